@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+// The one database file. On the first start it is made from the delivered
+// station rows and the first profile row in one atomic step; an existing file
+// is only ever opened, never recreated or migrated.
+class Store
+{
+public:
+    static QString fileName(); // "orvessa.sqlite"
+
+    // The program's own folder when it is writable (a portable copy keeps its
+    // data beside it), else the user's application-data folder.
+    static QString defaultFolder();
+
+    // Opens the database in folder, creating it when the file does not exist.
+    // A damaged or foreign file is refused with an AppError and left untouched.
+    static std::unique_ptr<Store> open(const QString &folder);
+
+    ~Store();
+    Store(const Store &) = delete;
+    Store &operator=(const Store &) = delete;
+
+    QString filePath() const { return m_filePath; }
+    QSqlDatabase database() const;
+
+    // Runs work as one transaction: all of it is stored, or on an exception
+    // none of it, and the exception goes on.
+    void transaction(const std::function<void()> &work);
+
+private:
+    Store(QString connectionName, QString filePath);
+
+    QString m_connectionName;
+    QString m_filePath;
+};

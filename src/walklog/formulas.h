@@ -1,0 +1,25 @@
+#pragma once
+
+#include "decimal.h"
+
+// The derived values of the log, each computed exactly and rounded once to
+// the nearest ten-thousandth, exact halves to even. Divisions by zero throw
+// the AppError texts of Decimal::fromRatio.
+namespace Formulas {
+
+// 589.5 km, the route from the start station to the goal.
+inline constexpr Decimal ChallengeKm = Decimal::fromUnits(5895000);
+// The route in centimetres.
+inline constexpr qint64 RouteCentimetres = 58950000;
+
+Decimal targetKm(qint64 stride, qint64 dailyTarget);       // stride × target ÷ 100000
+Decimal routeStepCount(qint64 stride);                      // 58950000 ÷ stride
+Decimal achievementRate(qint64 steps, qint64 dailyTarget); // steps × 100 ÷ target
+Decimal distanceKm(qint64 steps, qint64 stride);           // steps × stride ÷ 100000
+Decimal bmi(Decimal weightKg, Decimal heightCm);           // weight × 10000 ÷ height ÷ height
+// (58950000 ÷ stride − walked steps), rounded once to ten-thousandths.
+Decimal remainingSteps(qint64 stride, Decimal walkedSteps);
+// walked km × 100 ÷ route km, rounded once to ten-thousandths.
+Decimal progressPercent(Decimal walkedKm, Decimal routeKm);
+
+} // namespace Formulas
