@@ -1,0 +1,1 @@
+# date keys and formula tests
