@@ -14,8 +14,9 @@ namespace Values {
 // integer. Else AppError "'%s' は整数ではありません".
 int toInteger(const QString &text);
 
-// Blanks, a sign, digits with one decimal point, an optional exponent.
-// Further digits are rounded to four decimals, exact halves to even.
+// Blanks, a sign, digits with one decimal point, an optional exponent, then
+// trailing blanks. Further digits are rounded to four decimals, exact halves
+// to even, on the decimal digits themselves.
 // Else AppError "'%s' は浮動小数点数ではありません".
 Decimal toDecimal(const QString &text);
 
@@ -24,17 +25,18 @@ Decimal toDecimal(const QString &text);
 // existing date. Else AppError "'%s' は日付ではありません".
 QDate toDate(const QString &text);
 
-QString integerText(qint64 value);       // "-1234"
-QString decimalText(Decimal value);      // "589.5", "65", "8.6415", "-0.0001"
-QString percentText(Decimal value);      // two decimals, halves to even, grouped: "1,234.50"
-QString dateText(const QDate &date);     // "2009/07/26", whatever the system locale
-QString weekdayText(const QDate &date);  // "日" "月" "火" "水" "木" "金" "土"
+QString integerText(qint64 value); // "-1234"
+QString decimalText(Decimal value); // "589.5", "65", "8.6415", "-0.0001"
+QString percentText(Decimal value); // two decimals, halves to even, grouped: "1,234.50"
+QString dateText(const QDate &date); // "2009/07/26", whatever the system locale
+QString weekdayText(const QDate &date); // "日" "月" "火" "水" "木" "金" "土"
 QString dateTimeText(const QDateTime &dateTime); // "2009/07/26 21:05:09"; the time left out at midnight
 
-QString integerError(const QString &text);  // "'%s' は整数ではありません"
-QString decimalError(const QString &text);  // "'%s' は浮動小数点数ではありません"
-QString dateError(const QString &text);     // "'%s' は日付ではありません"
-QString divisionByZeroError();              // "0 による浮動小数点数除算"
-QString invalidOperationError();            // "不正な浮動小数点数演算命令"
+QString integerError(const QString &text); // "'%s' は整数ではありません"
+QString decimalError(const QString &text); // "'%s' は浮動小数点数ではありません"
+QString dateError(const QString &text); // "'%s' は日付ではありません"
+QString divisionByZeroError(); // "0 による浮動小数点数除算"
+QString invalidOperationError(); // "不正な浮動小数点数演算命令"
+QString overflowError(); // a decimal result beyond the 64-bit range
 
 } // namespace Values
