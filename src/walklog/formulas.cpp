@@ -1,1 +1,82 @@
 #include "formulas.h"
+
+#include "apperror.h"
+
+#include <limits>
+
+namespace {
+
+// The stored data keeps these products as signed 32-bit whole numbers, so a
+// larger one is refused rather than computed into a value the log cannot hold.
+qint64 wholeProduct(qint64 a, qint64 b, const QString &tooLarge)
+{
+    const __int128 product = __int128(a) * b;
+    if (product < std::numeric_limits<qint32>::min() || product > std::numeric_limits<qint32>::max())
+        throw AppError(tooLarge);
+    return qint64(product);
+}
+
+constexpr qint64 CentimetresPerKm = 100000;
+
+} // namespace
+
+namespace Formulas {
+
+QString strideTargetTooLargeError()
+{
+    return QStringLiteral("歩幅と1日の目標歩数の積が大きすぎます");
+}
+
+QString stepsTooLargeError()
+{
+    return QStringLiteral("歩数が大きすぎます");
+}
+
+QString stepsStrideTooLargeError()
+{
+    return QStringLiteral("歩数と歩幅の積が大きすぎます");
+}
+
+Decimal targetKm(qint64 stride, qint64 dailyTarget)
+{
+    return Decimal::fromRatio(
+        wholeProduct(stride, dailyTarget, strideTargetTooLargeError()), CentimetresPerKm);
+}
+
+Decimal routeStepCount(qint64 stride)
+{
+    return Decimal::fromRatio(RouteCentimetres, stride);
+}
+
+Decimal achievementRate(qint64 steps, qint64 dailyTarget)
+{
+    return Decimal::fromRatio(wholeProduct(steps, 100, stepsTooLargeError()), dailyTarget);
+}
+
+Decimal distanceKm(qint64 steps, qint64 stride)
+{
+    return Decimal::fromRatio(wholeProduct(steps, stride, stepsStrideTooLargeError()), CentimetresPerKm);
+}
+
+Decimal bmi(Decimal weightKg, Decimal heightCm)
+{
+    // weight × 10000 ÷ height ÷ height as one fraction of the units:
+    // (W / S) × 10000 ÷ (H / S)² = W × S × 10000 ÷ H², with S the decimal scale.
+    const __int128 height = heightCm.units();
+    return Decimal::fromRatio(__int128(weightKg.units()) * Decimal::Scale * 10000, height * height);
+}
+
+Decimal remainingSteps(qint64 stride, Decimal walkedSteps)
+{
+    // 58950000 ÷ stride − walked, over the common denominator stride × S.
+    const __int128 route = __int128(RouteCentimetres) * Decimal::Scale;
+    return Decimal::fromRatio(
+        route - __int128(walkedSteps.units()) * stride, __int128(stride) * Decimal::Scale);
+}
+
+Decimal progressPercent(Decimal walkedKm, Decimal routeKm)
+{
+    return Decimal::fromRatio(__int128(walkedKm.units()) * 100, routeKm.units());
+}
+
+} // namespace Formulas
