@@ -1,3 +1,4 @@
+#include "errortext.h"
 #include "apperror.h"
 #include "decimal.h"
 #include "values.h"
@@ -9,16 +10,6 @@
 namespace {
 
 // The message of the AppError that call throws, or a marker when it throws none.
-QString errorOf(const std::function<void()> &call)
-{
-    try {
-        call();
-    } catch (const AppError &error) {
-        return error.message();
-    }
-    return QStringLiteral("(no error)");
-}
-
 Decimal units(qint64 value)
 {
     return Decimal::fromUnits(value);

@@ -1,3 +1,4 @@
+#include "errortext.h"
 #include "apperror.h"
 #include "datekeys.h"
 
@@ -6,16 +7,6 @@
 #include <functional>
 
 namespace {
-
-QString errorOf(const std::function<void()> &call)
-{
-    try {
-        call();
-    } catch (const AppError &error) {
-        return error.message();
-    }
-    return QStringLiteral("(no error)");
-}
 
 QString integerError(const QString &piece)
 {

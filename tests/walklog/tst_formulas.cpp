@@ -1,3 +1,4 @@
+#include "errortext.h"
 #include "apperror.h"
 #include "formulas.h"
 #include "values.h"
@@ -7,16 +8,6 @@
 #include <functional>
 
 namespace {
-
-QString errorOf(const std::function<void()> &call)
-{
-    try {
-        call();
-    } catch (const AppError &error) {
-        return error.message();
-    }
-    return QStringLiteral("(no error)");
-}
 
 Decimal decimal(const char *text)
 {
