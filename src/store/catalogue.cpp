@@ -1,1 +1,187 @@
 #include "catalogue.h"
+
+#include "schema.h"
+
+namespace Catalogue {
+
+namespace {
+
+QString quoted(const QString &name)
+{
+    QString doubled = name;
+    doubled.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + doubled + u'"';
+}
+
+QString storageType(FieldKind kind)
+{
+    // Decimals are stored as whole ten-thousandths, so sums and comparisons are
+    // exact; dates as ISO text, so they sort as dates.
+    switch (kind) {
+    case FieldKind::Integer:
+    case FieldKind::Decimal:
+        return QStringLiteral("INTEGER");
+    case FieldKind::Date:
+    case FieldKind::DateTime:
+    case FieldKind::Text:
+        return QStringLiteral("TEXT");
+    }
+    return QStringLiteral("TEXT");
+}
+
+} // namespace
+
+QString text(Statement statement)
+{
+    // The texts are kept exactly as the program has always run them, down to
+    // the trailing blanks of the day lookup and the route query.
+    switch (statement) {
+    case Statement::InputDate:
+        return QStringLiteral(R"(select * from "velmoro:zkrecord" where rcd_dateint=:dateint )");
+    case Statement::WalkRecordUpdate:
+        return QStringLiteral(
+            R"(update "velmoro:zkrecord" set rcd_footstep=:step,tgt_footstep=:tstep,footstep_rate=:stepr,diary=:diary,rcd_km=:km,rcd_date_time=:datetime,rcd_pace=:pace,rcd_heigh=:heigh,rcd_age=:age where rcd_dateint=:dateint)");
+    case Statement::WeightUpdate:
+        return QStringLiteral(
+            R"(update "velmoro:zkrecord" set rcd_weight=:weight,bmi=:bmi where rcd_dateint=:dateint)");
+    case Statement::BFPUpdate:
+        return QStringLiteral(R"(update "velmoro:zkrecord" set bfp=:bfp where rcd_dateint=:dateint)");
+    case Statement::zkrecordSort:
+        return QStringLiteral(R"(SELECT * FROM "velmoro:zkrecord" order by rcd_date)");
+    case Statement::NowChaSort:
+        return QStringLiteral(
+            R"(SELECT * FROM "velmoro:zkrecord" where cha_count=:cha_count order by rcd_date)");
+    case Statement::YMsort:
+        return QStringLiteral(
+            R"(SELECT rcd_ym,sum(rcd_footstep),sum(rcd_footstep)*100/sum(tgt_footstep) as stepr,sum(rcd_km),avg(rcd_weight), avg(bmi),avg(bfp) FROM "velmoro:zkrecord" group by rcd_ym order by rcd_ym)");
+    case Statement::FootstepBest:
+        return QStringLiteral(R"(SELECT * FROM "velmoro:zkrecord" order by rcd_footstep desc,rcd_date asc)");
+    case Statement::FootstepWorst:
+        return QStringLiteral(R"(SELECT * FROM "velmoro:zkrecord" order by rcd_footstep asc,rcd_date asc)");
+    case Statement::ChallengeRecord:
+        return QStringLiteral(
+            R"(SELECT cha_count,min(rcd_date),max(rcd_date),sum(rcd_footstep),avg(rcd_pace),sum(rcd_km),avg(rcd_weight),avg(bmi),avg(bfp) FROM "velmoro:zkrecord" group by cha_count order by cha_count)");
+    case Statement::NowSum:
+        return QStringLiteral(
+            R"(SELECT sum(rcd_footstep),sum(rcd_km) FROM "velmoro:zkrecord" where cha_count=:cha_count)");
+    case Statement::StnNavi:
+        return QStringLiteral(
+            R"(SELECT stn_number,stn_name,distance,1 as pass FROM "velmoro" where distance<=:NowKM union all SELECT stn_number,stn_name,distance,0 as pass from "velmoro" where distance>:NowKM )");
+    }
+    return QString();
+}
+
+QString name(Statement statement)
+{
+    switch (statement) {
+    case Statement::InputDate:
+        return QStringLiteral("qryInputDate");
+    case Statement::WalkRecordUpdate:
+        return QStringLiteral("qryWalkRecordUpdate");
+    case Statement::WeightUpdate:
+        return QStringLiteral("qryWeightUpdate");
+    case Statement::BFPUpdate:
+        return QStringLiteral("qryBFPUpdate");
+    case Statement::zkrecordSort:
+        return QStringLiteral("qryzkrecordSort");
+    case Statement::NowChaSort:
+        return QStringLiteral("qryNowChaSort");
+    case Statement::YMsort:
+        return QStringLiteral("qryYMsort");
+    case Statement::FootstepBest:
+        return QStringLiteral("qryFootstepBest");
+    case Statement::FootstepWorst:
+        return QStringLiteral("qryFootstepWorst");
+    case Statement::ChallengeRecord:
+        return QStringLiteral("qryChallengeRecord");
+    case Statement::NowSum:
+        return QStringLiteral("qryNowSum");
+    case Statement::StnNavi:
+        return QStringLiteral("qryStnNavi");
+    }
+    return QString();
+}
+
+QStringList parameterNames(const QString &text)
+{
+    QStringList names;
+    bool inQuotes = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == u'"' || c == u'\'') {
+            // Both name quotes and string quotes hide colons; the catalogue has
+            // no nested quoting.
+            inQuotes = !inQuotes;
+            continue;
+        }
+        if (inQuotes || c != u':')
+            continue;
+        qsizetype end = i + 1;
+        while (end < text.size() && (text.at(end).isLetterOrNumber() || text.at(end) == u'_'))
+            ++end;
+        const QString name = text.mid(i + 1, end - i - 1);
+        if (!name.isEmpty() && !names.contains(name))
+            names.append(name);
+        i = end - 1;
+    }
+    return names;
+}
+
+QString selectTable(const QString &table)
+{
+    return QStringLiteral("SELECT rowid,* FROM %1 ORDER BY rowid").arg(quoted(table));
+}
+
+QString selectTableRow(const QString &table)
+{
+    return QStringLiteral("SELECT rowid,* FROM %1 WHERE rowid=?").arg(quoted(table));
+}
+
+QString insertRow(const QString &table, const QStringList &columns)
+{
+    if (columns.isEmpty())
+        return QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoted(table));
+    QStringList names;
+    QStringList marks;
+    for (const QString &column : columns) {
+        names.append(quoted(column));
+        marks.append(QStringLiteral("?"));
+    }
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+        .arg(quoted(table), names.join(u','), marks.join(u','));
+}
+
+QString updateRow(const QString &table, const QStringList &columns)
+{
+    QStringList assignments;
+    for (const QString &column : columns)
+        assignments.append(quoted(column) + QStringLiteral("=?"));
+    return QStringLiteral("UPDATE %1 SET %2 WHERE rowid=?").arg(quoted(table), assignments.join(u','));
+}
+
+QStringList createSchema()
+{
+    QStringList statements;
+    for (const QString &table : Schema::tables()) {
+        QStringList columns;
+        for (const Schema::ColumnDef &def : Schema::columnDefs(table))
+            columns.append(quoted(def.name) + u' ' + storageType(def.kind));
+        // STRICT: a value of the wrong storage type is refused instead of kept.
+        statements.append(QStringLiteral("CREATE TABLE %1 (%2) STRICT")
+                              .arg(quoted(table), columns.join(QStringLiteral(", "))));
+    }
+    // At most one day row per date key. The station table gets no index: the
+    // route query relies on a plain scan returning stations in route order.
+    statements.append(QStringLiteral("CREATE UNIQUE INDEX %1 ON %2 (%3)")
+                          .arg(quoted(Schema::DailyTable + QStringLiteral("_rcd_dateInt")),
+                              quoted(Schema::DailyTable), quoted(QStringLiteral("rcd_dateInt"))));
+    return statements;
+}
+
+QString tableColumns(const QString &table)
+{
+    return QStringLiteral("SELECT name FROM pragma_table_info(%1) ORDER BY cid")
+        .arg(u'\'' + QString(table).replace(u'\'', QStringLiteral("''")) + u'\'');
+}
+
+} // namespace Catalogue

@@ -1,25 +1,48 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+
+#include <array>
 
 // Every statement the program runs on its tables, by name. The texts are
 // fixed; the window never builds SQL of its own.
 enum class Statement {
-    InputDate,        // qryInputDate
+    InputDate, // qryInputDate
     WalkRecordUpdate, // qryWalkRecordUpdate
-    WeightUpdate,     // qryWeightUpdate
-    BFPUpdate,        // qryBFPUpdate
-    zkrecordSort,     // qryzkrecordSort
-    NowChaSort,       // qryNowChaSort
-    YMsort,           // qryYMsort
-    FootstepBest,     // qryFootstepBest
-    FootstepWorst,    // qryFootstepWorst
-    ChallengeRecord,  // qryChallengeRecord
-    NowSum,           // qryNowSum
-    StnNavi,          // qryStnNavi
+    WeightUpdate, // qryWeightUpdate
+    BFPUpdate, // qryBFPUpdate
+    zkrecordSort, // qryzkrecordSort
+    NowChaSort, // qryNowChaSort
+    YMsort, // qryYMsort
+    FootstepBest, // qryFootstepBest
+    FootstepWorst, // qryFootstepWorst
+    ChallengeRecord, // qryChallengeRecord
+    NowSum, // qryNowSum
+    StnNavi, // qryStnNavi
 };
 
 namespace Catalogue {
+
+inline constexpr std::array<Statement, 12> Statements { Statement::InputDate, Statement::WalkRecordUpdate,
+    Statement::WeightUpdate, Statement::BFPUpdate, Statement::zkrecordSort, Statement::NowChaSort,
+    Statement::YMsort, Statement::FootstepBest, Statement::FootstepWorst, Statement::ChallengeRecord,
+    Statement::NowSum, Statement::StnNavi };
+
 QString text(Statement statement);
 QString name(Statement statement); // "qryInputDate"
+
+// The names of the parameters in a statement's text, as written, each once
+// ("NowKM"). Colons inside a double-quoted table name are not parameters.
+QStringList parameterNames(const QString &text);
+
+// The store's own statements: the table cursor's reads and writes, and the
+// creation and check of the schema. Table and column names come from Schema.
+QString selectTable(const QString &table); // every row in stored order, rowid first
+QString selectTableRow(const QString &table); // one row by rowid, rowid first
+QString insertRow(const QString &table, const QStringList &columns); // values bound by position
+QString updateRow(const QString &table, const QStringList &columns); // values, then the rowid
+QStringList createSchema();
+QString tableColumns(const QString &table); // result column "name", in stored order
+
 } // namespace Catalogue

@@ -3,6 +3,7 @@
 #include "decimal.h"
 #include "fieldkind.h"
 
+#include <QDateTime>
 #include <QObject>
 #include <QStringList>
 #include <QVariant>
@@ -18,9 +19,51 @@ class Dataset : public QObject
     Q_OBJECT
 
 public:
-    struct Column {
-        QString name;   // aggregates carry the function in capitals: "SUM(rcd_km)"
+    struct Column
+    {
+        QString name; // aggregates carry the function in capitals: "SUM(rcd_km)"
         FieldKind kind;
+    };
+
+    // The cells of one column. Long histories are held in several datasets at
+    // once, so a column keeps one 64-bit number per row (integer, decimal
+    // units, Julian day, or milliseconds of a local date-time) or one string,
+    // and a bit for "no value", instead of a QVariant per cell.
+    class Cells
+    {
+    public:
+        explicit Cells(FieldKind kind);
+
+        FieldKind kind() const { return m_kind; }
+        int size() const { return int(m_null.size()); }
+        void reserve(int rows);
+
+        // value in the kind's form (see FieldKind; a Decimal may also be given
+        // as Decimal), or a null QVariant for no value. Another type is an
+        // AppError.
+        void append(const QVariant &value);
+        void set(int row, const QVariant &value);
+        void appendNull();
+        void appendNumber(qint64 number); // Integer, Decimal units, Date, DateTime as above
+        void appendText(QString text);
+        void removeLast();
+
+        bool isNull(int row) const { return m_null[std::size_t(row)]; }
+        qint64 number(int row) const { return m_numbers[std::size_t(row)]; }
+        QVariant value(int row) const;
+        QString text(int row) const;
+
+        // The kind's number form of a date and a date-time.
+        static qint64 dateNumber(const QDate &date) { return date.toJulianDay(); }
+        static qint64 dateTimeNumber(const QDateTime &dateTime);
+
+    private:
+        bool isNumeric() const { return m_kind != FieldKind::Text; }
+
+        FieldKind m_kind;
+        std::vector<qint64> m_numbers; // every kind but Text
+        std::vector<QString> m_texts; // Text
+        std::vector<bool> m_null;
     };
 
     explicit Dataset(QObject *parent = nullptr);
@@ -41,10 +84,12 @@ public:
     // The current row: -1 while closed or empty.
     int currentRow() const { return m_currentRow; }
     bool eof() const { return m_eof; }
-    void first();
-    void next(); // on the last row: stays there and sets eof()
-    void last();
-    void moveTo(int row);
+    // Moves are virtual so that a table cursor can commit its pending row
+    // first, whoever moves it.
+    virtual void first();
+    virtual void next(); // on the last row: stays there and sets eof()
+    virtual void last();
+    virtual void moveTo(int row); // clamped to the rows there are
 
     // Text of a field of the current row, "" without a current row. An unknown
     // field name is an AppError.
@@ -53,19 +98,33 @@ public:
     // Replaces the whole content and stands on the first row. Used by the
     // store's statements and tables, and by tests that need a view without SQL.
     void load(std::vector<Column> columns, std::vector<std::vector<QVariant>> rows);
+    // The same from whole columns; every Cells must have the column's kind and
+    // all the same size.
+    void load(std::vector<Column> columns, std::vector<Cells> cells);
     // Empties the dataset; it is then closed.
     void clear();
 
 Q_SIGNALS:
-    // Opened, re-opened or closed: everything shown from it must be redrawn.
+    // Opened, re-opened or closed, or rows came or went: everything shown from
+    // it must be redrawn.
     void reset();
     void currentRowChanged(int row);
+    // One cell of a row changed in place (a table cursor's pending row).
+    void valueChanged(int row, int column);
 
-private:
+protected:
+    // For a table cursor's pending row. None of these emits a signal.
+    void appendEmptyRow();
+    void removeLastRow();
+    void setCell(int row, int column, const QVariant &value);
+    void replaceRow(int row, const std::vector<Cells> &source, int sourceRow);
+    void setCurrent(int row);
     int requireColumn(const QString &name) const;
 
+private:
     std::vector<Column> m_columns;
-    std::vector<std::vector<QVariant>> m_rows;
+    std::vector<Cells> m_cells;
+    int m_rowCount = 0;
     int m_currentRow = -1;
     bool m_eof = true;
     bool m_active = false;

@@ -1,1 +1,88 @@
 #include "query.h"
+
+#include "apperror.h"
+#include "engine.h"
+#include "store.h"
+
+#include <QSqlQuery>
+
+Query::Query(Store &store, Statement statement, QObject *parent)
+    : Dataset(parent)
+    , m_store(store)
+    , m_statement(statement)
+    , m_parameterNames(Catalogue::parameterNames(Catalogue::text(statement)))
+{
+    setObjectName(Catalogue::name(statement));
+}
+
+void Query::close()
+{
+    clear();
+}
+
+void Query::setInteger(const QString &name, qint64 value)
+{
+    setParameter(name, FieldKind::Integer, QVariant::fromValue(value));
+}
+
+void Query::setDecimal(const QString &name, Decimal value)
+{
+    setParameter(name, FieldKind::Decimal, QVariant::fromValue(value));
+}
+
+void Query::setText(const QString &name, const QString &value)
+{
+    setParameter(name, FieldKind::Text, value);
+}
+
+void Query::setDateTime(const QString &name, const QDateTime &value)
+{
+    setParameter(name, FieldKind::DateTime, value);
+}
+
+void Query::setParameter(const QString &name, FieldKind kind, const QVariant &value)
+{
+    if (!m_parameterNames.contains(name, Qt::CaseInsensitive)) {
+        throw AppError(QStringLiteral("%1: パラメータ '%2' が見つかりません").arg(objectName(), name));
+    }
+    m_parameters.insert(name.toLower(), Engine::toStored(kind, value));
+}
+
+// The driver matches placeholder names as written, so each is bound under
+// the spelling of the text, whatever spelling the caller used.
+void Query::run(QSqlQuery &query)
+{
+    query.setForwardOnly(true);
+    if (!query.prepare(Catalogue::text(m_statement)))
+        Engine::fail(query.lastError());
+    for (const QString &name : m_parameterNames) {
+        const auto found = m_parameters.constFind(name.toLower());
+        if (found == m_parameters.cend()) {
+            throw AppError(
+                QStringLiteral("%1: パラメータ '%2' に値が設定されていません").arg(objectName(), name));
+        }
+        query.bindValue(u':' + name, *found);
+    }
+    if (!query.exec())
+        Engine::fail(query.lastError());
+}
+
+void Query::open()
+{
+    try {
+        QSqlQuery query(m_store.database());
+        run(query);
+        Engine::Rows rows = Engine::readAll(query, false);
+        load(std::move(rows.columns), std::move(rows.cells));
+    } catch (const AppError &) {
+        if (isActive())
+            clear();
+        throw;
+    }
+}
+
+void Query::execute()
+{
+    QSqlQuery query(m_store.database());
+    run(query);
+}

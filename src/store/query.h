@@ -6,10 +6,13 @@
 #include <QDateTime>
 #include <QHash>
 
+class QSqlQuery;
 class Store;
 
 // One statement of the catalogue. Parameters are set by name, without regard
 // to case; one name carries its value to every place it stands in the text.
+// Setting a name the statement does not have, or opening with a parameter not
+// set, is an AppError. Values set stay for the next opening.
 class Query : public Dataset
 {
     Q_OBJECT
@@ -26,13 +29,18 @@ public:
     void setDateTime(const QString &name, const QDateTime &value);
 
     // Runs a select and reads every row; the current row is the first.
-    // Engine failures are thrown as AppError with the engine's text.
+    // Engine failures are thrown as AppError with the engine's text, and the
+    // dataset is then closed.
     void open();
     // Runs a change statement.
     void execute();
 
 private:
+    void setParameter(const QString &name, FieldKind kind, const QVariant &value);
+    void run(QSqlQuery &query);
+
     Store &m_store;
     Statement m_statement;
+    QStringList m_parameterNames; // as written in the text
     QHash<QString, QVariant> m_parameters; // lower-case name -> stored form
 };

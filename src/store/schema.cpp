@@ -1,1 +1,151 @@
 #include "schema.h"
+
+#include <QHash>
+
+namespace Schema {
+
+namespace {
+
+using K = FieldKind;
+
+const std::vector<ColumnDef> &stationColumns()
+{
+    static const std::vector<ColumnDef> Columns {
+        { QStringLiteral("stn_number"), K::Integer },
+        { QStringLiteral("stn_name"), K::Text },
+        { QStringLiteral("stn_read"), K::Text },
+        { QStringLiteral("distance"), K::Decimal },
+        { QStringLiteral("during_distance"), K::Decimal },
+        { QStringLiteral("prefecture"), K::Text },
+        { QStringLiteral("stn_address"), K::Text },
+        { QStringLiteral("company_name"), K::Text },
+        { QStringLiteral("line_name"), K::Text },
+    };
+    return Columns;
+}
+
+// The order is the one "select *" returns and the CSV export writes.
+const std::vector<ColumnDef> &dailyColumns()
+{
+    static const std::vector<ColumnDef> Columns {
+        { QStringLiteral("cha_count"), K::Integer },
+        { QStringLiteral("rcd_date"), K::Date },
+        { QStringLiteral("rcd_dateInt"), K::Integer },
+        { QStringLiteral("rcd_youbi"), K::Text },
+        { QStringLiteral("rcd_ym"), K::Text },
+        { QStringLiteral("rcd_footstep"), K::Integer },
+        { QStringLiteral("tgt_footstep"), K::Integer },
+        { QStringLiteral("footstep_rate"), K::Decimal },
+        { QStringLiteral("rcd_pace"), K::Integer },
+        { QStringLiteral("rcd_km"), K::Decimal },
+        { QStringLiteral("rcd_heigh"), K::Decimal },
+        { QStringLiteral("rcd_weight"), K::Decimal },
+        { QStringLiteral("bmi"), K::Decimal },
+        { QStringLiteral("bfp"), K::Decimal },
+        { QStringLiteral("rcd_age"), K::Integer },
+        { QStringLiteral("diary"), K::Text },
+        { QStringLiteral("rcd_date_time"), K::DateTime },
+    };
+    return Columns;
+}
+
+const std::vector<ColumnDef> &profileColumns()
+{
+    static const std::vector<ColumnDef> Columns {
+        { QStringLiteral("bsc_name"), K::Text },
+        { QStringLiteral("bsc_birthday"), K::Date },
+        { QStringLiteral("bsc_heigh"), K::Decimal },
+        { QStringLiteral("bsc_weight"), K::Decimal },
+        { QStringLiteral("bsc_pace"), K::Integer },
+        { QStringLiteral("tgt_footstep"), K::Integer },
+        { QStringLiteral("bsc_date_time"), K::DateTime },
+        { QStringLiteral("tgt_km"), K::Decimal },
+        { QStringLiteral("cha_footstep"), K::Decimal },
+        { QStringLiteral("use_weight"), K::Integer },
+        { QStringLiteral("use_bfp"), K::Integer },
+        { QStringLiteral("cha_count"), K::Integer },
+    };
+    return Columns;
+}
+
+// Every name a result can carry, lower case. A column that two tables share
+// (cha_count, tgt_footstep) has the same kind in both.
+const QHash<QString, FieldKind> &kindsByName()
+{
+    static const QHash<QString, FieldKind> Kinds = [] {
+        QHash<QString, FieldKind> kinds;
+        for (const auto *defs : { &stationColumns(), &dailyColumns(), &profileColumns() }) {
+            for (const ColumnDef &def : *defs)
+                kinds.insert(def.name.toLower(), def.kind);
+        }
+        // The computed columns of the catalogue, and the cursor's row key.
+        kinds.insert(QStringLiteral("stepr"), K::Integer);
+        kinds.insert(QStringLiteral("pass"), K::Integer);
+        kinds.insert(QStringLiteral("rowid"), K::Integer);
+        return kinds;
+    }();
+    return Kinds;
+}
+
+} // namespace
+
+QStringList tables()
+{
+    return { StationTable, DailyTable, ProfileTable };
+}
+
+const std::vector<ColumnDef> &columnDefs(const QString &table)
+{
+    static const std::vector<ColumnDef> None;
+    if (table.compare(StationTable, Qt::CaseInsensitive) == 0)
+        return stationColumns();
+    if (table.compare(DailyTable, Qt::CaseInsensitive) == 0)
+        return dailyColumns();
+    if (table.compare(ProfileTable, Qt::CaseInsensitive) == 0)
+        return profileColumns();
+    return None;
+}
+
+QStringList columns(const QString &table)
+{
+    QStringList names;
+    for (const ColumnDef &def : columnDefs(table))
+        names.append(def.name);
+    return names;
+}
+
+std::optional<Aggregate> aggregateOf(const QString &resultColumn)
+{
+    const QString name = resultColumn.trimmed();
+    const qsizetype open = name.indexOf(u'(');
+    if (open <= 0 || !name.endsWith(u')'))
+        return std::nullopt;
+    const QString function = name.left(open).trimmed().toUpper();
+    static const QStringList Functions { QStringLiteral("SUM"), QStringLiteral("AVG"), QStringLiteral("MIN"),
+        QStringLiteral("MAX"), QStringLiteral("COUNT") };
+    if (!Functions.contains(function))
+        return std::nullopt;
+    return Aggregate { function, name.mid(open + 1, name.size() - open - 2).trimmed() };
+}
+
+QString resultColumnName(const QString &reported)
+{
+    const auto aggregate = aggregateOf(reported);
+    if (!aggregate)
+        return reported;
+    return aggregate->function + u'(' + aggregate->argument + u')';
+}
+
+FieldKind kindOf(const QString &resultColumn)
+{
+    if (const auto aggregate = aggregateOf(resultColumn)) {
+        if (aggregate->function == u"AVG")
+            return K::Decimal;
+        if (aggregate->function == u"COUNT")
+            return K::Integer;
+        return kindOf(aggregate->argument);
+    }
+    return kindsByName().value(resultColumn.trimmed().toLower(), K::Text);
+}
+
+} // namespace Schema

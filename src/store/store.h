@@ -18,9 +18,15 @@ public:
     // data beside it), else the user's application-data folder.
     static QString defaultFolder();
 
+    // The station rows delivered with the program (CSV with a header line).
+    static QString deliveredStations();
+
     // Opens the database in folder, creating it when the file does not exist.
     // A damaged or foreign file is refused with an AppError and left untouched.
     static std::unique_ptr<Store> open(const QString &folder);
+    // The same, creating the station rows from stationsCsv instead of the
+    // delivered ones.
+    static std::unique_ptr<Store> open(const QString &folder, const QString &stationsCsv);
 
     ~Store();
     Store(const Store &) = delete;

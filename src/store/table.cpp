@@ -1,1 +1,240 @@
 #include "table.h"
+
+#include "apperror.h"
+#include "catalogue.h"
+#include "engine.h"
+#include "store.h"
+
+#include <QSqlQuery>
+
+#include <algorithm>
+
+Table::Table(Store &store, const QString &tableName, QObject *parent)
+    : Dataset(parent)
+    , m_store(store)
+    , m_tableName(tableName)
+{
+}
+
+void Table::requireOpen() const
+{
+    if (!isActive())
+        throw AppError(QStringLiteral("テーブル '%1' が開かれていません").arg(m_tableName));
+}
+
+void Table::open()
+{
+    forgetPending();
+    try {
+        QSqlQuery query(m_store.database());
+        query.setForwardOnly(true);
+        if (!query.exec(Catalogue::selectTable(m_tableName)))
+            Engine::fail(query.lastError());
+        Engine::Rows rows = Engine::readAll(query, true);
+        m_rowids = std::move(rows.rowids);
+        load(std::move(rows.columns), std::move(rows.cells));
+    } catch (const AppError &) {
+        close();
+        throw;
+    }
+}
+
+void Table::close()
+{
+    forgetPending();
+    m_rowids.clear();
+    if (isActive())
+        clear();
+}
+
+void Table::forgetPending()
+{
+    m_pending = false;
+    m_setColumns.clear();
+    m_originalRow.clear();
+}
+
+void Table::append()
+{
+    requireOpen();
+    commitOrDrop();
+    m_rowBeforeAppend = currentRow();
+    appendEmptyRow();
+    m_rowids.push_back(0);
+    m_pending = true;
+    m_pendingIsNew = true;
+    m_setColumns.clear();
+    setCurrent(rowCount() - 1);
+    Q_EMIT reset();
+    Q_EMIT currentRowChanged(currentRow());
+}
+
+void Table::edit()
+{
+    requireOpen();
+    if (m_pending)
+        return;
+    if (currentRow() < 0) {
+        append();
+        return;
+    }
+    m_originalRow.clear();
+    for (int column = 0; column < columnCount(); ++column)
+        m_originalRow.push_back(value(currentRow(), column));
+    m_pending = true;
+    m_pendingIsNew = false;
+    m_setColumns.clear();
+}
+
+void Table::setValue(const QString &column, const QVariant &value)
+{
+    const int index = requireColumn(column);
+    if (!m_pending)
+        throw AppError(QStringLiteral("テーブル '%1' は編集中ではありません").arg(m_tableName));
+    setCell(currentRow(), index, value);
+    if (std::find(m_setColumns.begin(), m_setColumns.end(), index) == m_setColumns.end())
+        m_setColumns.push_back(index);
+    Q_EMIT valueChanged(currentRow(), index);
+}
+
+void Table::setInteger(const QString &column, qint64 value)
+{
+    setValue(column, QVariant::fromValue(value));
+}
+
+void Table::setDecimal(const QString &column, Decimal value)
+{
+    setValue(column, QVariant::fromValue(value));
+}
+
+void Table::setText(const QString &column, const QString &value)
+{
+    setValue(column, value);
+}
+
+void Table::setDate(const QString &column, const QDate &value)
+{
+    setValue(column, value);
+}
+
+void Table::setDateTime(const QString &column, const QDateTime &value)
+{
+    setValue(column, value);
+}
+
+void Table::post()
+{
+    if (!m_pending)
+        return;
+    const int row = currentRow();
+    if (!m_pendingIsNew && m_setColumns.empty()) {
+        forgetPending();
+        return;
+    }
+    // Columns in table order, so the statement reads the same for the same set.
+    std::vector<int> columns = m_setColumns;
+    std::sort(columns.begin(), columns.end());
+    QStringList names;
+    for (int column : columns)
+        names.append(this->column(column).name);
+
+    QSqlQuery query(m_store.database());
+    const QString text = m_pendingIsNew ? Catalogue::insertRow(m_tableName, names)
+                                        : Catalogue::updateRow(m_tableName, names);
+    if (!query.prepare(text))
+        Engine::fail(query.lastError());
+    for (int column : columns)
+        query.addBindValue(Engine::toStored(this->column(column).kind, value(row, column)));
+    if (!m_pendingIsNew)
+        query.addBindValue(m_rowids[std::size_t(row)]);
+    if (!query.exec())
+        Engine::fail(query.lastError());
+    if (m_pendingIsNew)
+        m_rowids[std::size_t(row)] = query.lastInsertId().toLongLong();
+
+    forgetPending();
+    reread(row);
+}
+
+// Shows the row as it was stored. A new row normally gets the highest rowid
+// and so stays the last row; if not, the table is read again to put it in its
+// place.
+void Table::reread(int row)
+{
+    const qint64 rowid = m_rowids[std::size_t(row)];
+    const bool inPlace = row == 0 || m_rowids[std::size_t(row - 1)] < rowid;
+    if (!inPlace) {
+        open();
+        const auto found = std::find(m_rowids.begin(), m_rowids.end(), rowid);
+        setCurrent(found == m_rowids.end() ? 0 : int(found - m_rowids.begin()));
+        Q_EMIT currentRowChanged(currentRow());
+        return;
+    }
+    QSqlQuery query(m_store.database());
+    query.setForwardOnly(true);
+    if (!query.prepare(Catalogue::selectTableRow(m_tableName)))
+        Engine::fail(query.lastError());
+    query.addBindValue(rowid);
+    if (!query.exec())
+        Engine::fail(query.lastError());
+    const Engine::Rows rows = Engine::readAll(query, true);
+    if (!rows.rowids.empty())
+        replaceRow(row, rows.cells, 0);
+    Q_EMIT reset();
+}
+
+void Table::cancel()
+{
+    drop();
+}
+
+void Table::drop()
+{
+    if (!m_pending)
+        return;
+    m_pending = false;
+    if (m_pendingIsNew) {
+        removeLastRow();
+        m_rowids.pop_back();
+        setCurrent(m_rowBeforeAppend);
+    } else {
+        for (int column : m_setColumns)
+            setCell(currentRow(), column, m_originalRow[std::size_t(column)]);
+    }
+    forgetPending();
+    Q_EMIT reset();
+}
+
+void Table::commitOrDrop()
+{
+    if (!m_pending)
+        return;
+    if (m_setColumns.empty())
+        drop();
+    else
+        post();
+}
+
+void Table::first()
+{
+    commitOrDrop();
+    Dataset::first();
+}
+
+void Table::next()
+{
+    commitOrDrop();
+    Dataset::next();
+}
+
+void Table::last()
+{
+    commitOrDrop();
+    Dataset::last();
+}
+
+void Table::moveTo(int row)
+{
+    commitOrDrop();
+    Dataset::moveTo(row);
+}

@@ -7,7 +7,8 @@ class Store;
 // A table cursor: the table's rows in stored order with a current row, and a
 // pending row that a write fills before it is committed. A move or append
 // commits a pending row that has any column set and drops an untouched one;
-// close() drops it.
+// close() drops it. While a row is pending the dataset shows it as it is being
+// filled: a new row as the last row, an edited row with the values set so far.
 class Table : public Dataset
 {
     Q_OBJECT
@@ -17,25 +18,40 @@ public:
 
     const QString &tableName() const { return m_tableName; }
 
-    void open();  // reads the table, stands on the first row
+    void open(); // reads the table, stands on the first row
     void close(); // drops a pending row
 
-    void append();                                     // begins a new row
-    void edit();                                       // edits the current row; on an empty table begins a new row
+    void append(); // begins a new row
+    void edit(); // edits the current row; on an empty table begins a new row
     void setValue(const QString &column, const QVariant &value); // value as in FieldKind
-    void post();                                       // commits the pending row
-    void cancel();                                     // drops the pending row
+    void setInteger(const QString &column, qint64 value);
+    void setDecimal(const QString &column, Decimal value);
+    void setText(const QString &column, const QString &value);
+    void setDate(const QString &column, const QDate &value);
+    void setDateTime(const QString &column, const QDateTime &value);
+    void post(); // commits the pending row
+    void cancel(); // drops the pending row
     bool hasPending() const { return m_pending; }
 
     // Moves commit a pending row first (see above).
-    void first();
-    void next();
-    void last();
+    void first() override;
+    void next() override;
+    void last() override;
+    void moveTo(int row) override;
 
 private:
+    void requireOpen() const;
+    void commitOrDrop();
+    void forgetPending();
+    void drop();
+    void reread(int row);
+
     Store &m_store;
     QString m_tableName;
+    std::vector<qint64> m_rowids; // per row; 0 for a new row not yet stored
     bool m_pending = false;
     bool m_pendingIsNew = false;
-    QHash<QString, QVariant> m_pendingValues;
+    std::vector<int> m_setColumns; // columns set on the pending row
+    std::vector<QVariant> m_originalRow; // an edited row as it was stored
+    int m_rowBeforeAppend = -1;
 };

@@ -1,0 +1,189 @@
+#include "engine.h"
+
+#include "apperror.h"
+#include "schema.h"
+#include "values.h"
+
+#include <QLocale>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace Engine {
+
+namespace {
+
+// How a result column's engine values become cells.
+enum class Reading {
+    Number, // INTEGER as it is
+    AverageOfUnits, // a REAL average of decimal units: to the nearest unit
+    AverageOfIntegers, // a REAL average of whole numbers: to four decimals
+    Date,
+    DateTime,
+    Text,
+};
+
+Reading readingOf(const QString &name, FieldKind kind)
+{
+    switch (kind) {
+    case FieldKind::Integer:
+        return Reading::Number;
+    case FieldKind::Decimal: {
+        const auto aggregate = Schema::aggregateOf(name);
+        if (aggregate && aggregate->function == u"AVG")
+            return Schema::kindOf(aggregate->argument) == FieldKind::Decimal ? Reading::AverageOfUnits
+                                                                             : Reading::AverageOfIntegers;
+        return Reading::Number;
+    }
+    case FieldKind::Date:
+        return Reading::Date;
+    case FieldKind::DateTime:
+        return Reading::DateTime;
+    case FieldKind::Text:
+        return Reading::Text;
+    }
+    return Reading::Text;
+}
+
+// The shortest text that reads back as the same double, so that the rounding
+// works on the digits the engine meant (70.12345 stays an exact half) and is
+// done by the one decimal conversion of the program.
+Decimal decimalOfDouble(double value)
+{
+    return Values::toDecimal(QString::number(value, 'g', QLocale::FloatingPointShortest));
+}
+
+int digitsAt(const QString &text, qsizetype from, qsizetype count, bool &ok)
+{
+    int value = 0;
+    for (qsizetype i = from; i < from + count; ++i) {
+        const QChar c = text.at(i);
+        if (c < u'0' || c > u'9') {
+            ok = false;
+            return 0;
+        }
+        value = value * 10 + (c.unicode() - u'0');
+    }
+    return value;
+}
+
+// "yyyy-MM-dd", read by position: a history has many of them.
+QDate storedDate(const QString &text, bool &ok)
+{
+    ok = text.size() >= 10 && text.at(4) == u'-' && text.at(7) == u'-';
+    if (!ok)
+        return QDate();
+    const QDate date(digitsAt(text, 0, 4, ok), digitsAt(text, 5, 2, ok), digitsAt(text, 8, 2, ok));
+    ok = ok && date.isValid();
+    return date;
+}
+
+// "yyyy-MM-ddTHH:mm:ss.zzz"
+QDateTime storedDateTime(const QString &text, bool &ok)
+{
+    const QDate date = storedDate(text, ok);
+    if (!ok || text.size() != 23 || text.at(10) != u'T') {
+        ok = false;
+        return QDateTime();
+    }
+    const QTime time = QTime::fromString(text.mid(11), Qt::ISODateWithMs);
+    ok = time.isValid();
+    return QDateTime(date, time);
+}
+
+void appendCell(Dataset::Cells &cells, Reading reading, const QVariant &value)
+{
+    if (value.isNull()) {
+        cells.appendNull();
+        return;
+    }
+    bool ok = true;
+    switch (reading) {
+    case Reading::Number:
+        if (value.metaType().id() == QMetaType::Double)
+            cells.appendNumber(decimalOfDouble(value.toDouble()).roundedWhole());
+        else
+            cells.appendNumber(value.toLongLong(&ok));
+        break;
+    case Reading::AverageOfUnits:
+        cells.appendNumber(decimalOfDouble(value.toDouble(&ok)).roundedWhole());
+        break;
+    case Reading::AverageOfIntegers:
+        cells.appendNumber(decimalOfDouble(value.toDouble(&ok)).units());
+        break;
+    case Reading::Date: {
+        const QDate date = storedDate(value.toString(), ok);
+        if (ok)
+            cells.appendNumber(Dataset::Cells::dateNumber(date));
+        break;
+    }
+    case Reading::DateTime: {
+        const QDateTime dateTime = storedDateTime(value.toString(), ok);
+        if (ok)
+            cells.appendNumber(Dataset::Cells::dateTimeNumber(dateTime));
+        break;
+    }
+    case Reading::Text:
+        cells.appendText(value.toString());
+        break;
+    }
+    if (!ok)
+        throw AppError(QStringLiteral("保存されている値 '%1' を読み取れません").arg(value.toString()));
+}
+
+} // namespace
+
+QVariant toStored(FieldKind kind, const QVariant &value)
+{
+    // The cells accept exactly the cell forms, so they check the value too.
+    Dataset::Cells cells(kind);
+    cells.append(value);
+    if (cells.isNull(0))
+        return QVariant();
+    switch (kind) {
+    case FieldKind::Integer:
+    case FieldKind::Decimal:
+        return QVariant::fromValue(cells.number(0));
+    case FieldKind::Date:
+        return cells.value(0).toDate().toString(Qt::ISODate);
+    case FieldKind::DateTime: {
+        const QDateTime dateTime = cells.value(0).toDateTime();
+        return QString(
+            dateTime.date().toString(Qt::ISODate) + u'T' + dateTime.time().toString(Qt::ISODateWithMs));
+    }
+    case FieldKind::Text:
+        return cells.value(0);
+    }
+    return QVariant();
+}
+
+Rows readAll(QSqlQuery &query, bool keyed)
+{
+    Rows rows;
+    const QSqlRecord record = query.record();
+    const int first = keyed ? 1 : 0;
+    std::vector<Reading> readings;
+    for (int i = first; i < record.count(); ++i) {
+        const QString name = Schema::resultColumnName(record.fieldName(i));
+        const FieldKind kind = Schema::kindOf(name);
+        rows.columns.push_back({ name, kind });
+        rows.cells.emplace_back(kind);
+        readings.push_back(readingOf(name, kind));
+    }
+    while (query.next()) {
+        if (keyed)
+            rows.rowids.push_back(query.value(0).toLongLong());
+        for (std::size_t i = 0; i < rows.cells.size(); ++i)
+            appendCell(rows.cells[i], readings[i], query.value(int(i) + first));
+    }
+    if (query.lastError().isValid())
+        fail(query.lastError());
+    return rows;
+}
+
+void fail(const QSqlError &error)
+{
+    const QString text = error.databaseText().isEmpty() ? error.text() : error.databaseText();
+    throw AppError(text);
+}
+
+} // namespace Engine
