@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+// Which daily inputs a selected day opens. The day's row of an earlier
+// challenge locks the entry; the profile's two flags open weight and body fat.
+// Every comparison is an exact text comparison: "1" and only "1" opens.
+namespace EntryState {
+
+// The colours a box can take; the window turns them into its palette.
+enum class BoxColour {
+    InputYellow, // red 255, green 255, blue 128: the box takes a value
+    Window, // the system window colour
+};
+
+struct State
+{
+    bool dayOpen; // edtRFootstep, edtRDiary and btnWalkRecord
+    bool weightEnabled;
+    BoxColour weightColour;
+    bool bfpEnabled;
+    BoxColour bfpColour;
+};
+
+// dayChallenge is "" when the selected day has no row.
+State entryState(const QString &dayChallenge, const QString &profileChallenge, const QString &weightFlag,
+    const QString &bfpFlag);
+
+} // namespace EntryState

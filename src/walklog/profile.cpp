@@ -1,0 +1,32 @@
+#include "profile.h"
+
+#include "formulas.h"
+#include "values.h"
+
+namespace Profile {
+
+QString birthdayText(const PanelTexts &texts)
+{
+    return texts.year + u'/' + texts.month + u'/' + texts.day;
+}
+
+Row profileRow(const PanelTexts &texts, const QDateTime &now)
+{
+    Row row;
+    row.useWeight = texts.useWeight ? 1 : 0;
+    row.useBfp = texts.useBfp ? 1 : 0;
+    row.name = texts.name;
+    row.birthday = Values::toDate(birthdayText(texts));
+    row.height = Values::toDecimal(texts.height);
+    row.weight = Values::toDecimal(texts.weight);
+    row.stride = Values::toInteger(texts.stride);
+    row.target = Values::toInteger(texts.target);
+    row.savedAt = now;
+    // The target distance comes before the route, so a stride of 0 fails on
+    // the route's division, and a stride × target beyond 32 bits is refused.
+    row.targetKm = Formulas::targetKm(row.stride, row.target);
+    row.routeSteps = Formulas::routeStepCount(row.stride);
+    return row;
+}
+
+} // namespace Profile

@@ -1,0 +1,79 @@
+#include "progress.h"
+
+#include "apperror.h"
+#include "formulas.h"
+#include "values.h"
+
+namespace {
+
+void walk(const Progress::Inputs &in, Progress::Result &out)
+{
+    // Sums: an empty challenge has empty sums and shows nothing walked.
+    if (!in.stepsSum.isEmpty()) {
+        out.nowFootstepSum = in.stepsSum;
+        out.nowKmSum = in.kmSum;
+    } else {
+        out.nowFootstepSum = QStringLiteral("0");
+        out.nowKmSum = QStringLiteral("0");
+    }
+
+    // Remaining steps, rounded once to ten-thousandths, shown as a whole number.
+    const int stride = Values::toInteger(in.stride);
+    const Decimal walkedSteps = Values::toDecimal(*out.nowFootstepSum);
+    out.restFootstep = Values::integerText(Formulas::remainingSteps(stride, walkedSteps).roundedWhole());
+
+    out.restKm = Values::decimalText(Values::toDecimal(in.challengeKm) - Values::toDecimal(*out.nowKmSum));
+
+    out.progressRate = Values::percentText(
+        Formulas::progressPercent(Values::toDecimal(*out.nowKmSum), Values::toDecimal(in.challengeKm)));
+
+    // Remaining steps shown as "0" after an entry mean the goal exactly, even
+    // when the stored kilometres fall a little short of or beyond it.
+    if (in.exactGoalAdjustment && Values::toInteger(*out.restFootstep) == 0) {
+        out.restKm = QStringLiteral("0");
+        out.progressRate = QStringLiteral("100.00");
+        out.nowKmSum = Values::decimalText(Values::toDecimal(in.challengeKm));
+    }
+
+    out.goalReached = !(Values::toDecimal(*out.restFootstep) > Decimal());
+
+    const Decimal walked = Values::toDecimal(*out.nowKmSum);
+    const Decimal length = Values::toDecimal(in.challengeKm);
+    if (walked > length) {
+        out.nextStn = in.goalName;
+        out.nextStnKm = Values::decimalText(length - walked);
+        out.stationRow = int(in.stations.size()) - 1;
+    } else {
+        // Always from the first station, so a correction that lowers the
+        // walked distance finds the station ahead again. The last station
+        // ends the search whatever its distance.
+        int row = 0;
+        const auto distance = [&](int r) {
+            return Values::toDecimal(r < in.stations.size() ? in.stations.at(r).distance : QString());
+        };
+        while (distance(row) < walked && row + 1 < in.stations.size())
+            ++row;
+        out.nextStn = in.stations.at(row).name;
+        out.nextStnKm = Values::decimalText(distance(row) - walked);
+        out.stationRow = row;
+    }
+
+    out.nowKm = walked;
+}
+
+} // namespace
+
+namespace Progress {
+
+Result run(const Inputs &inputs)
+{
+    Result result;
+    try {
+        walk(inputs, result);
+    } catch (const AppError &error) {
+        result.error = error.message();
+    }
+    return result;
+}
+
+} // namespace Progress

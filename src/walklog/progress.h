@@ -1,0 +1,52 @@
+#pragma once
+
+#include "decimal.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+// The walk of the current challenge laid onto the route. Each step reads back
+// the texts the steps before it wrote, so the rounding of a shown text carries
+// into the goal test and the station search.
+namespace Progress {
+
+// A station as the station cursor's hidden boxes show it.
+struct Station
+{
+    QString name; // dbeStnName
+    QString distance; // dbeDistance, km from the start
+};
+
+struct Inputs
+{
+    QString stride; // dbePace, cm
+    QString stepsSum; // sum(rcd_footstep) of the challenge, "" without day rows
+    QString kmSum; // sum(rcd_km) of the challenge
+    QString challengeKm; // edtChallengeKM
+    QString goalName; // edtGoalStn
+    QList<Station> stations; // the station table in route order
+    bool exactGoalAdjustment = false; // on after a daily entry, off at start-up
+};
+
+// What a run writes. A step that fails leaves the later results unset and
+// its message in error: the window writes what is set and then reports it.
+struct Result
+{
+    std::optional<QString> nowFootstepSum; // edtNowFootstepSum
+    std::optional<QString> nowKmSum; // edtNowKMSum
+    std::optional<QString> restFootstep; // edtRestFootstep
+    std::optional<QString> restKm; // edtRestKM
+    std::optional<QString> progressRate; // edtProgressRate
+    std::optional<bool> goalReached; // btnNextChallenge enabled, lblNextTry shown
+    std::optional<QString> nextStn; // edtNextStn
+    std::optional<QString> nextStnKm; // edtNextStnKM
+    std::optional<int> stationRow; // the station cursor; -1 on an empty table
+    std::optional<Decimal> nowKm; // qryStnNavi's NowKM
+    QString error; // "" when the run went to its end
+};
+
+Result run(const Inputs &inputs);
+
+} // namespace Progress
