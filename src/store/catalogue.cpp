@@ -29,77 +29,59 @@ QString storageType(FieldKind kind)
     return QStringLiteral("TEXT");
 }
 
+struct Entry
+{
+    Statement statement;
+    const char16_t *name;
+    const char16_t *text;
+};
+
+// The texts are kept exactly as the program has always run them, down to the
+// trailing blanks of the day lookup and the route query. In the order of the
+// enum.
+constexpr Entry Entries[] = {
+    { Statement::InputDate, u"qryInputDate",
+        uR"(select * from "velmoro:zkrecord" where rcd_dateint=:dateint )" },
+    { Statement::WalkRecordUpdate, u"qryWalkRecordUpdate",
+        uR"(update "velmoro:zkrecord" set rcd_footstep=:step,tgt_footstep=:tstep,footstep_rate=:stepr,diary=:diary,rcd_km=:km,rcd_date_time=:datetime,rcd_pace=:pace,rcd_heigh=:heigh,rcd_age=:age where rcd_dateint=:dateint)" },
+    { Statement::WeightUpdate, u"qryWeightUpdate",
+        uR"(update "velmoro:zkrecord" set rcd_weight=:weight,bmi=:bmi where rcd_dateint=:dateint)" },
+    { Statement::BFPUpdate, u"qryBFPUpdate",
+        uR"(update "velmoro:zkrecord" set bfp=:bfp where rcd_dateint=:dateint)" },
+    { Statement::zkrecordSort, u"qryzkrecordSort", uR"(SELECT * FROM "velmoro:zkrecord" order by rcd_date)" },
+    { Statement::NowChaSort, u"qryNowChaSort",
+        uR"(SELECT * FROM "velmoro:zkrecord" where cha_count=:cha_count order by rcd_date)" },
+    { Statement::YMsort, u"qryYMsort",
+        uR"(SELECT rcd_ym,sum(rcd_footstep),sum(rcd_footstep)*100/sum(tgt_footstep) as stepr,sum(rcd_km),avg(rcd_weight), avg(bmi),avg(bfp) FROM "velmoro:zkrecord" group by rcd_ym order by rcd_ym)" },
+    { Statement::FootstepBest, u"qryFootstepBest",
+        uR"(SELECT * FROM "velmoro:zkrecord" order by rcd_footstep desc,rcd_date asc)" },
+    { Statement::FootstepWorst, u"qryFootstepWorst",
+        uR"(SELECT * FROM "velmoro:zkrecord" order by rcd_footstep asc,rcd_date asc)" },
+    { Statement::ChallengeRecord, u"qryChallengeRecord",
+        uR"(SELECT cha_count,min(rcd_date),max(rcd_date),sum(rcd_footstep),avg(rcd_pace),sum(rcd_km),avg(rcd_weight),avg(bmi),avg(bfp) FROM "velmoro:zkrecord" group by cha_count order by cha_count)" },
+    { Statement::NowSum, u"qryNowSum",
+        uR"(SELECT sum(rcd_footstep),sum(rcd_km) FROM "velmoro:zkrecord" where cha_count=:cha_count)" },
+    { Statement::StnNavi, u"qryStnNavi",
+        uR"(SELECT stn_number,stn_name,distance,1 as pass FROM "velmoro" where distance<=:NowKM union all SELECT stn_number,stn_name,distance,0 as pass from "velmoro" where distance>:NowKM )" },
+};
+
+const Entry &entry(Statement statement)
+{
+    const Entry &found = Entries[std::size_t(statement)];
+    Q_ASSERT(found.statement == statement);
+    return found;
+}
+
 } // namespace
 
 QString text(Statement statement)
 {
-    // The texts are kept exactly as the program has always run them, down to
-    // the trailing blanks of the day lookup and the route query.
-    switch (statement) {
-    case Statement::InputDate:
-        return QStringLiteral(R"(select * from "velmoro:zkrecord" where rcd_dateint=:dateint )");
-    case Statement::WalkRecordUpdate:
-        return QStringLiteral(
-            R"(update "velmoro:zkrecord" set rcd_footstep=:step,tgt_footstep=:tstep,footstep_rate=:stepr,diary=:diary,rcd_km=:km,rcd_date_time=:datetime,rcd_pace=:pace,rcd_heigh=:heigh,rcd_age=:age where rcd_dateint=:dateint)");
-    case Statement::WeightUpdate:
-        return QStringLiteral(
-            R"(update "velmoro:zkrecord" set rcd_weight=:weight,bmi=:bmi where rcd_dateint=:dateint)");
-    case Statement::BFPUpdate:
-        return QStringLiteral(R"(update "velmoro:zkrecord" set bfp=:bfp where rcd_dateint=:dateint)");
-    case Statement::zkrecordSort:
-        return QStringLiteral(R"(SELECT * FROM "velmoro:zkrecord" order by rcd_date)");
-    case Statement::NowChaSort:
-        return QStringLiteral(
-            R"(SELECT * FROM "velmoro:zkrecord" where cha_count=:cha_count order by rcd_date)");
-    case Statement::YMsort:
-        return QStringLiteral(
-            R"(SELECT rcd_ym,sum(rcd_footstep),sum(rcd_footstep)*100/sum(tgt_footstep) as stepr,sum(rcd_km),avg(rcd_weight), avg(bmi),avg(bfp) FROM "velmoro:zkrecord" group by rcd_ym order by rcd_ym)");
-    case Statement::FootstepBest:
-        return QStringLiteral(R"(SELECT * FROM "velmoro:zkrecord" order by rcd_footstep desc,rcd_date asc)");
-    case Statement::FootstepWorst:
-        return QStringLiteral(R"(SELECT * FROM "velmoro:zkrecord" order by rcd_footstep asc,rcd_date asc)");
-    case Statement::ChallengeRecord:
-        return QStringLiteral(
-            R"(SELECT cha_count,min(rcd_date),max(rcd_date),sum(rcd_footstep),avg(rcd_pace),sum(rcd_km),avg(rcd_weight),avg(bmi),avg(bfp) FROM "velmoro:zkrecord" group by cha_count order by cha_count)");
-    case Statement::NowSum:
-        return QStringLiteral(
-            R"(SELECT sum(rcd_footstep),sum(rcd_km) FROM "velmoro:zkrecord" where cha_count=:cha_count)");
-    case Statement::StnNavi:
-        return QStringLiteral(
-            R"(SELECT stn_number,stn_name,distance,1 as pass FROM "velmoro" where distance<=:NowKM union all SELECT stn_number,stn_name,distance,0 as pass from "velmoro" where distance>:NowKM )");
-    }
-    return QString();
+    return QString::fromUtf16(entry(statement).text);
 }
 
 QString name(Statement statement)
 {
-    switch (statement) {
-    case Statement::InputDate:
-        return QStringLiteral("qryInputDate");
-    case Statement::WalkRecordUpdate:
-        return QStringLiteral("qryWalkRecordUpdate");
-    case Statement::WeightUpdate:
-        return QStringLiteral("qryWeightUpdate");
-    case Statement::BFPUpdate:
-        return QStringLiteral("qryBFPUpdate");
-    case Statement::zkrecordSort:
-        return QStringLiteral("qryzkrecordSort");
-    case Statement::NowChaSort:
-        return QStringLiteral("qryNowChaSort");
-    case Statement::YMsort:
-        return QStringLiteral("qryYMsort");
-    case Statement::FootstepBest:
-        return QStringLiteral("qryFootstepBest");
-    case Statement::FootstepWorst:
-        return QStringLiteral("qryFootstepWorst");
-    case Statement::ChallengeRecord:
-        return QStringLiteral("qryChallengeRecord");
-    case Statement::NowSum:
-        return QStringLiteral("qryNowSum");
-    case Statement::StnNavi:
-        return QStringLiteral("qryStnNavi");
-    }
-    return QString();
+    return QString::fromUtf16(entry(statement).name);
 }
 
 QStringList parameterNames(const QString &text)

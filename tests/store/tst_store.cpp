@@ -1,0 +1,315 @@
+#include "apperror.h"
+#include "errortext.h"
+#include "query.h"
+#include "schema.h"
+#include "storefixture.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTest>
+
+namespace {
+
+QStringList filesIn(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+}
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return file.readAll();
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// Builds an SQLite file of someone else's making.
+void writeDatabase(const QString &path, const QStringList &statements)
+{
+    const QString name = QStringLiteral("foreign");
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        database.setDatabaseName(path);
+        QVERIFY(database.open());
+        QSqlQuery query(database);
+        for (const QString &statement : statements)
+            QVERIFY2(query.exec(statement), qPrintable(query.lastError().text()));
+        database.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
+} // namespace
+
+class TestStore : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void firstStartBuildsTheDatabase();
+    void firstProfileRow_data();
+    void firstProfileRow();
+    void laterStartLeavesTheFileUntouched();
+    void refusesAFileThatIsNotOurs_data();
+    void refusesAFileThatIsNotOurs();
+    void failedCreationLeavesNothing_data();
+    void failedCreationLeavesNothing();
+    void transaction();
+    void kinds_data();
+    void kinds();
+};
+
+void TestStore::firstStartBuildsTheDatabase()
+{
+    QTemporaryDir dir;
+    const auto store = Store::open(dir.path());
+    QCOMPARE(store->filePath(), dir.filePath(Store::fileName()));
+    QCOMPARE(filesIn(dir.path()), QStringList { Store::fileName() });
+
+    // Every delivered station, in route order from the start to the goal.
+    QFile delivered(Store::deliveredStations());
+    QVERIFY(delivered.open(QIODevice::ReadOnly));
+    const int stations = int(QString::fromUtf8(delivered.readAll()).trimmed().split(u'\n').size()) - 1;
+    Table route(*store, Schema::StationTable);
+    route.open();
+    QCOMPARE(route.rowCount(), stations);
+    QCOMPARE(route.fieldText(QStringLiteral("stn_name")), QStringLiteral("東京"));
+    QCOMPARE(route.fieldText(QStringLiteral("distance")), QStringLiteral("0"));
+    route.last();
+    QCOMPARE(route.fieldText(QStringLiteral("stn_name")), QStringLiteral("神戸"));
+    QCOMPARE(route.fieldText(QStringLiteral("distance")), QStringLiteral("589.5"));
+
+    Table days(*store, Schema::DailyTable);
+    days.open();
+    QCOMPARE(days.rowCount(), 0);
+}
+
+void TestStore::firstProfileRow_data()
+{
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("name") << "bsc_name"
+                          << "";
+    QTest::newRow("birthday") << "bsc_birthday"
+                              << "1970/05/05";
+    QTest::newRow("height") << "bsc_heigh"
+                            << "170";
+    QTest::newRow("weight") << "bsc_weight"
+                            << "65";
+    QTest::newRow("stride") << "bsc_pace"
+                            << "70";
+    QTest::newRow("target") << "tgt_footstep"
+                            << "8000";
+    QTest::newRow("saved at") << "bsc_date_time"
+                              << "";
+    QTest::newRow("target km") << "tgt_km"
+                               << "5.6";
+    QTest::newRow("route steps") << "cha_footstep"
+                                 << "842142.8571";
+    QTest::newRow("weight recorded") << "use_weight"
+                                     << "1";
+    QTest::newRow("body fat recorded") << "use_bfp"
+                                       << "1";
+    QTest::newRow("challenge") << "cha_count"
+                               << "1";
+}
+
+void TestStore::firstProfileRow()
+{
+    QFETCH(QString, column);
+    QFETCH(QString, text);
+    StoreFixture fixture;
+    Table profile(fixture.store(), Schema::ProfileTable);
+    profile.open();
+    QCOMPARE(profile.rowCount(), 1);
+    QCOMPARE(profile.fieldText(column), text);
+}
+
+void TestStore::laterStartLeavesTheFileUntouched()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(Store::fileName());
+    Store::open(dir.path());
+    const QByteArray bytes = bytesOf(path);
+    const QDateTime modified = QFileInfo(path).lastModified();
+    QVERIFY(!bytes.isEmpty());
+    {
+        const auto store = Store::open(dir.path(), QStringLiteral("/nowhere/route.csv"));
+        Table profile(*store, Schema::ProfileTable);
+        profile.open();
+        Query history(*store, Statement::zkrecordSort);
+        history.open();
+    }
+    QCOMPARE(bytesOf(path), bytes);
+    QCOMPARE(QFileInfo(path).lastModified(), modified);
+    QCOMPARE(filesIn(dir.path()), QStringList { Store::fileName() });
+}
+
+void TestStore::refusesAFileThatIsNotOurs_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("detail");
+    QTest::newRow("random bytes") << "random"
+                                  << "file is not a database";
+    QTest::newRow("empty file") << "empty"
+                                << "テーブル \"velmoro\" がありません";
+    QTest::newRow("foreign database") << "foreign"
+                                      << "テーブル \"velmoro\" がありません";
+    QTest::newRow("a column missing") << "short"
+                                      << "テーブル \"velmoro:gbasic\" の列が違います";
+    QTest::newRow("a folder in its place") << "folder"
+                                           << "ファイルではありません";
+}
+
+void TestStore::refusesAFileThatIsNotOurs()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, detail);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(Store::fileName());
+    if (kind == u"random") {
+        QByteArray bytes(8192, Qt::Uninitialized);
+        QRandomGenerator generator(5083);
+        for (char &byte : bytes)
+            byte = char(generator.generate());
+        writeFile(path, bytes);
+    } else if (kind == u"empty") {
+        writeFile(path, QByteArray());
+    } else if (kind == u"foreign") {
+        writeDatabase(path,
+            { QStringLiteral("CREATE TABLE people (name TEXT)"),
+                QStringLiteral("INSERT INTO people VALUES ('someone')") });
+    } else if (kind == u"short") {
+        // Ours, but the profile table lacks cha_count.
+        QStringList statements = Catalogue::createSchema();
+        for (QString &statement : statements)
+            statement.replace(QStringLiteral(", \"cha_count\" INTEGER) STRICT"), QStringLiteral(") STRICT"));
+        writeDatabase(path, statements);
+    } else {
+        QVERIFY(QDir(dir.path()).mkdir(Store::fileName()));
+    }
+    const QByteArray bytes = bytesOf(path);
+    const QStringList files = filesIn(dir.path());
+
+    QCOMPARE(errorOf([&] { Store::open(dir.path()); }),
+        QStringLiteral("'%1' は Orvessa のデータベースではないか、壊れています (%2)").arg(path, detail));
+    QCOMPARE(bytesOf(path), bytes);
+    QCOMPARE(filesIn(dir.path()), files);
+}
+
+void TestStore::failedCreationLeavesNothing_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("detail");
+    QTest::newRow("a station row that does not convert")
+        << "badRow"
+        << "駅データ 3 行目: '6.8km' は浮動小数点数ではありません";
+    QTest::newRow("a route without the distance column") << "badHeader"
+                                                         << "駅データに列 'distance' がありません";
+    QTest::newRow("a folder that does not exist") << "missingFolder"
+                                                  << "";
+    QTest::newRow("a folder that cannot be written") << "readOnly"
+                                                     << "";
+}
+
+void TestStore::failedCreationLeavesNothing()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, detail);
+    QTemporaryDir dir;
+    QString folder = dir.filePath(QStringLiteral("db"));
+    QDir().mkpath(folder);
+    const QString csv = dir.filePath(QStringLiteral("route.csv"));
+    QByteArray route(FixtureRoute);
+    if (kind == u"badRow")
+        route.replace(",6.8,", ",6.8km,");
+    else if (kind == u"badHeader")
+        route.replace(",distance,", ",kilometres,");
+    writeFile(csv, route);
+    if (kind == u"missingFolder") {
+        folder = dir.filePath(QStringLiteral("nowhere"));
+    } else if (kind == u"readOnly") {
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        if (QFileInfo(folder).isWritable())
+            QSKIP("this user may write into any folder");
+    }
+
+    const QString error = errorOf([&] { Store::open(folder, csv); });
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const QString start = QStringLiteral("データベース '%1' を作成できません: ")
+                              .arg(QDir(folder).filePath(Store::fileName()));
+    QVERIFY2(error.startsWith(start), qPrintable(error));
+    if (!detail.isEmpty())
+        QCOMPARE(error.mid(start.size()), detail);
+    QCOMPARE(filesIn(folder), QStringList());
+}
+
+void TestStore::transaction()
+{
+    StoreFixture fixture;
+    Store &store = fixture.store();
+    QCOMPARE(errorOf([&] {
+        store.transaction([&] {
+            addDays(store, { { .date = "2009/07/01", .steps = 1000 } });
+            throw AppError(QStringLiteral("途中で失敗"));
+        });
+    }),
+        QStringLiteral("途中で失敗"));
+    Query history(store, Statement::zkrecordSort);
+    history.open();
+    QCOMPARE(history.rowCount(), 0);
+
+    store.transaction([&] { addDays(store, { { .date = "2009/07/01" }, { .date = "2009/07/02" } }); });
+    history.open();
+    QCOMPARE(history.rowCount(), 2);
+}
+
+void TestStore::kinds_data()
+{
+    QTest::addColumn<QString>("reported");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<FieldKind>("kind");
+    using K = FieldKind;
+    QTest::newRow("table column, other case") << "RCD_DATEINT"
+                                              << "RCD_DATEINT" << K::Integer;
+    QTest::newRow("date-time column") << "bsc_date_time"
+                                      << "bsc_date_time" << K::DateTime;
+    QTest::newRow("sum of integers") << "sum(rcd_footstep)"
+                                     << "SUM(rcd_footstep)" << K::Integer;
+    QTest::newRow("sum of decimals") << "sum(rcd_km)"
+                                     << "SUM(rcd_km)" << K::Decimal;
+    QTest::newRow("average of integers") << "avg(rcd_pace)"
+                                         << "AVG(rcd_pace)" << K::Decimal;
+    QTest::newRow("average after a blank") << " avg(bmi)"
+                                           << "AVG(bmi)" << K::Decimal;
+    QTest::newRow("minimum of dates") << "min(rcd_date)"
+                                      << "MIN(rcd_date)" << K::Date;
+    QTest::newRow("computed rate") << "stepr"
+                                   << "stepr" << K::Integer;
+    QTest::newRow("computed flag") << "pass"
+                                   << "pass" << K::Integer;
+    QTest::newRow("unknown") << "remarks"
+                             << "remarks" << K::Text;
+}
+
+void TestStore::kinds()
+{
+    QFETCH(QString, reported);
+    QFETCH(QString, name);
+    QFETCH(FieldKind, kind);
+    QCOMPARE(Schema::resultColumnName(reported), name);
+    QCOMPARE(Schema::kindOf(name), kind);
+}
+
+QTEST_GUILESS_MAIN(TestStore)
+#include "tst_store.moc"

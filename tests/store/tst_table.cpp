@@ -1,0 +1,275 @@
+#include "apperror.h"
+#include "errortext.h"
+#include "query.h"
+#include "schema.h"
+#include "storefixture.h"
+
+#include <QSignalSpy>
+#include <QSqlQuery>
+#include <QTest>
+
+namespace {
+
+const QString Daily = QStringLiteral("velmoro:zkrecord");
+const QString Profile = QStringLiteral("velmoro:gbasic");
+
+// The stored rows of a table as a fresh cursor reads them.
+QStringList storedRows(Store &store, const QString &table)
+{
+    Table reader(store, table);
+    reader.open();
+    return rowTexts(reader);
+}
+
+// A day row with only its keys set.
+void fillKeys(Table &table, const QDate &date)
+{
+    table.setDate(QStringLiteral("rcd_date"), date);
+    table.setInteger(QStringLiteral("rcd_dateInt"), dateKey(date));
+}
+
+} // namespace
+
+class TestTable : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void opensOnTheFirstRowInStoredOrder();
+    void appendAndPost();
+    void editAndPost();
+    void pendingRowOnMove_data();
+    void pendingRowOnMove();
+    void cancelRestores();
+    void closeDropsThePendingRow();
+    void editOnAnEmptyTableBeginsARow();
+    void oneDayRowPerDateKey();
+    void refusedWrites_data();
+    void refusedWrites();
+    void signalsWhileFilling();
+
+private:
+    std::unique_ptr<StoreFixture> m_fixture;
+    Store &store() { return m_fixture->store(); }
+};
+
+void TestTable::init()
+{
+    m_fixture = std::make_unique<StoreFixture>();
+}
+
+void TestTable::cleanup()
+{
+    m_fixture.reset();
+}
+
+void TestTable::opensOnTheFirstRowInStoredOrder()
+{
+    Table stations(store(), Schema::StationTable);
+    stations.open();
+    QCOMPARE(stations.currentRow(), 0);
+    QCOMPARE(columnTexts(stations, QStringLiteral("stn_name")),
+        QStringList({ "東京", "品川", "川崎", "横浜", "神戸" }));
+    QCOMPARE(stations.fieldText(QStringLiteral("DISTANCE")), QStringLiteral("0"));
+    stations.last();
+    QCOMPARE(stations.fieldText(QStringLiteral("distance")), QStringLiteral("589.5"));
+    QCOMPARE(stations.fieldText(QStringLiteral("line_name")), QStringLiteral("東海道"));
+}
+
+void TestTable::appendAndPost()
+{
+    addDays(store(), { { .date = "2009/07/01", .steps = 1000 } });
+    Table table(store(), Daily);
+    table.open();
+    table.append();
+    QCOMPARE(table.rowCount(), 2);
+    QCOMPARE(table.currentRow(), 1);
+    QCOMPARE(table.fieldText(QStringLiteral("rcd_footstep")), QString());
+    fillKeys(table, QDate(2009, 7, 2));
+    table.setDecimal(QStringLiteral("rcd_km"), Values::toDecimal(QStringLiteral("8.64150")));
+    table.setDateTime(QStringLiteral("rcd_date_time"), QDateTime(QDate(2009, 7, 2), QTime(21, 5, 9)));
+    QVERIFY(table.hasPending());
+    table.post();
+    QVERIFY(!table.hasPending());
+    // On the new row, which now shows what was stored.
+    QCOMPARE(table.currentRow(), 1);
+    QCOMPARE(table.fieldText(QStringLiteral("rcd_km")), QStringLiteral("8.6415"));
+    QCOMPARE(table.fieldText(QStringLiteral("rcd_date_time")), QStringLiteral("2009/07/02 21:05:09"));
+    QCOMPARE(storedRows(store(), Daily), rowTexts(table));
+}
+
+void TestTable::editAndPost()
+{
+    Table profile(store(), Profile);
+    profile.open();
+    profile.edit();
+    profile.setText(QStringLiteral("bsc_name"), QStringLiteral("歩 太郎"));
+    profile.setInteger(QStringLiteral("CHA_COUNT"), 2);
+    // The row in editing shows what was set.
+    QCOMPARE(profile.fieldText(QStringLiteral("bsc_name")), QStringLiteral("歩 太郎"));
+    profile.post();
+    QCOMPARE(profile.currentRow(), 0);
+    const QStringList stored = storedRows(store(), Profile);
+    QCOMPARE(stored.size(), 1);
+    QCOMPARE(stored.at(0), QStringLiteral("歩 太郎|1970/05/05|170|65|70|8000||5.6|842142.8571|1|1|2"));
+}
+
+void TestTable::pendingRowOnMove_data()
+{
+    QTest::addColumn<bool>("appending");
+    QTest::addColumn<bool>("setAColumn");
+    QTest::addColumn<QStringList>("stored");
+    const QString first = QStringLiteral("1|2009/07/01|20090701|水|2009/07|1000|8000||70||||||||");
+    QTest::newRow("new row with a value: stored")
+        << true << true << QStringList { first, "|2009/07/02|20090702||||||||||||||" };
+    QTest::newRow("untouched new row: dropped") << true << false << QStringList { first };
+    QTest::newRow("edited row with a value: stored")
+        << false << true << QStringList { "1|2009/07/01|20090701|水|2009/07|1000|8000||70|||||||晴れ|" };
+    QTest::newRow("untouched edited row: nothing written") << false << false << QStringList { first };
+}
+
+// A move commits a pending row that has any column set and drops an
+// untouched one.
+void TestTable::pendingRowOnMove()
+{
+    QFETCH(bool, appending);
+    QFETCH(bool, setAColumn);
+    QFETCH(QStringList, stored);
+    addDays(store(), { { .date = "2009/07/01", .steps = 1000 } });
+    Table table(store(), Daily);
+    table.open();
+    if (appending) {
+        table.append();
+        if (setAColumn)
+            fillKeys(table, QDate(2009, 7, 2));
+    } else {
+        table.edit();
+        if (setAColumn)
+            table.setText(QStringLiteral("diary"), QStringLiteral("晴れ"));
+    }
+    table.last();
+    QVERIFY(!table.hasPending());
+    QCOMPARE(table.currentRow(), stored.size() - 1);
+    QCOMPARE(rowTexts(table), stored);
+    QCOMPARE(storedRows(store(), Daily), stored);
+}
+
+void TestTable::cancelRestores()
+{
+    addDays(store(), { { .date = "2009/07/01", .steps = 1000, .diary = "雨" } });
+    Table table(store(), Daily);
+    table.open();
+    const QStringList before = rowTexts(table);
+
+    table.edit();
+    table.setText(QStringLiteral("diary"), QStringLiteral("晴れ"));
+    table.cancel();
+    QCOMPARE(rowTexts(table), before);
+
+    table.append();
+    fillKeys(table, QDate(2009, 7, 2));
+    table.cancel();
+    QCOMPARE(table.currentRow(), 0);
+    QCOMPARE(rowTexts(table), before);
+    QCOMPARE(storedRows(store(), Daily), before);
+}
+
+void TestTable::closeDropsThePendingRow()
+{
+    {
+        Table table(store(), Daily);
+        table.open();
+        table.append();
+        fillKeys(table, QDate(2009, 7, 2));
+        table.close();
+        QVERIFY(!table.isActive());
+        QVERIFY(!table.hasPending());
+    }
+    {
+        // Destroyed with a pending row: nothing is written at the end either.
+        Table table(store(), Daily);
+        table.open();
+        table.append();
+        fillKeys(table, QDate(2009, 7, 3));
+    }
+    QCOMPARE(storedRows(store(), Daily), QStringList());
+}
+
+void TestTable::editOnAnEmptyTableBeginsARow()
+{
+    QSqlQuery(store().database()).exec(QStringLiteral("DELETE FROM \"velmoro:gbasic\""));
+    Table profile(store(), Profile);
+    profile.open();
+    QCOMPARE(profile.currentRow(), -1);
+    profile.edit();
+    QCOMPARE(profile.rowCount(), 1);
+    profile.setInteger(QStringLiteral("bsc_pace"), 65);
+    profile.post();
+    QCOMPARE(storedRows(store(), Profile), QStringList({ "||||65|||||||" }));
+}
+
+void TestTable::oneDayRowPerDateKey()
+{
+    addDays(store(), { { .date = "2009/07/01", .steps = 1000 } });
+    Table table(store(), Daily);
+    table.open();
+    table.append();
+    fillKeys(table, QDate(2009, 7, 1));
+    QCOMPARE(errorOf([&] { table.post(); }),
+        QStringLiteral("UNIQUE constraint failed: velmoro:zkrecord.rcd_dateInt"));
+    // The row stays pending, so it can still be corrected or dropped.
+    QVERIFY(table.hasPending());
+    table.cancel();
+    QCOMPARE(storedRows(store(), Daily).size(), 1);
+}
+
+void TestTable::refusedWrites_data()
+{
+    QTest::addColumn<bool>("editFirst");
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("not in editing") << false << "bsc_pace" << QVariant::fromValue(qint64(70))
+                                    << "テーブル 'velmoro:gbasic' は編集中ではありません";
+    QTest::newRow("unknown column") << true << "bsc_stride" << QVariant::fromValue(qint64(70))
+                                    << "フィールド 'bsc_stride' が見つかりません";
+    QTest::newRow("value of another kind")
+        << true << "bsc_heigh" << QVariant(170.5) << "小数 の値として double 型は使えません";
+}
+
+void TestTable::refusedWrites()
+{
+    QFETCH(bool, editFirst);
+    QFETCH(QString, column);
+    QFETCH(QVariant, value);
+    QFETCH(QString, error);
+    Table profile(store(), Profile);
+    profile.open();
+    if (editFirst)
+        profile.edit();
+    QCOMPARE(errorOf([&] { profile.setValue(column, value); }), error);
+}
+
+void TestTable::signalsWhileFilling()
+{
+    Table table(store(), Daily);
+    table.open();
+    QSignalSpy reset(&table, &Dataset::reset);
+    QSignalSpy moved(&table, &Dataset::currentRowChanged);
+    QSignalSpy changed(&table, &Dataset::valueChanged);
+    table.append();
+    QCOMPARE(reset.count(), 1);
+    QCOMPARE(moved.count(), 1);
+    table.setInteger(QStringLiteral("rcd_footstep"), 1000);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.at(0).at(0).toInt(), 0);
+    QCOMPARE(changed.at(0).at(1).toInt(), 5);
+    table.post();
+    QCOMPARE(reset.count(), 2);
+}
+
+QTEST_GUILESS_MAIN(TestTable)
+#include "tst_table.moc"
