@@ -1,1 +1,3 @@
-# views tests
+# grid and chart tests
+orvessa_add_test(tst_grids SOURCES tst_grids.cpp LIBS orvessa_ui)
+orvessa_add_test(tst_charts SOURCES tst_charts.cpp LIBS orvessa_ui)

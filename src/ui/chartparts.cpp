@@ -1,0 +1,42 @@
+#include "chartparts.h"
+
+#include "dataset.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QGraphicsLayout>
+#include <QLegend>
+
+namespace ChartParts {
+
+QChart *install(QChartView *view)
+{
+    auto *chart = new QChart;
+    chart->setBackgroundBrush(Qt::white);
+    chart->setBackgroundPen(Qt::NoPen);
+    chart->setBackgroundRoundness(0);
+    chart->setDropShadowEnabled(false);
+    chart->legend()->hide();
+    chart->layout()->setContentsMargins(0, 0, 0, 0);
+    view->setChart(chart);
+    view->setBackgroundBrush(Qt::white);
+    view->setRenderHint(QPainter::Antialiasing);
+    view->setRubberBand(QChartView::NoRubberBand);
+    return chart;
+}
+
+QFont axisLabelFont(const QChartView *view)
+{
+    QFont font = view->font();
+    font.setPixelSize(12);
+    font.setBold(false);
+    return font;
+}
+
+int requiredColumn(const Dataset &dataset, const QString &field)
+{
+    dataset.fieldText(field); // throws for a field the dataset lacks
+    return dataset.columnIndex(field);
+}
+
+} // namespace ChartParts

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <Qt>
+
+// One column of a grid: which field it shows, under which title, how wide.
+struct GridColumn
+{
+    QString field;
+    QString title;
+    int width = 64;
+    // Empty: numbers right, text left.
+    Qt::Alignment alignment = {};
+};
+
+// The column tables of the five grids.
+namespace GridColumns {
+
+QList<GridColumn> walkRecord(); // the history, dbgWalkRecord
+QList<GridColumn> railroad(); // the stations, dbgRailRoad
+QList<GridColumn> footstepRanking(); // the best and the worst days, dbgFootstepBest and DBGrid1
+QList<GridColumn> challengeRecord(); // one row per challenge, dbgChallengeRecord
+
+} // namespace GridColumns

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+class CategoryLabels;
+class ChartMouse;
+class Dataset;
+class QAreaSeries;
+class QCategoryAxis;
+class QChart;
+class QChartView;
+class QLineSeries;
+class QValueAxis;
+
+// The route strip: the stations one below the other, the start at the top,
+// and a blue band whose width is each station's `pass` (1 passed, 0 not
+// yet). So the band runs full width down to the last passed station and
+// then narrows to nothing at the first station not yet passed.
+class RouteStrip : public QObject
+{
+    Q_OBJECT
+
+public:
+    RouteStrip(QChartView *view, Dataset &dataset);
+
+    QChart *chart() const { return m_chart; }
+    QAreaSeries *area() const { return m_area; }
+
+    // Throws AppError when the opened dataset lacks `pass`.
+    void redraw();
+
+private:
+    void fitMargins();
+
+    QPointer<Dataset> m_dataset;
+    QChart *m_chart;
+    QCategoryAxis *m_stationAxis;
+    QValueAxis *m_passAxis;
+    QLineSeries *m_edge;
+    QLineSeries *m_base;
+    QAreaSeries *m_area;
+    CategoryLabels *m_labels;
+    ChartMouse *m_mouse;
+};
