@@ -18,7 +18,10 @@ QChart *install(QChartView *view)
     chart->setDropShadowEnabled(false);
     chart->legend()->hide();
     chart->layout()->setContentsMargins(0, 0, 0, 0);
+    // The view gives up its previous chart without deleting it.
+    QChart *previous = view->chart();
     view->setChart(chart);
+    delete previous;
     view->setBackgroundBrush(Qt::white);
     view->setRenderHint(QPainter::Antialiasing);
     view->setRubberBand(QChartView::NoRubberBand);
