@@ -1,0 +1,54 @@
+#include "messagebox.h"
+
+namespace MessageBox {
+namespace {
+
+bool capturing = false;
+QList<Shown> captured;
+
+void show(QWidget *parent, QMessageBox::Icon icon, const QString &text)
+{
+    if (capturing) {
+        captured.append({ icon, Caption, text });
+        return;
+    }
+    QMessageBox box(icon, Caption, text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+} // namespace
+
+void information(QWidget *parent, const QString &text)
+{
+    show(parent, QMessageBox::NoIcon, text);
+}
+
+void error(QWidget *parent, const QString &text)
+{
+    show(parent, QMessageBox::Critical, text);
+}
+
+void startCapture()
+{
+    capturing = true;
+    captured.clear();
+}
+
+void stopCapture()
+{
+    capturing = false;
+    captured.clear();
+}
+
+QList<Shown> takeCaptured()
+{
+    return std::exchange(captured, {});
+}
+
+} // namespace MessageBox
+
+void showError(QWidget *parent, const QString &text)
+{
+    const bool closed = text.isEmpty() || text.back() <= QLatin1Char('.');
+    MessageBox::error(parent, closed ? text : text + QLatin1Char('.'));
+}

@@ -1,0 +1,216 @@
+#include "tform1.h"
+#include "ui_tform1.h"
+
+#include "apperror.h"
+#include "clock.h"
+#include "messagebox.h"
+#include "query.h"
+#include "schema.h"
+#include "store.h"
+#include "table.h"
+
+#include <QMouseEvent>
+#include <QScreen>
+
+#include <functional>
+
+namespace {
+
+// Turns a left click on a widget that has no clicked signal (a label) into a call.
+class ClickFilter : public QObject
+{
+public:
+    ClickFilter(QWidget *widget, std::function<void()> onClick)
+        : QObject(widget)
+        , m_onClick(std::move(onClick))
+    {
+        widget->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease
+            && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+            m_onClick();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_onClick;
+};
+
+} // namespace
+
+TForm1::TForm1(QString dataFolder, const Clock &clock, QWidget *parent)
+    : QWidget(parent)
+    , ui(std::make_unique<Ui::TForm1>())
+    , m_dataFolder(std::move(dataFolder))
+    , m_clock(clock)
+{
+    ui->setupUi(this);
+    ui->udnYear->setBuddy(ui->edtYear);
+    ui->udnMonth->setBuddy(ui->edtMonth);
+    ui->udnDay->setBuddy(ui->edtDay);
+    applyLook();
+    connectHandlers();
+    installKeyFilters();
+    runHandler(&TForm1::FormCreate);
+}
+
+TForm1::~TForm1()
+{
+    // What shows the datasets goes first, then the datasets, then the store
+    // they read. A table row begun and not committed is dropped with its
+    // table; nothing is written on the way out.
+    delete ui->PageControl1;
+    for (QObject *dataset : std::initializer_list<QObject *> { tblRailroad, tblWalkRecord, tblBasic, qryInputDate,
+             qryWalkRecordUpdate, qryWeightUpdate, qryBFPUpdate, qryzkrecordSort, qryNowChaSort, qryYMsort,
+             qryFootstepBest, qryFootstepWorst, qryChallengeRecord, qryNowSum, qryStnNavi })
+        delete dataset;
+    m_store.reset();
+}
+
+QList<QWidget *> TForm1::profileInputs() const
+{
+    return { ui->dbeName, ui->edtYear, ui->edtMonth, ui->edtDay,
+        ui->dbeHeigh, ui->dbeWeight, ui->dbePace, ui->dbeTargetFootstep };
+}
+
+void TForm1::applyLook()
+{
+    // Tahoma where it exists; the Japanese face stands in for the letters it lacks.
+    QFont font;
+    font.setFamilies({ QStringLiteral("Tahoma"), QStringLiteral("Noto Sans CJK JP") });
+    font.setPixelSize(16);
+    setFont(font);
+
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, palette.color(QPalette::Button));
+    setPalette(palette);
+
+    // Designer keeps font sizes in points only; the form states pixel sizes
+    // in a property of its own.
+    for (QWidget *widget : findChildren<QWidget *>()) {
+        const QVariant pixelSize = widget->property("fontPixelSize");
+        if (pixelSize.isValid()) {
+            QFont sized = widget->font();
+            sized.setPixelSize(pixelSize.toInt());
+            widget->setFont(sized);
+        }
+    }
+    // Labels take the size of their text.
+    for (QLabel *label : findChildren<QLabel *>())
+        label->adjustSize();
+
+    // Centred on the desktop, but never with the title bar out of reach.
+    if (const QScreen *screen = this->screen()) {
+        const QRect desktop = screen->availableGeometry();
+        const int left = desktop.left() + std::max(0, (desktop.width() - width()) / 2);
+        const int top = desktop.top() + std::max(0, (desktop.height() - height()) / 2);
+        move(left, top);
+    }
+}
+
+void TForm1::connectHandlers()
+{
+    for (QPushButton *exit : { ui->Button10, ui->Button8, ui->Button9, ui->Button7, ui->Button6, ui->Button5,
+             ui->Button4, ui->Button3, ui->Button2, ui->Button1 })
+        connect(exit, &QPushButton::clicked, this, [this] { runHandler(&TForm1::Button26Click); });
+
+    const auto onClick = [this](QPushButton *button, void (TForm1::*handler)()) {
+        connect(button, &QPushButton::clicked, this, [this, handler] { runHandler(handler); });
+    };
+    onClick(ui->btnPinfoUpdate, &TForm1::btnPinfoUpdateClick);
+    onClick(ui->btnPinfoRegi, &TForm1::btnPinfoRegiClick);
+    onClick(ui->btnWalkRecord, &TForm1::btnWalkRecordClick);
+    onClick(ui->btnNextChallenge, &TForm1::btnNextChallengeClick);
+    onClick(ui->Button11, &TForm1::Button11Click);
+    onClick(ui->Button12, &TForm1::Button12Click);
+
+    connect(ui->MonthCalendar1, &QCalendarWidget::clicked, this,
+        [this] { runHandler(&TForm1::MonthCalendar1Click); });
+    new ClickFilter(ui->Label112, [this] { runHandler(&TForm1::Label112Click); });
+}
+
+void TForm1::runHandler(void (TForm1::*handler)())
+{
+    // Without a store only the handlers that never touch it can run; the
+    // others report why the store is missing, as the engine would.
+    const bool needsStore = handler != &TForm1::FormCreate && handler != &TForm1::Button26Click
+        && handler != &TForm1::btnPinfoUpdateClick && handler != &TForm1::Label112Click;
+    if (needsStore && !m_store) {
+        showError(this, m_storeError);
+        return;
+    }
+    try {
+        (this->*handler)();
+    } catch (const AppError &error) {
+        showError(this, error.message());
+    } catch (const std::exception &error) {
+        showError(this, QString::fromUtf8(error.what()));
+    }
+}
+
+void TForm1::Button26Click()
+{
+    close();
+}
+
+void TForm1::createDatasets()
+{
+    Store &store = *m_store;
+    tblRailroad = new Table(store, Schema::StationTable, this);
+    tblWalkRecord = new Table(store, Schema::DailyTable, this);
+    tblBasic = new Table(store, Schema::ProfileTable, this);
+    qryInputDate = new Query(store, Statement::InputDate, this);
+    qryWalkRecordUpdate = new Query(store, Statement::WalkRecordUpdate, this);
+    qryWeightUpdate = new Query(store, Statement::WeightUpdate, this);
+    qryBFPUpdate = new Query(store, Statement::BFPUpdate, this);
+    qryzkrecordSort = new Query(store, Statement::zkrecordSort, this);
+    qryNowChaSort = new Query(store, Statement::NowChaSort, this);
+    qryYMsort = new Query(store, Statement::YMsort, this);
+    qryFootstepBest = new Query(store, Statement::FootstepBest, this);
+    qryFootstepWorst = new Query(store, Statement::FootstepWorst, this);
+    qryChallengeRecord = new Query(store, Statement::ChallengeRecord, this);
+    qryNowSum = new Query(store, Statement::NowSum, this);
+    qryStnNavi = new Query(store, Statement::StnNavi, this);
+}
+
+void TForm1::bindBoxes()
+{
+    const auto bind = [](DbEdit *box, Dataset *dataset, const char *field) {
+        box->bind(dataset, QString::fromLatin1(field));
+    };
+    // The profile row.
+    bind(ui->dbeName, tblBasic, "bsc_name");
+    bind(ui->dbeBirthday, tblBasic, "bsc_birthday");
+    bind(ui->dbeHeigh, tblBasic, "bsc_heigh");
+    bind(ui->dbeWeight, tblBasic, "bsc_weight");
+    bind(ui->dbePace, tblBasic, "bsc_pace");
+    bind(ui->dbeTargetFootstep, tblBasic, "tgt_footstep");
+    bind(ui->dbeUseWeight, tblBasic, "use_weight");
+    bind(ui->dbeUseBFP, tblBasic, "use_bfp");
+    bind(ui->dbetargetKM, tblBasic, "tgt_km");
+    bind(ui->dbeChafootstep, tblBasic, "cha_footstep");
+    bind(ui->dbeChacount, tblBasic, "cha_count");
+    bind(ui->dbeDatetime, tblBasic, "bsc_date_time");
+    // The selected day's row.
+    bind(ui->dbeRcha_count, qryInputDate, "cha_count");
+    bind(ui->dbeRFootstep, qryInputDate, "rcd_footstep");
+    bind(ui->dbeRWeight, qryInputDate, "rcd_weight");
+    bind(ui->dbeBFP, qryInputDate, "bfp");
+    bind(ui->dbeKm, qryInputDate, "rcd_km");
+    bind(ui->dbeBMI, qryInputDate, "bmi");
+    bind(ui->dbeRDateTime, qryInputDate, "rcd_date_time");
+    bind(ui->dbeInputDateInt, qryInputDate, "rcd_dateInt");
+    bind(ui->dbeDiary, qryInputDate, "diary");
+    bind(ui->dbeStepRate, qryInputDate, "footstep_rate");
+    // The station cursor.
+    bind(ui->dbeNextStnCompanyName, tblRailroad, "company_name");
+    bind(ui->dbeexttnineame, tblRailroad, "line_name");
+    bind(ui->dbeDistance, tblRailroad, "distance");
+    bind(ui->dbeStnName, tblRailroad, "stn_name");
+}
