@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+class Dataset;
+class QIODevice;
+
+// The history as comma-separated text for spreadsheets: code page 932 without
+// a byte-order mark, CR LF after every line, the fixed header line, then one
+// line per row of the view with every field's text form.
+class CsvExport
+{
+public:
+    static const QString &headerLine();
+
+    // Walks the view from its first row to its end, as the grid showing it
+    // follows; afterwards its current row is the last.
+    static void write(Dataset &view, QIODevice &device);
+    // The same into a file that is replaced only once it is complete.
+    // A file that cannot be written is an AppError.
+    static void writeFile(Dataset &view, const QString &path);
+
+    // Text in code page 932, as Windows writes it; a character the code page
+    // lacks becomes "?".
+    static QByteArray encode(const QString &text);
+    // One value of a line: encoded, and quoted when it holds a blank, a
+    // control character, a double quote or a comma.
+    static QByteArray field(const QString &text);
+};

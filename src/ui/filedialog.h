@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// Every file dialog of the program goes through here, so that tests can give
+// the name a user would have chosen instead of blocking on the dialog.
+namespace FileDialog {
+
+// The system's save dialog with one filter, such as "テキストファイル(*.txt)".
+// A name chosen without an extension gets the default suffix. An empty
+// result means the user cancelled.
+QString saveFileName(QWidget *parent, const QString &filter, const QString &defaultSuffix);
+
+// The next dialog is not shown and answers as if the user had typed this name
+// and pressed Save; an empty name answers as if the user had cancelled.
+void setNextFileName(const QString &fileName);
+
+// The filter the last dialog showed (or would have shown), for tests.
+QString lastFilter();
+
+} // namespace FileDialog

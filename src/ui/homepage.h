@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+// The maker's home page, the caption of the link on the guide page.
+namespace HomePage {
+
+inline const QString Address = QStringLiteral("https://www.example.com/");
+
+} // namespace HomePage
