@@ -1,0 +1,99 @@
+#include "sampledata.h"
+
+#include "apperror.h"
+#include "datekeys.h"
+#include "formulas.h"
+#include "schema.h"
+#include "store.h"
+#include "table.h"
+#include "values.h"
+
+#include <QDir>
+#include <QRandomGenerator>
+
+namespace SampleData {
+
+namespace {
+
+const QString Birthday = QStringLiteral("1970/05/05");
+constexpr int Stride = 70;
+constexpr int Target = 8000;
+const Decimal Height = Decimal::fromUnits(1700000);
+
+const QStringList Notes = {
+    QString(),
+    QStringLiteral("晴れ"),
+    QStringLiteral("雨のため近所だけ"),
+    QStringLiteral("駅まで歩いた, 帰りはバス"),
+    QStringLiteral("\"いい天気\"だった"),
+    QStringLiteral("walked along the river"),
+    QStringLiteral("会社の帰りに　遠回り"),
+    QString(),
+};
+
+} // namespace
+
+Summary write(const QString &folder, int days, const QDate &lastDay)
+{
+    if (QFileInfo::exists(QDir(folder).filePath(Store::fileName())))
+        throw AppError(QStringLiteral("'%1' には既にデータベースがあります").arg(folder));
+    std::unique_ptr<Store> store = Store::open(folder);
+
+    Table daily(*store, Schema::DailyTable);
+    daily.open();
+    QRandomGenerator random(20091026);
+    const Decimal routeSteps = Formulas::routeStepCount(Stride);
+
+    int challenge = 1;
+    Decimal walked; // steps of the current challenge
+    store->transaction([&] {
+        for (int i = 0; i < days; ++i) {
+            const QDate day = lastDay.addDays(i - days + 1);
+            const QString dateText = Values::dateText(day);
+            const int steps = 3000 + int(random.bounded(10000));
+            // Weight and body fat are recorded in stretches of a few months.
+            const bool weighed = (i / 90) % 3 != 2;
+            const bool fatMeasured = (i / 120) % 2 == 0;
+            const Decimal weight = Decimal::fromUnits(640000 + random.bounded(60000));
+
+            daily.append();
+            daily.setInteger(QStringLiteral("cha_count"), challenge);
+            daily.setDate(QStringLiteral("rcd_date"), day);
+            daily.setInteger(QStringLiteral("rcd_dateInt"), DateKeys::dateKey(dateText));
+            daily.setText(QStringLiteral("rcd_youbi"), Values::weekdayText(day));
+            daily.setText(QStringLiteral("rcd_ym"), DateKeys::yearMonthKey(dateText));
+            daily.setInteger(QStringLiteral("rcd_footstep"), steps);
+            daily.setInteger(QStringLiteral("tgt_footstep"), Target);
+            daily.setDecimal(QStringLiteral("footstep_rate"), Formulas::achievementRate(steps, Target));
+            daily.setInteger(QStringLiteral("rcd_pace"), Stride);
+            daily.setDecimal(QStringLiteral("rcd_km"), Formulas::distanceKm(steps, Stride));
+            daily.setDecimal(QStringLiteral("rcd_heigh"), Height);
+            daily.setInteger(QStringLiteral("rcd_age"), DateKeys::age(Birthday, dateText));
+            daily.setText(QStringLiteral("diary"), Notes.at(i % Notes.size()));
+            daily.setDateTime(QStringLiteral("rcd_date_time"), QDateTime(day, QTime(21, 5, 9)));
+            if (weighed) {
+                daily.setDecimal(QStringLiteral("rcd_weight"), weight);
+                daily.setDecimal(QStringLiteral("bmi"), Formulas::bmi(weight, Height));
+            }
+            if (fatMeasured)
+                daily.setDecimal(QStringLiteral("bfp"), Decimal::fromUnits(180000 + random.bounded(80000)));
+            daily.post();
+
+            // The walker starts the next challenge on the day after the goal.
+            walked = walked + Decimal::fromWhole(steps);
+            if (walked >= routeSteps && i + 1 < days) {
+                ++challenge;
+                walked = Decimal();
+            }
+        }
+
+        Table profile(*store, Schema::ProfileTable);
+        profile.open();
+        profile.edit();
+        profile.setInteger(QStringLiteral("cha_count"), challenge);
+        profile.post();
+    });
+    return {days, challenge};
+}
+
+} // namespace SampleData
