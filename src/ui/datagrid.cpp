@@ -3,7 +3,6 @@
 #include "dataset.h"
 #include "datasetmodel.h"
 
-#include <QEvent>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QTableView>
@@ -19,14 +18,18 @@ DataGrid::DataGrid(QTableView *view, Dataset &dataset, QList<GridColumn> columns
     const bool browse = input == Input::Browse;
     m_view->horizontalHeader()->setSectionsMovable(browse);
     m_view->horizontalHeader()->setSectionResizeMode(browse ? QHeaderView::Interactive : QHeaderView::Fixed);
-    if (!browse)
-        takeNoInput();
+    if (!browse) {
+        m_view->setSelectionMode(QAbstractItemView::NoSelection);
+        m_view->setFocusPolicy(Qt::NoFocus);
+    }
 
     // The model hears the dataset first (it connected first), so the rows are
     // already there when the grid moves to the current one.
     connect(&dataset, &Dataset::reset, this, &DataGrid::followDataset);
     connect(&dataset, &Dataset::currentRowChanged, this, &DataGrid::followDataset);
-    connect(m_view->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &DataGrid::userMoved);
+    if (browse)
+        connect(
+            m_view->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &DataGrid::userMoved);
     followDataset();
 }
 
@@ -63,35 +66,6 @@ void DataGrid::setUpLook()
     indicator->setDefaultSectionSize(m_view->fontMetrics().height() + 6);
     indicator->setFixedWidth(indicator->fontMetrics().horizontalAdvance(DatasetModel::CurrentRowMark) + 8);
     indicator->setDefaultAlignment(Qt::AlignCenter);
-}
-
-void DataGrid::takeNoInput()
-{
-    m_view->setFocusPolicy(Qt::NoFocus);
-    const QList<QWidget *> parts = { m_view, m_view->viewport(), m_view->horizontalHeader(),
-        m_view->verticalHeader(), m_view->horizontalScrollBar(), m_view->verticalScrollBar() };
-    for (QWidget *part : parts) {
-        part->setFocusPolicy(Qt::NoFocus);
-        part->installEventFilter(this);
-    }
-}
-
-bool DataGrid::eventFilter(QObject *watched, QEvent *event)
-{
-    // Installed only on a display-only grid: it eats every input.
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::MouseMove:
-    case QEvent::Wheel:
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::ContextMenu:
-        return true;
-    default:
-        return QObject::eventFilter(watched, event);
-    }
 }
 
 void DataGrid::followDataset()

@@ -12,7 +12,9 @@ class QTableView;
 // Makes a QTableView one of the program's grids over a dataset: read-only,
 // whole rows highlighted, the dataset's current row marked, selected and kept
 // in view. A browsable grid moves the dataset's current row with the user's
-// selection; a display-only grid takes no input at all and only follows.
+// selection; a following grid only follows it, with fixed titles. (Keeping
+// clicks, keys and the wheel away from a grid is its display-only panel's
+// work.)
 class DataGrid : public QObject
 {
     Q_OBJECT
@@ -20,7 +22,7 @@ class DataGrid : public QObject
 public:
     enum class Input {
         Browse,
-        None,
+        None, // follows only
     };
 
     // The grid becomes the view's child and lives as long as it.
@@ -29,12 +31,8 @@ public:
     QTableView *view() const { return m_view; }
     DatasetModel *model() const { return m_model; }
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void setUpLook();
-    void takeNoInput();
     void followDataset();
     void userMoved(const QModelIndex &current);
 

@@ -1,7 +1,37 @@
-// The grids and charts, each on its dataset.
+// The grids and charts, each on its dataset. They follow their datasets from
+// here on; the handlers only re-open and move the datasets.
 #include "tform1.h"
 #include "ui_tform1.h"
 
+#include "datagrid.h"
+#include "gridcolumns.h"
+#include "linechart.h"
+#include "query.h"
+#include "routestrip.h"
+#include "table.h"
+
 void TForm1::bindViews()
 {
+    new DataGrid(ui->dbgWalkRecord, *qryzkrecordSort, GridColumns::walkRecord());
+    // Panel7 keeps the user away from the station grid; it shows the cursor.
+    new DataGrid(ui->dbgRailRoad, *tblRailroad, GridColumns::railroad(), DataGrid::Input::None);
+    new DataGrid(ui->dbgFootstepBest, *qryFootstepBest, GridColumns::footstepRanking());
+    new DataGrid(ui->DBGrid1, *qryFootstepWorst, GridColumns::footstepRanking());
+    new DataGrid(ui->dbgChallengeRecord, *qryChallengeRecord, GridColumns::challengeRecord());
+
+    const QColor blue(0, 0, 255);
+    const QColor green(0, 128, 0);
+    new LineChart(ui->DBChart1, *qryNowChaSort, QStringLiteral("rcd_date"), QStringLiteral("rcd_footstep"),
+        QStringLiteral("現在の挑戦回数の日別歩数グラフ"), blue);
+    new LineChart(ui->DBChart2, *qryYMsort, QStringLiteral("rcd_ym"), QStringLiteral("SUM(rcd_footstep)"),
+        QStringLiteral("全ての挑戦回数の月別歩数グラフ"), green);
+    new LineChart(ui->DBChart3, *qryNowChaSort, QStringLiteral("rcd_date"), QStringLiteral("footstep_rate"),
+        QStringLiteral("現在の挑戦回数の日別目標歩数達成率グラフ"), blue);
+    new LineChart(ui->DBChart4, *qryYMsort, QStringLiteral("rcd_ym"), QStringLiteral("stepr"),
+        QStringLiteral("全ての挑戦回数の月別目標歩数達成率グラフ"), green);
+    new LineChart(ui->DBChart5, *qryYMsort, QStringLiteral("rcd_ym"), QStringLiteral("AVG(bmi)"),
+        QStringLiteral("全ての挑戦回数の月別平均BMIグラフ"), green);
+    new LineChart(ui->DBChart6, *qryYMsort, QStringLiteral("rcd_ym"), QStringLiteral("AVG(bfp)"),
+        QStringLiteral("全ての挑戦回数の月別平均体脂肪率グラフ"), green);
+    new RouteStrip(ui->DBChart7, *qryStnNavi);
 }

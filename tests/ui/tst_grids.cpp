@@ -1,12 +1,15 @@
 #include "datagrid.h"
 #include "dataset.h"
 #include "datasetmodel.h"
+#include "displayonlypanel.h"
 #include "gridcolumns.h"
 
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 
@@ -120,37 +123,46 @@ std::vector<Dataset::Column> challengeColumns()
     };
 }
 
-// One grid on its own, shown at the size the window gives it.
+// One grid at the size the window gives it, shown; a following grid stands
+// on a display-only panel as the station grid does.
 struct Fixture
 {
     explicit Fixture(Grid grid, DataGrid::Input input = DataGrid::Input::Browse)
+        : host(input == DataGrid::Input::None ? new DisplayOnlyPanel : new QWidget)
+        , view(new QTableView(host.get()))
     {
-        view.resize(993, 609);
-        QFont font = view.font();
+        QFont font = host->font();
         font.setPixelSize(16);
-        view.setFont(font);
-        dataGrid = new DataGrid(&view, dataset, columnsOf(grid), input);
-        view.show();
+        host->setFont(font);
+        resize(993, 609);
+        dataGrid = new DataGrid(view, dataset, columnsOf(grid), input);
+        host->show();
     }
 
-    QString cell(int row, int column) const { return view.model()->index(row, column).data().toString(); }
-    QString mark(int row) const { return view.model()->headerData(row, Qt::Vertical).toString(); }
+    void resize(int width, int height)
+    {
+        host->resize(width, height);
+        view->resize(width, height);
+    }
+    QString cell(int row, int column) const { return view->model()->index(row, column).data().toString(); }
+    QString mark(int row) const { return view->model()->headerData(row, Qt::Vertical).toString(); }
     QList<int> selectedRows() const
     {
         QList<int> rows;
-        for (const QModelIndex &index : view.selectionModel()->selectedRows())
+        for (const QModelIndex &index : view->selectionModel()->selectedRows())
             rows.append(index.row());
         return rows;
     }
     bool inView(int row) const
     {
-        const QRect rect = view.visualRect(view.model()->index(row, 0));
-        return view.viewport()->rect().contains(rect.center());
+        const QRect rect = view->visualRect(view->model()->index(row, 0));
+        return view->viewport()->rect().contains(rect.center());
     }
-    QPoint centreOfRow(int row) const { return view.visualRect(view.model()->index(row, 1)).center(); }
+    QPoint centreOfRow(int row) const { return view->visualRect(view->model()->index(row, 1)).center(); }
 
     Dataset dataset;
-    QTableView view;
+    std::unique_ptr<QWidget> host;
+    QTableView *view;
     DataGrid *dataGrid = nullptr;
 };
 
@@ -221,19 +233,19 @@ void TestGrids::columns()
     QFETCH(QList<int>, widths);
 
     Fixture f(grid);
-    QAbstractItemModel *model = f.view.model();
+    QAbstractItemModel *model = f.view->model();
     QCOMPARE(model->columnCount(), titles.size());
     for (int i = 0; i < titles.size(); ++i) {
         QCOMPARE(f.dataGrid->model()->gridColumns().at(i).field, fields.at(i));
         QCOMPARE(model->headerData(i, Qt::Horizontal).toString(), titles.at(i));
-        QCOMPARE(f.view.columnWidth(i), widths.at(i));
+        QCOMPARE(f.view->columnWidth(i), widths.at(i));
         // The title row is left-aligned whatever the column's cells are.
         const auto titleAlignment
             = model->headerData(i, Qt::Horizontal, Qt::TextAlignmentRole).value<Qt::Alignment>();
         QCOMPARE(titleAlignment & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
     }
-    QVERIFY(!f.view.horizontalHeader()->font().bold());
-    QCOMPARE(f.view.horizontalHeader()->font().pixelSize(), 16);
+    QVERIFY(!f.view->horizontalHeader()->font().bold());
+    QCOMPARE(f.view->horizontalHeader()->font().pixelSize(), 16);
 }
 
 void TestGrids::alignments_data()
@@ -264,7 +276,8 @@ void TestGrids::alignments()
 
     QString actual;
     for (int i = 0; i < expected.size(); ++i) {
-        const auto alignment = f.view.model()->index(0, i).data(Qt::TextAlignmentRole).value<Qt::Alignment>();
+        const auto alignment
+            = f.view->model()->index(0, i).data(Qt::TextAlignmentRole).value<Qt::Alignment>();
         switch (alignment & Qt::AlignHorizontal_Mask) {
         case Qt::AlignHCenter:
             actual += u'C';
@@ -312,19 +325,19 @@ void TestGrids::emptyAveragesAreEmptyCells()
 void TestGrids::closedOrEmptyShowsTitlesOnly()
 {
     Fixture f(Grid::WalkRecord);
-    QCOMPARE(f.view.model()->rowCount(), 0);
-    QCOMPARE(f.view.model()->columnCount(), 9);
-    QVERIFY(f.view.horizontalHeader()->isVisible());
+    QCOMPARE(f.view->model()->rowCount(), 0);
+    QCOMPARE(f.view->model()->columnCount(), 9);
+    QVERIFY(f.view->horizontalHeader()->isVisible());
 
     f.dataset.load(dayColumns(), std::vector<Row> {});
-    QCOMPARE(f.view.model()->rowCount(), 0);
+    QCOMPARE(f.view->model()->rowCount(), 0);
     QVERIFY(f.selectedRows().isEmpty());
 
     f.dataset.load(dayColumns(), days(3));
-    QCOMPARE(f.view.model()->rowCount(), 3);
+    QCOMPARE(f.view->model()->rowCount(), 3);
     f.dataset.clear();
-    QCOMPARE(f.view.model()->rowCount(), 0);
-    QCOMPARE(f.view.model()->columnCount(), 9);
+    QCOMPARE(f.view->model()->rowCount(), 0);
+    QCOMPARE(f.view->model()->columnCount(), 9);
 }
 
 void TestGrids::currentRowAfterReopening()
@@ -340,7 +353,7 @@ void TestGrids::currentRowAfterReopening()
     QCOMPARE(f.mark(199), DatasetModel::CurrentRowMark);
     QCOMPARE(f.mark(0), QString());
     QVERIFY(f.inView(199));
-    QCOMPARE(f.view.verticalScrollBar()->value(), f.view.verticalScrollBar()->maximum());
+    QCOMPARE(f.view->verticalScrollBar()->value(), f.view->verticalScrollBar()->maximum());
 
     // Re-opened with one day more, the newest is the last row again.
     f.dataset.load(dayColumns(), days(201));
@@ -354,30 +367,30 @@ void TestGrids::currentRowAfterReopening()
 void TestGrids::highlightWithoutFocus()
 {
     Fixture f(Grid::FootstepRanking);
-    const QPalette palette = f.view.palette();
+    const QPalette palette = f.view->palette();
     QCOMPARE(palette.color(QPalette::Inactive, QPalette::Highlight),
         palette.color(QPalette::Active, QPalette::Highlight));
     QCOMPARE(palette.color(QPalette::Inactive, QPalette::HighlightedText),
         palette.color(QPalette::Active, QPalette::HighlightedText));
-    QCOMPARE(f.view.selectionBehavior(), QAbstractItemView::SelectRows);
-    QCOMPARE(f.view.editTriggers(), QAbstractItemView::NoEditTriggers);
-    QVERIFY(f.view.showGrid());
-    QVERIFY(!(f.view.model()->index(0, 0).flags() & Qt::ItemIsEditable));
+    QCOMPARE(f.view->selectionBehavior(), QAbstractItemView::SelectRows);
+    QCOMPARE(f.view->editTriggers(), QAbstractItemView::NoEditTriggers);
+    QVERIFY(f.view->showGrid());
+    QVERIFY(!(f.view->model()->index(0, 0).flags() & Qt::ItemIsEditable));
 }
 
 void TestGrids::userSelectionMovesTheDataset()
 {
     Fixture f(Grid::FootstepRanking);
     f.dataset.load(dayColumns(), days(10));
-    QVERIFY(QTest::qWaitForWindowExposed(&f.view));
+    QVERIFY(QTest::qWaitForWindowExposed(f.view));
 
-    QTest::mouseClick(f.view.viewport(), Qt::LeftButton, {}, f.centreOfRow(3));
+    QTest::mouseClick(f.view->viewport(), Qt::LeftButton, {}, f.centreOfRow(3));
     QCOMPARE(f.dataset.currentRow(), 3);
     QCOMPARE(f.mark(3), DatasetModel::CurrentRowMark);
     QCOMPARE(f.mark(0), QString());
 
-    f.view.setFocus();
-    QTest::keyClick(&f.view, Qt::Key_Down);
+    f.view->setFocus();
+    QTest::keyClick(f.view, Qt::Key_Down);
     QCOMPARE(f.dataset.currentRow(), 4);
     QCOMPARE(f.selectedRows(), QList<int> { 4 });
 }
@@ -385,7 +398,7 @@ void TestGrids::userSelectionMovesTheDataset()
 void TestGrids::titlesCanBeResizedAndMovedAndSurviveReopening()
 {
     Fixture f(Grid::WalkRecord);
-    QHeaderView *titles = f.view.horizontalHeader();
+    QHeaderView *titles = f.view->horizontalHeader();
     QVERIFY(titles->sectionsMovable());
     QCOMPARE(titles->sectionResizeMode(0), QHeaderView::Interactive);
 
@@ -393,15 +406,15 @@ void TestGrids::titlesCanBeResizedAndMovedAndSurviveReopening()
     titles->resizeSection(8, 200);
     titles->moveSection(8, 0);
     f.dataset.load(dayColumns(), days(4));
-    QCOMPARE(f.view.columnWidth(8), 200);
+    QCOMPARE(f.view->columnWidth(8), 200);
     QCOMPARE(titles->visualIndex(8), 0);
-    QCOMPARE(f.view.columnWidth(0), 69);
+    QCOMPARE(f.view->columnWidth(0), 69);
 }
 
 void TestGrids::stationGridFollowsTheCursor()
 {
     Fixture f(Grid::Railroad, DataGrid::Input::None);
-    f.view.resize(763, 588);
+    f.resize(763, 588);
     f.dataset.load(stationColumns(), stations(167));
     QCOMPARE(f.selectedRows(), QList<int> { 0 });
 
@@ -427,26 +440,26 @@ void TestGrids::stationGridFollowsTheCursor()
 void TestGrids::stationGridTakesNoInput()
 {
     Fixture f(Grid::Railroad, DataGrid::Input::None);
-    f.view.resize(763, 588);
+    f.resize(763, 588);
     f.dataset.load(stationColumns(), stations(167));
-    QVERIFY(QTest::qWaitForWindowExposed(&f.view));
-    QHeaderView *titles = f.view.horizontalHeader();
+    QVERIFY(QTest::qWaitForWindowExposed(f.view));
+    QHeaderView *titles = f.view->horizontalHeader();
     QVERIFY(!titles->sectionsMovable());
     QCOMPARE(titles->sectionResizeMode(0), QHeaderView::Fixed);
-    QCOMPARE(f.view.focusPolicy(), Qt::NoFocus);
+    QCOMPARE(f.view->focusPolicy(), Qt::NoFocus);
 
-    QTest::mouseClick(f.view.viewport(), Qt::LeftButton, {}, f.centreOfRow(5));
+    QTest::mouseClick(f.view->viewport(), Qt::LeftButton, {}, f.centreOfRow(5));
     QCOMPARE(f.dataset.currentRow(), 0);
     QCOMPARE(f.selectedRows(), QList<int> { 0 });
 
-    QWheelEvent wheel(QPointF(100, 100), f.view.viewport()->mapToGlobal(QPointF(100, 100)), {},
+    QWheelEvent wheel(QPointF(100, 100), f.view->viewport()->mapToGlobal(QPointF(100, 100)), {},
         QPoint(0, -360), Qt::NoButton, {}, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(f.view.viewport(), &wheel);
-    QCOMPARE(f.view.verticalScrollBar()->value(), 0);
+    QApplication::sendEvent(f.view->viewport(), &wheel);
+    QCOMPARE(f.view->verticalScrollBar()->value(), 0);
 
-    QTest::keyClick(&f.view, Qt::Key_PageDown);
+    QTest::keyClick(f.view, Qt::Key_PageDown);
     QCOMPARE(f.dataset.currentRow(), 0);
-    QCOMPARE(f.view.verticalScrollBar()->value(), 0);
+    QCOMPARE(f.view->verticalScrollBar()->value(), 0);
 }
 
 QTEST_MAIN(TestGrids)
