@@ -122,12 +122,8 @@ private:
         if (key == u"size") {
             m_layout.pageSize = pageSize(value);
         } else if (key == u"orientation") {
-            if (value.compare(u"portrait", Qt::CaseInsensitive) == 0)
-                m_layout.orientation = QPageLayout::Portrait;
-            else if (value.compare(u"landscape", Qt::CaseInsensitive) == 0)
-                m_layout.orientation = QPageLayout::Landscape;
-            else
-                badValue(key, value);
+            m_layout.orientation = choice<QPageLayout::Orientation>(key, value,
+                { { u"portrait", QPageLayout::Portrait }, { u"landscape", QPageLayout::Landscape } });
         } else if (key == u"margins") {
             const QList<double> sizes = lengths(key, value);
             if (sizes.size() != 4)
@@ -157,12 +153,9 @@ private:
     {
         ReportLayout::Text &text = m_layout.texts.last();
         if (key == u"band") {
-            if (value.compare(u"header", Qt::CaseInsensitive) == 0)
-                text.band = ReportLayout::Text::Band::Header;
-            else if (value.compare(u"footer", Qt::CaseInsensitive) == 0)
-                text.band = ReportLayout::Text::Band::Footer;
-            else
-                badValue(key, value);
+            using Band = ReportLayout::Text::Band;
+            text.band
+                = choice<Band>(key, value, { { u"header", Band::Header }, { u"footer", Band::Footer } });
         } else if (key == u"text") {
             text.text = value;
         } else if (key == u"empty") {
@@ -240,42 +233,45 @@ private:
         return result;
     }
 
+    template <typename T> using Choices = std::initializer_list<std::pair<QStringView, T>>;
+
+    // One of the named choices, whatever the case of its letters.
+    template <typename T> static std::optional<T> lookUp(const QString &value, Choices<T> choices)
+    {
+        for (const auto &[name, meaning] : choices) {
+            if (value.compare(name, Qt::CaseInsensitive) == 0)
+                return meaning;
+        }
+        return std::nullopt;
+    }
+
+    template <typename T> T choice(const QString &key, const QString &value, Choices<T> choices) const
+    {
+        const std::optional<T> meaning = lookUp(value, choices);
+        if (!meaning)
+            badValue(key, value);
+        return *meaning;
+    }
+
     Qt::Alignment alignment(const QString &key, const QString &value) const
     {
-        if (value.compare(u"left", Qt::CaseInsensitive) == 0)
-            return Qt::AlignLeft;
-        if (value.compare(u"center", Qt::CaseInsensitive) == 0)
-            return Qt::AlignHCenter;
-        if (value.compare(u"right", Qt::CaseInsensitive) == 0)
-            return Qt::AlignRight;
-        badValue(key, value);
+        return choice<Qt::Alignment>(key, value,
+            { { u"left", Qt::AlignLeft }, { u"center", Qt::AlignHCenter }, { u"right", Qt::AlignRight } });
     }
 
     bool yesNo(const QString &key, const QString &value) const
     {
-        if (value.compare(u"yes", Qt::CaseInsensitive) == 0)
-            return true;
-        if (value.compare(u"no", Qt::CaseInsensitive) == 0)
-            return false;
-        badValue(key, value);
+        return choice<bool>(key, value, { { u"yes", true }, { u"no", false } });
     }
 
     QPageSize pageSize(const QString &value) const
     {
-        static const QList<std::pair<QString, QPageSize::PageSizeId>> named {
-            { QStringLiteral("A3"), QPageSize::A3 },
-            { QStringLiteral("A4"), QPageSize::A4 },
-            { QStringLiteral("A5"), QPageSize::A5 },
-            // B sizes as Japanese paper is cut.
-            { QStringLiteral("B4"), QPageSize::JisB4 },
-            { QStringLiteral("B5"), QPageSize::JisB5 },
-            { QStringLiteral("Letter"), QPageSize::Letter },
-            { QStringLiteral("Legal"), QPageSize::Legal },
-        };
-        for (const auto &[name, id] : named) {
-            if (value.compare(name, Qt::CaseInsensitive) == 0)
-                return QPageSize(id);
-        }
+        // B sizes as Japanese paper is cut.
+        if (const auto named = lookUp<QPageSize::PageSizeId>(value,
+                { { u"A3", QPageSize::A3 }, { u"A4", QPageSize::A4 }, { u"A5", QPageSize::A5 },
+                    { u"B4", QPageSize::JisB4 }, { u"B5", QPageSize::JisB5 },
+                    { u"Letter", QPageSize::Letter }, { u"Legal", QPageSize::Legal } }))
+            return QPageSize(*named);
         const QStringList sides = value.split(QLatin1Char('x'), Qt::SkipEmptyParts);
         if (sides.size() == 2) {
             const double width = positive(QStringLiteral("size"), sides.at(0).trimmed());

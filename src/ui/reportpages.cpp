@@ -118,8 +118,12 @@ private:
         return rows;
     }
 
+    // A view that is not open (start-up stopped before opening it) gives a
+    // report without rows rather than an error about its fields.
     int fieldIndex(const QString &field) const
     {
+        if (!m_rows.isActive())
+            return -1;
         const int index = m_rows.columnIndex(field);
         if (index < 0)
             throw AppError(
@@ -176,6 +180,8 @@ private:
 
     Decimal sum(int index) const
     {
+        if (index < 0)
+            return Decimal();
         const FieldKind kind = m_rows.column(index).kind;
         if (kind != FieldKind::Integer && kind != FieldKind::Decimal)
             throw AppError(QStringLiteral("The report sums the field \"%1\", which holds no numbers")

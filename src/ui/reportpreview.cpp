@@ -12,6 +12,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 ReportPreviewWindow::ReportPreviewWindow(ReportDocument document, ReportSystem *system, QWidget *owner)
     : QWidget(owner, Qt::Window)
     , m_document(std::move(document))
@@ -41,18 +43,17 @@ ReportPreviewWindow::ReportPreviewWindow(ReportDocument document, ReportSystem *
           };
     addAction("actPrint", tr("Print..."), QKeySequence::Print, [this] { print(); });
     tools->addSeparator();
-    addAction("actFirstPage", tr("First"), QKeySequence(Qt::CTRL | Qt::Key_Home),
-        [this] { m_preview->setCurrentPage(1); });
+    addAction("actFirstPage", tr("First"), QKeySequence(Qt::CTRL | Qt::Key_Home), [this] { goToPage(1); });
     addAction("actPreviousPage", tr("Previous"), QKeySequence(Qt::Key_PageUp),
-        [this] { m_preview->setCurrentPage(m_preview->currentPage() - 1); });
+        [this] { goToPage(m_preview->currentPage() - 1); });
     m_pageNumber = new QLabel(tools);
     m_pageNumber->setObjectName(QStringLiteral("lblPageNumber"));
     m_pageNumber->setMargin(6);
     tools->addWidget(m_pageNumber);
     addAction("actNextPage", tr("Next"), QKeySequence(Qt::Key_PageDown),
-        [this] { m_preview->setCurrentPage(m_preview->currentPage() + 1); });
+        [this] { goToPage(m_preview->currentPage() + 1); });
     addAction("actLastPage", tr("Last"), QKeySequence(Qt::CTRL | Qt::Key_End),
-        [this] { m_preview->setCurrentPage(m_preview->pageCount()); });
+        [this] { goToPage(m_preview->pageCount()); });
     tools->addSeparator();
     addAction("actZoomIn", tr("Zoom In"), QKeySequence::ZoomIn, [this] { m_preview->zoomIn(); });
     addAction("actZoomOut", tr("Zoom Out"), QKeySequence::ZoomOut, [this] { m_preview->zoomOut(); });
@@ -78,6 +79,13 @@ ReportPreviewWindow::ReportPreviewWindow(ReportDocument document, ReportSystem *
 }
 
 ReportPreviewWindow::~ReportPreviewWindow() = default;
+
+void ReportPreviewWindow::goToPage(int page)
+{
+    m_preview->setCurrentPage(std::clamp(page, 1, std::max(1, m_preview->pageCount())));
+    // Moving by code does not always tell previewChanged.
+    updatePageNumber();
+}
 
 void ReportPreviewWindow::updatePageNumber()
 {

@@ -28,6 +28,7 @@ public:
     void print();
 
 private:
+    void goToPage(int page);
     void updatePageNumber();
 
     ReportDocument m_document;

@@ -47,7 +47,6 @@ private:
 ReportSystem::ReportSystem(QObject *parent)
     : QObject(parent)
 {
-    setObjectName(QStringLiteral("rvsWalkRecord"));
 }
 
 ReportPreviewWindow *ReportSystem::execute(const ReportLayout &layout, const Dataset &rows, QWidget *owner)

@@ -2,40 +2,24 @@
 
 #include "dataset.h"
 #include "decimal.h"
+#include "schema.h"
 
 #include <QDateTime>
 #include <QVariant>
 
 #include <optional>
-
 #include <vector>
 
-// A history view without a store: the daily table's 17 columns in their order,
-// filled with the rows a test describes.
+// A history view without a store, filled with the rows a test describes.
 namespace HistoryRows {
 
+// The daily table's columns as the history view returns them.
 inline std::vector<Dataset::Column> columns()
 {
-    using K = FieldKind;
-    return {
-        { QStringLiteral("cha_count"), K::Integer },
-        { QStringLiteral("rcd_date"), K::Date },
-        { QStringLiteral("rcd_dateInt"), K::Integer },
-        { QStringLiteral("rcd_youbi"), K::Text },
-        { QStringLiteral("rcd_ym"), K::Text },
-        { QStringLiteral("rcd_footstep"), K::Integer },
-        { QStringLiteral("tgt_footstep"), K::Integer },
-        { QStringLiteral("footstep_rate"), K::Decimal },
-        { QStringLiteral("rcd_pace"), K::Integer },
-        { QStringLiteral("rcd_km"), K::Decimal },
-        { QStringLiteral("rcd_heigh"), K::Decimal },
-        { QStringLiteral("rcd_weight"), K::Decimal },
-        { QStringLiteral("bmi"), K::Decimal },
-        { QStringLiteral("bfp"), K::Decimal },
-        { QStringLiteral("rcd_age"), K::Integer },
-        { QStringLiteral("diary"), K::Text },
-        { QStringLiteral("rcd_date_time"), K::DateTime },
-    };
+    std::vector<Dataset::Column> result;
+    for (const Schema::ColumnDef &column : Schema::columnDefs(Schema::DailyTable))
+        result.push_back({ column.name, column.kind });
+    return result;
 }
 
 struct Day

@@ -79,6 +79,7 @@ private Q_SLOTS:
     void layoutErrors_data();
     void layoutErrors();
     void shortHistoryOnOnePage();
+    void emptyHistory_data();
     void emptyHistory();
     void longHistory();
     void rendersToPdf();
@@ -212,10 +213,19 @@ void TestReport::shortHistoryOnOnePage()
     QCOMPARE(texts, expected);
 }
 
+void TestReport::emptyHistory_data()
+{
+    QTest::addColumn<bool>("open");
+    QTest::newRow("no day rows") << true;
+    QTest::newRow("view not open") << false;
+}
+
 void TestReport::emptyHistory()
 {
+    QFETCH(bool, open);
     Dataset rows;
-    HistoryRows::load(rows, {});
+    if (open)
+        HistoryRows::load(rows, {});
 
     const ReportDocument document = ReportPages::build(deliveredLayout(), rows);
 
@@ -346,6 +356,8 @@ void TestReport::runShowsStatusThenPreview()
     QCOMPARE(preview->previewWidget()->zoomMode(), QPrintPreviewWidget::CustomZoom);
     QCOMPARE(preview->previewWidget()->zoomFactor(), 1.0);
     QCOMPARE(preview->previewWidget()->pageCount(), 6);
+    preview->findChild<QAction *>(QStringLiteral("actLastPage"))->trigger();
+    QCOMPARE(preview->findChild<QLabel *>(QStringLiteral("lblPageNumber"))->text(), QStringLiteral("6 / 6"));
 
     QCOMPARE(rows.currentRow(), 57);
     QCOMPARE(moves.count(), 0);
