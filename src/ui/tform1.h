@@ -42,6 +42,17 @@ private:
     void applyEntryState();
     // The progress of the current challenge.
     void runProgress(bool exactGoalAdjustment);
+    // walking log
+    // Input yellow for a box that takes a value, else the system window colour.
+    static void setBoxColour(QWidget *box, bool inputYellow);
+    // edtAge: the age from the stored birthday on the selected date.
+    void showAge();
+    // Close, parameters from the boxes, open; the lists as each handler
+    // re-opens them.
+    void reopenInputDate();
+    void reopenHistory();
+    void reopenNowChallenge();
+    void reopenSummaries();
     // Grids and charts onto their datasets.
     void bindViews();
     // CSV export, printed report, home-page link and the key filters.

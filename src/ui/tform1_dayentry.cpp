@@ -2,6 +2,143 @@
 #include "tform1.h"
 #include "ui_tform1.h"
 
+#include "clock.h"
+#include "dayentry.h"
+#include "messagebox.h"
+#include "query.h"
+#include "store.h"
+#include "table.h"
+#include "values.h"
+
+namespace {
+
+void addRow(Table &daily, const DayEntry::NewRow &row)
+{
+    daily.append();
+    daily.setInteger(QStringLiteral("cha_count"), row.challenge);
+    daily.setDate(QStringLiteral("rcd_date"), row.date);
+    daily.setInteger(QStringLiteral("rcd_dateInt"), row.dateKey);
+    daily.setText(QStringLiteral("rcd_youbi"), row.weekday);
+    daily.setText(QStringLiteral("rcd_ym"), row.yearMonth);
+    daily.setInteger(QStringLiteral("rcd_footstep"), row.steps);
+    daily.setInteger(QStringLiteral("tgt_footstep"), row.target);
+    daily.setDecimal(QStringLiteral("footstep_rate"), row.rate);
+    daily.setInteger(QStringLiteral("rcd_pace"), row.stride);
+    daily.setDecimal(QStringLiteral("rcd_km"), row.km);
+    daily.setDecimal(QStringLiteral("rcd_heigh"), row.height);
+    daily.setInteger(QStringLiteral("rcd_age"), row.age);
+    daily.setText(QStringLiteral("diary"), row.diary);
+    daily.setDateTime(QStringLiteral("rcd_date_time"), row.writtenAt);
+    if (row.weight) {
+        daily.setDecimal(QStringLiteral("rcd_weight"), *row.weight);
+        daily.setDecimal(QStringLiteral("bmi"), *row.bmi);
+    }
+    if (row.bfp)
+        daily.setDecimal(QStringLiteral("bfp"), *row.bfp);
+}
+
+void changeRow(Query &walkRecordUpdate, Query &weightUpdate, Query &bfpUpdate, const DayEntry::Update &update)
+{
+    walkRecordUpdate.setInteger(QStringLiteral("step"), update.steps);
+    walkRecordUpdate.setInteger(QStringLiteral("tstep"), update.target);
+    walkRecordUpdate.setDecimal(QStringLiteral("stepr"), update.rate);
+    walkRecordUpdate.setText(QStringLiteral("diary"), update.diary);
+    walkRecordUpdate.setDecimal(QStringLiteral("km"), update.km);
+    walkRecordUpdate.setDateTime(QStringLiteral("datetime"), update.writtenAt);
+    walkRecordUpdate.setInteger(QStringLiteral("pace"), update.stride);
+    walkRecordUpdate.setDecimal(QStringLiteral("heigh"), update.height);
+    walkRecordUpdate.setInteger(QStringLiteral("age"), update.age);
+    walkRecordUpdate.setInteger(QStringLiteral("dateint"), update.dateKey);
+    walkRecordUpdate.execute();
+    if (update.weight) {
+        weightUpdate.setDecimal(QStringLiteral("weight"), update.weight->weight);
+        weightUpdate.setDecimal(QStringLiteral("bmi"), update.weight->bmi);
+        weightUpdate.setInteger(QStringLiteral("dateint"), update.dateKey);
+        weightUpdate.execute();
+    }
+    if (update.bfp) {
+        bfpUpdate.setDecimal(QStringLiteral("bfp"), *update.bfp);
+        bfpUpdate.setInteger(QStringLiteral("dateint"), update.dateKey);
+        bfpUpdate.execute();
+    }
+}
+
+} // namespace
+
 void TForm1::btnWalkRecordClick()
 {
+    DayEntry::Texts texts;
+    texts.steps = ui->edtRFootstep->text();
+    texts.weight = ui->edtRWeight->text();
+    texts.bfp = ui->edtRBFP->text();
+    texts.diary = ui->edtRDiary->text();
+    texts.date = ui->edtInputdate->text();
+    texts.dateKey = ui->edtInputDateInt->text();
+    texts.weekday = ui->edtInputYoubi->text();
+    texts.yearMonth = ui->edtInputYM->text();
+    texts.age = ui->edtAge->text();
+    texts.storedDateKey = ui->dbeInputDateInt->text();
+    texts.challenge = ui->dbeChacount->text();
+    texts.target = ui->dbeTargetFootstep->text();
+    texts.stride = ui->dbePace->text();
+    texts.height = ui->dbeHeigh->text();
+    texts.useWeight = ui->dbeUseWeight->text();
+    texts.useBfp = ui->dbeUseBFP->text();
+
+    const QString missing = DayEntry::missingInput(texts);
+    if (!missing.isEmpty()) {
+        MessageBox::information(this, missing);
+        return;
+    }
+    // Every value is converted and derived before anything is written.
+    const DayEntry::Plan plan = DayEntry::plan(texts, m_clock.now());
+
+    // One entry is one transaction: the new row, or all of its changes, or
+    // nothing at all.
+    try {
+        m_store->transaction([&] {
+            if (const auto *row = std::get_if<DayEntry::NewRow>(&plan))
+                addRow(*tblWalkRecord, *row);
+            else
+                changeRow(
+                    *qryWalkRecordUpdate, *qryWeightUpdate, *qryBFPUpdate, std::get<DayEntry::Update>(plan));
+            // Moving to the last row stores a new row; after changes it only moves.
+            tblWalkRecord->last();
+        });
+    } catch (...) {
+        // A row begun and not stored must never be stored later with another.
+        tblWalkRecord->cancel();
+        throw;
+    }
+
+    // The stored day read back, every list re-opened, then the walk.
+    reopenInputDate();
+    ui->edtStepRate->setText(ui->dbeStepRate->text());
+    reopenHistory();
+    reopenNowChallenge();
+    reopenSummaries();
+    runProgress(true);
+}
+
+void TForm1::reopenHistory()
+{
+    qryzkrecordSort->close();
+    qryzkrecordSort->open();
+    qryzkrecordSort->last();
+}
+
+void TForm1::reopenNowChallenge()
+{
+    qryNowChaSort->close();
+    qryNowChaSort->setInteger(QStringLiteral("cha_count"), Values::toInteger(ui->dbeChacount->text()));
+    qryNowChaSort->open();
+}
+
+void TForm1::reopenSummaries()
+{
+    for (Query *list : { qryYMsort, qryFootstepBest, qryFootstepWorst, qryChallengeRecord }) {
+        list->close();
+        list->open();
+    }
+    qryChallengeRecord->last();
 }

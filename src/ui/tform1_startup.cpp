@@ -80,14 +80,24 @@ void TForm1::FormCreate()
     if (ui->dbeUseBFP->text() == QLatin1String("1"))
         ui->ckbUseBFP->setChecked(true);
 
-    // The history opens here, before the station names below.
+    // 13. The history, standing on its last day.
+    reopenHistory();
 
     // 14. The ends of the route.
     ui->edtStartStn->setText(QStringLiteral("東京"));
     ui->edtGoalStn->setText(QStringLiteral("神戸"));
 
-    // The current challenge's list, the summaries, the progress and the
-    // day's achievement rate follow here, before the calendar.
+    // 15. The current challenge's days.
+    reopenNowChallenge();
+
+    // 16. The summaries; the one per challenge stands on the last.
+    reopenSummaries();
+
+    // 17. The walk so far, without the exact-goal adjustment.
+    runProgress(false);
+
+    // 18. The day's achievement rate as stored.
+    ui->edtStepRate->setText(ui->dbeStepRate->text());
 
     // 19. The calendar shows and selects today; setting it runs no click handler.
     ui->MonthCalendar1->setSelectedDate(m_clock.now().date());
