@@ -75,6 +75,8 @@ public:
     const Column &column(int column) const { return m_columns.at(column); }
     // Looks a column up without regard to case; -1 when there is none.
     int columnIndex(const QString &name) const;
+    // The same, but a name the dataset lacks is an AppError.
+    int requireColumn(const QString &name) const;
 
     // A cell's value (see FieldKind) and its text form ("" for no value).
     QVariant value(int row, int column) const;
@@ -119,7 +121,6 @@ protected:
     void setCell(int row, int column, const QVariant &value);
     void replaceRow(int row, const std::vector<Cells> &source, int sourceRow);
     void setCurrent(int row);
-    int requireColumn(const QString &name) const;
 
 private:
     std::vector<Column> m_columns;

@@ -36,10 +36,4 @@ QFont axisLabelFont(const QChartView *view)
     return font;
 }
 
-int requiredColumn(const Dataset &dataset, const QString &field)
-{
-    dataset.fieldText(field); // throws for a field the dataset lacks
-    return dataset.columnIndex(field);
-}
-
 } // namespace ChartParts

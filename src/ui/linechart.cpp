@@ -76,7 +76,7 @@ void LineChart::redraw()
     int labelColumn = -1;
     int valueColumn = -1;
     if (open) {
-        valueColumn = ChartParts::requiredColumn(*m_dataset, m_valueField);
+        valueColumn = m_dataset->requireColumn(m_valueField);
         labelColumn = m_dataset->columnIndex(m_labelField);
     }
     const int rows = open ? m_dataset->rowCount() : 0;

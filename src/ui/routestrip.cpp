@@ -69,7 +69,7 @@ void RouteStrip::redraw()
     const bool open = m_dataset && m_dataset->isActive();
     int valueColumn = -1;
     if (open) {
-        valueColumn = ChartParts::requiredColumn(*m_dataset, ValueField);
+        valueColumn = m_dataset->requireColumn(ValueField);
     }
     const int rows = open ? m_dataset->rowCount() : 0;
 
