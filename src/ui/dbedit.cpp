@@ -15,6 +15,11 @@ void DbEdit::bind(Dataset *dataset, const QString &field)
     if (m_dataset) {
         connect(m_dataset, &Dataset::reset, this, &DbEdit::refresh);
         connect(m_dataset, &Dataset::currentRowChanged, this, &DbEdit::refresh);
+        // A value set on a table's pending row shows at once.
+        connect(m_dataset, &Dataset::valueChanged, this, [this](int row, int column) {
+            if (row == m_dataset->currentRow() && column == m_dataset->columnIndex(m_field))
+                refresh();
+        });
     }
     refresh();
 }

@@ -6,7 +6,8 @@
 #include <QPointer>
 
 // An edit box that shows one field of its dataset's current row as text and
-// follows the dataset by itself whenever it is re-opened or moves.
+// follows the dataset by itself whenever it is re-opened, moves or a value of
+// its row is set.
 class DbEdit : public QLineEdit
 {
     Q_OBJECT

@@ -9,20 +9,25 @@
 #include "store.h"
 #include "table.h"
 
+#include <QHeaderView>
 #include <QMouseEvent>
+#include <QProxyStyle>
 #include <QScreen>
+#include <QTableView>
 
 #include <functional>
 
 namespace {
 
-// Turns a left click on a widget that has no clicked signal (a label) into a call.
-class ClickFilter : public QObject
+// Calls back on one kind of event of a widget; the callback says whether the
+// event is used up.
+class EventHook : public QObject
 {
 public:
-    ClickFilter(QWidget *widget, std::function<void()> onClick)
+    EventHook(QWidget *widget, QEvent::Type type, std::function<bool(QEvent *)> callback)
         : QObject(widget)
-        , m_onClick(std::move(onClick))
+        , m_type(type)
+        , m_callback(std::move(callback))
     {
         widget->installEventFilter(this);
     }
@@ -30,16 +35,27 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::MouseButtonRelease
-            && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
-            m_onClick();
+        if (event->type() == m_type && m_callback(event))
             return true;
-        }
         return QObject::eventFilter(watched, event);
     }
 
 private:
-    std::function<void()> m_onClick;
+    QEvent::Type m_type;
+    std::function<bool(QEvent *)> m_callback;
+};
+
+// Tabs a little narrower than the desktop style draws them, so that all ten
+// captions fit in one row across the window's design width.
+class CompactTabStyle : public QProxyStyle
+{
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override
+    {
+        if (metric == PM_TabBarTabHSpace)
+            return std::min(QProxyStyle::pixelMetric(metric, option, widget), 14);
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
 };
 
 } // namespace
@@ -101,6 +117,24 @@ void TForm1::applyLook()
             widget->setFont(sized);
         }
     }
+    auto *tabStyle = new CompactTabStyle;
+    tabStyle->setParent(ui->PageControl1->tabBar());
+    ui->PageControl1->tabBar()->setStyle(tabStyle);
+
+    // The calendar's day table would keep columns wider than a 16 px font
+    // needs and cut off the weekend; let the seven columns share its width.
+    if (auto *days = ui->MonthCalendar1->findChild<QTableView *>()) {
+        days->horizontalHeader()->setMinimumSectionSize(1);
+        days->verticalHeader()->setMinimumSectionSize(1);
+    }
+
+    // On the entry page only the progress banner follows the window, in width;
+    // the other pages lay themselves out.
+    new EventHook(ui->tabInput, QEvent::Resize, [this](QEvent *) {
+        ui->Panel1->resize(ui->tabInput->width(), ui->Panel1->height());
+        return false;
+    });
+
     // Labels take the size of their text.
     for (QLabel *label : findChildren<QLabel *>())
         label->adjustSize();
@@ -132,7 +166,13 @@ void TForm1::connectHandlers()
 
     connect(ui->MonthCalendar1, &QCalendarWidget::clicked, this,
         [this] { runHandler(&TForm1::MonthCalendar1Click); });
-    new ClickFilter(ui->Label112, [this] { runHandler(&TForm1::Label112Click); });
+    // A label has no click of its own.
+    new EventHook(ui->Label112, QEvent::MouseButtonRelease, [this](QEvent *event) {
+        if (static_cast<QMouseEvent *>(event)->button() != Qt::LeftButton)
+            return false;
+        runHandler(&TForm1::Label112Click);
+        return true;
+    });
 }
 
 void TForm1::runHandler(void (TForm1::*handler)())

@@ -1,0 +1,84 @@
+// orvessa-screenshots <data-folder> <output-folder> [yyyy-mm-dd]
+//
+// Opens the real window on the data folder, as if today were the given day
+// (else the real today), and writes one picture per page, named after the
+// page: tabInput.png ... tabUserGuide.png. Runs without a display.
+#include "clock.h"
+#include "messagebox.h"
+#include "tform1.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTabWidget>
+#include <QTextStream>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+class DayClock : public Clock
+{
+public:
+    explicit DayClock(QDate day)
+        : m_day(day)
+    {
+    }
+    QDateTime now() const override { return QDateTime(m_day, QTime::currentTime()); }
+
+private:
+    QDate m_day;
+};
+
+int fail(const QString &text)
+{
+    QTextStream(stderr) << text << Qt::endl;
+    return 1;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Orvessa"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Orvessa 1.0"));
+
+    const QStringList args = QApplication::arguments();
+    if (args.size() < 3 || args.size() > 4)
+        return fail(QStringLiteral("usage: orvessa-screenshots <data-folder> <output-folder> [yyyy-mm-dd]"));
+    const QString dataFolder = args[1];
+    const QDir output(args[2]);
+    if (!QDir().mkpath(output.path()))
+        return fail(QStringLiteral("cannot create %1").arg(output.path()));
+
+    std::unique_ptr<Clock> clock;
+    if (args.size() == 4) {
+        const QDate day = QDate::fromString(args[3], Qt::ISODate);
+        if (!day.isValid())
+            return fail(QStringLiteral("not a day: %1").arg(args[3]));
+        clock = std::make_unique<DayClock>(day);
+    } else {
+        clock = std::make_unique<SystemClock>();
+    }
+
+    // Errors are written out rather than waited on.
+    MessageBox::startCapture();
+    TForm1 window(dataFolder, *clock);
+    window.show();
+    QApplication::processEvents();
+
+    auto *pages = window.findChild<QTabWidget *>(QStringLiteral("PageControl1"));
+    for (int i = 0; i < pages->count(); ++i) {
+        pages->setCurrentIndex(i);
+        QApplication::processEvents();
+        const QString file = output.filePath(pages->widget(i)->objectName() + QStringLiteral(".png"));
+        if (!window.grab().save(file))
+            return fail(QStringLiteral("cannot write %1").arg(file));
+    }
+    for (const MessageBox::Shown &shown : MessageBox::takeCaptured())
+        QTextStream(stderr) << "message: " << shown.text << Qt::endl;
+    return 0;
+}
