@@ -21,9 +21,8 @@ private Q_SLOTS:
     void upDownPosition();
     void boundBox();
     void boundBoxWithoutRow();
-    void errorDisplay_data();
-    void errorDisplay();
-    void plainBox();
+    void boxes_data();
+    void boxes();
 };
 
 void TestWindowWidgets::upDownSteps_data()
@@ -177,43 +176,39 @@ void TestWindowWidgets::boundBoxWithoutRow()
     QCOMPARE(box.text(), QString());
 }
 
-void TestWindowWidgets::errorDisplay_data()
+void TestWindowWidgets::boxes_data()
 {
+    QTest::addColumn<bool>("plain");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("closed with a point") << "'' は整数ではありません" << "'' は整数ではありません.";
-    QTest::newRow("already a point") << "Done." << "Done.";
-    QTest::newRow("a hyphen sorts before the point") << "range 1-" << "range 1-";
-    QTest::newRow("a bracket sorts before the point") << "(see above)" << "(see above)";
-    QTest::newRow("a slash sorts after the point") << "1970/2/30" << "1970/2/30.";
-    QTest::newRow("a Japanese full stop") << "終わり。" << "終わり。.";
-    QTest::newRow("empty") << "" << "";
+    // The error display closes its text with a point where it is not closed yet.
+    QTest::newRow("closed with a point") << false << "'' は整数ではありません" << "'' は整数ではありません.";
+    QTest::newRow("already a point") << false << "Done." << "Done.";
+    QTest::newRow("a hyphen sorts before the point") << false << "range 1-" << "range 1-";
+    QTest::newRow("a bracket sorts before the point") << false << "(see above)" << "(see above)";
+    QTest::newRow("a slash sorts after the point") << false << "1970/2/30" << "1970/2/30.";
+    QTest::newRow("a Japanese full stop") << false << "終わり。" << "終わり。.";
+    QTest::newRow("empty") << false << "" << "";
+    // A refused input is told as it is, without an icon.
+    QTest::newRow("plain box") << true << "歩数を入力してください" << "歩数を入力してください";
 }
 
-void TestWindowWidgets::errorDisplay()
+void TestWindowWidgets::boxes()
 {
+    QFETCH(bool, plain);
     QFETCH(QString, text);
     QFETCH(QString, shown);
     MessageBox::startCapture();
-    showError(nullptr, text);
+    if (plain)
+        MessageBox::information(nullptr, text);
+    else
+        showError(nullptr, text);
     const QList<MessageBox::Shown> boxes = MessageBox::takeCaptured();
     MessageBox::stopCapture();
     QCOMPARE(boxes.size(), 1);
-    QCOMPARE(boxes[0].icon, QMessageBox::Critical);
+    QCOMPARE(boxes[0].icon, plain ? QMessageBox::NoIcon : QMessageBox::Critical);
     QCOMPARE(boxes[0].caption, QStringLiteral("Orvessa 1.0"));
     QCOMPARE(boxes[0].text, shown);
-}
-
-void TestWindowWidgets::plainBox()
-{
-    MessageBox::startCapture();
-    MessageBox::information(nullptr, QStringLiteral("歩数を入力してください"));
-    const QList<MessageBox::Shown> boxes = MessageBox::takeCaptured();
-    MessageBox::stopCapture();
-    QCOMPARE(boxes.size(), 1);
-    QCOMPARE(boxes[0].icon, QMessageBox::NoIcon);
-    QCOMPARE(boxes[0].caption, QStringLiteral("Orvessa 1.0"));
-    QCOMPARE(boxes[0].text, QStringLiteral("歩数を入力してください"));
 }
 
 QTEST_MAIN(TestWindowWidgets)
