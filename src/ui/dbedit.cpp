@@ -1,6 +1,5 @@
 #include "dbedit.h"
 
-
 DbEdit::DbEdit(QWidget *parent)
     : QLineEdit(parent)
 {

@@ -17,7 +17,8 @@ void information(QWidget *parent, const QString &text);
 // A box with the error icon and one OK button, the text shown as given.
 void error(QWidget *parent, const QString &text);
 
-struct Shown {
+struct Shown
+{
     QMessageBox::Icon icon;
     QString caption;
     QString text;

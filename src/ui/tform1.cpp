@@ -82,17 +82,17 @@ TForm1::~TForm1()
     // they read. A table row begun and not committed is dropped with its
     // table; nothing is written on the way out.
     delete ui->PageControl1;
-    for (QObject *dataset : std::initializer_list<QObject *> { tblRailroad, tblWalkRecord, tblBasic, qryInputDate,
-             qryWalkRecordUpdate, qryWeightUpdate, qryBFPUpdate, qryzkrecordSort, qryNowChaSort, qryYMsort,
-             qryFootstepBest, qryFootstepWorst, qryChallengeRecord, qryNowSum, qryStnNavi })
+    for (QObject *dataset : std::initializer_list<QObject *> { tblRailroad, tblWalkRecord, tblBasic,
+             qryInputDate, qryWalkRecordUpdate, qryWeightUpdate, qryBFPUpdate, qryzkrecordSort, qryNowChaSort,
+             qryYMsort, qryFootstepBest, qryFootstepWorst, qryChallengeRecord, qryNowSum, qryStnNavi })
         delete dataset;
     m_store.reset();
 }
 
 QList<QWidget *> TForm1::profileInputs() const
 {
-    return { ui->dbeName, ui->edtYear, ui->edtMonth, ui->edtDay,
-        ui->dbeHeigh, ui->dbeWeight, ui->dbePace, ui->dbeTargetFootstep };
+    return { ui->dbeName, ui->edtYear, ui->edtMonth, ui->edtDay, ui->dbeHeigh, ui->dbeWeight, ui->dbePace,
+        ui->dbeTargetFootstep };
 }
 
 void TForm1::applyLook()
@@ -117,6 +117,7 @@ void TForm1::applyLook()
             widget->setFont(sized);
         }
     }
+
     auto *tabStyle = new CompactTabStyle;
     tabStyle->setParent(ui->PageControl1->tabBar());
     ui->PageControl1->tabBar()->setStyle(tabStyle);

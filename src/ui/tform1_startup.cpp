@@ -47,7 +47,8 @@ void TForm1::FormCreate()
     ui->edtInputYoubi->setText(Values::weekdayText(m_clock.now().date()));
 
     // 6. The age today.
-    ui->edtAge->setText(Values::integerText(DateKeys::age(ui->dbeBirthday->text(), ui->edtInputdate->text())));
+    ui->edtAge->setText(
+        Values::integerText(DateKeys::age(ui->dbeBirthday->text(), ui->edtInputdate->text())));
 
     // 7. The keys of the selected date.
     ui->edtInputDateInt->setText(Values::integerText(DateKeys::dateKey(ui->edtInputdate->text())));

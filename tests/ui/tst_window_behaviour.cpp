@@ -82,7 +82,8 @@ void TestWindowBehaviour::exitButtons_data()
     const QList<QPair<const char *, const char *>> exits { { "Button10", "tabInput" },
         { "Button8", "tabWalkRecord" }, { "Button9", "tabRailroad" }, { "Button7", "tabFootstepChart" },
         { "Button6", "tabDistanceChart" }, { "Button5", "tabWeightChart" }, { "Button4", "tabFootstepBest" },
-        { "Button3", "tabFootstepWorst" }, { "Button2", "tabChallengRecord" }, { "Button1", "tabUserGuide" } };
+        { "Button3", "tabFootstepWorst" }, { "Button2", "tabChallengRecord" },
+        { "Button1", "tabUserGuide" } };
     for (const auto &[button, page] : exits) {
         QTest::addRow("%s click", button) << button << page << false;
         QTest::addRow("%s Alt+E", button) << button << page << true;
@@ -123,10 +124,14 @@ void TestWindowBehaviour::accelerators_data()
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("ownPage");
     QTest::addColumn<QString>("otherPage");
-    QTest::newRow("Alt+R") << "btnWalkRecord" << int(Qt::Key_R) << "tabInput" << "tabWalkRecord";
-    QTest::newRow("Alt+N") << "btnNextChallenge" << int(Qt::Key_N) << "tabInput" << "tabUserGuide";
-    QTest::newRow("Alt+C") << "Button11" << int(Qt::Key_C) << "tabWalkRecord" << "tabInput";
-    QTest::newRow("Alt+P") << "Button12" << int(Qt::Key_P) << "tabWalkRecord" << "tabRailroad";
+    QTest::newRow("Alt+R") << "btnWalkRecord" << int(Qt::Key_R) << "tabInput"
+                           << "tabWalkRecord";
+    QTest::newRow("Alt+N") << "btnNextChallenge" << int(Qt::Key_N) << "tabInput"
+                           << "tabUserGuide";
+    QTest::newRow("Alt+C") << "Button11" << int(Qt::Key_C) << "tabWalkRecord"
+                           << "tabInput";
+    QTest::newRow("Alt+P") << "Button12" << int(Qt::Key_P) << "tabWalkRecord"
+                           << "tabRailroad";
 }
 
 void TestWindowBehaviour::accelerators()
@@ -190,11 +195,16 @@ void TestWindowBehaviour::displayOnlyPanels_data()
 {
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("page");
-    QTest::newRow("progress banner") << "edtNowFootstepSum" << "tabInput";
-    QTest::newRow("day panel") << "dbeRFootstep" << "tabInput";
-    QTest::newRow("profile values") << "dbeDatetime" << "tabInput";
-    QTest::newRow("day values") << "dbeBMI" << "tabInput";
-    QTest::newRow("station panel") << "dbeexttnineame" << "tabRailroad";
+    QTest::newRow("progress banner") << "edtNowFootstepSum"
+                                     << "tabInput";
+    QTest::newRow("day panel") << "dbeRFootstep"
+                               << "tabInput";
+    QTest::newRow("profile values") << "dbeDatetime"
+                                    << "tabInput";
+    QTest::newRow("day values") << "dbeBMI"
+                                << "tabInput";
+    QTest::newRow("station panel") << "dbeexttnineame"
+                                   << "tabRailroad";
 }
 
 void TestWindowBehaviour::displayOnlyPanels()
@@ -233,11 +243,12 @@ void TestWindowBehaviour::stationGridIsNotScrolled()
 
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
     QCOMPARE(grid->currentIndex().row(), 150);
-    QWheelEvent wheel(QPointF(20, 20), grid->viewport()->mapToGlobal(QPointF(20, 20)), QPoint(), QPoint(0, -360),
-        Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent wheel(QPointF(20, 20), grid->viewport()->mapToGlobal(QPointF(20, 20)), QPoint(),
+        QPoint(0, -360), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(grid->viewport(), &wheel);
     QCOMPARE(grid->verticalScrollBar()->value(), top);
-    QTest::mouseClick(grid->verticalScrollBar(), Qt::LeftButton, {}, QPoint(5, grid->verticalScrollBar()->height() - 5));
+    QTest::mouseClick(
+        grid->verticalScrollBar(), Qt::LeftButton, {}, QPoint(5, grid->verticalScrollBar()->height() - 5));
     QCOMPARE(grid->verticalScrollBar()->value(), top);
     QCOMPARE(grid->focusPolicy(), Qt::NoFocus);
 

@@ -89,7 +89,7 @@ void TestWindowControls::controls_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("parent");
     QTest::addColumn<QString>("caption"); // a null string: not checked
-    QTest::addColumn<QRect>("place");     // width or height 0: that one is not checked
+    QTest::addColumn<QRect>("place"); // width or height 0: that one is not checked
     QTest::addColumn<int>("flags");
     QTest::addColumn<int>("pixelSize");
 
@@ -342,7 +342,8 @@ void TestWindowControls::labels()
     QCOMPARE(label->pos(), place);
     QCOMPARE(label->font().pixelSize(), pixelSize);
     QCOMPARE(label->font().bold(), bold);
-    const QColor expected = colour.isValid() ? colour : m_fixture->window->palette().color(QPalette::WindowText);
+    const QColor expected
+        = colour.isValid() ? colour : m_fixture->window->palette().color(QPalette::WindowText);
     QCOMPARE(label->palette().color(QPalette::WindowText), expected);
     // The whole caption shows.
     QVERIFY(label->width() >= label->sizeHint().width());
@@ -384,9 +385,10 @@ void TestWindowControls::tabOrder()
     for (QWidget *input : m_fixture->window->findChild<QWidget *>("Panel3")->findChildren<QWidget *>())
         input->setEnabled(true);
     m_fixture->find("btnNextChallenge")->setEnabled(true);
-    const QStringList expected { "dbeName", "edtYear", "edtMonth", "edtDay", "dbeHeigh", "dbeWeight", "dbePace",
-        "dbeTargetFootstep", "btnPinfoRegi", "btnPinfoUpdate", "ckbUseBFP", "ckbUseWeight", "MonthCalendar1",
-        "edtRFootstep", "edtRWeight", "edtRBFP", "edtRDiary", "btnWalkRecord", "btnNextChallenge", "Button10" };
+    const QStringList expected { "dbeName", "edtYear", "edtMonth", "edtDay", "dbeHeigh", "dbeWeight",
+        "dbePace", "dbeTargetFootstep", "btnPinfoRegi", "btnPinfoUpdate", "ckbUseBFP", "ckbUseWeight",
+        "MonthCalendar1", "edtRFootstep", "edtRWeight", "edtRBFP", "edtRDiary", "btnWalkRecord",
+        "btnNextChallenge", "Button10" };
 
     m_fixture->find("dbeName")->setFocus();
     QStringList walked;

@@ -119,8 +119,7 @@ public:
         return window.get();
     }
 
-    template<typename T = QWidget>
-    T *find(const QString &name) const
+    template <typename T = QWidget> T *find(const QString &name) const
     {
         return window ? window->findChild<T *>(name) : nullptr;
     }

@@ -157,7 +157,8 @@ void TestWindowWidgets::boundBox()
     QCOMPARE(pace.text(), QString());
 
     // And a re-opening.
-    rows.load({ { "bsc_name", FieldKind::Text } }, std::vector<std::vector<QVariant>> { { QStringLiteral("鈴木") } });
+    rows.load({ { "bsc_name", FieldKind::Text } },
+        std::vector<std::vector<QVariant>> { { QStringLiteral("鈴木") } });
     QCOMPARE(name.text(), QStringLiteral("鈴木"));
     QCOMPARE(pace.text(), QString());
 }
@@ -168,7 +169,8 @@ void TestWindowWidgets::boundBoxWithoutRow()
     DbEdit box;
     box.bind(&rows, QStringLiteral("rcd_footstep"));
     QCOMPARE(box.text(), QString());
-    rows.load({ { "rcd_footstep", FieldKind::Integer } }, std::vector<std::vector<QVariant>> { { qint64(8000) } });
+    rows.load(
+        { { "rcd_footstep", FieldKind::Integer } }, std::vector<std::vector<QVariant>> { { qint64(8000) } });
     QCOMPARE(box.text(), QStringLiteral("8000"));
     rows.load({ { "rcd_footstep", FieldKind::Integer } }, std::vector<std::vector<QVariant>> {});
     QCOMPARE(box.text(), QString());
@@ -182,15 +184,23 @@ void TestWindowWidgets::boxes_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("shown");
     // The error display closes its text with a point where it is not closed yet.
-    QTest::newRow("closed with a point") << false << "'' は整数ではありません" << "'' は整数ではありません.";
-    QTest::newRow("already a point") << false << "Done." << "Done.";
-    QTest::newRow("a hyphen sorts before the point") << false << "range 1-" << "range 1-";
-    QTest::newRow("a bracket sorts before the point") << false << "(see above)" << "(see above)";
-    QTest::newRow("a slash sorts after the point") << false << "1970/2/30" << "1970/2/30.";
-    QTest::newRow("a Japanese full stop") << false << "終わり。" << "終わり。.";
-    QTest::newRow("empty") << false << "" << "";
+    QTest::newRow("closed with a point") << false << "'' は整数ではありません"
+                                         << "'' は整数ではありません.";
+    QTest::newRow("already a point") << false << "Done."
+                                     << "Done.";
+    QTest::newRow("a hyphen sorts before the point") << false << "range 1-"
+                                                     << "range 1-";
+    QTest::newRow("a bracket sorts before the point") << false << "(see above)"
+                                                      << "(see above)";
+    QTest::newRow("a slash sorts after the point") << false << "1970/2/30"
+                                                   << "1970/2/30.";
+    QTest::newRow("a Japanese full stop") << false << "終わり。"
+                                          << "終わり。.";
+    QTest::newRow("empty") << false << ""
+                           << "";
     // A refused input is told as it is, without an icon.
-    QTest::newRow("plain box") << true << "歩数を入力してください" << "歩数を入力してください";
+    QTest::newRow("plain box") << true << "歩数を入力してください"
+                               << "歩数を入力してください";
 }
 
 void TestWindowWidgets::boxes()
