@@ -3,6 +3,7 @@
 
 #include "apperror.h"
 #include "clock.h"
+#include "homepage.h"
 #include "messagebox.h"
 #include "query.h"
 #include "schema.h"
@@ -135,6 +136,9 @@ void TForm1::applyLook()
         ui->Panel1->resize(ui->tabInput->width(), ui->Panel1->height());
         return false;
     });
+
+    // The link's caption is the address it opens, kept with the link's code.
+    ui->Label112->setText(HomePage::Address);
 
     // Labels take the size of their text.
     for (QLabel *label : findChildren<QLabel *>())

@@ -2,6 +2,8 @@
 // page by page, as the window stands after start-up.
 #include "tst_window_fixture.h"
 
+#include "homepage.h"
+
 #include <QAbstractButton>
 #include <QCalendarWidget>
 #include <QChartView>
@@ -376,7 +378,7 @@ void TestWindowControls::colours()
     auto *link = m_fixture->find<QLabel>("Label112");
     QCOMPARE(link->palette().color(QPalette::WindowText), QColor(0, 0, 255));
     QVERIFY(link->font().underline());
-    QVERIFY(link->text().startsWith(QLatin1String("https://")));
+    QCOMPARE(link->text(), HomePage::Address);
 }
 
 void TestWindowControls::tabOrder()
