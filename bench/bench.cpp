@@ -1,0 +1,217 @@
+// orvessa-bench [days ...]
+//
+// Times the window's start-up (every view and chart) and one daily entry with
+// its full refresh on a history of each given length (default 3650 and 36500
+// days), and beside each the floor: the same SQLite statements executed and
+// read through with no window. Prints each figure, its ratio to the floor,
+// and the peak memory.
+#include "catalogue.h"
+#include "clock.h"
+#include "messagebox.h"
+#include "sampledata.h"
+#include "schema.h"
+#include "store.h"
+#include "tform1.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextStream>
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+namespace {
+
+const QDate LastDay(2026, 12, 14);
+const QDate Today = LastDay.addDays(1); // the entry adds a new day, then corrects it
+
+class BenchClock : public Clock
+{
+public:
+    QDateTime now() const override { return QDateTime(Today, QTime(21, 0)); }
+};
+
+QTextStream out(stdout);
+
+double medianMs(int runs, const std::function<void()> &work)
+{
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        times.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+// Runs one statement and reads every value of every row, as a view does.
+void readThrough(QSqlDatabase &db, const QString &text, const QVariantHash &parameters = {})
+{
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!query.prepare(text))
+        qFatal("%s", qPrintable(query.lastError().text()));
+    for (auto it = parameters.begin(); it != parameters.end(); ++it)
+        query.bindValue(u':' + it.key(), it.value());
+    if (!query.exec())
+        qFatal("%s", qPrintable(query.lastError().text()));
+    const int columns = query.record().count();
+    volatile qint64 sink = 0;
+    while (query.next()) {
+        for (int i = 0; i < columns; ++i) {
+            const QVariant value = query.value(i);
+            sink = sink + (value.isNull() ? 0 : value.toString().size());
+        }
+    }
+}
+
+struct Floor {
+    explicit Floor(const QString &file, int challenge)
+        : challenge(challenge)
+    {
+        db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("floor"));
+        db.setDatabaseName(file);
+        if (!db.open())
+            qFatal("cannot open %s", qPrintable(file));
+    }
+    ~Floor()
+    {
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("floor"));
+    }
+
+    // The views every start-up and every entry re-open, in their order.
+    void views(int dateKey, qint64 nowKmUnits)
+    {
+        readThrough(db, Catalogue::text(Statement::InputDate), {{"dateint", dateKey}});
+        readThrough(db, Catalogue::text(Statement::zkrecordSort));
+        readThrough(db, Catalogue::text(Statement::NowChaSort), {{"cha_count", challenge}});
+        readThrough(db, Catalogue::text(Statement::YMsort));
+        readThrough(db, Catalogue::text(Statement::FootstepBest));
+        readThrough(db, Catalogue::text(Statement::FootstepWorst));
+        readThrough(db, Catalogue::text(Statement::ChallengeRecord));
+        readThrough(db, Catalogue::text(Statement::NowSum), {{"cha_count", challenge}});
+        readThrough(db, Catalogue::text(Statement::StnNavi), {{"NowKM", nowKmUnits}});
+    }
+
+    void startUp(int dateKey)
+    {
+        for (const QString &table : {Schema::StationTable, Schema::DailyTable, Schema::ProfileTable})
+            readThrough(db, Catalogue::selectTable(table));
+        views(dateKey, 0);
+    }
+
+    void entry(int dateKey, int steps)
+    {
+        db.transaction();
+        QSqlQuery update(db);
+        update.prepare(Catalogue::text(Statement::WalkRecordUpdate));
+        const QVariantHash values {{"step", steps}, {"tstep", 8000}, {"stepr", 1000000}, {"diary", "bench"},
+            {"km", 56000}, {"datetime", "2026-12-15T21:00:00.000"}, {"pace", 70}, {"heigh", 1700000},
+            {"age", 56}, {"dateint", dateKey}};
+        for (auto it = values.begin(); it != values.end(); ++it)
+            update.bindValue(u':' + it.key(), it.value());
+        if (!update.exec())
+            qFatal("%s", qPrintable(update.lastError().text()));
+        db.commit();
+        views(dateKey, 0);
+    }
+
+    QSqlDatabase db;
+    int challenge;
+};
+
+long peakKilobytes()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+void report(const char *what, double ms, double floorMs)
+{
+    out << QStringLiteral("  %1 %2 ms   floor %3 ms   ratio %4")
+               .arg(QString::fromLatin1(what), -28)
+               .arg(ms, 8, 'f', 1)
+               .arg(floorMs, 8, 'f', 1)
+               .arg(ms / floorMs, 5, 'f', 2)
+        << Qt::endl;
+}
+
+void bench(int days)
+{
+    QTemporaryDir folder;
+    const SampleData::Summary summary = SampleData::write(folder.path(), days, LastDay);
+    const QString file = QDir(folder.path()).filePath(Store::fileName());
+    const int todayKey = Today.year() * 10000 + Today.month() * 100 + Today.day();
+    out << days << " days, " << summary.challenges << " challenges" << Qt::endl;
+
+    BenchClock clock;
+    MessageBox::startCapture();
+
+    // Start-up: the window is built, FormCreate opens every view and chart,
+    // and the first picture of the entry page is painted.
+    const double startUpMs = medianMs(3, [&] {
+        TForm1 window(folder.path(), clock);
+        window.show();
+        QApplication::processEvents();
+    });
+    Floor floor(file, summary.challenges);
+    const double startUpFloorMs = medianMs(3, [&] { floor.startUp(todayKey); });
+    report("start-up", startUpMs, startUpFloorMs);
+
+    // The daily entry: the first adds today's row, the timed ones correct it.
+    TForm1 window(folder.path(), clock);
+    window.show();
+    QApplication::processEvents();
+    auto *steps = window.findChild<QLineEdit *>(QStringLiteral("edtRFootstep"));
+    auto *weight = window.findChild<QLineEdit *>(QStringLiteral("edtRWeight"));
+    auto *bodyFat = window.findChild<QLineEdit *>(QStringLiteral("edtRBFP"));
+    auto *record = window.findChild<QPushButton *>(QStringLiteral("btnWalkRecord"));
+    int count = 1000;
+    auto enter = [&] {
+        steps->setText(QString::number(count++));
+        weight->setText(QStringLiteral("65.5"));
+        bodyFat->setText(QStringLiteral("21.5"));
+        QTest::mouseClick(record, Qt::LeftButton);
+        QApplication::processEvents();
+    };
+    enter();
+    const double entryMs = medianMs(5, enter);
+    const double entryFloorMs = medianMs(5, [&] { floor.entry(todayKey, count++); });
+    report("daily entry with refresh", entryMs, entryFloorMs);
+
+    for (const MessageBox::Shown &shown : MessageBox::takeCaptured())
+        out << "  message: " << shown.text << Qt::endl;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    std::vector<int> lengths;
+    for (int i = 1; i < argc; ++i)
+        lengths.push_back(QString::fromLocal8Bit(argv[i]).toInt());
+    if (lengths.empty())
+        lengths = {3650, 36500};
+    for (int days : lengths)
+        bench(days);
+    out << "peak memory " << peakKilobytes() / 1024 << " MiB" << Qt::endl;
+    return 0;
+}
