@@ -7,16 +7,14 @@
 
 namespace {
 
-constexpr qint64 MSecsPerDay = 24 * 60 * 60 * 1000;
-
 QDateTime dateTimeFromNumber(qint64 number)
 {
     // Floor division, so that a time before the epoch of Julian days still
     // keeps its time of day.
-    qint64 day = number / MSecsPerDay;
-    qint64 msecs = number % MSecsPerDay;
+    qint64 day = number / Dataset::Cells::MSecsPerDay;
+    qint64 msecs = number % Dataset::Cells::MSecsPerDay;
     if (msecs < 0) {
-        msecs += MSecsPerDay;
+        msecs += Dataset::Cells::MSecsPerDay;
         --day;
     }
     return QDateTime(QDate::fromJulianDay(day), QTime::fromMSecsSinceStartOfDay(int(msecs)));
@@ -59,7 +57,7 @@ void Dataset::Cells::reserve(int rows)
 
 qint64 Dataset::Cells::dateTimeNumber(const QDateTime &dateTime)
 {
-    return dateTime.date().toJulianDay() * MSecsPerDay + dateTime.time().msecsSinceStartOfDay();
+    return dateTime.date().toJulianDay() * Dataset::Cells::MSecsPerDay + dateTime.time().msecsSinceStartOfDay();
 }
 
 void Dataset::Cells::appendNull()

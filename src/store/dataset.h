@@ -56,6 +56,7 @@ public:
         // The kind's number form of a date and a date-time.
         static qint64 dateNumber(const QDate &date) { return date.toJulianDay(); }
         static qint64 dateTimeNumber(const QDateTime &dateTime);
+        static constexpr qint64 MSecsPerDay = 24 * 60 * 60 * 1000;
 
     private:
         bool isNumeric() const { return m_kind != FieldKind::Text; }

@@ -77,17 +77,18 @@ QDate storedDate(const QString &text, bool &ok)
     return date;
 }
 
-// "yyyy-MM-ddTHH:mm:ss.zzz"
-QDateTime storedDateTime(const QString &text, bool &ok)
+// "yyyy-MM-ddTHH:mm:ss.zzz", straight to the cell's number: making a local
+// QDateTime on the way would ask the time zone rules for every row.
+qint64 storedDateTimeNumber(const QString &text, bool &ok)
 {
     const QDate date = storedDate(text, ok);
     if (!ok || text.size() != 23 || text.at(10) != u'T') {
         ok = false;
-        return QDateTime();
+        return 0;
     }
     const QTime time = QTime::fromString(text.mid(11), Qt::ISODateWithMs);
     ok = time.isValid();
-    return QDateTime(date, time);
+    return Dataset::Cells::dateNumber(date) * Dataset::Cells::MSecsPerDay + time.msecsSinceStartOfDay();
 }
 
 void appendCell(Dataset::Cells &cells, Reading reading, const QVariant &value)
@@ -117,9 +118,9 @@ void appendCell(Dataset::Cells &cells, Reading reading, const QVariant &value)
         break;
     }
     case Reading::DateTime: {
-        const QDateTime dateTime = storedDateTime(value.toString(), ok);
+        const qint64 number = storedDateTimeNumber(value.toString(), ok);
         if (ok)
-            cells.appendNumber(Dataset::Cells::dateTimeNumber(dateTime));
+            cells.appendNumber(number);
         break;
     }
     case Reading::Text:
