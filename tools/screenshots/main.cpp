@@ -2,13 +2,15 @@
 //
 // Opens the real window on the data folder, as if today were the given day
 // (else the real today), and writes one picture per page, named after the
-// page: tabInput.png ... tabUserGuide.png. Runs without a display.
+// page: tabInput.png ... tabUserGuide.png, and the report's first page as the
+// preview shows it, reportPreview.png. Runs without a display.
 #include "clock.h"
 #include "messagebox.h"
 #include "tform1.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTextStream>
 
@@ -78,6 +80,18 @@ int main(int argc, char *argv[])
         if (!window.grab().save(file))
             return fail(QStringLiteral("cannot write %1").arg(file));
     }
+
+    // The report, as "プレビューと印刷" opens it on the history page.
+    window.findChild<QPushButton *>(QStringLiteral("Button12"))->click();
+    QApplication::processEvents();
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (top->isVisible() && top->windowTitle() == QStringLiteral("Report Preview")) {
+            const QString file = output.filePath(QStringLiteral("reportPreview.png"));
+            if (!top->grab().save(file))
+                return fail(QStringLiteral("cannot write %1").arg(file));
+        }
+    }
+
     for (const MessageBox::Shown &shown : MessageBox::takeCaptured())
         QTextStream(stderr) << "message: " << shown.text << Qt::endl;
     return 0;
