@@ -47,6 +47,11 @@ private:
     static void setBoxColour(QWidget *box, bool inputYellow);
     // edtAge: the age from the stored birthday on the selected date.
     void showAge();
+    // edtInputDateInt and edtInputYM: the keys of the selected date.
+    void showDateKeys();
+    // The selected day's stored steps, weight, body fat and note into the
+    // daily inputs; empty without a row.
+    void copyStoredDayToInputs();
     // Close, parameters from the boxes, open; the lists as each handler
     // re-opens them.
     void reopenInputDate();

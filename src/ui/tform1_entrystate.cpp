@@ -14,15 +14,10 @@ void TForm1::MonthCalendar1Click()
     ui->edtInputdate->setText(Values::dateText(ui->MonthCalendar1->selectedDate()));
     ui->edtInputYoubi->setText(Values::weekdayText(ui->MonthCalendar1->selectedDate()));
     showAge();
-    ui->edtInputDateInt->setText(Values::integerText(DateKeys::dateKey(ui->edtInputdate->text())));
-    ui->edtInputYM->setText(DateKeys::yearMonthKey(ui->edtInputdate->text()));
+    showDateKeys();
     reopenInputDate();
-
     // The stored values replace whatever was typed; without a row, nothing.
-    ui->edtRFootstep->setText(ui->dbeRFootstep->text());
-    ui->edtRWeight->setText(ui->dbeRWeight->text());
-    ui->edtRBFP->setText(ui->dbeBFP->text());
-    ui->edtRDiary->setText(ui->dbeDiary->text());
+    copyStoredDayToInputs();
     ui->edtStepRate->setText(ui->dbeStepRate->text());
 
     applyEntryState();
@@ -57,6 +52,20 @@ void TForm1::showAge()
 {
     ui->edtAge->setText(
         Values::integerText(DateKeys::age(ui->dbeBirthday->text(), ui->edtInputdate->text())));
+}
+
+void TForm1::showDateKeys()
+{
+    ui->edtInputDateInt->setText(Values::integerText(DateKeys::dateKey(ui->edtInputdate->text())));
+    ui->edtInputYM->setText(DateKeys::yearMonthKey(ui->edtInputdate->text()));
+}
+
+void TForm1::copyStoredDayToInputs()
+{
+    ui->edtRFootstep->setText(ui->dbeRFootstep->text());
+    ui->edtRWeight->setText(ui->dbeRWeight->text());
+    ui->edtRBFP->setText(ui->dbeBFP->text());
+    ui->edtRDiary->setText(ui->dbeDiary->text());
 }
 
 void TForm1::reopenInputDate()

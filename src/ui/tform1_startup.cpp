@@ -6,7 +6,6 @@
 
 #include "apperror.h"
 #include "clock.h"
-#include "datekeys.h"
 #include "formulas.h"
 #include "query.h"
 #include "store.h"
@@ -47,23 +46,16 @@ void TForm1::FormCreate()
     ui->edtInputYoubi->setText(Values::weekdayText(m_clock.now().date()));
 
     // 6. The age today.
-    ui->edtAge->setText(
-        Values::integerText(DateKeys::age(ui->dbeBirthday->text(), ui->edtInputdate->text())));
+    showAge();
 
     // 7. The keys of the selected date.
-    ui->edtInputDateInt->setText(Values::integerText(DateKeys::dateKey(ui->edtInputdate->text())));
-    ui->edtInputYM->setText(DateKeys::yearMonthKey(ui->edtInputdate->text()));
+    showDateKeys();
 
     // 8. Today's day row.
-    qryInputDate->close();
-    qryInputDate->setInteger(QStringLiteral("dateint"), Values::toInteger(ui->edtInputDateInt->text()));
-    qryInputDate->open();
+    reopenInputDate();
 
     // 9. Its stored values into the daily inputs; empty without a row.
-    ui->edtRFootstep->setText(ui->dbeRFootstep->text());
-    ui->edtRWeight->setText(ui->dbeRWeight->text());
-    ui->edtRBFP->setText(ui->dbeBFP->text());
-    ui->edtRDiary->setText(ui->dbeDiary->text());
+    copyStoredDayToInputs();
 
     // 10. Which daily inputs are open.
     applyEntryState();
