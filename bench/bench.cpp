@@ -78,7 +78,8 @@ void readThrough(QSqlDatabase &db, const QString &text, const QVariantHash &para
     }
 }
 
-struct Floor {
+struct Floor
+{
     explicit Floor(const QString &file, int challenge)
         : challenge(challenge)
     {
@@ -96,20 +97,20 @@ struct Floor {
     // The views every start-up and every entry re-open, in their order.
     void views(int dateKey, qint64 nowKmUnits)
     {
-        readThrough(db, Catalogue::text(Statement::InputDate), {{"dateint", dateKey}});
+        readThrough(db, Catalogue::text(Statement::InputDate), { { "dateint", dateKey } });
         readThrough(db, Catalogue::text(Statement::zkrecordSort));
-        readThrough(db, Catalogue::text(Statement::NowChaSort), {{"cha_count", challenge}});
+        readThrough(db, Catalogue::text(Statement::NowChaSort), { { "cha_count", challenge } });
         readThrough(db, Catalogue::text(Statement::YMsort));
         readThrough(db, Catalogue::text(Statement::FootstepBest));
         readThrough(db, Catalogue::text(Statement::FootstepWorst));
         readThrough(db, Catalogue::text(Statement::ChallengeRecord));
-        readThrough(db, Catalogue::text(Statement::NowSum), {{"cha_count", challenge}});
-        readThrough(db, Catalogue::text(Statement::StnNavi), {{"NowKM", nowKmUnits}});
+        readThrough(db, Catalogue::text(Statement::NowSum), { { "cha_count", challenge } });
+        readThrough(db, Catalogue::text(Statement::StnNavi), { { "NowKM", nowKmUnits } });
     }
 
     void startUp(int dateKey)
     {
-        for (const QString &table : {Schema::StationTable, Schema::DailyTable, Schema::ProfileTable})
+        for (const QString &table : { Schema::StationTable, Schema::DailyTable, Schema::ProfileTable })
             readThrough(db, Catalogue::selectTable(table));
         views(dateKey, 0);
     }
@@ -119,9 +120,9 @@ struct Floor {
         db.transaction();
         QSqlQuery update(db);
         update.prepare(Catalogue::text(Statement::WalkRecordUpdate));
-        const QVariantHash values {{"step", steps}, {"tstep", 8000}, {"stepr", 1000000}, {"diary", "bench"},
-            {"km", 56000}, {"datetime", "2026-12-15T21:00:00.000"}, {"pace", 70}, {"heigh", 1700000},
-            {"age", 56}, {"dateint", dateKey}};
+        const QVariantHash values { { "step", steps }, { "tstep", 8000 }, { "stepr", 1000000 },
+            { "diary", "bench" }, { "km", 56000 }, { "datetime", "2026-12-15T21:00:00.000" }, { "pace", 70 },
+            { "heigh", 1700000 }, { "age", 56 }, { "dateint", dateKey } };
         for (auto it = values.begin(); it != values.end(); ++it)
             update.bindValue(u':' + it.key(), it.value());
         if (!update.exec())
@@ -209,7 +210,7 @@ int main(int argc, char *argv[])
     for (int i = 1; i < argc; ++i)
         lengths.push_back(QString::fromLocal8Bit(argv[i]).toInt());
     if (lengths.empty())
-        lengths = {3650, 36500};
+        lengths = { 3650, 36500 };
     for (int days : lengths)
         bench(days);
     out << "peak memory " << peakKilobytes() / 1024 << " MiB" << Qt::endl;

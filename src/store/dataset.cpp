@@ -57,7 +57,8 @@ void Dataset::Cells::reserve(int rows)
 
 qint64 Dataset::Cells::dateTimeNumber(const QDateTime &dateTime)
 {
-    return dateTime.date().toJulianDay() * Dataset::Cells::MSecsPerDay + dateTime.time().msecsSinceStartOfDay();
+    return dateTime.date().toJulianDay() * Dataset::Cells::MSecsPerDay
+        + dateTime.time().msecsSinceStartOfDay();
 }
 
 void Dataset::Cells::appendNull()

@@ -8,8 +8,8 @@
 // AppError with that piece as its text.
 namespace DateKeys {
 
-int dateKey(const QString &dateText);               // 20090726
-QString yearMonthKey(const QString &dateText);      // "2009/07"; never fails
+int dateKey(const QString &dateText); // 20090726
+QString yearMonthKey(const QString &dateText); // "2009/07"; never fails
 int age(const QString &birthdayText, const QString &dateText); // grows on the birthday itself
 
 } // namespace DateKeys

@@ -13,10 +13,14 @@
 namespace {
 
 const QStringList kHeader = {
-    QStringLiteral("stn_number"),      QStringLiteral("stn_name"),
-    QStringLiteral("stn_read"),        QStringLiteral("distance"),
-    QStringLiteral("during_distance"), QStringLiteral("prefecture"),
-    QStringLiteral("stn_address"),     QStringLiteral("company_name"),
+    QStringLiteral("stn_number"),
+    QStringLiteral("stn_name"),
+    QStringLiteral("stn_read"),
+    QStringLiteral("distance"),
+    QStringLiteral("during_distance"),
+    QStringLiteral("prefecture"),
+    QStringLiteral("stn_address"),
+    QStringLiteral("company_name"),
     QStringLiteral("line_name"),
 };
 
@@ -24,9 +28,15 @@ enum Column { Number, Name, Reading, Distance, During, Prefecture, Address, Comp
 
 // Route order: no station may lie in an earlier prefecture than the one before it.
 const QStringList kPrefectures = {
-    QStringLiteral("東京都"), QStringLiteral("神奈川県"), QStringLiteral("静岡県"),
-    QStringLiteral("愛知県"), QStringLiteral("岐阜県"),   QStringLiteral("滋賀県"),
-    QStringLiteral("京都府"), QStringLiteral("大阪府"),   QStringLiteral("兵庫県"),
+    QStringLiteral("東京都"),
+    QStringLiteral("神奈川県"),
+    QStringLiteral("静岡県"),
+    QStringLiteral("愛知県"),
+    QStringLiteral("岐阜県"),
+    QStringLiteral("滋賀県"),
+    QStringLiteral("京都府"),
+    QStringLiteral("大阪府"),
+    QStringLiteral("兵庫県"),
 };
 
 // The three operating companies, in route order.
@@ -166,12 +176,11 @@ void TestStations::csvReader_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QList<QStringList>>("expected");
-    QTest::newRow("plain")
-        << "a,b\n1,2\n" << QList<QStringList>{{"a", "b"}, {"1", "2"}};
-    QTest::newRow("no newline at end") << "a,b" << QList<QStringList>{{"a", "b"}};
-    QTest::newRow("quoted comma and doubled quote")
-        << "\"x,y\",\"say \"\"hi\"\"\"\n" << QList<QStringList>{{"x,y", "say \"hi\""}};
-    QTest::newRow("empty fields") << ",\n" << QList<QStringList>{{"", ""}};
+    QTest::newRow("plain") << "a,b\n1,2\n" << QList<QStringList> { { "a", "b" }, { "1", "2" } };
+    QTest::newRow("no newline at end") << "a,b" << QList<QStringList> { { "a", "b" } };
+    QTest::newRow("quoted comma and doubled quote") << "\"x,y\",\"say \"\"hi\"\"\"\n"
+                                                    << QList<QStringList> { { "x,y", "say \"hi\"" } };
+    QTest::newRow("empty fields") << ",\n" << QList<QStringList> { { "", "" } };
 }
 
 void TestStations::csvReader()
@@ -205,8 +214,7 @@ void TestStations::fieldCount()
 {
     for (const QStringList &row : std::as_const(m_rows))
         QVERIFY2(row.size() == kHeader.size(),
-                 qPrintable(QStringLiteral("%1 has %2 fields").arg(row.join(u','))
-                                .arg(row.size())));
+            qPrintable(QStringLiteral("%1 has %2 fields").arg(row.join(u',')).arg(row.size())));
 }
 
 void TestStations::numbering()
@@ -221,12 +229,13 @@ void TestStations::distances()
     for (const QStringList &row : std::as_const(m_rows)) {
         const std::optional<int> km = tenths(row.value(Distance));
         QVERIFY2(km.has_value(),
-                 qPrintable(where(row) + QStringLiteral(": distance '%1' is not a number with "
-                                                        "one decimal")
-                                             .arg(row.value(Distance))));
+            qPrintable(where(row)
+                + QStringLiteral(": distance '%1' is not a number with "
+                                 "one decimal")
+                      .arg(row.value(Distance))));
         if (previous)
-            QVERIFY2(*km > *previous,
-                     qPrintable(where(row) + QStringLiteral(": distance does not increase")));
+            QVERIFY2(
+                *km > *previous, qPrintable(where(row) + QStringLiteral(": distance does not increase")));
         previous = km;
     }
     QCOMPARE(m_rows.first().value(Name), QStringLiteral("東京"));
@@ -242,21 +251,22 @@ void TestStations::duringDistances()
         const QStringList &row = m_rows.at(i);
         const std::optional<int> during = tenths(row.value(During));
         QVERIFY2(during.has_value(),
-                 qPrintable(where(row) + QStringLiteral(": during_distance '%1' is not a number "
-                                                        "with one decimal")
-                                             .arg(row.value(During))));
+            qPrintable(where(row)
+                + QStringLiteral(": during_distance '%1' is not a number "
+                                 "with one decimal")
+                      .arg(row.value(During))));
         const std::optional<int> here = tenths(row.value(Distance));
         const std::optional<int> before = tenths(m_rows.at(i - 1).value(Distance));
         if (!here || !before)
             continue; // a malformed distance is reported by distances()
         const int difference = *here - *before;
         QVERIFY2(*during == difference,
-                 qPrintable(where(row)
-                            + QStringLiteral(": during_distance %1 but the distances differ by "
-                                             "%2.%3")
-                                  .arg(row.value(During))
-                                  .arg(difference / 10)
-                                  .arg(difference % 10)));
+            qPrintable(where(row)
+                + QStringLiteral(": during_distance %1 but the distances differ by "
+                                 "%2.%3")
+                      .arg(row.value(During))
+                      .arg(difference / 10)
+                      .arg(difference % 10)));
     }
 }
 
@@ -265,8 +275,8 @@ void TestStations::uniqueNames()
     QSet<QString> seen;
     for (const QStringList &row : std::as_const(m_rows)) {
         QVERIFY2(!row.value(Name).isEmpty(), qPrintable(where(row) + QStringLiteral(": no name")));
-        QVERIFY2(!seen.contains(row.value(Name)),
-                 qPrintable(where(row) + QStringLiteral(": name appears twice")));
+        QVERIFY2(
+            !seen.contains(row.value(Name)), qPrintable(where(row) + QStringLiteral(": name appears twice")));
         seen.insert(row.value(Name));
     }
 }
@@ -275,8 +285,8 @@ void TestStations::readings()
 {
     for (const QStringList &row : std::as_const(m_rows))
         QVERIFY2(isHiraganaReading(row.value(Reading)),
-                 qPrintable(where(row) + QStringLiteral(": reading '%1' is not hiragana")
-                                             .arg(row.value(Reading))));
+            qPrintable(
+                where(row) + QStringLiteral(": reading '%1' is not hiragana").arg(row.value(Reading))));
 }
 
 void TestStations::prefectures()
@@ -284,12 +294,12 @@ void TestStations::prefectures()
     qsizetype previous = 0;
     for (const QStringList &row : std::as_const(m_rows)) {
         const qsizetype index = kPrefectures.indexOf(row.value(Prefecture));
-        QVERIFY2(index >= 0, qPrintable(where(row) + QStringLiteral(": unknown prefecture '%1'")
-                                                         .arg(row.value(Prefecture))));
+        QVERIFY2(index >= 0,
+            qPrintable(where(row) + QStringLiteral(": unknown prefecture '%1'").arg(row.value(Prefecture))));
         QVERIFY2(index >= previous,
-                 qPrintable(where(row) + QStringLiteral(": goes back to %1 after %2")
-                                             .arg(row.value(Prefecture),
-                                                  kPrefectures.at(previous))));
+            qPrintable(where(row)
+                + QStringLiteral(": goes back to %1 after %2")
+                      .arg(row.value(Prefecture), kPrefectures.at(previous))));
         previous = index;
     }
     QCOMPARE(kPrefectures.indexOf(m_rows.last().value(Prefecture)), kPrefectures.size() - 1);
@@ -299,11 +309,11 @@ void TestStations::addresses()
 {
     for (const QStringList &row : std::as_const(m_rows)) {
         const QString &address = row.value(Address);
-        QVERIFY2(address.startsWith(row.value(Prefecture))
-                     && address.size() > row.value(Prefecture).size(),
-                 qPrintable(where(row) + QStringLiteral(": address '%1' does not name a place "
-                                                        "in its prefecture")
-                                             .arg(address)));
+        QVERIFY2(address.startsWith(row.value(Prefecture)) && address.size() > row.value(Prefecture).size(),
+            qPrintable(where(row)
+                + QStringLiteral(": address '%1' does not name a place "
+                                 "in its prefecture")
+                      .arg(address)));
     }
 }
 
@@ -313,10 +323,9 @@ void TestStations::companiesAndLine()
     for (const QStringList &row : std::as_const(m_rows)) {
         QCOMPARE(row.value(Line), QStringLiteral("東海道本線"));
         const qsizetype index = kCompanies.indexOf(row.value(Company));
-        QVERIFY2(index >= 0, qPrintable(where(row) + QStringLiteral(": unknown company '%1'")
-                                                         .arg(row.value(Company))));
-        QVERIFY2(index >= previous,
-                 qPrintable(where(row) + QStringLiteral(": company goes back")));
+        QVERIFY2(index >= 0,
+            qPrintable(where(row) + QStringLiteral(": unknown company '%1'").arg(row.value(Company))));
+        QVERIFY2(index >= previous, qPrintable(where(row) + QStringLiteral(": company goes back")));
         previous = index;
     }
 }
@@ -326,13 +335,31 @@ void TestStations::keyStations_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("distance");
     const QList<std::pair<const char *, const char *>> known = {
-        {"東京", "0.0"},     {"新橋", "1.9"},     {"品川", "6.8"},     {"川崎", "18.2"},
-        {"横浜", "28.8"},    {"大船", "46.5"},    {"藤沢", "51.1"},    {"平塚", "63.8"},
-        {"小田原", "83.9"},  {"熱海", "104.6"},   {"沼津", "126.2"},   {"富士", "146.2"},
-        {"静岡", "180.2"},   {"浜松", "257.1"},   {"豊橋", "293.6"},   {"岡崎", "325.9"},
-        {"名古屋", "366.0"}, {"岐阜", "396.3"},   {"大垣", "410.0"},   {"米原", "445.9"},
-        {"京都", "513.6"},   {"新大阪", "552.6"}, {"大阪", "556.4"},   {"三ノ宮", "587.0"},
-        {"神戸", "589.5"},
+        { "東京", "0.0" },
+        { "新橋", "1.9" },
+        { "品川", "6.8" },
+        { "川崎", "18.2" },
+        { "横浜", "28.8" },
+        { "大船", "46.5" },
+        { "藤沢", "51.1" },
+        { "平塚", "63.8" },
+        { "小田原", "83.9" },
+        { "熱海", "104.6" },
+        { "沼津", "126.2" },
+        { "富士", "146.2" },
+        { "静岡", "180.2" },
+        { "浜松", "257.1" },
+        { "豊橋", "293.6" },
+        { "岡崎", "325.9" },
+        { "名古屋", "366.0" },
+        { "岐阜", "396.3" },
+        { "大垣", "410.0" },
+        { "米原", "445.9" },
+        { "京都", "513.6" },
+        { "新大阪", "552.6" },
+        { "大阪", "556.4" },
+        { "三ノ宮", "587.0" },
+        { "神戸", "589.5" },
     };
     for (const auto &[name, distance] : known)
         QTest::newRow(name) << QString::fromUtf8(name) << QString::fromUtf8(distance);

@@ -1,6 +1,6 @@
-#include "errortext.h"
 #include "apperror.h"
 #include "decimal.h"
+#include "errortext.h"
 #include "values.h"
 
 #include <QTest>

@@ -1,6 +1,6 @@
-#include "errortext.h"
 #include "apperror.h"
 #include "datekeys.h"
+#include "errortext.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
-#include "errortext.h"
 #include "apperror.h"
+#include "errortext.h"
 #include "formulas.h"
 #include "values.h"
 

@@ -93,7 +93,7 @@ Summary write(const QString &folder, int days, const QDate &lastDay)
         profile.setInteger(QStringLiteral("cha_count"), challenge);
         profile.post();
     });
-    return {days, challenge};
+    return { days, challenge };
 }
 
 } // namespace SampleData

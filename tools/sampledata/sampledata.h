@@ -5,7 +5,8 @@
 
 namespace SampleData {
 
-struct Summary {
+struct Summary
+{
     int days = 0;
     int challenges = 0; // the profile's challenge number afterwards
 };
