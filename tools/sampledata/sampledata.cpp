@@ -54,9 +54,10 @@ Summary write(const QString &folder, int days, const QDate &lastDay)
             // Weight and body fat are recorded in stretches of a few months.
             const bool weighed = (i / 90) % 3 != 2;
             const bool fatMeasured = (i / 120) % 2 == 0;
-            const Decimal weight = Decimal::fromUnits(640000 + random.bounded(60000));
+            const Decimal weight
+                = Decimal::fromUnits((640 + random.bounded(60)) * 1000) // to 0.1 kg, as scales show it;
 
-            daily.append();
+                  daily.append();
             daily.setInteger(QStringLiteral("cha_count"), challenge);
             daily.setDate(QStringLiteral("rcd_date"), day);
             daily.setInteger(QStringLiteral("rcd_dateInt"), DateKeys::dateKey(dateText));
@@ -76,7 +77,8 @@ Summary write(const QString &folder, int days, const QDate &lastDay)
                 daily.setDecimal(QStringLiteral("bmi"), Formulas::bmi(weight, Height));
             }
             if (fatMeasured)
-                daily.setDecimal(QStringLiteral("bfp"), Decimal::fromUnits(180000 + random.bounded(80000)));
+                daily.setDecimal(
+                    QStringLiteral("bfp"), Decimal::fromUnits((180 + random.bounded(80)) * 1000));
             daily.post();
 
             // The walker starts the next challenge on the day after the goal.
