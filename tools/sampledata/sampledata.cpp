@@ -54,10 +54,10 @@ Summary write(const QString &folder, int days, const QDate &lastDay)
             // Weight and body fat are recorded in stretches of a few months.
             const bool weighed = (i / 90) % 3 != 2;
             const bool fatMeasured = (i / 120) % 2 == 0;
-            const Decimal weight
-                = Decimal::fromUnits((640 + random.bounded(60)) * 1000) // to 0.1 kg, as scales show it;
+            // Weight and body fat to 0.1, as scales show them.
+            const Decimal weight = Decimal::fromUnits((640 + random.bounded(60)) * 1000);
 
-                  daily.append();
+            daily.append();
             daily.setInteger(QStringLiteral("cha_count"), challenge);
             daily.setDate(QStringLiteral("rcd_date"), day);
             daily.setInteger(QStringLiteral("rcd_dateInt"), DateKeys::dateKey(dateText));
