@@ -5,13 +5,13 @@
 // days), and beside each the floor: the same SQLite statements executed and
 // read through with no window. Prints each figure, its ratio to the floor,
 // and the peak memory.
-#include "catalogue.h"
-#include "clock.h"
-#include "messagebox.h"
+#include "core/clock.h"
 #include "sampledata.h"
-#include "schema.h"
-#include "store.h"
-#include "tform1.h"
+#include "store/catalogue.h"
+#include "store/schema.h"
+#include "store/store.h"
+#include "ui/widgets/messagebox.h"
+#include "ui/window/tform1.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -99,12 +99,12 @@ struct Floor
     {
         readThrough(db, Catalogue::text(Statement::InputDate), { { "dateint", dateKey } });
         readThrough(db, Catalogue::text(Statement::zkrecordSort));
-        readThrough(db, Catalogue::text(Statement::NowChaSort), { { "cha_count", challenge } });
+        readThrough(db, Catalogue::text(Statement::NowChaSort), { { Column::cha_count, challenge } });
         readThrough(db, Catalogue::text(Statement::YMsort));
         readThrough(db, Catalogue::text(Statement::FootstepBest));
         readThrough(db, Catalogue::text(Statement::FootstepWorst));
         readThrough(db, Catalogue::text(Statement::ChallengeRecord));
-        readThrough(db, Catalogue::text(Statement::NowSum), { { "cha_count", challenge } });
+        readThrough(db, Catalogue::text(Statement::NowSum), { { Column::cha_count, challenge } });
         readThrough(db, Catalogue::text(Statement::StnNavi), { { "NowKM", nowKmUnits } });
     }
 
@@ -121,8 +121,8 @@ struct Floor
         QSqlQuery update(db);
         update.prepare(Catalogue::text(Statement::WalkRecordUpdate));
         const QVariantHash values { { "step", steps }, { "tstep", 8000 }, { "stepr", 1000000 },
-            { "diary", "bench" }, { "km", 56000 }, { "datetime", "2026-12-15T21:00:00.000" }, { "pace", 70 },
-            { "heigh", 1700000 }, { "age", 56 }, { "dateint", dateKey } };
+            { Column::diary, "bench" }, { "km", 56000 }, { "datetime", "2026-12-15T21:00:00.000" },
+            { "pace", 70 }, { "heigh", 1700000 }, { "age", 56 }, { "dateint", dateKey } };
         for (auto it = values.begin(); it != values.end(); ++it)
             update.bindValue(u':' + it.key(), it.value());
         if (!update.exec())

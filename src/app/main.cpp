@@ -1,6 +1,6 @@
-#include "clock.h"
-#include "store.h"
-#include "tform1.h"
+#include "core/clock.h"
+#include "store/store.h"
+#include "ui/window/tform1.h"
 
 #include <QApplication>
 

@@ -1,6 +1,6 @@
-#include "catalogue.h"
+#include "store/catalogue.h"
 
-#include "schema.h"
+#include "store/schema.h"
 
 namespace Catalogue {
 
@@ -156,7 +156,7 @@ QStringList createSchema()
     // route query relies on a plain scan returning stations in route order.
     statements.append(QStringLiteral("CREATE UNIQUE INDEX %1 ON %2 (%3)")
                           .arg(quoted(Schema::DailyTable + QStringLiteral("_rcd_dateInt")),
-                              quoted(Schema::DailyTable), quoted(QStringLiteral("rcd_dateInt"))));
+                              quoted(Schema::DailyTable), quoted(Column::rcd_dateInt)));
     return statements;
 }
 

@@ -1,7 +1,7 @@
-#include "dataset.h"
+#include "store/dataset.h"
 
-#include "apperror.h"
-#include "values.h"
+#include "core/apperror.h"
+#include "core/values.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "decimal.h"
-#include "fieldkind.h"
+#include "core/decimal.h"
+#include "store/fieldkind.h"
 
 #include <QDateTime>
 #include <QObject>

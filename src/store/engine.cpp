@@ -1,8 +1,8 @@
-#include "engine.h"
+#include "store/engine.h"
 
-#include "apperror.h"
-#include "schema.h"
-#include "values.h"
+#include "core/apperror.h"
+#include "core/values.h"
+#include "store/schema.h"
 
 #include <QLocale>
 #include <QSqlQuery>

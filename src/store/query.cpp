@@ -1,8 +1,8 @@
-#include "query.h"
+#include "store/query.h"
 
-#include "apperror.h"
-#include "engine.h"
-#include "store.h"
+#include "core/apperror.h"
+#include "store/engine.h"
+#include "store/store.h"
 
 #include <QSqlQuery>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "catalogue.h"
-#include "dataset.h"
+#include "store/catalogue.h"
+#include "store/dataset.h"
 
 #include <QDateTime>
 #include <QHash>

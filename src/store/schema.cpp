@@ -1,4 +1,4 @@
-#include "schema.h"
+#include "store/schema.h"
 
 #include <QHash>
 
@@ -11,15 +11,15 @@ using K = FieldKind;
 const std::vector<ColumnDef> &stationColumns()
 {
     static const std::vector<ColumnDef> Columns {
-        { QStringLiteral("stn_number"), K::Integer },
-        { QStringLiteral("stn_name"), K::Text },
-        { QStringLiteral("stn_read"), K::Text },
-        { QStringLiteral("distance"), K::Decimal },
-        { QStringLiteral("during_distance"), K::Decimal },
-        { QStringLiteral("prefecture"), K::Text },
-        { QStringLiteral("stn_address"), K::Text },
-        { QStringLiteral("company_name"), K::Text },
-        { QStringLiteral("line_name"), K::Text },
+        { Column::stn_number, K::Integer },
+        { Column::stn_name, K::Text },
+        { Column::stn_read, K::Text },
+        { Column::distance, K::Decimal },
+        { Column::during_distance, K::Decimal },
+        { Column::prefecture, K::Text },
+        { Column::stn_address, K::Text },
+        { Column::company_name, K::Text },
+        { Column::line_name, K::Text },
     };
     return Columns;
 }
@@ -28,23 +28,23 @@ const std::vector<ColumnDef> &stationColumns()
 const std::vector<ColumnDef> &dailyColumns()
 {
     static const std::vector<ColumnDef> Columns {
-        { QStringLiteral("cha_count"), K::Integer },
-        { QStringLiteral("rcd_date"), K::Date },
-        { QStringLiteral("rcd_dateInt"), K::Integer },
-        { QStringLiteral("rcd_youbi"), K::Text },
-        { QStringLiteral("rcd_ym"), K::Text },
-        { QStringLiteral("rcd_footstep"), K::Integer },
-        { QStringLiteral("tgt_footstep"), K::Integer },
-        { QStringLiteral("footstep_rate"), K::Decimal },
-        { QStringLiteral("rcd_pace"), K::Integer },
-        { QStringLiteral("rcd_km"), K::Decimal },
-        { QStringLiteral("rcd_heigh"), K::Decimal },
-        { QStringLiteral("rcd_weight"), K::Decimal },
-        { QStringLiteral("bmi"), K::Decimal },
-        { QStringLiteral("bfp"), K::Decimal },
-        { QStringLiteral("rcd_age"), K::Integer },
-        { QStringLiteral("diary"), K::Text },
-        { QStringLiteral("rcd_date_time"), K::DateTime },
+        { Column::cha_count, K::Integer },
+        { Column::rcd_date, K::Date },
+        { Column::rcd_dateInt, K::Integer },
+        { Column::rcd_youbi, K::Text },
+        { Column::rcd_ym, K::Text },
+        { Column::rcd_footstep, K::Integer },
+        { Column::tgt_footstep, K::Integer },
+        { Column::footstep_rate, K::Decimal },
+        { Column::rcd_pace, K::Integer },
+        { Column::rcd_km, K::Decimal },
+        { Column::rcd_heigh, K::Decimal },
+        { Column::rcd_weight, K::Decimal },
+        { Column::bmi, K::Decimal },
+        { Column::bfp, K::Decimal },
+        { Column::rcd_age, K::Integer },
+        { Column::diary, K::Text },
+        { Column::rcd_date_time, K::DateTime },
     };
     return Columns;
 }
@@ -52,18 +52,18 @@ const std::vector<ColumnDef> &dailyColumns()
 const std::vector<ColumnDef> &profileColumns()
 {
     static const std::vector<ColumnDef> Columns {
-        { QStringLiteral("bsc_name"), K::Text },
-        { QStringLiteral("bsc_birthday"), K::Date },
-        { QStringLiteral("bsc_heigh"), K::Decimal },
-        { QStringLiteral("bsc_weight"), K::Decimal },
-        { QStringLiteral("bsc_pace"), K::Integer },
-        { QStringLiteral("tgt_footstep"), K::Integer },
-        { QStringLiteral("bsc_date_time"), K::DateTime },
-        { QStringLiteral("tgt_km"), K::Decimal },
-        { QStringLiteral("cha_footstep"), K::Decimal },
-        { QStringLiteral("use_weight"), K::Integer },
-        { QStringLiteral("use_bfp"), K::Integer },
-        { QStringLiteral("cha_count"), K::Integer },
+        { Column::bsc_name, K::Text },
+        { Column::bsc_birthday, K::Date },
+        { Column::bsc_heigh, K::Decimal },
+        { Column::bsc_weight, K::Decimal },
+        { Column::bsc_pace, K::Integer },
+        { Column::tgt_footstep, K::Integer },
+        { Column::bsc_date_time, K::DateTime },
+        { Column::tgt_km, K::Decimal },
+        { Column::cha_footstep, K::Decimal },
+        { Column::use_weight, K::Integer },
+        { Column::use_bfp, K::Integer },
+        { Column::cha_count, K::Integer },
     };
     return Columns;
 }

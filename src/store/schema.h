@@ -1,12 +1,58 @@
 #pragma once
 
-#include "fieldkind.h"
+#include "store/fieldkind.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <optional>
 #include <vector>
+
+// The column names, as the stored files spell them; a typo here is a compile error,
+// not a failure at run time.
+namespace Column {
+
+// The stations.
+inline const QString stn_number = QStringLiteral("stn_number");
+inline const QString stn_name = QStringLiteral("stn_name");
+inline const QString stn_read = QStringLiteral("stn_read");
+inline const QString distance = QStringLiteral("distance");
+inline const QString during_distance = QStringLiteral("during_distance");
+inline const QString prefecture = QStringLiteral("prefecture");
+inline const QString stn_address = QStringLiteral("stn_address");
+inline const QString company_name = QStringLiteral("company_name");
+inline const QString line_name = QStringLiteral("line_name");
+// The daily rows.
+inline const QString cha_count = QStringLiteral("cha_count");
+inline const QString rcd_date = QStringLiteral("rcd_date");
+inline const QString rcd_dateInt = QStringLiteral("rcd_dateInt");
+inline const QString rcd_youbi = QStringLiteral("rcd_youbi");
+inline const QString rcd_ym = QStringLiteral("rcd_ym");
+inline const QString rcd_footstep = QStringLiteral("rcd_footstep");
+inline const QString tgt_footstep = QStringLiteral("tgt_footstep");
+inline const QString footstep_rate = QStringLiteral("footstep_rate");
+inline const QString rcd_pace = QStringLiteral("rcd_pace");
+inline const QString rcd_km = QStringLiteral("rcd_km");
+inline const QString rcd_heigh = QStringLiteral("rcd_heigh");
+inline const QString rcd_weight = QStringLiteral("rcd_weight");
+inline const QString bmi = QStringLiteral("bmi");
+inline const QString bfp = QStringLiteral("bfp");
+inline const QString rcd_age = QStringLiteral("rcd_age");
+inline const QString diary = QStringLiteral("diary");
+inline const QString rcd_date_time = QStringLiteral("rcd_date_time");
+// The profile row (cha_count and tgt_footstep are shared with the daily rows).
+inline const QString bsc_name = QStringLiteral("bsc_name");
+inline const QString bsc_birthday = QStringLiteral("bsc_birthday");
+inline const QString bsc_heigh = QStringLiteral("bsc_heigh");
+inline const QString bsc_weight = QStringLiteral("bsc_weight");
+inline const QString bsc_pace = QStringLiteral("bsc_pace");
+inline const QString bsc_date_time = QStringLiteral("bsc_date_time");
+inline const QString tgt_km = QStringLiteral("tgt_km");
+inline const QString cha_footstep = QStringLiteral("cha_footstep");
+inline const QString use_weight = QStringLiteral("use_weight");
+inline const QString use_bfp = QStringLiteral("use_bfp");
+
+} // namespace Column
 
 // The three tables, their columns in stored order and the kind of each column.
 namespace Schema {

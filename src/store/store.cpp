@@ -1,10 +1,10 @@
-#include "store.h"
+#include "store/store.h"
 
-#include "apperror.h"
-#include "catalogue.h"
-#include "engine.h"
-#include "schema.h"
-#include "values.h"
+#include "core/apperror.h"
+#include "core/values.h"
+#include "store/catalogue.h"
+#include "store/engine.h"
+#include "store/schema.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -213,18 +213,18 @@ void insertStations(QSqlDatabase database, const QString &stationsCsv)
 void insertProfile(QSqlDatabase database)
 {
     const QList<std::pair<QString, QVariant>> values {
-        { QStringLiteral("bsc_name"), QStringLiteral("") },
-        { QStringLiteral("bsc_birthday"), QDate(1970, 5, 5) },
-        { QStringLiteral("bsc_heigh"), QVariant::fromValue(Decimal::fromWhole(170)) },
-        { QStringLiteral("bsc_weight"), QVariant::fromValue(Decimal::fromWhole(65)) },
-        { QStringLiteral("bsc_pace"), QVariant::fromValue(qint64(70)) },
-        { QStringLiteral("tgt_footstep"), QVariant::fromValue(qint64(8000)) },
-        { QStringLiteral("bsc_date_time"), QVariant() },
-        { QStringLiteral("tgt_km"), QVariant::fromValue(Decimal::fromUnits(56000)) },
-        { QStringLiteral("cha_footstep"), QVariant::fromValue(Decimal::fromUnits(8421428571)) },
-        { QStringLiteral("use_weight"), QVariant::fromValue(qint64(1)) },
-        { QStringLiteral("use_bfp"), QVariant::fromValue(qint64(1)) },
-        { QStringLiteral("cha_count"), QVariant::fromValue(qint64(1)) },
+        { Column::bsc_name, QStringLiteral("") },
+        { Column::bsc_birthday, QDate(1970, 5, 5) },
+        { Column::bsc_heigh, QVariant::fromValue(Decimal::fromWhole(170)) },
+        { Column::bsc_weight, QVariant::fromValue(Decimal::fromWhole(65)) },
+        { Column::bsc_pace, QVariant::fromValue(qint64(70)) },
+        { Column::tgt_footstep, QVariant::fromValue(qint64(8000)) },
+        { Column::bsc_date_time, QVariant() },
+        { Column::tgt_km, QVariant::fromValue(Decimal::fromUnits(56000)) },
+        { Column::cha_footstep, QVariant::fromValue(Decimal::fromUnits(8421428571)) },
+        { Column::use_weight, QVariant::fromValue(qint64(1)) },
+        { Column::use_bfp, QVariant::fromValue(qint64(1)) },
+        { Column::cha_count, QVariant::fromValue(qint64(1)) },
     };
     QStringList columns;
     for (const auto &[column, value] : values)

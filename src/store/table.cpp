@@ -1,9 +1,9 @@
-#include "table.h"
+#include "store/table.h"
 
-#include "apperror.h"
-#include "catalogue.h"
-#include "engine.h"
-#include "store.h"
+#include "core/apperror.h"
+#include "store/catalogue.h"
+#include "store/engine.h"
+#include "store/store.h"
 
 #include <QSqlQuery>
 

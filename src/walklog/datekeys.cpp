@@ -1,6 +1,6 @@
-#include "datekeys.h"
+#include "walklog/datekeys.h"
 
-#include "values.h"
+#include "core/values.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "dayentry.h"
+#include "walklog/dayentry.h"
 
-#include "formulas.h"
-#include "values.h"
+#include "core/values.h"
+#include "walklog/formulas.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "entrystate.h"
+#include "walklog/entrystate.h"
 
 namespace EntryState {
 

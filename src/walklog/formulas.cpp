@@ -1,6 +1,6 @@
-#include "formulas.h"
+#include "walklog/formulas.h"
 
-#include "apperror.h"
+#include "core/apperror.h"
 
 #include <limits>
 

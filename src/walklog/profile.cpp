@@ -1,7 +1,7 @@
-#include "profile.h"
+#include "walklog/profile.h"
 
-#include "formulas.h"
-#include "values.h"
+#include "core/values.h"
+#include "walklog/formulas.h"
 
 namespace Profile {
 

@@ -1,8 +1,8 @@
-#include "progress.h"
+#include "walklog/progress.h"
 
-#include "apperror.h"
-#include "formulas.h"
-#include "values.h"
+#include "core/apperror.h"
+#include "core/values.h"
+#include "walklog/formulas.h"
 
 namespace {
 

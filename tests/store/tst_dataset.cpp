@@ -1,7 +1,7 @@
-#include "apperror.h"
-#include "dataset.h"
+#include "core/apperror.h"
+#include "core/values.h"
 #include "errortext.h"
-#include "values.h"
+#include "store/dataset.h"
 
 #include <QSignalSpy>
 #include <QTest>

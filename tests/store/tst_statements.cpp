@@ -1,6 +1,6 @@
-#include "apperror.h"
+#include "core/apperror.h"
 #include "errortext.h"
-#include "query.h"
+#include "store/query.h"
 #include "storefixture.h"
 
 #include <QSqlQuery>

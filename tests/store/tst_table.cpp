@@ -1,7 +1,7 @@
-#include "apperror.h"
+#include "core/apperror.h"
 #include "errortext.h"
-#include "query.h"
-#include "schema.h"
+#include "store/query.h"
+#include "store/schema.h"
 #include "storefixture.h"
 
 #include <QSignalSpy>

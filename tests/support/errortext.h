@@ -1,6 +1,6 @@
 #pragma once
 
-#include "apperror.h"
+#include "core/apperror.h"
 
 #include <QString>
 

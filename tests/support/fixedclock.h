@@ -1,6 +1,6 @@
 #pragma once
 
-#include "clock.h"
+#include "core/clock.h"
 
 // A clock that tells the time a test chose.
 class FixedClock : public Clock

@@ -1,6 +1,6 @@
-#include "apperror.h"
-#include "datekeys.h"
+#include "core/apperror.h"
 #include "errortext.h"
+#include "walklog/datekeys.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
-#include "dayentry.h"
+#include "core/values.h"
 #include "errortext.h"
-#include "formulas.h"
-#include "values.h"
+#include "walklog/dayentry.h"
+#include "walklog/formulas.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
-#include "apperror.h"
+#include "core/apperror.h"
+#include "core/values.h"
 #include "errortext.h"
-#include "formulas.h"
-#include "values.h"
+#include "walklog/formulas.h"
 
 #include <QTest>
 

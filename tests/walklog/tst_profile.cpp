@@ -1,7 +1,7 @@
+#include "core/values.h"
 #include "errortext.h"
-#include "formulas.h"
-#include "profile.h"
-#include "values.h"
+#include "walklog/formulas.h"
+#include "walklog/profile.h"
 
 #include <QTest>
 

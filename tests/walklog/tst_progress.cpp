@@ -1,5 +1,5 @@
-#include "progress.h"
-#include "values.h"
+#include "core/values.h"
+#include "walklog/progress.h"
 
 #include <QTest>
 

@@ -2,7 +2,7 @@
 //
 // Writes a new database with a plausible history of the given number of days
 // into the folder, for pictures of the window and for benchmarks.
-#include "apperror.h"
+#include "core/apperror.h"
 #include "sampledata.h"
 
 #include <QCoreApplication>

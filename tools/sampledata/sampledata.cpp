@@ -1,12 +1,12 @@
 #include "sampledata.h"
 
-#include "apperror.h"
-#include "datekeys.h"
-#include "formulas.h"
-#include "schema.h"
-#include "store.h"
-#include "table.h"
-#include "values.h"
+#include "core/apperror.h"
+#include "core/values.h"
+#include "store/schema.h"
+#include "store/store.h"
+#include "store/table.h"
+#include "walklog/datekeys.h"
+#include "walklog/formulas.h"
 
 #include <QDir>
 #include <QRandomGenerator>
@@ -58,27 +58,26 @@ Summary write(const QString &folder, int days, const QDate &lastDay)
             const Decimal weight = Decimal::fromUnits((640 + random.bounded(60)) * 1000);
 
             daily.append();
-            daily.setInteger(QStringLiteral("cha_count"), challenge);
-            daily.setDate(QStringLiteral("rcd_date"), day);
-            daily.setInteger(QStringLiteral("rcd_dateInt"), DateKeys::dateKey(dateText));
-            daily.setText(QStringLiteral("rcd_youbi"), Values::weekdayText(day));
-            daily.setText(QStringLiteral("rcd_ym"), DateKeys::yearMonthKey(dateText));
-            daily.setInteger(QStringLiteral("rcd_footstep"), steps);
-            daily.setInteger(QStringLiteral("tgt_footstep"), Target);
-            daily.setDecimal(QStringLiteral("footstep_rate"), Formulas::achievementRate(steps, Target));
-            daily.setInteger(QStringLiteral("rcd_pace"), Stride);
-            daily.setDecimal(QStringLiteral("rcd_km"), Formulas::distanceKm(steps, Stride));
-            daily.setDecimal(QStringLiteral("rcd_heigh"), Height);
-            daily.setInteger(QStringLiteral("rcd_age"), DateKeys::age(Birthday, dateText));
-            daily.setText(QStringLiteral("diary"), Notes.at(i % Notes.size()));
-            daily.setDateTime(QStringLiteral("rcd_date_time"), QDateTime(day, QTime(21, 5, 9)));
+            daily.setInteger(Column::cha_count, challenge);
+            daily.setDate(Column::rcd_date, day);
+            daily.setInteger(Column::rcd_dateInt, DateKeys::dateKey(dateText));
+            daily.setText(Column::rcd_youbi, Values::weekdayText(day));
+            daily.setText(Column::rcd_ym, DateKeys::yearMonthKey(dateText));
+            daily.setInteger(Column::rcd_footstep, steps);
+            daily.setInteger(Column::tgt_footstep, Target);
+            daily.setDecimal(Column::footstep_rate, Formulas::achievementRate(steps, Target));
+            daily.setInteger(Column::rcd_pace, Stride);
+            daily.setDecimal(Column::rcd_km, Formulas::distanceKm(steps, Stride));
+            daily.setDecimal(Column::rcd_heigh, Height);
+            daily.setInteger(Column::rcd_age, DateKeys::age(Birthday, dateText));
+            daily.setText(Column::diary, Notes.at(i % Notes.size()));
+            daily.setDateTime(Column::rcd_date_time, QDateTime(day, QTime(21, 5, 9)));
             if (weighed) {
-                daily.setDecimal(QStringLiteral("rcd_weight"), weight);
-                daily.setDecimal(QStringLiteral("bmi"), Formulas::bmi(weight, Height));
+                daily.setDecimal(Column::rcd_weight, weight);
+                daily.setDecimal(Column::bmi, Formulas::bmi(weight, Height));
             }
             if (fatMeasured)
-                daily.setDecimal(
-                    QStringLiteral("bfp"), Decimal::fromUnits((180 + random.bounded(80)) * 1000));
+                daily.setDecimal(Column::bfp, Decimal::fromUnits((180 + random.bounded(80)) * 1000));
             daily.post();
 
             // The walker starts the next challenge on the day after the goal.
@@ -92,7 +91,7 @@ Summary write(const QString &folder, int days, const QDate &lastDay)
         Table profile(*store, Schema::ProfileTable);
         profile.open();
         profile.edit();
-        profile.setInteger(QStringLiteral("cha_count"), challenge);
+        profile.setInteger(Column::cha_count, challenge);
         profile.post();
     });
     return { days, challenge };

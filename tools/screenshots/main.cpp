@@ -4,9 +4,9 @@
 // (else the real today), and writes one picture per page, named after the
 // page: tabInput.png ... tabUserGuide.png, and the report's first page as the
 // preview shows it, reportPreview.png. Runs without a display.
-#include "clock.h"
-#include "messagebox.h"
-#include "tform1.h"
+#include "core/clock.h"
+#include "ui/widgets/messagebox.h"
+#include "ui/window/tform1.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,0 +1,280 @@
+#include "core/values.h"
+
+#include "core/apperror.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+
+namespace {
+
+// Blanks are what a user or a pasted text puts around a number: spaces and tabs.
+bool isBlank(QChar c)
+{
+    return c == u' ' || c == u'\t';
+}
+
+// Only ASCII digits: QChar::isDigit would also take digits of other scripts.
+bool isDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+qsizetype skipBlanks(const QString &text, qsizetype pos)
+{
+    while (pos < text.size() && isBlank(text.at(pos)))
+        ++pos;
+    return pos;
+}
+
+// Reads a run of digits at pos; returns how many there were.
+qsizetype scanDigits(const QString &text, qsizetype pos)
+{
+    qsizetype end = pos;
+    while (end < text.size() && isDigit(text.at(end)))
+        ++end;
+    return end - pos;
+}
+
+// The whole number written by digits (ASCII only, no sign), or -1 when it
+// exceeds limit.
+qint64 digitsValue(QStringView digits, qint64 limit)
+{
+    qint64 value = 0;
+    for (QChar c : digits) {
+        value = value * 10 + (c.unicode() - u'0');
+        if (value > limit)
+            return -1;
+    }
+    return value;
+}
+
+// Text forms never depend on the machine's locale: digits, "-" and "." only.
+QString unitsText(qint64 units, qint64 scale, int minimumDecimals, int maximumDecimals, bool grouped)
+{
+    const bool negative = units < 0;
+    // Through unsigned so that the smallest qint64 has a magnitude too.
+    const quint64 magnitude = negative ? 0 - quint64(units) : quint64(units);
+    QString whole = QString::number(magnitude / quint64(scale));
+    QString fraction = QString::number(magnitude % quint64(scale)).rightJustified(maximumDecimals, u'0');
+    while (fraction.size() > minimumDecimals && fraction.endsWith(u'0'))
+        fraction.chop(1);
+    if (grouped) {
+        for (qsizetype i = whole.size() - 3; i > 0; i -= 3)
+            whole.insert(i, u',');
+    }
+    QString text = negative ? QStringLiteral("-") : QString();
+    text += whole;
+    if (!fraction.isEmpty())
+        text += u'.' + fraction;
+    return text;
+}
+
+} // namespace
+
+namespace Values {
+
+int toInteger(const QString &text)
+{
+    qsizetype pos = skipBlanks(text, 0);
+    bool negative = false;
+    if (pos < text.size() && (text.at(pos) == u'+' || text.at(pos) == u'-')) {
+        negative = text.at(pos) == u'-';
+        ++pos;
+    }
+    const qsizetype count = scanDigits(text, pos);
+    if (count == 0 || pos + count != text.size())
+        throw AppError(integerError(text));
+    const qint64 limit
+        = negative ? -qint64(std::numeric_limits<int>::min()) : std::numeric_limits<int>::max();
+    const qint64 value = digitsValue(QStringView(text).mid(pos, count), limit);
+    if (value < 0)
+        throw AppError(integerError(text));
+    return int(negative ? -value : value);
+}
+
+// Like the usual text-to-float conversion: blanks, sign, mantissa, exponent and
+// trailing blanks. The value is never taken through binary floating point; the
+// digits are shifted and rounded as digits, so 170.12345 stays an exact half.
+Decimal toDecimal(const QString &text)
+{
+    const auto fail = [&text]() { return AppError(decimalError(text)); };
+    constexpr int Decimals = 4;
+
+    qsizetype pos = skipBlanks(text, 0);
+    bool negative = false;
+    if (pos < text.size() && (text.at(pos) == u'+' || text.at(pos) == u'-')) {
+        negative = text.at(pos) == u'-';
+        ++pos;
+    }
+    const qsizetype wholeCount = scanDigits(text, pos);
+    QString digits = text.mid(pos, wholeCount);
+    pos += wholeCount;
+    qsizetype fractionCount = 0;
+    if (pos < text.size() && text.at(pos) == u'.') {
+        ++pos;
+        fractionCount = scanDigits(text, pos);
+        digits += text.mid(pos, fractionCount);
+        pos += fractionCount;
+    }
+    if (digits.isEmpty())
+        throw fail();
+
+    // The exponent is kept within a bound far beyond any value that fits; a
+    // longer one only decides between "too large" and zero.
+    constexpr qint64 ExponentBound = 100000;
+    qint64 exponent = 0;
+    if (pos < text.size() && (text.at(pos) == u'e' || text.at(pos) == u'E')) {
+        ++pos;
+        bool negativeExponent = false;
+        if (pos < text.size() && (text.at(pos) == u'+' || text.at(pos) == u'-')) {
+            negativeExponent = text.at(pos) == u'-';
+            ++pos;
+        }
+        const qsizetype count = scanDigits(text, pos);
+        if (count == 0)
+            throw fail();
+        exponent = digitsValue(QStringView(text).mid(pos, count), ExponentBound);
+        if (exponent < 0)
+            exponent = ExponentBound;
+        if (negativeExponent)
+            exponent = -exponent;
+        pos += count;
+    }
+    if (skipBlanks(text, pos) != text.size())
+        throw fail();
+
+    // The value is digits × 10^(shift − 4): shift counts ten-thousandths.
+    while (digits.size() > 1 && digits.startsWith(u'0'))
+        digits.remove(0, 1);
+    if (digits == u'0')
+        return Decimal();
+    const qint64 shift = exponent - fractionCount + Decimals;
+    constexpr qsizetype MaxUnitDigits = 19; // the most digits a qint64 holds
+    const qint64 keptCount = digits.size() + shift;
+    if (keptCount > MaxUnitDigits)
+        throw fail();
+    if (keptCount < 0)
+        return Decimal(); // below half a ten-thousandth
+    const QStringView kept = QStringView(digits).left(keptCount);
+    __int128 units = 0;
+    for (QChar c : kept)
+        units = units * 10 + (c.unicode() - u'0');
+    for (qint64 i = digits.size(); i < keptCount; ++i)
+        units *= 10;
+    if (keptCount < digits.size()) {
+        const QStringView dropped = QStringView(digits).mid(keptCount);
+        const QChar first = dropped.front();
+        const bool beyondHalf
+            = std::any_of(dropped.begin() + 1, dropped.end(), [](QChar c) { return c != u'0'; });
+        if (first > u'5' || (first == u'5' && (beyondHalf || units % 2 != 0)))
+            ++units;
+    }
+    if (negative)
+        units = -units;
+    if (units < std::numeric_limits<qint64>::min() || units > std::numeric_limits<qint64>::max())
+        throw fail();
+    return Decimal::fromUnits(qint64(units));
+}
+
+QDate toDate(const QString &text)
+{
+    // Year, month and day, each after optional blanks; the year has four
+    // digits (no two-digit century guessing), month and day one or two.
+    // Nothing may follow the day.
+    static constexpr std::array<std::pair<int, int>, 3> Widths { { { 4, 4 }, { 1, 2 }, { 1, 2 } } };
+    std::array<int, 3> numbers {};
+    qsizetype pos = 0;
+    for (std::size_t i = 0; i < Widths.size(); ++i) {
+        if (i > 0) {
+            if (pos >= text.size() || text.at(pos) != u'/')
+                throw AppError(dateError(text));
+            ++pos;
+        }
+        pos = skipBlanks(text, pos);
+        const qsizetype count = scanDigits(text, pos);
+        if (count < Widths[i].first || count > Widths[i].second)
+            throw AppError(dateError(text));
+        numbers[i] = int(digitsValue(QStringView(text).mid(pos, count), 9999));
+        pos += count;
+    }
+    const QDate date(numbers[0], numbers[1], numbers[2]);
+    if (pos != text.size() || !date.isValid())
+        throw AppError(dateError(text));
+    return date;
+}
+
+QString integerText(qint64 value)
+{
+    return QString::number(value);
+}
+
+QString decimalText(Decimal value)
+{
+    return unitsText(value.units(), Decimal::Scale, 0, 4, false);
+}
+
+QString percentText(Decimal value)
+{
+    return unitsText(value.roundedHundredths(), 100, 2, 2, true);
+}
+
+QString dateText(const QDate &date)
+{
+    if (!date.isValid())
+        return QString();
+    return QString::asprintf("%04d/%02d/%02d", date.year(), date.month(), date.day());
+}
+
+QString weekdayText(const QDate &date)
+{
+    static const std::array<QString, 7> Names { QStringLiteral("月"), QStringLiteral("火"),
+        QStringLiteral("水"), QStringLiteral("木"), QStringLiteral("金"), QStringLiteral("土"),
+        QStringLiteral("日") };
+    if (!date.isValid())
+        return QString();
+    return Names[std::size_t(date.dayOfWeek() - 1)];
+}
+
+QString dateTimeText(const QDateTime &dateTime)
+{
+    if (!dateTime.isValid())
+        return QString();
+    const QTime time = dateTime.time();
+    if (time == QTime(0, 0))
+        return dateText(dateTime.date());
+    return dateText(dateTime.date()) + u' '
+        + QString::asprintf("%d:%02d:%02d", time.hour(), time.minute(), time.second());
+}
+
+QString integerError(const QString &text)
+{
+    return QStringLiteral("'%1' は整数ではありません").arg(text);
+}
+
+QString decimalError(const QString &text)
+{
+    return QStringLiteral("'%1' は浮動小数点数ではありません").arg(text);
+}
+
+QString dateError(const QString &text)
+{
+    return QStringLiteral("'%1' は日付ではありません").arg(text);
+}
+
+QString divisionByZeroError()
+{
+    return QStringLiteral("0 による浮動小数点数除算");
+}
+
+QString invalidOperationError()
+{
+    return QStringLiteral("不正な浮動小数点数演算命令");
+}
+
+QString overflowError()
+{
+    return QStringLiteral("計算結果が数値の範囲を超えています");
+}
+
+} // namespace Values

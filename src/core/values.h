@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/decimal.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+
+// The one place that turns box texts into values and values into box texts,
+// with the exact messages the user sees when a text does not convert.
+namespace Values {
+
+// Leading blanks and a sign, then digits only; must fit a signed 32-bit
+// integer. Else AppError "'%s' は整数ではありません".
+int toInteger(const QString &text);
+
+// Blanks, a sign, digits with one decimal point, an optional exponent, then
+// trailing blanks. Further digits are rounded to four decimals, exact halves
+// to even, on the decimal digits themselves.
+// Else AppError "'%s' は浮動小数点数ではありません".
+Decimal toDecimal(const QString &text);
+
+// Numbers separated by "/", blanks allowed before each number, in the order
+// year, month, day; month and day may have one or two digits. Must name an
+// existing date. Else AppError "'%s' は日付ではありません".
+QDate toDate(const QString &text);
+
+QString integerText(qint64 value); // "-1234"
+QString decimalText(Decimal value); // "589.5", "65", "8.6415", "-0.0001"
+QString percentText(Decimal value); // two decimals, halves to even, grouped: "1,234.50"
+QString dateText(const QDate &date); // "2009/07/26", whatever the system locale
+QString weekdayText(const QDate &date); // "日" "月" "火" "水" "木" "金" "土"
+QString dateTimeText(const QDateTime &dateTime); // "2009/07/26 21:05:09"; the time left out at midnight
+
+QString integerError(const QString &text); // "'%s' は整数ではありません"
+QString decimalError(const QString &text); // "'%s' は浮動小数点数ではありません"
+QString dateError(const QString &text); // "'%s' は日付ではありません"
+QString divisionByZeroError(); // "0 による浮動小数点数除算"
+QString invalidOperationError(); // "不正な浮動小数点数演算命令"
+QString overflowError(); // a decimal result beyond the 64-bit range
+
+} // namespace Values

@@ -1,0 +1,151 @@
+#include "output/csvexport.h"
+
+#include "core/apperror.h"
+#include "output/savefile.h"
+#include "store/dataset.h"
+
+#include <QBuffer>
+#include <QIODevice>
+
+#include <iconv.h>
+
+namespace {
+
+const QByteArray LineEnd("\r\n");
+
+// glibc's CP932 takes the JIS forms of a few signs (U+301C wave dash, U+2212
+// minus) to the same bytes as their full-width forms, as Windows does.
+class Cp932Encoder
+{
+public:
+    Cp932Encoder()
+        : m_iconv(::iconv_open("CP932", "UTF-32LE"))
+    {
+        if (m_iconv == reinterpret_cast<iconv_t>(-1))
+            throw AppError(QStringLiteral("The code page 932 converter is not available"));
+    }
+    ~Cp932Encoder() { ::iconv_close(m_iconv); }
+    Cp932Encoder(const Cp932Encoder &) = delete;
+    Cp932Encoder &operator=(const Cp932Encoder &) = delete;
+
+    QByteArray encode(const QString &text)
+    {
+        QByteArray bytes;
+        bytes.reserve(text.size() * 2);
+        // One character at a time, so that one the code page lacks costs only itself.
+        for (const char32_t codePoint : text.toUcs4()) {
+            char in[4] = { char(codePoint & 0xFF), char((codePoint >> 8) & 0xFF),
+                char((codePoint >> 16) & 0xFF), char((codePoint >> 24) & 0xFF) };
+            char out[8];
+            char *inPointer = in;
+            char *outPointer = out;
+            size_t inLeft = sizeof in;
+            size_t outLeft = sizeof out;
+            if (::iconv(m_iconv, &inPointer, &inLeft, &outPointer, &outLeft) == size_t(-1) || inLeft != 0) {
+                ::iconv(m_iconv, nullptr, nullptr, nullptr, nullptr);
+                bytes.append('?');
+                continue;
+            }
+            bytes.append(out, qsizetype(sizeof out - outLeft));
+        }
+        return bytes;
+    }
+
+private:
+    iconv_t m_iconv;
+};
+
+bool isLeadByte(unsigned char byte)
+{
+    return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+}
+
+// The value as it stands in a line, from its code-page bytes. Only single-byte
+// characters count: the second byte of a double-byte character is skipped, so
+// a full-width blank does not call for quotes.
+QByteArray quoted(const QByteArray &bytes)
+{
+    bool needsQuotes = false;
+    for (qsizetype i = 0; i < bytes.size() && !needsQuotes; ++i) {
+        const auto byte = static_cast<unsigned char>(bytes.at(i));
+        if (isLeadByte(byte))
+            ++i;
+        else
+            needsQuotes = (byte >= 1 && byte <= ' ') || byte == '"' || byte == ',';
+    }
+    if (!needsQuotes)
+        return bytes;
+
+    QByteArray result;
+    result.reserve(bytes.size() + 2);
+    result.append('"');
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const char byte = bytes.at(i);
+        result.append(byte);
+        if (isLeadByte(static_cast<unsigned char>(byte)) && i + 1 < bytes.size())
+            result.append(bytes.at(++i));
+        else if (byte == '"')
+            result.append('"');
+    }
+    result.append('"');
+    return result;
+}
+
+void writeAll(QIODevice &device, const QByteArray &bytes)
+{
+    if (device.write(bytes) != bytes.size())
+        throw AppError(device.errorString());
+}
+
+} // namespace
+
+const QString &CsvExport::headerLine()
+{
+    static const QString header = QStringLiteral(
+        "挑戦回数,歩行日(年/月/日),歩行日の整数値,曜日,歩行年月(月-年),歩数(歩),1日の目標歩数(歩),"
+        "目標達成率(%),歩幅(cm),歩行距離(km),身長(cm),体重(kg),BMI(%),体脂肪率(%),年令(才),メモ,"
+        "記録日時(年/月/日 時:分)");
+    return header;
+}
+
+QByteArray CsvExport::encode(const QString &text)
+{
+    return Cp932Encoder().encode(text);
+}
+
+QByteArray CsvExport::field(const QString &text)
+{
+    return quoted(encode(text));
+}
+
+void CsvExport::write(Dataset &view, QIODevice &device)
+{
+    Cp932Encoder encoder;
+    writeAll(device, encoder.encode(headerLine()) + LineEnd);
+    view.first();
+    while (!view.eof()) {
+        QByteArray line;
+        const int row = view.currentRow();
+        for (int column = 0; column < view.columnCount(); ++column) {
+            if (column > 0)
+                line.append(',');
+            line.append(quoted(encoder.encode(view.text(row, column))));
+        }
+        writeAll(device, line + LineEnd);
+        view.next();
+    }
+}
+
+void CsvExport::writeFile(Dataset &view, const QString &path)
+{
+    // The file is opened before the view is read, so a name that cannot be
+    // written stops the export before the grid moves.
+    SaveFile file(path);
+    file.open();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    write(view, buffer);
+    file.write(bytes);
+    file.commit();
+}

@@ -1,0 +1,57 @@
+#include "output/reportpainter.h"
+
+#include "output/reportpages.h"
+
+#include <QFontMetricsF>
+#include <QPagedPaintDevice>
+#include <QPainter>
+
+namespace ReportPainter {
+
+bool paint(
+    const ReportDocument &document, QPagedPaintDevice &device, const std::function<void(int page)> &onPage)
+{
+    device.setPageLayout(document.pageLayout);
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+
+    // Millimetres to device pixels; fonts keep their point sizes by themselves.
+    const double scaleX = device.logicalDpiX() / 25.4;
+    const double scaleY = device.logicalDpiY() / 25.4;
+    const auto toDevice = [scaleX, scaleY](const QRectF &rect) {
+        return QRectF(
+            rect.left() * scaleX, rect.top() * scaleY, rect.width() * scaleX, rect.height() * scaleY);
+    };
+    QPen rule(Qt::black);
+    rule.setWidthF(0.25 * scaleY);
+
+    for (qsizetype page = 0; page < document.pages.size(); ++page) {
+        if (page > 0)
+            device.newPage();
+        if (onPage)
+            onPage(int(page + 1));
+        for (const ReportItem &item : document.pages.at(page).items) {
+            const QRectF rect = toDevice(item.rect);
+            if (item.kind == ReportItem::Kind::Rule) {
+                painter.setPen(rule);
+                painter.drawLine(rect.topLeft(), rect.topRight());
+                continue;
+            }
+            QFont font;
+            if (!document.fontFamilies.isEmpty())
+                font.setFamilies(document.fontFamilies);
+            font.setPointSizeF(item.pointSize);
+            font.setBold(item.bold);
+            painter.setFont(font);
+            painter.setPen(Qt::black);
+            // A text too long for its box, such as a long note, ends in an ellipsis.
+            const QString text
+                = painter.fontMetrics().elidedText(item.text, Qt::ElideRight, int(rect.width()));
+            painter.drawText(rect, int(item.alignment) | Qt::TextSingleLine, text);
+        }
+    }
+    return painter.end();
+}
+
+} // namespace ReportPainter

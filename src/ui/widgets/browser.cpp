@@ -1,0 +1,25 @@
+#include "ui/widgets/browser.h"
+
+#include <QDesktopServices>
+
+namespace {
+
+Browser::Opener replacement;
+
+} // namespace
+
+namespace Browser {
+
+bool open(const QUrl &url)
+{
+    if (replacement)
+        return replacement(url);
+    return QDesktopServices::openUrl(url);
+}
+
+void setOpener(Opener opener)
+{
+    replacement = std::move(opener);
+}
+
+} // namespace Browser

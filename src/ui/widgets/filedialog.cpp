@@ -1,0 +1,50 @@
+#include "ui/widgets/filedialog.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+
+#include <optional>
+#include <utility>
+
+namespace {
+
+std::optional<QString> nextFileName;
+QString shownFilter;
+
+} // namespace
+
+namespace FileDialog {
+
+QString saveFileName(QWidget *parent, const QString &filter, const QString &defaultSuffix)
+{
+    shownFilter = filter;
+    if (nextFileName) {
+        QString fileName = *std::exchange(nextFileName, std::nullopt);
+        if (!fileName.isEmpty() && QFileInfo(fileName).suffix().isEmpty())
+            fileName += QLatin1Char('.') + defaultSuffix;
+        return fileName;
+    }
+
+    QFileDialog dialog(parent);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(filter);
+    dialog.setDefaultSuffix(defaultSuffix);
+    // The chosen file is replaced without a question.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+void setNextFileName(const QString &fileName)
+{
+    nextFileName = fileName;
+}
+
+QString lastFilter()
+{
+    return shownFilter;
+}
+
+} // namespace FileDialog

@@ -1,0 +1,281 @@
+#include "ui/window/tform1.h"
+#include "ui_tform1.h"
+
+#include "core/apperror.h"
+#include "core/clock.h"
+#include "store/query.h"
+#include "store/schema.h"
+#include "store/store.h"
+#include "store/table.h"
+#include "ui/widgets/homepage.h"
+#include "ui/widgets/messagebox.h"
+
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QProxyStyle>
+#include <QScreen>
+#include <QTableView>
+
+#include <functional>
+
+namespace {
+
+// Calls back on one kind of event of a widget; the callback says whether the
+// event is used up.
+class EventHook : public QObject
+{
+public:
+    EventHook(QWidget *widget, QEvent::Type type, std::function<bool(QEvent *)> callback)
+        : QObject(widget)
+        , m_type(type)
+        , m_callback(std::move(callback))
+    {
+        widget->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == m_type && m_callback(event))
+            return true;
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QEvent::Type m_type;
+    std::function<bool(QEvent *)> m_callback;
+};
+
+// Tabs a little narrower than the desktop style draws them, so that all ten
+// captions fit in one row across the window's design width.
+class CompactTabStyle : public QProxyStyle
+{
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override
+    {
+        if (metric == PM_TabBarTabHSpace)
+            return std::min(QProxyStyle::pixelMetric(metric, option, widget), 14);
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
+} // namespace
+
+TForm1::TForm1(QString dataFolder, const Clock &clock, QWidget *parent)
+    : QWidget(parent)
+    , ui(std::make_unique<Ui::TForm1>())
+    , m_dataFolder(std::move(dataFolder))
+    , m_clock(clock)
+{
+    ui->setupUi(this);
+    ui->udnYear->setBuddy(ui->edtYear);
+    ui->udnMonth->setBuddy(ui->edtMonth);
+    ui->udnDay->setBuddy(ui->edtDay);
+    applyLook();
+    connectHandlers();
+    installKeyFilters();
+    runHandler(&TForm1::FormCreate);
+}
+
+TForm1::~TForm1()
+{
+    // What shows the datasets goes first, then the datasets, then the store
+    // they read. A table row begun and not committed is dropped with its
+    // table; nothing is written on the way out.
+    delete ui->PageControl1;
+    for (QObject *dataset : std::initializer_list<QObject *> { tblRailroad, tblWalkRecord, tblBasic,
+             qryInputDate, qryWalkRecordUpdate, qryWeightUpdate, qryBFPUpdate, qryzkrecordSort, qryNowChaSort,
+             qryYMsort, qryFootstepBest, qryFootstepWorst, qryChallengeRecord, qryNowSum, qryStnNavi })
+        delete dataset;
+    m_store.reset();
+}
+
+QList<QWidget *> TForm1::profileInputs() const
+{
+    return { ui->dbeName, ui->edtYear, ui->edtMonth, ui->edtDay, ui->dbeHeigh, ui->dbeWeight, ui->dbePace,
+        ui->dbeTargetFootstep };
+}
+
+void TForm1::applyLook()
+{
+    // Tahoma where it exists; the Japanese face stands in for the letters it lacks.
+    QFont font;
+    font.setFamilies({ QStringLiteral("Tahoma"), QStringLiteral("Noto Sans CJK JP") });
+    font.setPixelSize(16);
+    setFont(font);
+
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, palette.color(QPalette::Button));
+    setPalette(palette);
+
+    // Designer keeps font sizes in points only; the form states pixel sizes
+    // in a property of its own.
+    for (QWidget *widget : findChildren<QWidget *>()) {
+        const QVariant pixelSize = widget->property("fontPixelSize");
+        if (pixelSize.isValid()) {
+            QFont sized = widget->font();
+            sized.setPixelSize(pixelSize.toInt());
+            widget->setFont(sized);
+        }
+    }
+
+    auto *tabStyle = new CompactTabStyle;
+    tabStyle->setParent(ui->PageControl1->tabBar());
+    ui->PageControl1->tabBar()->setStyle(tabStyle);
+
+    // The calendar's day table would keep columns wider than a 16 px font
+    // needs and cut off the weekend; let the seven columns share its width.
+    if (auto *days = ui->MonthCalendar1->findChild<QTableView *>()) {
+        days->horizontalHeader()->setMinimumSectionSize(1);
+        days->verticalHeader()->setMinimumSectionSize(1);
+    }
+
+    // On the entry page only the progress banner follows the window, in width;
+    // the other pages lay themselves out.
+    new EventHook(ui->tabInput, QEvent::Resize, [this](QEvent *) {
+        ui->Panel1->resize(ui->tabInput->width(), ui->Panel1->height());
+        return false;
+    });
+
+    // The link's caption is the address it opens, kept with the link's code.
+    ui->Label112->setText(HomePage::Address);
+
+    // The menu bar sits above the pages, which keep their size: the window
+    // grows by the menu's height.
+    resize(width(), height() + ui->menuBar->sizeHint().height());
+
+    // Labels take the size of their text.
+    for (QLabel *label : findChildren<QLabel *>())
+        label->adjustSize();
+
+    // Centred on the desktop, but never with the title bar out of reach.
+    if (const QScreen *screen = this->screen()) {
+        const QRect desktop = screen->availableGeometry();
+        const int left = desktop.left() + std::max(0, (desktop.width() - width()) / 2);
+        const int top = desktop.top() + std::max(0, (desktop.height() - height()) / 2);
+        move(left, top);
+    }
+}
+
+void TForm1::connectHandlers()
+{
+    for (QPushButton *exit : { ui->Button10, ui->Button8, ui->Button9, ui->Button7, ui->Button6, ui->Button5,
+             ui->Button4, ui->Button3, ui->Button2, ui->Button1 })
+        connect(exit, &QPushButton::clicked, this, [this] { runHandler(&TForm1::Button26Click); });
+
+    const auto onClick = [this](QPushButton *button, void (TForm1::*handler)()) {
+        connect(button, &QPushButton::clicked, this, [this, handler] { runHandler(handler); });
+    };
+    onClick(ui->btnPinfoUpdate, &TForm1::btnPinfoUpdateClick);
+    onClick(ui->btnPinfoRegi, &TForm1::btnPinfoRegiClick);
+    onClick(ui->btnWalkRecord, &TForm1::btnWalkRecordClick);
+    onClick(ui->btnNextChallenge, &TForm1::btnNextChallengeClick);
+    onClick(ui->Button11, &TForm1::Button11Click);
+    onClick(ui->Button12, &TForm1::Button12Click);
+
+    const auto onTrigger = [this](QAction *action, void (TForm1::*handler)()) {
+        connect(action, &QAction::triggered, this, [this, handler] { runHandler(handler); });
+    };
+    onTrigger(ui->actQuit, &TForm1::Button26Click);
+    onTrigger(ui->actUserGuide, &TForm1::showUserGuide);
+    onTrigger(ui->actAbout, &TForm1::showAbout);
+
+    connect(ui->MonthCalendar1, &QCalendarWidget::clicked, this,
+        [this] { runHandler(&TForm1::MonthCalendar1Click); });
+    // A label has no click of its own.
+    new EventHook(ui->Label112, QEvent::MouseButtonRelease, [this](QEvent *event) {
+        if (static_cast<QMouseEvent *>(event)->button() != Qt::LeftButton)
+            return false;
+        runHandler(&TForm1::Label112Click);
+        return true;
+    });
+}
+
+void TForm1::runHandler(void (TForm1::*handler)())
+{
+    // Without a store only the handlers that never touch it can run; the
+    // others report why the store is missing, as the engine would.
+    const bool needsStore = handler != &TForm1::FormCreate && handler != &TForm1::Button26Click
+        && handler != &TForm1::btnPinfoUpdateClick && handler != &TForm1::Label112Click
+        && handler != &TForm1::showUserGuide && handler != &TForm1::showAbout;
+    if (needsStore && !m_store) {
+        showError(this, m_storeError);
+        return;
+    }
+    try {
+        (this->*handler)();
+    } catch (const AppError &error) {
+        showError(this, error.message());
+    } catch (const std::exception &error) {
+        showError(this, QString::fromUtf8(error.what()));
+    }
+}
+
+void TForm1::Button26Click()
+{
+    close();
+}
+
+void TForm1::showUserGuide()
+{
+    ui->PageControl1->setCurrentWidget(ui->tabUserGuide);
+}
+
+void TForm1::showAbout()
+{
+    MessageBox::information(this, QStringLiteral("Orvessa 1.0\n東京から神戸まで、歩いた道のりと体の記録"));
+}
+
+void TForm1::createDatasets()
+{
+    Store &store = *m_store;
+    tblRailroad = new Table(store, Schema::StationTable, this);
+    tblWalkRecord = new Table(store, Schema::DailyTable, this);
+    tblBasic = new Table(store, Schema::ProfileTable, this);
+    qryInputDate = new Query(store, Statement::InputDate, this);
+    qryWalkRecordUpdate = new Query(store, Statement::WalkRecordUpdate, this);
+    qryWeightUpdate = new Query(store, Statement::WeightUpdate, this);
+    qryBFPUpdate = new Query(store, Statement::BFPUpdate, this);
+    qryzkrecordSort = new Query(store, Statement::zkrecordSort, this);
+    qryNowChaSort = new Query(store, Statement::NowChaSort, this);
+    qryYMsort = new Query(store, Statement::YMsort, this);
+    qryFootstepBest = new Query(store, Statement::FootstepBest, this);
+    qryFootstepWorst = new Query(store, Statement::FootstepWorst, this);
+    qryChallengeRecord = new Query(store, Statement::ChallengeRecord, this);
+    qryNowSum = new Query(store, Statement::NowSum, this);
+    qryStnNavi = new Query(store, Statement::StnNavi, this);
+}
+
+void TForm1::bindBoxes()
+{
+    const auto bind = [](DbEdit *box, Dataset *dataset, const QString &field) { box->bind(dataset, field); };
+    // The profile row.
+    bind(ui->dbeName, tblBasic, Column::bsc_name);
+    bind(ui->dbeBirthday, tblBasic, Column::bsc_birthday);
+    bind(ui->dbeHeigh, tblBasic, Column::bsc_heigh);
+    bind(ui->dbeWeight, tblBasic, Column::bsc_weight);
+    bind(ui->dbePace, tblBasic, Column::bsc_pace);
+    bind(ui->dbeTargetFootstep, tblBasic, Column::tgt_footstep);
+    bind(ui->dbeUseWeight, tblBasic, Column::use_weight);
+    bind(ui->dbeUseBFP, tblBasic, Column::use_bfp);
+    bind(ui->dbetargetKM, tblBasic, Column::tgt_km);
+    bind(ui->dbeChafootstep, tblBasic, Column::cha_footstep);
+    bind(ui->dbeChacount, tblBasic, Column::cha_count);
+    bind(ui->dbeDatetime, tblBasic, Column::bsc_date_time);
+    // The selected day's row.
+    bind(ui->dbeRcha_count, qryInputDate, Column::cha_count);
+    bind(ui->dbeRFootstep, qryInputDate, Column::rcd_footstep);
+    bind(ui->dbeRWeight, qryInputDate, Column::rcd_weight);
+    bind(ui->dbeBFP, qryInputDate, Column::bfp);
+    bind(ui->dbeKm, qryInputDate, Column::rcd_km);
+    bind(ui->dbeBMI, qryInputDate, Column::bmi);
+    bind(ui->dbeRDateTime, qryInputDate, Column::rcd_date_time);
+    bind(ui->dbeInputDateInt, qryInputDate, Column::rcd_dateInt);
+    bind(ui->dbeDiary, qryInputDate, Column::diary);
+    bind(ui->dbeStepRate, qryInputDate, Column::footstep_rate);
+    // The station cursor.
+    bind(ui->dbeNextStnCompanyName, tblRailroad, Column::company_name);
+    bind(ui->dbeexttnineame, tblRailroad, Column::line_name);
+    bind(ui->dbeDistance, tblRailroad, Column::distance);
+    bind(ui->dbeStnName, tblRailroad, Column::stn_name);
+}

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <QWidget>
+
+#include <memory>
+
+class Clock;
+class Query;
+class Store;
+class Table;
+
+namespace Ui {
+class TForm1;
+}
+
+// The program's one window. It holds every control and every handler; the
+// handlers live in the tform1_*.cpp files, one file per area of the log.
+class TForm1 : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // Builds the window and runs its start-up (FormCreate) before returning.
+    TForm1(QString dataFolder, const Clock &clock, QWidget *parent = nullptr);
+    ~TForm1() override;
+
+private:
+    // Start-up: opens the store and fills the window for today.
+    void FormCreate();
+    // Every exit button and the close box end the program this way.
+    void Button26Click();
+    // The help menu: the guide page and the version.
+    void showUserGuide();
+    void showAbout();
+
+    // The profile panel.
+    void btnPinfoUpdateClick();
+    void btnPinfoRegiClick();
+    // The day entry.
+    void btnWalkRecordClick();
+    // Starting the next challenge.
+    void btnNextChallengeClick();
+    // Date selection and the entry-state rules.
+    void MonthCalendar1Click();
+    void applyEntryState();
+    // The progress of the current challenge.
+    void runProgress(bool exactGoalAdjustment);
+    // walking log
+    // Input yellow for a box that takes a value, else the system window colour.
+    static void setBoxColour(QWidget *box, bool inputYellow);
+    // edtAge: the age from the stored birthday on the selected date.
+    void showAge();
+    // edtInputDateInt and edtInputYM: the keys of the selected date.
+    void showDateKeys();
+    // The selected day's stored steps, weight, body fat and note into the
+    // daily inputs; empty without a row.
+    void copyStoredDayToInputs();
+    // Close, parameters from the boxes, open; the lists as each handler
+    // re-opens them.
+    void reopenInputDate();
+    void reopenHistory();
+    void reopenNowChallenge();
+    void reopenSummaries();
+    // Grids and charts onto their datasets.
+    void bindViews();
+    // CSV export, printed report, home-page link and the key filters.
+    void Button11Click();
+    void Button12Click();
+    void Label112Click();
+    void installKeyFilters();
+
+    // Runs a handler; an AppError ends it and goes to the error display.
+    void runHandler(void (TForm1::*handler)());
+
+    // The eight profile inputs, in the order the profile handlers treat them.
+    QList<QWidget *> profileInputs() const;
+
+    void applyLook();
+    void connectHandlers();
+    void createDatasets();
+    void bindBoxes();
+
+    std::unique_ptr<Ui::TForm1> ui;
+    QString m_dataFolder;
+    const Clock &m_clock;
+    std::unique_ptr<Store> m_store;
+    // Why the store could not be opened; handlers that need it report this.
+    QString m_storeError;
+
+    // The datasets, named as the store names them.
+    Table *tblRailroad = nullptr;
+    Table *tblWalkRecord = nullptr;
+    Table *tblBasic = nullptr;
+    Query *qryInputDate = nullptr;
+    Query *qryWalkRecordUpdate = nullptr;
+    Query *qryWeightUpdate = nullptr;
+    Query *qryBFPUpdate = nullptr;
+    Query *qryzkrecordSort = nullptr;
+    Query *qryNowChaSort = nullptr;
+    Query *qryYMsort = nullptr;
+    Query *qryFootstepBest = nullptr;
+    Query *qryFootstepWorst = nullptr;
+    Query *qryChallengeRecord = nullptr;
+    Query *qryNowSum = nullptr;
+    Query *qryStnNavi = nullptr;
+};

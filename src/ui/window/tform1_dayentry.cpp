@@ -1,0 +1,145 @@
+// The day entry: checking and storing a day's values.
+#include "ui/window/tform1.h"
+#include "ui_tform1.h"
+
+#include "core/clock.h"
+#include "core/values.h"
+#include "store/query.h"
+#include "store/schema.h"
+#include "store/store.h"
+#include "store/table.h"
+#include "ui/widgets/messagebox.h"
+#include "walklog/dayentry.h"
+
+namespace {
+
+void addRow(Table &daily, const DayEntry::NewRow &row)
+{
+    daily.append();
+    daily.setInteger(Column::cha_count, row.challenge);
+    daily.setDate(Column::rcd_date, row.date);
+    daily.setInteger(Column::rcd_dateInt, row.dateKey);
+    daily.setText(Column::rcd_youbi, row.weekday);
+    daily.setText(Column::rcd_ym, row.yearMonth);
+    daily.setInteger(Column::rcd_footstep, row.steps);
+    daily.setInteger(Column::tgt_footstep, row.target);
+    daily.setDecimal(Column::footstep_rate, row.rate);
+    daily.setInteger(Column::rcd_pace, row.stride);
+    daily.setDecimal(Column::rcd_km, row.km);
+    daily.setDecimal(Column::rcd_heigh, row.height);
+    daily.setInteger(Column::rcd_age, row.age);
+    daily.setText(Column::diary, row.diary);
+    daily.setDateTime(Column::rcd_date_time, row.writtenAt);
+    if (row.weight) {
+        daily.setDecimal(Column::rcd_weight, *row.weight);
+        daily.setDecimal(Column::bmi, *row.bmi);
+    }
+    if (row.bfp)
+        daily.setDecimal(Column::bfp, *row.bfp);
+}
+
+void changeRow(Query &walkRecordUpdate, Query &weightUpdate, Query &bfpUpdate, const DayEntry::Update &update)
+{
+    walkRecordUpdate.setInteger(QStringLiteral("step"), update.steps);
+    walkRecordUpdate.setInteger(QStringLiteral("tstep"), update.target);
+    walkRecordUpdate.setDecimal(QStringLiteral("stepr"), update.rate);
+    walkRecordUpdate.setText(QStringLiteral("diary"), update.diary);
+    walkRecordUpdate.setDecimal(QStringLiteral("km"), update.km);
+    walkRecordUpdate.setDateTime(QStringLiteral("datetime"), update.writtenAt);
+    walkRecordUpdate.setInteger(QStringLiteral("pace"), update.stride);
+    walkRecordUpdate.setDecimal(QStringLiteral("heigh"), update.height);
+    walkRecordUpdate.setInteger(QStringLiteral("age"), update.age);
+    walkRecordUpdate.setInteger(QStringLiteral("dateint"), update.dateKey);
+    walkRecordUpdate.execute();
+    if (update.weight) {
+        weightUpdate.setDecimal(QStringLiteral("weight"), update.weight->weight);
+        weightUpdate.setDecimal(QStringLiteral("bmi"), update.weight->bmi);
+        weightUpdate.setInteger(QStringLiteral("dateint"), update.dateKey);
+        weightUpdate.execute();
+    }
+    if (update.bfp) {
+        bfpUpdate.setDecimal(QStringLiteral("bfp"), *update.bfp);
+        bfpUpdate.setInteger(QStringLiteral("dateint"), update.dateKey);
+        bfpUpdate.execute();
+    }
+}
+
+} // namespace
+
+void TForm1::btnWalkRecordClick()
+{
+    DayEntry::Texts texts;
+    texts.steps = ui->edtRFootstep->text();
+    texts.weight = ui->edtRWeight->text();
+    texts.bfp = ui->edtRBFP->text();
+    texts.diary = ui->edtRDiary->text();
+    texts.date = ui->edtInputdate->text();
+    texts.dateKey = ui->edtInputDateInt->text();
+    texts.weekday = ui->edtInputYoubi->text();
+    texts.yearMonth = ui->edtInputYM->text();
+    texts.age = ui->edtAge->text();
+    texts.storedDateKey = ui->dbeInputDateInt->text();
+    texts.challenge = ui->dbeChacount->text();
+    texts.target = ui->dbeTargetFootstep->text();
+    texts.stride = ui->dbePace->text();
+    texts.height = ui->dbeHeigh->text();
+    texts.useWeight = ui->dbeUseWeight->text();
+    texts.useBfp = ui->dbeUseBFP->text();
+
+    const QString missing = DayEntry::missingInput(texts);
+    if (!missing.isEmpty()) {
+        MessageBox::information(this, missing);
+        return;
+    }
+    // Every value is converted and derived before anything is written.
+    const DayEntry::Plan plan = DayEntry::plan(texts, m_clock.now());
+
+    // One entry is one transaction: the new row, or all of its changes, or
+    // nothing at all.
+    try {
+        m_store->transaction([&] {
+            if (const auto *row = std::get_if<DayEntry::NewRow>(&plan))
+                addRow(*tblWalkRecord, *row);
+            else
+                changeRow(
+                    *qryWalkRecordUpdate, *qryWeightUpdate, *qryBFPUpdate, std::get<DayEntry::Update>(plan));
+            // Moving to the last row stores a new row; after changes it only moves.
+            tblWalkRecord->last();
+        });
+    } catch (...) {
+        // A row begun and not stored must never be stored later with another.
+        tblWalkRecord->cancel();
+        throw;
+    }
+
+    // The stored day read back, every list re-opened, then the walk.
+    reopenInputDate();
+    ui->edtStepRate->setText(ui->dbeStepRate->text());
+    reopenHistory();
+    reopenNowChallenge();
+    reopenSummaries();
+    runProgress(true);
+}
+
+void TForm1::reopenHistory()
+{
+    qryzkrecordSort->close();
+    qryzkrecordSort->open();
+    qryzkrecordSort->last();
+}
+
+void TForm1::reopenNowChallenge()
+{
+    qryNowChaSort->close();
+    qryNowChaSort->setInteger(QStringLiteral("cha_count"), Values::toInteger(ui->dbeChacount->text()));
+    qryNowChaSort->open();
+}
+
+void TForm1::reopenSummaries()
+{
+    for (Query *list : { qryYMsort, qryFootstepBest, qryFootstepWorst, qryChallengeRecord }) {
+        list->close();
+        list->open();
+    }
+    qryChallengeRecord->last();
+}

@@ -1,0 +1,60 @@
+// CSV export, the printed report, the home-page link and the key filters.
+#include "ui/window/tform1.h"
+#include "ui_tform1.h"
+
+#include "output/csvexport.h"
+#include "output/reportproject.h"
+#include "store/query.h"
+#include "ui/report/reportsystem.h"
+#include "ui/widgets/browser.h"
+#include "ui/widgets/filedialog.h"
+#include "ui/widgets/keyfilter.h"
+
+namespace {
+
+// The report's parts belong to the window like its other components; they are
+// made on the first report, so the layout file is read once per run at most.
+template <typename T> T *component(QWidget *window, const QString &name)
+{
+    T *found = window->findChild<T *>(name, Qt::FindDirectChildrenOnly);
+    if (!found) {
+        found = new T(window);
+        found->setObjectName(name);
+    }
+    return found;
+}
+
+} // namespace
+
+void TForm1::Button11Click()
+{
+    const QString fileName
+        = FileDialog::saveFileName(this, QStringLiteral("テキストファイル(*.txt)"), QStringLiteral("txt"));
+    if (fileName.isEmpty())
+        return;
+    CsvExport::writeFile(*qryzkrecordSort, fileName);
+}
+
+void TForm1::Button12Click()
+{
+    ReportProject *project = component<ReportProject>(this, QStringLiteral("rvpWalkRecord"));
+    ReportSystem *system = component<ReportSystem>(this, QStringLiteral("rvsWalkRecord"));
+    // The connection rvdWalkRecord: the history view, read without moving it.
+    system->execute(project->layout(), *qryzkrecordSort, this);
+}
+
+void TForm1::Label112Click()
+{
+    // Whether a browser opened is not looked at; the link shows it was followed.
+    Browser::open(QUrl(ui->Label112->text()));
+    QPalette palette = ui->Label112->palette();
+    palette.setColor(QPalette::WindowText, QColor(128, 0, 128));
+    ui->Label112->setPalette(palette);
+}
+
+void TForm1::installKeyFilters()
+{
+    new KeyPressFilter(ui->edtRFootstep, edtRFootStepKeyPress);
+    new KeyPressFilter(ui->edtRWeight, edtRWeightKeyPress);
+    new KeyPressFilter(ui->edtRBFP, edtRBFPKeyPress);
+}

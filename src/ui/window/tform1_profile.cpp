@@ -1,0 +1,70 @@
+// The profile panel: unlocking and saving the profile.
+#include "ui/window/tform1.h"
+#include "ui_tform1.h"
+
+#include "core/clock.h"
+#include "core/values.h"
+#include "store/schema.h"
+#include "store/table.h"
+#include "walklog/profile.h"
+
+void TForm1::btnPinfoUpdateClick()
+{
+    for (QWidget *input : profileInputs()) {
+        input->setEnabled(true);
+        setBoxColour(input, true);
+    }
+    ui->btnPinfoUpdate->setEnabled(false);
+    ui->btnPinfoRegi->setEnabled(true);
+    ui->ckbUseWeight->setEnabled(true);
+    ui->ckbUseBFP->setEnabled(true);
+}
+
+void TForm1::btnPinfoRegiClick()
+{
+    Profile::PanelTexts texts;
+    texts.useWeight = ui->ckbUseWeight->isChecked();
+    texts.useBfp = ui->ckbUseBFP->isChecked();
+    texts.name = ui->dbeName->text();
+    texts.year = ui->edtYear->text();
+    texts.month = ui->edtMonth->text();
+    texts.day = ui->edtDay->text();
+    texts.height = ui->dbeHeigh->text();
+    texts.weight = ui->dbeWeight->text();
+    texts.stride = ui->dbePace->text();
+    texts.target = ui->dbeTargetFootstep->text();
+    // Everything is converted before the row is touched, so a text that does
+    // not convert leaves the stored profile as it was and the panel unlocked.
+    const Profile::Row row = Profile::profileRow(texts, m_clock.now());
+
+    try {
+        tblBasic->edit(); // on an empty table this begins the profile row
+        tblBasic->setText(Column::bsc_name, row.name);
+        tblBasic->setDate(Column::bsc_birthday, row.birthday);
+        tblBasic->setDecimal(Column::bsc_heigh, row.height);
+        tblBasic->setDecimal(Column::bsc_weight, row.weight);
+        tblBasic->setInteger(Column::bsc_pace, row.stride);
+        tblBasic->setInteger(Column::tgt_footstep, row.target);
+        tblBasic->setDateTime(Column::bsc_date_time, row.savedAt);
+        tblBasic->setDecimal(Column::tgt_km, row.targetKm);
+        tblBasic->setDecimal(Column::cha_footstep, row.routeSteps);
+        tblBasic->setInteger(Column::use_weight, row.useWeight);
+        tblBasic->setInteger(Column::use_bfp, row.useBfp);
+        tblBasic->post();
+    } catch (...) {
+        // A row left in editing would be stored by the next challenge.
+        tblBasic->cancel();
+        throw;
+    }
+
+    showAge();
+    for (QWidget *input : profileInputs()) {
+        input->setEnabled(false);
+        setBoxColour(input, false);
+    }
+    ui->btnPinfoRegi->setEnabled(false);
+    ui->btnPinfoUpdate->setEnabled(true);
+    ui->ckbUseWeight->setEnabled(false);
+    ui->ckbUseBFP->setEnabled(false);
+    applyEntryState();
+}

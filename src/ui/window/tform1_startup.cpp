@@ -1,0 +1,97 @@
+// Start-up: the store is opened and the window filled for today before it is
+// first shown. Each step reads what the steps before it wrote; an error ends
+// start-up at that step and the window opens all the same.
+#include "ui/window/tform1.h"
+#include "ui_tform1.h"
+
+#include "core/apperror.h"
+#include "core/clock.h"
+#include "core/values.h"
+#include "store/query.h"
+#include "store/store.h"
+#include "store/table.h"
+#include "walklog/formulas.h"
+
+void TForm1::FormCreate()
+{
+    // 1. The database folder.
+    const QString folder = m_dataFolder;
+
+    // 2. The store and its datasets, what shows them, and the three tables,
+    // opened in this order.
+    try {
+        m_store = Store::open(folder);
+    } catch (const AppError &error) {
+        m_storeError = error.message();
+        throw;
+    }
+    createDatasets();
+    bindBoxes();
+    bindViews();
+    tblRailroad->open();
+    tblWalkRecord->open();
+    tblBasic->open();
+
+    // 3. The route's length.
+    ui->edtChallengeKM->setText(Values::decimalText(Formulas::ChallengeKm));
+
+    // 4. The birthday's year, month and day, cut out of its date text.
+    const QString birthday = ui->dbeBirthday->text();
+    ui->udnYear->setPosition(Values::toInteger(birthday.mid(0, 4)));
+    ui->udnMonth->setPosition(Values::toInteger(birthday.mid(5, 2)));
+    ui->udnDay->setPosition(Values::toInteger(birthday.mid(8, 2)));
+
+    // 5. Today and its weekday, each from its own reading of the clock.
+    ui->edtInputdate->setText(Values::dateText(m_clock.now().date()));
+    ui->edtInputYoubi->setText(Values::weekdayText(m_clock.now().date()));
+
+    // 6. The age today.
+    showAge();
+
+    // 7. The keys of the selected date.
+    showDateKeys();
+
+    // 8. Today's day row.
+    reopenInputDate();
+
+    // 9. Its stored values into the daily inputs; empty without a row.
+    copyStoredDayToInputs();
+
+    // 10. Which daily inputs are open.
+    applyEntryState();
+
+    // 11. The profile starts locked; colours stay as they are.
+    for (QWidget *input : profileInputs())
+        input->setEnabled(false);
+    ui->btnPinfoRegi->setEnabled(false);
+    ui->ckbUseWeight->setEnabled(false);
+    ui->ckbUseBFP->setEnabled(false);
+
+    // 12. The stored switches; anything but "1" leaves a box unticked.
+    if (ui->dbeUseWeight->text() == QLatin1String("1"))
+        ui->ckbUseWeight->setChecked(true);
+    if (ui->dbeUseBFP->text() == QLatin1String("1"))
+        ui->ckbUseBFP->setChecked(true);
+
+    // 13. The history, standing on its last day.
+    reopenHistory();
+
+    // 14. The ends of the route.
+    ui->edtStartStn->setText(QStringLiteral("東京"));
+    ui->edtGoalStn->setText(QStringLiteral("神戸"));
+
+    // 15. The current challenge's days.
+    reopenNowChallenge();
+
+    // 16. The summaries; the one per challenge stands on the last.
+    reopenSummaries();
+
+    // 17. The walk so far, without the exact-goal adjustment.
+    runProgress(false);
+
+    // 18. The day's achievement rate as stored.
+    ui->edtStepRate->setText(ui->dbeStepRate->text());
+
+    // 19. The calendar shows and selects today; setting it runs no click handler.
+    ui->MonthCalendar1->setSelectedDate(m_clock.now().date());
+}

@@ -1,0 +1,140 @@
+#pragma once
+
+// What the walking-log window tests do to the window and read from the
+// database: real clicks and typing, and the stored rows as their texts.
+#include <QAbstractButton>
+#include <QCalendarWidget>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QTableView>
+
+#include "core/values.h"
+#include "windowfixture.h"
+
+namespace Walk {
+
+const QColor InputYellow(255, 255, 128);
+
+// Picks a day with a click on its cell, as the user does.
+inline void clickDate(WindowFixture &fixture, QDate date)
+{
+    auto *calendar = fixture.find<QCalendarWidget>("MonthCalendar1");
+    QVERIFY(calendar);
+    // Selecting shows the day's month and makes the day the view's current cell.
+    calendar->setSelectedDate(date);
+    auto *view = calendar->findChild<QTableView *>("qt_calendar_calendarview");
+    QVERIFY(view);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->currentIndex()).center());
+}
+
+inline void click(WindowFixture &fixture, const QString &button)
+{
+    auto *target = fixture.find<QAbstractButton>(button);
+    QVERIFY2(target, qPrintable(button));
+    QTest::mouseClick(target, Qt::LeftButton);
+}
+
+// Replaces a box's text by typing, through the box's own key filter;
+// Japanese arrives as an input method commits it.
+inline void type(WindowFixture &fixture, const QString &box, const QString &text)
+{
+    auto *edit = fixture.find<QLineEdit>(box);
+    QVERIFY2(edit, qPrintable(box));
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    const bool keys = std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+    if (keys) {
+        QTest::keyClicks(edit, text);
+    } else {
+        QInputMethodEvent commit;
+        commit.setCommitString(text);
+        QCoreApplication::sendEvent(edit, &commit);
+    }
+    QCOMPARE(edit->text(), text);
+}
+
+// Steps a birthday box with clicks on its up or down arrow.
+inline void stepArrow(WindowFixture &fixture, const QString &upDown, int steps)
+{
+    QWidget *arrows = fixture.find(upDown);
+    QVERIFY2(arrows, qPrintable(upDown));
+    auto *arrow
+        = arrows->findChild<QAbstractButton *>(steps > 0 ? QStringLiteral("up") : QStringLiteral("down"));
+    QVERIFY(arrow);
+    for (int i = 0; i < std::abs(steps); ++i)
+        QTest::mouseClick(arrow, Qt::LeftButton);
+}
+
+// A text the key filters would not let through, put into a box as pasting would.
+inline void paste(WindowFixture &fixture, const QString &box, const QString &text)
+{
+    auto *edit = fixture.find<QLineEdit>(box);
+    QVERIFY2(edit, qPrintable(box));
+    edit->setText(text);
+}
+
+inline bool isYellow(WindowFixture &fixture, const QString &box)
+{
+    return fixture.find(box)->palette().color(QPalette::Base) == InputYellow;
+}
+
+// Every row of a table in stored order, each row its columns' texts.
+inline QList<QStringList> rows(WindowFixture &fixture, const QString &table)
+{
+    QList<QStringList> found;
+    fixture.prepare([&](Store &store) {
+        Table cursor(store, table);
+        cursor.open();
+        for (int row = 0; row < cursor.rowCount(); ++row) {
+            QStringList texts;
+            for (int column = 0; column < cursor.columnCount(); ++column)
+                texts.append(cursor.text(row, column));
+            found.append(texts);
+        }
+    });
+    return found;
+}
+
+// The stored day rows with the date key, each as column name → text.
+inline QList<QHash<QString, QString>> days(WindowFixture &fixture, int dateKey)
+{
+    QList<QHash<QString, QString>> found;
+    const QStringList columns = Schema::columns(Schema::DailyTable);
+    const int key = int(columns.indexOf(QStringLiteral("rcd_dateInt")));
+    for (const QStringList &row : rows(fixture, Schema::DailyTable)) {
+        if (row.at(key) != QString::number(dateKey))
+            continue;
+        QHash<QString, QString> day;
+        for (int column = 0; column < columns.size(); ++column)
+            day.insert(columns.at(column), row.at(column));
+        found.append(day);
+    }
+    return found;
+}
+
+// The profile row as column name → text.
+inline QHash<QString, QString> profile(WindowFixture &fixture)
+{
+    const QList<QStringList> stored = rows(fixture, Schema::ProfileTable);
+    QHash<QString, QString> row;
+    if (stored.isEmpty())
+        return row;
+    const QStringList columns = Schema::columns(Schema::ProfileTable);
+    for (int column = 0; column < columns.size(); ++column)
+        row.insert(columns.at(column), stored.first().at(column));
+    return row;
+}
+
+// A day row of challenge 1 with the steps and kilometres given.
+inline void writeWalk(WindowFixture &fixture, QDate day, qint64 steps, const QString &km, int challenge = 1)
+{
+    fixture.writeDay(day);
+    fixture.execute(QStringLiteral("update \"velmoro:zkrecord\" set rcd_footstep=%1, rcd_km=%2, cha_count=%3 "
+                                   "where rcd_dateInt=%4")
+                        .arg(steps)
+                        .arg(Values::toDecimal(km).units())
+                        .arg(challenge)
+                        .arg(day.year() * 10000 + day.month() * 100 + day.day()));
+}
+
+} // namespace Walk

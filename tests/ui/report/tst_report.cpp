@@ -1,0 +1,410 @@
+#include "errortext.h"
+#include "historyrows.h"
+#include "output/reportlayout.h"
+#include "output/reportpages.h"
+#include "output/reportpainter.h"
+#include "output/reportproject.h"
+#include "store/dataset.h"
+#include "ui/report/reportpreview.h"
+#include "ui/report/reportsystem.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPdfWriter>
+#include <QPrintPreviewWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+QStringList textsOf(const ReportPage &page)
+{
+    QStringList texts;
+    for (const ReportItem &item : page.items) {
+        if (item.kind == ReportItem::Kind::Text)
+            texts.append(item.text);
+    }
+    return texts;
+}
+
+// The rows a page shows, counted by their dates.
+int rowsOn(const ReportPage &page)
+{
+    static const QRegularExpression date(QStringLiteral("^\\d{4}/\\d{2}/\\d{2}$"));
+    return int(textsOf(page).filter(date).size());
+}
+
+int pdfPageCount(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?![s\\w])"));
+    return int(QString::fromLatin1(file.readAll()).count(page));
+}
+
+void writeText(const QString &path, const QByteArray &text)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(text);
+}
+
+} // namespace
+
+class TestReport : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void layoutErrors_data();
+    void layoutErrors();
+    void shortHistoryOnOnePage();
+    void emptyHistory_data();
+    void emptyHistory();
+    void longHistory();
+    void rendersToPdf();
+    void missingLayout();
+    void layoutIsReadOncePerRun();
+    void failedReadIsNotKept();
+    void runShowsStatusThenPreview();
+    void printsFromThePreviewAfterOutputOptions();
+
+private:
+    ReportLayout deliveredLayout();
+
+    std::unique_ptr<QTemporaryDir> m_folder;
+};
+
+void TestReport::init()
+{
+    m_folder = std::make_unique<QTemporaryDir>();
+    QVERIFY(QFile::copy(
+        QStringLiteral(ORVESSA_DATA_DIR "/WalkRecord.rav"), m_folder->filePath(ReportProject::FileName)));
+}
+
+void TestReport::cleanup()
+{
+    for (QWidget *window : QApplication::topLevelWidgets())
+        delete window;
+    m_folder.reset();
+}
+
+ReportLayout TestReport::deliveredLayout()
+{
+    ReportProject project;
+    project.setFolder(m_folder->path());
+    return project.layout();
+}
+
+void TestReport::layoutErrors_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("error");
+    const QByteArray column = "[column]\nfield = rcd_date\n";
+    QTest::newRow("setting before a section")
+        << QByteArray("size = A4\n") << QStringLiteral(", line 1: \"size\" stands before any [section]");
+    QTest::newRow("unknown section") << QByteArray("[page]\n\n[chart]\n") + column
+                                     << QStringLiteral(", line 3: unknown section [chart]");
+    QTest::newRow("unknown setting") << column + "colour = red\n"
+                                     << QStringLiteral(", line 3: unknown setting \"colour\"");
+    QTest::newRow("no equals sign") << column
+            + "width 20\n" << QStringLiteral(", line 3: \"width 20\" is not of the form key = value");
+    QTest::newRow("bad width") << column + "width = wide\n"
+                               << QStringLiteral(", line 3: \"wide\" is no value for \"width\"");
+    QTest::newRow("bad paper") << "[page]\nsize = A9\n" + column
+                               << QStringLiteral(", line 2: \"A9\" is no value for \"size\"");
+    QTest::newRow("three margins") << "[page]\nmargins = 1 2 3\n" + column
+                                   << QStringLiteral(", line 2: \"1 2 3\" is no value for \"margins\"");
+    QTest::newRow("column without field") << QByteArray("[column]\ntitle = x\n[page]\n")
+                                          << QStringLiteral(", line 1: the [column] has no field");
+    QTest::newRow("no columns") << QByteArray("[page]\nsize = A4\n")
+                                << QStringLiteral(": the layout has no [column]");
+    QTest::newRow("sum of a field not shown")
+        << column + "[totals]\nsum = rcd_km\n"
+        << QStringLiteral(": [totals] names \"rcd_km\", which is no [column]");
+}
+
+void TestReport::layoutErrors()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, error);
+    QCOMPARE(
+        errorOf([&] { ReportLayout::parse(QString::fromUtf8(text), QStringLiteral("/x/WalkRecord.rav")); }),
+        QStringLiteral("Error in reporting project \"/x/WalkRecord.rav\"") + error);
+}
+
+void TestReport::shortHistoryOnOnePage()
+{
+    std::vector<HistoryRows::Day> days = HistoryRows::days(QDate(2009, 7, 1), 3);
+    days[0].steps = 12345;
+    days[1].steps = 23456;
+    days[2].steps = 34567;
+    // In binary floating point 0.1 + 0.2 is not 0.3; the totals are exact.
+    days[0].kmUnits = 1000;
+    days[1].kmUnits = 2000;
+    days[2].kmUnits = 1;
+    days[1].weightUnits = 655000;
+    days[1].diary = QStringLiteral("公園まで");
+    Dataset rows;
+    HistoryRows::load(rows, days);
+
+    QList<int> prepared;
+    const ReportDocument document
+        = ReportPages::build(deliveredLayout(), rows, [&prepared](int page) { prepared.append(page); });
+
+    QCOMPARE(document.pages.size(), 1);
+    QCOMPARE(prepared, QList<int> { 1 });
+    QCOMPARE(document.pageLayout.pageSize().id(), QPageSize::A4);
+    const QStringList texts = textsOf(document.pages.at(0));
+    const QStringList expected {
+        QStringLiteral("歩行記録"),
+        QStringLiteral("期間：2009/07/01 ～ 2009/07/03（3日）"),
+        QStringLiteral("1 / 1"),
+        QStringLiteral("挑戦回数"),
+        QStringLiteral("歩行日"),
+        QStringLiteral("曜日"),
+        QStringLiteral("歩数"),
+        QStringLiteral("距離(km)"),
+        QStringLiteral("体重(kg)"),
+        QStringLiteral("BMI"),
+        QStringLiteral("体脂肪率(%)"),
+        QStringLiteral("メモ"),
+        QStringLiteral("1"),
+        QStringLiteral("2009/07/01"),
+        QStringLiteral("水"),
+        QStringLiteral("12345"),
+        QStringLiteral("0.1"),
+        QStringLiteral("1"),
+        QStringLiteral("2009/07/02"),
+        QStringLiteral("木"),
+        QStringLiteral("23456"),
+        QStringLiteral("0.2"),
+        QStringLiteral("65.5"),
+        QStringLiteral("公園まで"),
+        QStringLiteral("1"),
+        QStringLiteral("2009/07/03"),
+        QStringLiteral("金"),
+        QStringLiteral("34567"),
+        QStringLiteral("0.0001"),
+        QStringLiteral("合計"),
+        QStringLiteral("70368"),
+        QStringLiteral("0.3001"),
+    };
+    QCOMPARE(texts, expected);
+}
+
+void TestReport::emptyHistory_data()
+{
+    QTest::addColumn<bool>("open");
+    QTest::newRow("no day rows") << true;
+    QTest::newRow("view not open") << false;
+}
+
+void TestReport::emptyHistory()
+{
+    QFETCH(bool, open);
+    Dataset rows;
+    if (open)
+        HistoryRows::load(rows, {});
+
+    const ReportDocument document = ReportPages::build(deliveredLayout(), rows);
+
+    QCOMPARE(document.pages.size(), 1);
+    const QStringList texts = textsOf(document.pages.at(0));
+    QVERIFY(texts.contains(QStringLiteral("記録はありません")));
+    QVERIFY(texts.contains(QStringLiteral("1 / 1")));
+    QCOMPARE(texts.mid(texts.indexOf(QStringLiteral("合計"))),
+        (QStringList { QStringLiteral("合計"), QStringLiteral("0"), QStringLiteral("0") }));
+}
+
+void TestReport::longHistory()
+{
+    Dataset rows;
+    HistoryRows::load(rows, HistoryRows::days(QDate(2009, 1, 1), 200));
+
+    const ReportDocument document = ReportPages::build(deliveredLayout(), rows);
+
+    // 40 rows fill an A4 page; the totals no longer fit on the fifth and
+    // take a sixth page of their own.
+    QCOMPARE(document.pages.size(), 6);
+    for (int page = 0; page < 6; ++page) {
+        QCOMPARE(rowsOn(document.pages.at(page)), page < 5 ? 40 : 0);
+        const QStringList texts = textsOf(document.pages.at(page));
+        QVERIFY(texts.contains(QStringLiteral("%1 / 6").arg(page + 1)));
+        QVERIFY(texts.contains(QStringLiteral("期間：2009/01/01 ～ 2009/07/19（200日）")));
+        QVERIFY(texts.contains(QStringLiteral("挑戦回数")));
+        QCOMPARE(texts.contains(QStringLiteral("合計")), page == 5);
+    }
+    QVERIFY(textsOf(document.pages.at(1)).contains(QStringLiteral("2009/02/10"))); // the 41st day
+    const QStringList last = textsOf(document.pages.at(5));
+    // 200 × 5000 + (0 + 1 + ... + 199) steps; 200 × 3.5 km + 19900 ten-thousandths.
+    QCOMPARE(last.mid(last.indexOf(QStringLiteral("合計"))),
+        (QStringList { QStringLiteral("合計"), QStringLiteral("1019900"), QStringLiteral("701.99") }));
+}
+
+void TestReport::rendersToPdf()
+{
+    Dataset rows;
+    HistoryRows::load(rows, HistoryRows::days(QDate(2009, 1, 1), 200));
+    const ReportDocument document = ReportPages::build(deliveredLayout(), rows);
+    const QString path = m_folder->filePath(QStringLiteral("report.pdf"));
+
+    QList<int> drawn;
+    {
+        QPdfWriter writer(path);
+        QVERIFY(ReportPainter::paint(document, writer, [&drawn](int page) { drawn.append(page); }));
+    }
+
+    QCOMPARE(drawn, (QList<int> { 1, 2, 3, 4, 5, 6 }));
+    QCOMPARE(pdfPageCount(path), 6);
+}
+
+void TestReport::missingLayout()
+{
+    ReportProject project;
+    project.setFolder(m_folder->filePath(QStringLiteral("elsewhere")));
+
+    QCOMPARE(errorOf([&] { project.layout(); }),
+        QStringLiteral("The following reporting project does not exist:\n\"%1\"")
+            .arg(QDir::toNativeSeparators(m_folder->filePath(QStringLiteral("elsewhere/WalkRecord.rav")))));
+    QVERIFY(!project.isOpen());
+}
+
+void TestReport::layoutIsReadOncePerRun()
+{
+    ReportProject project;
+    project.setFolder(m_folder->path());
+    const int columns = int(project.layout().columns.size());
+
+    // A file replaced while the program runs takes effect at the next start.
+    writeText(project.filePath(), "[column]\nfield = diary\n");
+    QCOMPARE(project.layout().columns.size(), columns);
+
+    ReportProject nextStart;
+    nextStart.setFolder(m_folder->path());
+    QCOMPARE(nextStart.layout().columns.size(), 1);
+}
+
+void TestReport::failedReadIsNotKept()
+{
+    ReportProject project;
+    project.setFolder(m_folder->path());
+    writeText(project.filePath(), "[column]\n");
+    QVERIFY(errorOf([&] { project.layout(); }).contains(QStringLiteral("the [column] has no field")));
+
+    writeText(project.filePath(), "[column]\nfield = diary\n");
+    QCOMPARE(project.layout().columns.size(), 1);
+    QVERIFY(project.isOpen());
+}
+
+void TestReport::runShowsStatusThenPreview()
+{
+    Dataset rows;
+    HistoryRows::load(rows, HistoryRows::days(QDate(2009, 1, 1), 200));
+    rows.moveTo(57);
+    QSignalSpy moves(&rows, &Dataset::currentRowChanged);
+    QWidget owner;
+    owner.show();
+    ReportSystem system;
+
+    QStringList statuses;
+    connect(&system, &ReportSystem::statusChanged, this, [&statuses](const QString &status) {
+        // The status window shows it while the page is prepared.
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (window->objectName() == u"ReportStatus" && window->isVisible()
+                && window->windowTitle() == u"Report Status")
+                statuses.append(window->findChild<QLabel *>(QStringLiteral("lblStatus"))->text() == status
+                        ? status
+                        : QStringLiteral("(the window shows something else)"));
+        }
+    });
+
+    ReportPreviewWindow *preview = system.execute(deliveredLayout(), rows, &owner);
+
+    QCOMPARE(statuses,
+        (QStringList { QStringLiteral("Generating page 1"), QStringLiteral("Generating page 2"),
+            QStringLiteral("Generating page 3"), QStringLiteral("Generating page 4"),
+            QStringLiteral("Generating page 5"), QStringLiteral("Generating page 6") }));
+    for (QWidget *window : QApplication::topLevelWidgets())
+        QVERIFY(window->objectName() != u"ReportStatus" || !window->isVisible());
+
+    QCOMPARE(preview->windowTitle(), QStringLiteral("Report Preview"));
+    QVERIFY(preview->isVisible());
+    QVERIFY(preview->windowState().testFlag(Qt::WindowMaximized));
+    QCOMPARE(preview->windowModality(), Qt::NonModal);
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QCOMPARE(preview->previewWidget()->zoomMode(), QPrintPreviewWidget::CustomZoom);
+    QCOMPARE(preview->previewWidget()->zoomFactor(), 1.0);
+    QCOMPARE(preview->previewWidget()->pageCount(), 6);
+    preview->findChild<QAction *>(QStringLiteral("actLastPage"))->trigger();
+    QCOMPARE(preview->findChild<QLabel *>(QStringLiteral("lblPageNumber"))->text(), QStringLiteral("6 / 6"));
+
+    QCOMPARE(rows.currentRow(), 57);
+    QCOMPARE(moves.count(), 0);
+}
+
+void TestReport::printsFromThePreviewAfterOutputOptions()
+{
+    Dataset rows;
+    HistoryRows::load(rows, HistoryRows::days(QDate(2009, 7, 1), 3));
+    QWidget owner;
+    ReportSystem system;
+    QStringList statuses;
+    connect(&system, &ReportSystem::statusChanged, this,
+        [&statuses](const QString &status) { statuses.append(status); });
+    ReportPreviewWindow *preview = system.execute(deliveredLayout(), rows, &owner);
+    statuses.clear();
+    const QString path = m_folder->filePath(QStringLiteral("printed.pdf"));
+
+    QString title;
+    QStringList choices;
+    QTimer::singleShot(0, this, [&] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        title = dialog->windowTitle();
+        for (const char *name :
+            { "spnCopies", "ckbCollate", "cmbDuplex", "rbtPrinter", "btnPrinterSetup", "rbtFile" }) {
+            if (dialog->findChild<QWidget *>(QString::fromLatin1(name)))
+                choices.append(QString::fromLatin1(name));
+        }
+        dialog->findChild<QRadioButton *>(QStringLiteral("rbtFile"))->setChecked(true);
+        dialog->findChild<QLineEdit *>(QStringLiteral("edtFileName"))->setText(path);
+        dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+    });
+    preview->findChild<QAction *>(QStringLiteral("actPrint"))->trigger();
+
+    QCOMPARE(title, QStringLiteral("Output Options"));
+    QCOMPARE(choices.size(), 6);
+    QCOMPARE(statuses, QStringList { QStringLiteral("Printing page 1") });
+    QCOMPARE(pdfPageCount(path), 1);
+    // The job's title is the document's title in the PDF, in UTF-16.
+    QByteArray jobTitle("/Title (\xfe\xff");
+    for (const char letter : QByteArray("Rave Report"))
+        jobTitle.append('\0').append(letter);
+    QFile pdf(path);
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    QVERIFY(pdf.readAll().contains(jobTitle.append(')')));
+}
+
+QTEST_MAIN(TestReport)
+#include "tst_report.moc"

@@ -1,5 +1,0 @@
-# window tests
-orvessa_add_test(tst_window_widgets SOURCES tst_window_widgets.cpp LIBS orvessa_ui)
-orvessa_add_test(tst_window_controls SOURCES tst_window_controls.cpp tst_window_fixture.h LIBS orvessa_ui)
-orvessa_add_test(tst_window_startup SOURCES tst_window_startup.cpp tst_window_fixture.h LIBS orvessa_ui)
-orvessa_add_test(tst_window_behaviour SOURCES tst_window_behaviour.cpp tst_window_fixture.h LIBS orvessa_ui)

@@ -1,0 +1,210 @@
+#include "output/csvexport.h"
+#include "output/reportproject.h"
+#include "ui/widgets/browser.h"
+#include "ui/widgets/filedialog.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+
+// After <QLineEdit>, which the fixture uses without including it.
+#include "windowfixture.h"
+
+// The history page's export and report buttons, the guide page's link and
+// the key filters of the daily inputs, through the real window.
+class TestOutputsWindow : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup();
+
+    void exportWritesTheChosenFile_data();
+    void exportWritesTheChosenFile();
+    void cancelledExportWritesNothing();
+    void refusedExportShowsTheError();
+    void reportWithoutLayoutShowsTheError();
+    void reportOpensThePreviewBesideTheWindow();
+    void linkOpensTheAddressAndTurnsPurple();
+    void dailyInputsTakeOnlyTheirCharacters();
+
+private:
+    // A profile and two recorded days; the window open on them.
+    TForm1 *openWithTwoDays(WindowFixture &fixture);
+};
+
+void TestOutputsWindow::cleanup()
+{
+    Browser::setOpener({});
+    ReportProject::setDefaultFolder(QString());
+}
+
+TForm1 *TestOutputsWindow::openWithTwoDays(WindowFixture &fixture)
+{
+    fixture.writeProfile();
+    fixture.writeDay(QDate(2009, 7, 20));
+    fixture.writeDay(QDate(2009, 7, 19));
+    return fixture.openShown();
+}
+
+void TestOutputsWindow::exportWritesTheChosenFile_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("name without extension") << "walk"
+                                            << "walk.txt";
+    QTest::newRow("name with extension") << "walk.csv"
+                                         << "walk.csv";
+}
+
+void TestOutputsWindow::exportWritesTheChosenFile()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, written);
+    WindowFixture fixture;
+    QVERIFY(openWithTwoDays(fixture));
+    QDir out(fixture.folder());
+    QVERIFY(out.mkdir(QStringLiteral("out")) && out.cd(QStringLiteral("out")));
+
+    FileDialog::setNextFileName(out.filePath(typed));
+    QTest::mouseClick(fixture.find<QPushButton>(QStringLiteral("Button11")), Qt::LeftButton);
+
+    QCOMPARE(MessageBox::takeCaptured().size(), 0);
+    QCOMPARE(FileDialog::lastFilter(), QStringLiteral("テキストファイル(*.txt)"));
+    QCOMPARE(out.entryList(QDir::Files | QDir::Hidden), QStringList { written });
+    QFile file(out.filePath(written));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    QCOMPARE(lines.size(), 4);
+    QCOMPARE(lines.at(0), CsvExport::encode(CsvExport::headerLine()) + '\r');
+    QVERIFY(
+        lines.at(1).startsWith(CsvExport::encode(QStringLiteral("1,2009/07/19,20090719,日,2009/07,8000,"))));
+    QVERIFY(lines.at(2).startsWith("1,2009/07/20,20090720,"));
+    QVERIFY(lines.at(2).endsWith(",\"2009/07/20 20:15:00\"\r"));
+}
+
+void TestOutputsWindow::cancelledExportWritesNothing()
+{
+    WindowFixture fixture;
+    QVERIFY(openWithTwoDays(fixture));
+    const QStringList before = QDir(fixture.folder()).entryList(QDir::Files | QDir::Hidden);
+
+    FileDialog::setNextFileName(QString());
+    QTest::mouseClick(fixture.find<QPushButton>(QStringLiteral("Button11")), Qt::LeftButton);
+
+    QCOMPARE(QDir(fixture.folder()).entryList(QDir::Files | QDir::Hidden), before);
+    QCOMPARE(MessageBox::takeCaptured().size(), 0);
+}
+
+void TestOutputsWindow::refusedExportShowsTheError()
+{
+    WindowFixture fixture;
+    QVERIFY(openWithTwoDays(fixture));
+    const QString path = QDir(fixture.folder()).filePath(QStringLiteral("walk.txt"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("kept");
+    file.close();
+    QVERIFY(QFile::setPermissions(path, QFile::ReadOwner));
+
+    FileDialog::setNextFileName(path);
+    QTest::mouseClick(fixture.find<QPushButton>(QStringLiteral("Button11")), Qt::LeftButton);
+
+    const QList<MessageBox::Shown> shown = MessageBox::takeCaptured();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.at(0).icon, QMessageBox::Critical);
+    QCOMPARE(shown.at(0).text, QStringLiteral("ファイルへのアクセスが拒否されました."));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("kept"));
+}
+
+void TestOutputsWindow::reportWithoutLayoutShowsTheError()
+{
+    WindowFixture fixture;
+    QVERIFY(openWithTwoDays(fixture));
+    ReportProject::setDefaultFolder(fixture.folder());
+
+    QTest::mouseClick(fixture.find<QPushButton>(QStringLiteral("Button12")), Qt::LeftButton);
+
+    const QList<MessageBox::Shown> shown = MessageBox::takeCaptured();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.at(0).caption, QStringLiteral("Orvessa 1.0"));
+    QCOMPARE(shown.at(0).text,
+        QStringLiteral("The following reporting project does not exist:\n\"%1\"")
+            .arg(QDir::toNativeSeparators(QDir(fixture.folder()).filePath(ReportProject::FileName))));
+    for (QWidget *window : QApplication::topLevelWidgets())
+        QVERIFY(window->objectName() != u"ReportPreview");
+}
+
+void TestOutputsWindow::reportOpensThePreviewBesideTheWindow()
+{
+    WindowFixture fixture;
+    QVERIFY(openWithTwoDays(fixture));
+    QVERIFY(QFile::copy(QStringLiteral(ORVESSA_DATA_DIR "/WalkRecord.rav"),
+        QDir(fixture.folder()).filePath(ReportProject::FileName)));
+    ReportProject::setDefaultFolder(fixture.folder());
+    auto *grid = fixture.find<QTableView>(QStringLiteral("dbgWalkRecord"));
+    const QModelIndex current = grid->currentIndex();
+
+    QTest::mouseClick(fixture.find<QPushButton>(QStringLiteral("Button12")), Qt::LeftButton);
+
+    QCOMPARE(MessageBox::takeCaptured().size(), 0);
+    QWidget *preview = fixture.find<QWidget>(QStringLiteral("ReportPreview"));
+    QVERIFY(preview && preview->isVisible());
+    QCOMPARE(preview->windowTitle(), QStringLiteral("Report Preview"));
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QVERIFY(fixture.window->isEnabled());
+    QCOMPARE(grid->currentIndex(), current);
+}
+
+void TestOutputsWindow::linkOpensTheAddressAndTurnsPurple()
+{
+    WindowFixture fixture;
+    QVERIFY(openWithTwoDays(fixture));
+    QList<QUrl> opened;
+    // No browser opens: the colour changes all the same, and nothing is reported.
+    Browser::setOpener([&opened](const QUrl &url) {
+        opened.append(url);
+        return false;
+    });
+    auto *link = fixture.find<QLabel>(QStringLiteral("Label112"));
+    QCOMPARE(link->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+
+    QTest::mouseClick(link, Qt::LeftButton);
+
+    QCOMPARE(opened, QList<QUrl> { QUrl(link->text()) });
+    QCOMPARE(link->palette().color(QPalette::WindowText), QColor(128, 0, 128));
+    QCOMPARE(MessageBox::takeCaptured().size(), 0);
+}
+
+void TestOutputsWindow::dailyInputsTakeOnlyTheirCharacters()
+{
+    WindowFixture fixture;
+    fixture.writeProfile();
+    QVERIFY(fixture.openShown());
+    QApplication::clipboard()->setText(QStringLiteral("999"));
+
+    const QList<std::pair<const char *, QString>> expected {
+        { "edtRFootstep", QStringLiteral("655") },
+        { "edtRWeight", QStringLiteral("65.5") },
+        { "edtRBFP", QStringLiteral("65.5") },
+    };
+    for (const auto &[name, shown] : expected) {
+        auto *box = fixture.find<QLineEdit>(QString::fromLatin1(name));
+        QVERIFY2(box && box->isEnabled(), name);
+        box->clear();
+        QTest::keyClicks(box, QStringLiteral("6a5.5"));
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(box->text(), shown);
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QCOMPARE(box->text(), shown.chopped(1));
+    }
+}
+
+QTEST_MAIN(TestOutputsWindow)
+#include "tst_window_outputs.moc"
