@@ -166,4 +166,30 @@ QString tableColumns(const QString &table)
         .arg(u'\'' + QString(table).replace(u'\'', QStringLiteral("''")) + u'\'');
 }
 
+QString vacuumInto()
+{
+    return QStringLiteral("VACUUM INTO ?");
+}
+
+QString integrityCheck()
+{
+    return QStringLiteral("PRAGMA integrity_check");
+}
+
+QString countRows(const QString &table)
+{
+    return QStringLiteral("SELECT count(*) FROM %1").arg(quoted(table));
+}
+
+QString lastDay()
+{
+    return QStringLiteral("SELECT max(%1) FROM %2").arg(quoted(Column::rcd_date), quoted(Schema::DailyTable));
+}
+
+QString currentChallenge()
+{
+    return QStringLiteral("SELECT %1 FROM %2 LIMIT 1")
+        .arg(quoted(Column::cha_count), quoted(Schema::ProfileTable));
+}
+
 } // namespace Catalogue

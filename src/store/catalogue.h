@@ -45,4 +45,14 @@ QString updateRow(const QString &table, const QStringList &columns); // values, 
 QStringList createSchema();
 QString tableColumns(const QString &table); // result column "name", in stored order
 
+// The backups' statements: a consistent copy made by the engine into the file
+// named by the one bound value, the engine's own check of a whole file (one
+// row "ok" when it is sound), a table's row count, and what a backup's list
+// shows of it.
+QString vacuumInto();
+QString integrityCheck();
+QString countRows(const QString &table);
+QString lastDay(); // the newest date of the day rows, or null
+QString currentChallenge(); // the profile's challenge
+
 } // namespace Catalogue

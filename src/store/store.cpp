@@ -3,6 +3,7 @@
 #include "core/apperror.h"
 #include "core/values.h"
 #include "store/catalogue.h"
+#include "store/connection.h"
 #include "store/engine.h"
 #include "store/schema.h"
 
@@ -14,55 +15,7 @@
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
-#include <atomic>
-
 namespace {
-
-// Tests open several stores at once; each has a connection of its own.
-QString newConnectionName()
-{
-    static std::atomic<int> counter { 0 };
-    return QStringLiteral("orvessa-store-%1").arg(++counter);
-}
-
-void closeConnection(const QString &name)
-{
-    {
-        QSqlDatabase database = QSqlDatabase::database(name, false);
-        database.close();
-    }
-    QSqlDatabase::removeDatabase(name);
-}
-
-// A connection that is closed and removed when it goes out of scope, unless it
-// is handed on.
-class Connection
-{
-public:
-    Connection(const QString &path, bool readOnly)
-        : m_name(newConnectionName())
-    {
-        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
-        database.setDatabaseName(path);
-        if (readOnly)
-            database.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-        if (!database.open())
-            Engine::fail(database.lastError());
-    }
-    ~Connection()
-    {
-        if (!m_name.isEmpty())
-            closeConnection(m_name);
-    }
-    Connection(const Connection &) = delete;
-    Connection &operator=(const Connection &) = delete;
-
-    QSqlDatabase database() const { return QSqlDatabase::database(m_name, false); }
-    QString release() { return std::exchange(m_name, QString()); }
-
-private:
-    QString m_name;
-};
 
 QString shownPath(const QString &path)
 {
@@ -305,6 +258,11 @@ std::unique_ptr<Store> Store::open(const QString &folder)
     return open(folder, deliveredStations());
 }
 
+void Store::check(const QString &path)
+{
+    verify(path);
+}
+
 std::unique_ptr<Store> Store::open(const QString &folder, const QString &stationsCsv)
 {
     const QString path = QDir(folder).absoluteFilePath(fileName());
@@ -325,7 +283,21 @@ Store::Store(QString connectionName, QString filePath)
 
 Store::~Store()
 {
-    closeConnection(m_connectionName);
+    Connection::close(m_connectionName);
+}
+
+void Store::reopenAfter(const std::function<void()> &replace)
+{
+    Connection::close(std::exchange(m_connectionName, QString()));
+    try {
+        replace();
+    } catch (...) {
+        // The file that was there is still there.
+        m_connectionName = Connection(m_filePath, false).release();
+        throw;
+    }
+    verify(m_filePath);
+    m_connectionName = Connection(m_filePath, false).release();
 }
 
 QSqlDatabase Store::database() const

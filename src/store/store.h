@@ -28,6 +28,10 @@ public:
     // delivered ones.
     static std::unique_ptr<Store> open(const QString &folder, const QString &stationsCsv);
 
+    // Refuses a file that is not one of ours or is damaged, as opening does,
+    // without writing to it.
+    static void check(const QString &path);
+
     ~Store();
     Store(const Store &) = delete;
     Store &operator=(const Store &) = delete;
@@ -38,6 +42,12 @@ public:
     // Runs work as one transaction: all of it is stored, or on an exception
     // none of it, and the exception goes on.
     void transaction(const std::function<void()> &work);
+
+    // Closes the file, lets replace put another in its place and opens that
+    // one. When replace throws, the file that was there is opened again and
+    // the exception goes on; when the new file is refused, the store stays
+    // closed. Nothing of the store may be in use meanwhile.
+    void reopenAfter(const std::function<void()> &replace);
 
 private:
     Store(QString connectionName, QString filePath);

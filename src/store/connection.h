@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+
+// A connection of its own to one database file, closed and removed when it
+// goes out of scope unless it is handed on. The store, its checks and the
+// backups may have several files open at once; each connection has a name of
+// its own.
+class Connection
+{
+public:
+    // Throws AppError with the engine's text when the file cannot be opened.
+    Connection(const QString &path, bool readOnly);
+    ~Connection();
+    Connection(const Connection &) = delete;
+    Connection &operator=(const Connection &) = delete;
+
+    QSqlDatabase database() const;
+    // Hands the open connection on: its name, which close() ends later.
+    QString release();
+
+    static void close(const QString &name);
+
+private:
+    QString m_name;
+};
