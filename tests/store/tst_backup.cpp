@@ -1,5 +1,6 @@
 #include "core/apperror.h"
 #include "errortext.h"
+#include "files.h"
 #include "store/backup.h"
 #include "store/schema.h"
 #include "storefixture.h"
@@ -13,26 +14,6 @@
 namespace {
 
 const QDateTime Morning(QDate(2009, 7, 26), QTime(9, 30, 0));
-
-QStringList filesIn(const QString &folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
-}
-
-QByteArray bytesOf(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return file.readAll();
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
 
 Backups::Backup at(const QString &when, int sequence = 1)
 {

@@ -1,5 +1,6 @@
 #include "core/apperror.h"
 #include "errortext.h"
+#include "files.h"
 #include "store/query.h"
 #include "store/schema.h"
 #include "storefixture.h"
@@ -12,26 +13,6 @@
 #include <QTest>
 
 namespace {
-
-QStringList filesIn(const QString &folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
-}
-
-QByteArray bytesOf(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return file.readAll();
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
 
 // Builds an SQLite file of someone else's making.
 void writeDatabase(const QString &path, const QStringList &statements)

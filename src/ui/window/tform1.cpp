@@ -176,6 +176,8 @@ void TForm1::connectHandlers()
     const auto onTrigger = [this](QAction *action, void (TForm1::*handler)()) {
         connect(action, &QAction::triggered, this, [this, handler] { runHandler(handler); });
     };
+    onTrigger(ui->actBackupNow, &TForm1::backupNow);
+    onTrigger(ui->actRestore, &TForm1::restoreFromBackup);
     onTrigger(ui->actQuit, &TForm1::Button26Click);
     onTrigger(ui->actUserGuide, &TForm1::showUserGuide);
     onTrigger(ui->actAbout, &TForm1::showAbout);
@@ -197,7 +199,8 @@ void TForm1::runHandler(void (TForm1::*handler)())
     // others report why the store is missing, as the engine would.
     const bool needsStore = handler != &TForm1::FormCreate && handler != &TForm1::Button26Click
         && handler != &TForm1::btnPinfoUpdateClick && handler != &TForm1::Label112Click
-        && handler != &TForm1::showUserGuide && handler != &TForm1::showAbout;
+        && handler != &TForm1::showUserGuide && handler != &TForm1::showAbout
+        && handler != &TForm1::restoreFromBackup;
     if (needsStore && !m_store) {
         showError(this, m_storeError);
         return;

@@ -24,9 +24,25 @@ public:
     TForm1(QString dataFolder, const Clock &clock, QWidget *parent = nullptr);
     ~TForm1() override;
 
+    // Makes a verified backup of the database before something rewrites many
+    // days. An AppError with the reason when it cannot; then nothing may be
+    // rewritten.
+    void backupBeforeRewrite();
+
 private:
     // Start-up: opens the store and fills the window for today.
     void FormCreate();
+    // Backups: the first start of a day makes one, "backup now", the restore,
+    // and the offer of the newest one when the start finds the database
+    // damaged.
+    void backUpAtStart();
+    void backupNow();
+    void restoreFromBackup();
+    bool restoreAtDamagedStart();
+    QString databasePath() const;
+    // Start-up from the tables' opening on: everything the window shows of
+    // the stored data, run again after a restore.
+    void showStoredData();
     // Every exit button and the close box end the program this way.
     void Button26Click();
     // The help menu: the guide page and the version.

@@ -23,11 +23,22 @@ void TForm1::FormCreate()
         m_store = Store::open(folder);
     } catch (const AppError &error) {
         m_storeError = error.message();
-        throw;
+        if (!restoreAtDamagedStart())
+            throw;
+        m_storeError.clear();
     }
     createDatasets();
     bindBoxes();
     bindViews();
+
+    // The day's first start keeps a copy of the database as it was.
+    backUpAtStart();
+
+    showStoredData();
+}
+
+void TForm1::showStoredData()
+{
     tblRailroad->open();
     tblWalkRecord->open();
     tblBasic->open();
@@ -68,10 +79,8 @@ void TForm1::FormCreate()
     ui->ckbUseBFP->setEnabled(false);
 
     // 12. The stored switches; anything but "1" leaves a box unticked.
-    if (ui->dbeUseWeight->text() == QLatin1String("1"))
-        ui->ckbUseWeight->setChecked(true);
-    if (ui->dbeUseBFP->text() == QLatin1String("1"))
-        ui->ckbUseBFP->setChecked(true);
+    ui->ckbUseWeight->setChecked(ui->dbeUseWeight->text() == QLatin1String("1"));
+    ui->ckbUseBFP->setChecked(ui->dbeUseBFP->text() == QLatin1String("1"));
 
     // 13. The history, standing on its last day.
     reopenHistory();

@@ -3,6 +3,7 @@
 #include "windowfixture.h"
 
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
@@ -128,6 +129,10 @@ void TestWindowBehaviour::menuBar()
     for (QAction *menu : bar->actions())
         titles << menu->text();
     QCOMPARE(titles, QStringList({ "ファイル(&F)", "表示(&V)", "ヘルプ(&H)" }));
+    QStringList fileCommands;
+    for (QAction *command : m_fixture->find<QMenu>("menuFile")->actions())
+        fileCommands << (command->isSeparator() ? QStringLiteral("-") : command->text());
+    QCOMPARE(fileCommands, QStringList({ "今すぐバックアップ(&B)", "バックアップから復元(&R)...", "-", "終了(&X)" }));
     // Above the pages, across the window.
     QCOMPARE(bar->geometry().top(), 0);
     QVERIFY(tabs()->geometry().top() >= bar->geometry().bottom());

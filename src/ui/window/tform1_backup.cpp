@@ -1,0 +1,159 @@
+// Backups: one at the first start of a day, one on demand, one before
+// anything rewrites many days, and the restore from any of them.
+#include "ui/window/tform1.h"
+#include "ui_tform1.h"
+
+#include "core/apperror.h"
+#include "core/clock.h"
+#include "store/backup.h"
+#include "store/store.h"
+#include "ui/backup/restoredialog.h"
+#include "ui/widgets/messagebox.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+QString shown(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+QString madeText(const Backups::Backup &backup)
+{
+    return backup.made.toString(QStringLiteral("yyyy/MM/dd HH:mm:ss"));
+}
+
+} // namespace
+
+QString TForm1::databasePath() const
+{
+    return QDir(m_dataFolder).absoluteFilePath(Store::fileName());
+}
+
+void TForm1::backUpAtStart()
+{
+    const QDateTime now = m_clock.now();
+    if (Backups::madeOn(m_store->filePath(), now.date()))
+        return;
+    // A backup that fails is said once and stops nothing: the database is
+    // only read for it.
+    try {
+        Backups::make(m_store->filePath(), now);
+    } catch (const AppError &error) {
+        MessageBox::warning(this, error.message() + QStringLiteral("\n記録はこのまま続けられます。"));
+    }
+}
+
+void TForm1::backupNow()
+{
+    const QString path = Backups::make(m_store->filePath(), m_clock.now());
+    MessageBox::information(this, QStringLiteral("バックアップを作成しました。\n%1").arg(shown(path)));
+}
+
+void TForm1::backupBeforeRewrite()
+{
+    if (!m_store)
+        throw AppError(m_storeError);
+    try {
+        Backups::make(m_store->filePath(), m_clock.now());
+    } catch (const AppError &error) {
+        throw AppError(
+            error.message() + QStringLiteral("\n書き換える前のバックアップがないため、中止しました"));
+    }
+}
+
+bool TForm1::restoreAtDamagedStart()
+{
+    const QString database = databasePath();
+    if (!QFileInfo::exists(database) || !Backups::check(database).damaged)
+        return false;
+    const std::optional<Backups::Backup> newest = Backups::newestVerified(database);
+    if (!newest)
+        return false;
+    const Backups::Check backup = Backups::check(newest->path);
+    const QString question = QStringLiteral("データベース '%1' は壊れています。\n"
+                                            "%2 のバックアップ (記録 %3 日) から復元しますか?\n"
+                                            "壊れたファイルは削除せず、名前を変えて残します。")
+                                 .arg(shown(database), madeText(*newest))
+                                 .arg(backup.days);
+    if (!MessageBox::question(this, question))
+        return false;
+
+    const QString copy = Backups::copyForRestore(newest->path, database);
+    QString damaged;
+    try {
+        damaged = Backups::setAside(database, m_clock.now());
+    } catch (const AppError &) {
+        QFile::remove(copy);
+        throw;
+    }
+    Backups::putInPlace(copy, database);
+    m_store = Store::open(m_dataFolder);
+    MessageBox::information(this,
+        QStringLiteral("%1 のバックアップから復元しました。\n壊れたファイルは '%2' として残しています。")
+            .arg(madeText(*newest), shown(damaged)));
+    return true;
+}
+
+void TForm1::restoreFromBackup()
+{
+    const QString database = databasePath();
+    QList<RestoreDialog::Row> rows;
+    for (const Backups::Backup &backup : Backups::list(database))
+        rows.append({ backup, Backups::check(backup.path) });
+    RestoreDialog dialog(rows, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+
+    // The file may have changed since the list was read.
+    const std::optional<Backups::Backup> chosen = Backups::fromPath(dialog.chosenPath());
+    if (!chosen)
+        return;
+    const Backups::Check backup = Backups::check(chosen->path);
+    if (!backup.verified) {
+        throw AppError(QStringLiteral("%1 のバックアップは検証できないため、復元できません (%2)")
+                           .arg(madeText(*chosen), backup.problem));
+    }
+    // A damaged database cannot be copied as a backup; it is kept beside
+    // itself under another name instead. Any other database that could not
+    // be opened (in use by another program, say) is left alone.
+    const bool damaged = Backups::check(database).damaged;
+    if (!m_store && QFileInfo::exists(database) && !damaged)
+        throw AppError(m_storeError);
+    const QString kept = damaged ? QStringLiteral("壊れた今のデータベースは削除せず、名前を変えて残します。")
+                                 : QStringLiteral("今のデータはバックアップしてから置き換えます。");
+    const QString question
+        = QStringLiteral("%1 のバックアップ (記録 %2 日) から復元します。\n%3\nよろしいですか?")
+              .arg(madeText(*chosen))
+              .arg(backup.days)
+              .arg(kept);
+    if (!MessageBox::question(this, question))
+        return;
+
+    if (m_store && !damaged)
+        backupBeforeRewrite();
+    const QString copy = Backups::copyForRestore(chosen->path, database);
+    const auto replace = [&] {
+        if (damaged) {
+            try {
+                Backups::setAside(database, m_clock.now());
+            } catch (const AppError &) {
+                QFile::remove(copy);
+                throw;
+            }
+        }
+        Backups::putInPlace(copy, database);
+    };
+    if (m_store) {
+        m_store->reopenAfter(replace);
+        showStoredData();
+    } else {
+        replace();
+        FormCreate();
+    }
+    MessageBox::information(
+        this, QStringLiteral("%1 のバックアップから復元しました。").arg(madeText(*chosen)));
+}
