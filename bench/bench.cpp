@@ -7,6 +7,7 @@
 // and the peak memory.
 #include "core/clock.h"
 #include "sampledata.h"
+#include "store/backup.h"
 #include "store/catalogue.h"
 #include "store/schema.h"
 #include "store/store.h"
@@ -173,6 +174,17 @@ void bench(int days)
     Floor floor(file, summary.challenges);
     const double startUpFloorMs = medianMs(3, [&] { floor.startUp(todayKey); });
     report("start-up", startUpMs, startUpFloorMs);
+
+    // A backup: the engine's copy, its check against the database, the flush
+    // and the rename; the floor copies the file's bytes and nothing more.
+    int backups = 0;
+    const double backupMs = medianMs(3, [&] { Backups::make(file, clock.now().addSecs(++backups)); });
+    const QString plainCopy = QDir(folder.path()).filePath(QStringLiteral("plain-copy"));
+    const double backupFloorMs = medianMs(3, [&] {
+        QFile::remove(plainCopy);
+        QFile::copy(file, plainCopy);
+    });
+    report("backup", backupMs, backupFloorMs);
 
     // The daily entry: the first adds today's row, the timed ones correct it.
     TForm1 window(folder.path(), clock);
