@@ -36,9 +36,13 @@ struct Entry
     const char16_t *text;
 };
 
-// The texts are kept exactly as the program has always run them, down to the
-// trailing blanks of the day lookup and the route query. In the order of the
-// enum.
+// The texts are kept as the program has always run them, down to the
+// trailing blanks of the day lookup and the route query, but for the sums and
+// averages of stored numbers: the engine's own would overflow its 64 bits or
+// pass through binary floating point. Each of those comes as the text
+// "high low count" instead, the column's sum split at bit 32 so that neither
+// part can overflow over 2^31 rows, and the engine reads it as an exact sum
+// or quotient. In the order of the enum.
 constexpr Entry Entries[] = {
     { Statement::InputDate, u"qryInputDate",
         uR"(select * from "velmoro:zkrecord" where rcd_dateint=:dateint )" },
@@ -52,15 +56,15 @@ constexpr Entry Entries[] = {
     { Statement::NowChaSort, u"qryNowChaSort",
         uR"(SELECT * FROM "velmoro:zkrecord" where cha_count=:cha_count order by rcd_date)" },
     { Statement::YMsort, u"qryYMsort",
-        uR"(SELECT rcd_ym,sum(rcd_footstep),sum(rcd_footstep)*100/sum(tgt_footstep) as stepr,sum(rcd_km),avg(rcd_weight), avg(bmi),avg(bfp) FROM "velmoro:zkrecord" group by rcd_ym order by rcd_ym)" },
+        uR"sql(SELECT rcd_ym,sum(rcd_footstep>>32)||' '||sum(rcd_footstep&4294967295)||' '||count(rcd_footstep) as "sum(rcd_footstep)",sum(rcd_footstep)*100/sum(tgt_footstep) as stepr,sum(rcd_km>>32)||' '||sum(rcd_km&4294967295)||' '||count(rcd_km) as "sum(rcd_km)",sum(rcd_weight>>32)||' '||sum(rcd_weight&4294967295)||' '||count(rcd_weight) as "avg(rcd_weight)", sum(bmi>>32)||' '||sum(bmi&4294967295)||' '||count(bmi) as "avg(bmi)",sum(bfp>>32)||' '||sum(bfp&4294967295)||' '||count(bfp) as "avg(bfp)" FROM "velmoro:zkrecord" group by rcd_ym order by rcd_ym)sql" },
     { Statement::FootstepBest, u"qryFootstepBest",
         uR"(SELECT * FROM "velmoro:zkrecord" order by rcd_footstep desc,rcd_date asc)" },
     { Statement::FootstepWorst, u"qryFootstepWorst",
         uR"(SELECT * FROM "velmoro:zkrecord" order by rcd_footstep asc,rcd_date asc)" },
     { Statement::ChallengeRecord, u"qryChallengeRecord",
-        uR"(SELECT cha_count,min(rcd_date),max(rcd_date),sum(rcd_footstep),avg(rcd_pace),sum(rcd_km),avg(rcd_weight),avg(bmi),avg(bfp) FROM "velmoro:zkrecord" group by cha_count order by cha_count)" },
+        uR"sql(SELECT cha_count,min(rcd_date),max(rcd_date),sum(rcd_footstep>>32)||' '||sum(rcd_footstep&4294967295)||' '||count(rcd_footstep) as "sum(rcd_footstep)",sum(rcd_pace>>32)||' '||sum(rcd_pace&4294967295)||' '||count(rcd_pace) as "avg(rcd_pace)",sum(rcd_km>>32)||' '||sum(rcd_km&4294967295)||' '||count(rcd_km) as "sum(rcd_km)",sum(rcd_weight>>32)||' '||sum(rcd_weight&4294967295)||' '||count(rcd_weight) as "avg(rcd_weight)",sum(bmi>>32)||' '||sum(bmi&4294967295)||' '||count(bmi) as "avg(bmi)",sum(bfp>>32)||' '||sum(bfp&4294967295)||' '||count(bfp) as "avg(bfp)" FROM "velmoro:zkrecord" group by cha_count order by cha_count)sql" },
     { Statement::NowSum, u"qryNowSum",
-        uR"(SELECT sum(rcd_footstep),sum(rcd_km) FROM "velmoro:zkrecord" where cha_count=:cha_count)" },
+        uR"sql(SELECT sum(rcd_footstep>>32)||' '||sum(rcd_footstep&4294967295)||' '||count(rcd_footstep) as "sum(rcd_footstep)",sum(rcd_km>>32)||' '||sum(rcd_km&4294967295)||' '||count(rcd_km) as "sum(rcd_km)" FROM "velmoro:zkrecord" where cha_count=:cha_count)sql" },
     { Statement::StnNavi, u"qryStnNavi",
         uR"(SELECT stn_number,stn_name,distance,1 as pass FROM "velmoro" where distance<=:NowKM union all SELECT stn_number,stn_name,distance,0 as pass from "velmoro" where distance>:NowKM )" },
 };

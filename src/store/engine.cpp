@@ -8,6 +8,9 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <limits>
+#include <optional>
+
 namespace Engine {
 
 namespace {
@@ -15,8 +18,9 @@ namespace {
 // How a result column's engine values become cells.
 enum class Reading {
     Number, // INTEGER as it is
-    AverageOfUnits, // a REAL average of decimal units: to the nearest unit
-    AverageOfIntegers, // a REAL average of whole numbers: to four decimals
+    Sum, // the exact parts of a sum (see Catalogue): the whole sum
+    AverageOfUnits, // the exact parts of a sum of decimal units: to the nearest unit
+    AverageOfIntegers, // the exact parts of a sum of whole numbers: to four decimals
     Date,
     DateTime,
     Text,
@@ -24,16 +28,16 @@ enum class Reading {
 
 Reading readingOf(const QString &name, FieldKind kind)
 {
+    const auto aggregate = Schema::aggregateOf(name);
+    if (aggregate && aggregate->function == u"SUM" && kind != FieldKind::Text)
+        return Reading::Sum;
+    if (aggregate && aggregate->function == u"AVG")
+        return Schema::kindOf(aggregate->argument) == FieldKind::Decimal ? Reading::AverageOfUnits
+                                                                         : Reading::AverageOfIntegers;
     switch (kind) {
     case FieldKind::Integer:
+    case FieldKind::Decimal:
         return Reading::Number;
-    case FieldKind::Decimal: {
-        const auto aggregate = Schema::aggregateOf(name);
-        if (aggregate && aggregate->function == u"AVG")
-            return Schema::kindOf(aggregate->argument) == FieldKind::Decimal ? Reading::AverageOfUnits
-                                                                             : Reading::AverageOfIntegers;
-        return Reading::Number;
-    }
     case FieldKind::Date:
         return Reading::Date;
     case FieldKind::DateTime:
@@ -45,11 +49,56 @@ Reading readingOf(const QString &name, FieldKind kind)
 }
 
 // The shortest text that reads back as the same double, so that the rounding
-// works on the digits the engine meant (70.12345 stays an exact half) and is
-// done by the one decimal conversion of the program.
+// works on the digits the engine meant and is done by the one decimal
+// conversion of the program. Only a REAL kept in a number column by an older
+// file comes this way.
 Decimal decimalOfDouble(double value)
 {
     return Values::toDecimal(QString::number(value, 'g', QLocale::FloatingPointShortest));
+}
+
+struct ExactSum
+{
+    __int128 sum = 0;
+    qint64 count = 0;
+};
+
+// "high low count": the sum is high × 2^32 + low.
+std::optional<ExactSum> exactSum(const QString &text)
+{
+    const QStringList parts = text.split(u' ');
+    if (parts.size() != 3)
+        return std::nullopt;
+    bool ok[3] = {};
+    const qint64 high = parts[0].toLongLong(&ok[0]);
+    const qint64 low = parts[1].toLongLong(&ok[1]);
+    const qint64 count = parts[2].toLongLong(&ok[2]);
+    if (!ok[0] || !ok[1] || !ok[2] || count <= 0)
+        return std::nullopt;
+    return ExactSum { __int128(high) * (__int128(1) << 32) + low, count };
+}
+
+qint64 sumUnits(const QString &text, bool &ok)
+{
+    const auto parts = exactSum(text);
+    ok = parts.has_value();
+    if (!ok)
+        return 0;
+    if (parts->sum < std::numeric_limits<qint64>::min() || parts->sum > std::numeric_limits<qint64>::max())
+        throw AppError(Values::overflowError());
+    return qint64(parts->sum);
+}
+
+// The average of numbers that fit 64 bits fits them too.
+qint64 averageUnits(const QString &text, bool ofIntegers, bool &ok)
+{
+    const auto parts = exactSum(text);
+    ok = parts.has_value();
+    if (!ok)
+        return 0;
+    if (ofIntegers)
+        return Decimal::fromRatio(parts->sum, parts->count).units();
+    return qint64(divideRoundHalfEven(parts->sum, parts->count));
 }
 
 int digitsAt(const QString &text, qsizetype from, qsizetype count, bool &ok)
@@ -105,12 +154,19 @@ void appendCell(Dataset::Cells &cells, Reading reading, const QVariant &value)
         else
             cells.appendNumber(value.toLongLong(&ok));
         break;
+    case Reading::Sum: {
+        const qint64 units = sumUnits(value.toString(), ok);
+        if (ok)
+            cells.appendNumber(units);
+        break;
+    }
     case Reading::AverageOfUnits:
-        cells.appendNumber(decimalOfDouble(value.toDouble(&ok)).roundedWhole());
+    case Reading::AverageOfIntegers: {
+        const qint64 units = averageUnits(value.toString(), reading == Reading::AverageOfIntegers, ok);
+        if (ok)
+            cells.appendNumber(units);
         break;
-    case Reading::AverageOfIntegers:
-        cells.appendNumber(decimalOfDouble(value.toDouble(&ok)).units());
-        break;
+    }
     case Reading::Date: {
         const QDate date = storedDate(value.toString(), ok);
         if (ok)

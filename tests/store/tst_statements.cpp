@@ -25,6 +25,9 @@ private Q_SLOTS:
     void monthSummary();
     void challengeSummary();
     void averagesRoundHalvesToEven();
+    void averagesAndSumsAreExact_data();
+    void averagesAndSumsAreExact();
+    void sumBeyond64BitsIsRefused();
     void nowSum_data();
     void nowSum();
     void routeFlags_data();
@@ -279,6 +282,57 @@ void TestStatements::averagesRoundHalvesToEven()
     Query query(store(), Statement::ChallengeRecord);
     query.open();
     QCOMPARE(query.fieldText(QStringLiteral("avg(rcd_pace)")), QStringLiteral("70.0312"));
+}
+
+void TestStatements::averagesAndSumsAreExact_data()
+{
+    QTest::addColumn<QStringList>("weights");
+    QTest::addColumn<QString>("average");
+    // Near 2^62 a double keeps only every 1,024th unit: the average of these
+    // two would come out as ...7904.
+    QTest::newRow("beyond a double's precision")
+        << QStringList { "461168601842738.7905", "461168601842738.7907" } << "461168601842738.7906";
+    // A weight typed with its decimal point lost: its average with one day of
+    // 65 kg once stopped every start with a message about another number.
+    QTest::newRow("one huge typo") << QStringList { "92233720369", "65" } << "46116860217";
+    // The engine's own sum of these would overflow 64 bits.
+    QTest::newRow("largest decimals")
+        << QStringList { "922337203685477.5807", "922337203685477.5807" } << "922337203685477.5807";
+    QTest::newRow("negative half to even") << QStringList { "-0.0001", "-0.0002" } << "-0.0002";
+    QTest::newRow("across zero, half to even")
+        << QStringList { "922337203685477.5807", "-922337203685477.5808" } << "0";
+}
+
+void TestStatements::averagesAndSumsAreExact()
+{
+    QFETCH(QStringList, weights);
+    std::vector<Day> days;
+    for (qsizetype i = 0; i < weights.size(); ++i) {
+        const QString date = Values::dateText(QDate(2009, 7, 1).addDays(i));
+        days.push_back({ .date = date, .steps = 1000, .km = "0.7", .weight = weights[i], .bmi = weights[i] });
+    }
+    addDays(store(), days);
+    for (Statement statement : { Statement::YMsort, Statement::ChallengeRecord }) {
+        Query query(store(), statement);
+        query.open();
+        QCOMPARE(query.rowCount(), 1);
+        QTEST(query.fieldText(QStringLiteral("avg(rcd_weight)")), "average");
+        QTEST(query.fieldText(QStringLiteral("avg(bmi)")), "average");
+        QCOMPARE(
+            query.fieldText(QStringLiteral("sum(rcd_footstep)")), QString::number(1000 * weights.size()));
+    }
+}
+
+void TestStatements::sumBeyond64BitsIsRefused()
+{
+    // Distances that only another program could have stored: their sum has no
+    // 64-bit value, and the statement says so in the program's words.
+    addDays(store(),
+        { { .date = "2009/07/01", .km = "922337203685477.5807" }, { .date = "2009/07/02", .km = "0.0001" } });
+    Query query(store(), Statement::NowSum);
+    query.setInteger(QStringLiteral("cha_count"), 1);
+    QCOMPARE(errorOf([&] { query.open(); }), Values::overflowError());
+    QVERIFY(!query.isActive());
 }
 
 void TestStatements::nowSum_data()
