@@ -177,6 +177,15 @@ Decimal toDecimal(const QString &text)
     return Decimal::fromUnits(qint64(units));
 }
 
+Decimal toDecimalWithin(
+    const QString &text, Decimal minimum, Decimal maximum, const QString &what, const QString &unit)
+{
+    const Decimal value = toDecimal(text);
+    if (value < minimum || value > maximum)
+        throw AppError(rangeError(text, what, minimum, maximum, unit));
+    return value;
+}
+
 QDate toDate(const QString &text)
 {
     // Year, month and day, each after optional blanks; the year has four
@@ -260,6 +269,13 @@ QString decimalError(const QString &text)
 QString dateError(const QString &text)
 {
     return QStringLiteral("'%1' は日付ではありません").arg(text);
+}
+
+QString rangeError(
+    const QString &text, const QString &what, Decimal minimum, Decimal maximum, const QString &unit)
+{
+    return QStringLiteral("'%1' は範囲外です (%2は %3 から %4 %5 まで)")
+        .arg(text, what, decimalText(minimum), decimalText(maximum), unit);
 }
 
 QString divisionByZeroError()

@@ -20,6 +20,11 @@ int toInteger(const QString &text);
 // Else AppError "'%s' は浮動小数点数ではありません".
 Decimal toDecimal(const QString &text);
 
+// toDecimal, then the value must lie from minimum to maximum, both included.
+// Else AppError rangeError(text, what, minimum, maximum, unit).
+Decimal toDecimalWithin(
+    const QString &text, Decimal minimum, Decimal maximum, const QString &what, const QString &unit);
+
 // Numbers separated by "/", blanks allowed before each number, in the order
 // year, month, day; month and day may have one or two digits. Must name an
 // existing date. Else AppError "'%s' は日付ではありません".
@@ -35,6 +40,9 @@ QString dateTimeText(const QDateTime &dateTime); // "2009/07/26 21:05:09"; the t
 QString integerError(const QString &text); // "'%s' は整数ではありません"
 QString decimalError(const QString &text); // "'%s' は浮動小数点数ではありません"
 QString dateError(const QString &text); // "'%s' は日付ではありません"
+// "'%s' は範囲外です (体重は 0 から 1000 kg まで)"
+QString rangeError(
+    const QString &text, const QString &what, Decimal minimum, Decimal maximum, const QString &unit);
 QString divisionByZeroError(); // "0 による浮動小数点数除算"
 QString invalidOperationError(); // "不正な浮動小数点数演算命令"
 QString overflowError(); // a decimal result beyond the 64-bit range

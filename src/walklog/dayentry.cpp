@@ -2,6 +2,7 @@
 
 #include "core/values.h"
 #include "walklog/formulas.h"
+#include "walklog/limits.h"
 
 namespace {
 
@@ -23,16 +24,16 @@ DayEntry::NewRow newRow(const DayEntry::Texts &texts, const QDateTime &now)
     row.rate = Formulas::achievementRate(row.steps, row.target);
     row.stride = Values::toInteger(texts.stride);
     row.km = Formulas::distanceKm(row.steps, row.stride);
-    row.height = Values::toDecimal(texts.height);
+    row.height = Limits::height(texts.height);
     row.age = Values::toInteger(texts.age);
     row.diary = texts.diary;
     row.writtenAt = now;
     if (recorded(texts.useWeight)) {
-        row.weight = Values::toDecimal(texts.weight);
+        row.weight = Limits::weight(texts.weight);
         row.bmi = Formulas::bmi(*row.weight, row.height);
     }
     if (recorded(texts.useBfp))
-        row.bfp = Values::toDecimal(texts.bfp);
+        row.bfp = Limits::bodyFat(texts.bfp);
     return row;
 }
 
@@ -46,15 +47,15 @@ DayEntry::Update update(const DayEntry::Texts &texts, const QDateTime &now)
     update.stride = Values::toInteger(texts.stride);
     update.km = Formulas::distanceKm(update.steps, update.stride);
     update.writtenAt = now;
-    update.height = Values::toDecimal(texts.height);
+    update.height = Limits::height(texts.height);
     update.age = Values::toInteger(texts.age);
     update.dateKey = Values::toInteger(texts.storedDateKey);
     if (recorded(texts.useWeight)) {
-        const Decimal weight = Values::toDecimal(texts.weight);
+        const Decimal weight = Limits::weight(texts.weight);
         update.weight = DayEntry::Update::Weight { weight, Formulas::bmi(weight, update.height) };
     }
     if (recorded(texts.useBfp))
-        update.bfp = Values::toDecimal(texts.bfp);
+        update.bfp = Limits::bodyFat(texts.bfp);
     return update;
 }
 

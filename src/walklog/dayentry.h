@@ -97,8 +97,9 @@ bool hasRow(const Texts &texts);
 
 // Converts and derives everything an entry writes, in the order the entry
 // sets the values, so the first failure decides the message. Throws AppError
-// for a text that does not convert, a division by zero and a product beyond
-// 32 bits; the required inputs are checked by missingInput() first.
+// for a text that does not convert, a height, weight or body fat beyond its
+// limit (see Limits), a division by zero and a product beyond 32 bits; the
+// required inputs are checked by missingInput() first.
 Plan plan(const Texts &texts, const QDateTime &now);
 
 } // namespace DayEntry

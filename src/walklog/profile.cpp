@@ -2,6 +2,7 @@
 
 #include "core/values.h"
 #include "walklog/formulas.h"
+#include "walklog/limits.h"
 
 namespace Profile {
 
@@ -17,8 +18,8 @@ Row profileRow(const PanelTexts &texts, const QDateTime &now)
     row.useBfp = texts.useBfp ? 1 : 0;
     row.name = texts.name;
     row.birthday = Values::toDate(birthdayText(texts));
-    row.height = Values::toDecimal(texts.height);
-    row.weight = Values::toDecimal(texts.weight);
+    row.height = Limits::height(texts.height);
+    row.weight = Limits::weight(texts.weight);
     row.stride = Values::toInteger(texts.stride);
     row.target = Values::toInteger(texts.target);
     row.savedAt = now;

@@ -8,7 +8,8 @@
 
 // Saving the profile: the panel's texts become the profile row. The texts are
 // converted in the order the panel lists them, so the first text that does
-// not convert decides the message (AppError), and nothing is returned.
+// not convert or lies beyond its limit (see Limits) decides the message
+// (AppError), and nothing is returned.
 namespace Profile {
 
 // What the profile panel shows when "登録" is pressed.

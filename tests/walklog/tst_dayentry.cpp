@@ -274,6 +274,19 @@ void TestDayEntry::refused_data()
     both(
         "body fat not a number", [](auto &t) { t.bfp = "20%"; }, Values::decimalError("20%"));
     both(
+        "weight above its limit", [](auto &t) { t.weight = "1000.0001"; },
+        Values::rangeError("1000.0001", "体重", Decimal(), Decimal::fromWhole(1000), "kg"));
+    both(
+        "body fat above its limit", [](auto &t) { t.bfp = "100.0001"; },
+        Values::rangeError("100.0001", "体脂肪率", Decimal(), Decimal::fromWhole(100), "%"));
+    both(
+        "the profile's height above its limit, before the weight",
+        [](auto &t) {
+            t.height = "1700";
+            t.weight = "1000.0001";
+        },
+        Values::rangeError("1700", "身長", Decimal(), Decimal::fromWhole(300), "cm"));
+    both(
         "steps beyond 32 bits", [](auto &t) { t.steps = "2147483648"; }, Values::integerError("2147483648"));
     both(
         "steps × 100 beyond 32 bits", [](auto &t) { t.steps = "21474837"; }, Formulas::stepsTooLargeError());

@@ -144,6 +144,13 @@ void TestProfile::refused_data()
     }) << Values::decimalError("abc");
     QTest::newRow("weight not a number")
         << Change([](auto &t) { t.weight = "1.2.3"; }) << Values::decimalError("1.2.3");
+    QTest::newRow("height above its limit, before the weight") << Change([](auto &t) {
+        t.height = "300.0001";
+        t.weight = "1000.0001";
+    }) << Values::rangeError("300.0001", "身長", Decimal(), Decimal::fromWhole(300), "cm");
+    QTest::newRow("weight typed without its point")
+        << Change([](auto &t) { t.weight = "650000"; })
+        << Values::rangeError("650000", "体重", Decimal(), Decimal::fromWhole(1000), "kg");
     QTest::newRow("empty stride") << Change([](auto &t) { t.stride.clear(); }) << Values::integerError("");
     QTest::newRow("stride with decimals")
         << Change([](auto &t) { t.stride = "70.5"; }) << Values::integerError("70.5");
