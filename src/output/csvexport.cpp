@@ -3,6 +3,7 @@
 #include "core/apperror.h"
 #include "output/savefile.h"
 #include "store/dataset.h"
+#include "store/schema.h"
 
 #include <QBuffer>
 #include <QIODevice>
@@ -28,7 +29,8 @@ public:
     Cp932Encoder(const Cp932Encoder &) = delete;
     Cp932Encoder &operator=(const Cp932Encoder &) = delete;
 
-    QByteArray encode(const QString &text)
+    // lost is set when a character the code page lacks became "?".
+    QByteArray encode(const QString &text, bool *lost = nullptr)
     {
         QByteArray bytes;
         bytes.reserve(text.size() * 2);
@@ -44,6 +46,8 @@ public:
             if (::iconv(m_iconv, &inPointer, &inLeft, &outPointer, &outLeft) == size_t(-1) || inLeft != 0) {
                 ::iconv(m_iconv, nullptr, nullptr, nullptr, nullptr);
                 bytes.append('?');
+                if (lost)
+                    *lost = true;
                 continue;
             }
             bytes.append(out, qsizetype(sizeof out - outLeft));
@@ -118,25 +122,31 @@ QByteArray CsvExport::field(const QString &text)
     return quoted(encode(text));
 }
 
-void CsvExport::write(Dataset &view, QIODevice &device)
+QStringList CsvExport::write(Dataset &view, QIODevice &device)
 {
     Cp932Encoder encoder;
     writeAll(device, encoder.encode(headerLine()) + LineEnd);
+    const int dateColumn = view.columnIndex(Column::rcd_date);
+    QStringList lostOn;
     view.first();
     while (!view.eof()) {
         QByteArray line;
+        bool lost = false;
         const int row = view.currentRow();
         for (int column = 0; column < view.columnCount(); ++column) {
             if (column > 0)
                 line.append(',');
-            line.append(quoted(encoder.encode(view.text(row, column))));
+            line.append(quoted(encoder.encode(view.text(row, column), &lost)));
         }
         writeAll(device, line + LineEnd);
+        if (lost)
+            lostOn.append(dateColumn >= 0 ? view.text(row, dateColumn) : QString::number(row + 1));
         view.next();
     }
+    return lostOn;
 }
 
-void CsvExport::writeFile(Dataset &view, const QString &path)
+QStringList CsvExport::writeFile(Dataset &view, const QString &path)
 {
     // The file is opened before the view is read, so a name that cannot be
     // written stops the export before the grid moves.
@@ -145,7 +155,21 @@ void CsvExport::writeFile(Dataset &view, const QString &path)
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    write(view, buffer);
+    const QStringList lostOn = write(view, buffer);
     file.write(bytes);
     file.commit();
+    return lostOn;
+}
+
+QString CsvExport::lostCharactersMessage(const QStringList &days)
+{
+    // A long history of emoji would not fit a message box; the first days say
+    // where to look.
+    constexpr qsizetype MaxListed = 10;
+    QStringList lines = days.mid(0, MaxListed);
+    if (days.size() > MaxListed)
+        lines.append(QStringLiteral("ほか %1 日").arg(days.size() - MaxListed));
+    return QStringLiteral("書き出したファイルの文字コード (シフトJIS) にない文字があったため、次の日のメモの"
+                          "一部の文字を「?」に置き換えました。\n")
+        + lines.join(u'\n');
 }

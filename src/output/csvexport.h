@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 class Dataset;
 class QIODevice;
@@ -15,11 +16,15 @@ public:
     static const QString &headerLine();
 
     // Walks the view from its first row to its end, as the grid showing it
-    // follows; afterwards its current row is the last.
-    static void write(Dataset &view, QIODevice &device);
+    // follows; afterwards its current row is the last. Returns the dates
+    // (rcd_date as the view shows it) of the rows whose texts lost characters
+    // the code page lacks, in the order written.
+    static QStringList write(Dataset &view, QIODevice &device);
     // The same into a file that is replaced only once it is complete.
     // A file that cannot be written is an AppError.
-    static void writeFile(Dataset &view, const QString &path);
+    static QStringList writeFile(Dataset &view, const QString &path);
+    // What the user is told after an export that lost characters on those days.
+    static QString lostCharactersMessage(const QStringList &days);
 
     // Text in code page 932, as Windows writes it; a character the code page
     // lacks becomes "?".

@@ -1,3 +1,4 @@
+#include "core/values.h"
 #include "errortext.h"
 #include "historyrows.h"
 #include "output/csvexport.h"
@@ -75,6 +76,9 @@ private Q_SLOTS:
     void oneLinePerRow_data();
     void oneLinePerRow();
     void rowsInTheViewsOrderAndEndsOnTheLastRow();
+    void reportsTheDaysThatLostCharacters_data();
+    void reportsTheDaysThatLostCharacters();
+    void lostCharactersMessageListsTheFirstDays();
     void replacesAnExistingFile();
     void refusesAReadOnlyFileAndLeavesIt();
     void failedWriteKeepsThePreviousFile();
@@ -184,6 +188,45 @@ void TestCsvExport::rowsInTheViewsOrderAndEndsOnTheLastRow()
     QVERIFY(lines.at(3).startsWith("2,2009/08/01,20090801,"));
     QCOMPARE(lines.at(4), QByteArray());
     QCOMPARE(view.currentRow(), 2);
+}
+
+void TestCsvExport::reportsTheDaysThatLostCharacters_data()
+{
+    QTest::addColumn<QStringList>("diaries");
+    QTest::addColumn<QStringList>("lostOn");
+    QTest::newRow("every character in the code page")
+        << QStringList { "散歩", "朝　散歩～公園", "髙島屋①" } << QStringList {};
+    QTest::newRow("an emoji and an accent")
+        << QStringList { "晴れ😀", "散歩", "café" } << QStringList { "2009/07/30", "2009/08/01" };
+}
+
+void TestCsvExport::reportsTheDaysThatLostCharacters()
+{
+    QFETCH(QStringList, diaries);
+    QFETCH(QStringList, lostOn);
+    std::vector<HistoryRows::Day> days = HistoryRows::days(QDate(2009, 7, 30), int(diaries.size()));
+    for (std::size_t i = 0; i < days.size(); ++i)
+        days[i].diary = diaries.at(qsizetype(i));
+    Dataset view;
+    HistoryRows::load(view, days);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QCOMPARE(CsvExport::write(view, buffer), lostOn);
+    // The lines are written all the same, the lost characters as "?".
+    QCOMPARE(bytes.count("\r\n"), diaries.size() + 1);
+}
+
+void TestCsvExport::lostCharactersMessageListsTheFirstDays()
+{
+    QStringList days;
+    for (int day = 1; day <= 12; ++day)
+        days.append(Values::dateText(QDate(2009, 7, day)));
+    const QStringList lines = CsvExport::lostCharactersMessage(days).split(u'\n');
+    QCOMPARE(lines.size(), 1 + 10 + 1);
+    QCOMPARE(lines.at(1), QStringLiteral("2009/07/01"));
+    QCOMPARE(lines.at(10), QStringLiteral("2009/07/10"));
+    QCOMPARE(lines.last(), QStringLiteral("ほか 2 日"));
 }
 
 void TestCsvExport::replacesAnExistingFile()

@@ -43,6 +43,8 @@ private:
     // Start-up from the tables' opening on: everything the window shows of
     // the stored data, run again after a restore.
     void showStoredData();
+    // Names the stored days whose values lie beyond the input limits.
+    void reportStoredOutOfRange();
     // Every exit button and the close box end the program this way.
     void Button26Click();
     // The help menu: the guide page and the version.

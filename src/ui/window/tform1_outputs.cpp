@@ -9,6 +9,7 @@
 #include "ui/widgets/browser.h"
 #include "ui/widgets/filedialog.h"
 #include "ui/widgets/keyfilter.h"
+#include "ui/widgets/messagebox.h"
 
 namespace {
 
@@ -32,7 +33,11 @@ void TForm1::Button11Click()
         = FileDialog::saveFileName(this, QStringLiteral("テキストファイル(*.txt)"), QStringLiteral("txt"));
     if (fileName.isEmpty())
         return;
-    CsvExport::writeFile(*qryzkrecordSort, fileName);
+    // The file keeps the code page spreadsheets expect; what it could not
+    // hold is said, not dropped in silence.
+    const QStringList lostOn = CsvExport::writeFile(*qryzkrecordSort, fileName);
+    if (!lostOn.isEmpty())
+        MessageBox::information(this, CsvExport::lostCharactersMessage(lostOn));
 }
 
 void TForm1::Button12Click()

@@ -8,9 +8,14 @@
 #include "core/clock.h"
 #include "core/values.h"
 #include "store/query.h"
+#include "store/schema.h"
 #include "store/store.h"
 #include "store/table.h"
+#include "ui/widgets/messagebox.h"
 #include "walklog/formulas.h"
+#include "walklog/limits.h"
+
+#include <algorithm>
 
 void TForm1::FormCreate()
 {
@@ -42,6 +47,7 @@ void TForm1::showStoredData()
     tblRailroad->open();
     tblWalkRecord->open();
     tblBasic->open();
+    reportStoredOutOfRange();
 
     // 3. The route's length.
     ui->edtChallengeKM->setText(Values::decimalText(Formulas::ChallengeKm));
@@ -103,4 +109,29 @@ void TForm1::showStoredData()
 
     // 19. The calendar shows and selects today; setting it runs no click handler.
     ui->MonthCalendar1->setSelectedDate(m_clock.now().date());
+}
+
+void TForm1::reportStoredOutOfRange()
+{
+    // Only said, never stopped at: the summaries add such values up exactly,
+    // so the rest of the history shows as usual.
+    const Dataset &days = *tblWalkRecord;
+    const int date = days.requireColumn(Column::rcd_date);
+    const int steps = days.requireColumn(Column::rcd_footstep);
+    const int height = days.requireColumn(Column::rcd_heigh);
+    const int weight = days.requireColumn(Column::rcd_weight);
+    const int bodyFat = days.requireColumn(Column::bfp);
+    QList<Limits::StoredDay> stored;
+    stored.reserve(days.rowCount());
+    for (int row = 0; row < days.rowCount(); ++row) {
+        const QVariant stepsValue = days.value(row, steps);
+        stored.append({ days.value(row, date).toDate(),
+            stepsValue.isNull() ? std::nullopt : std::optional(stepsValue.toLongLong()),
+            days.decimal(row, height), days.decimal(row, weight), days.decimal(row, bodyFat) });
+    }
+    std::sort(stored.begin(), stored.end(),
+        [](const Limits::StoredDay &a, const Limits::StoredDay &b) { return a.date < b.date; });
+    const QString message = Limits::storedOutOfRangeMessage(stored);
+    if (!message.isEmpty())
+        MessageBox::warning(this, message);
 }

@@ -26,6 +26,7 @@ private Q_SLOTS:
 
     void exportWritesTheChosenFile_data();
     void exportWritesTheChosenFile();
+    void exportTellsWhichNotesLostCharacters();
     void cancelledExportWritesNothing();
     void refusedExportShowsTheError();
     void reportWithoutLayoutShowsTheError();
@@ -86,6 +87,36 @@ void TestOutputsWindow::exportWritesTheChosenFile()
         lines.at(1).startsWith(CsvExport::encode(QStringLiteral("1,2009/07/19,20090719,日,2009/07,8000,"))));
     QVERIFY(lines.at(2).startsWith("1,2009/07/20,20090720,"));
     QVERIFY(lines.at(2).endsWith(",\"2009/07/20 20:15:00\"\r"));
+}
+
+void TestOutputsWindow::exportTellsWhichNotesLostCharacters()
+{
+    WindowFixture fixture;
+    fixture.writeProfile();
+    fixture.writeDay(QDate(2009, 7, 19));
+    fixture.writeDay(QDate(2009, 7, 20));
+    fixture.writeDay(QDate(2009, 7, 21));
+    fixture.execute(QStringLiteral(
+        R"(update "velmoro:zkrecord" set diary='晴れ😀' where rcd_dateInt in (20090721, 20090719))"));
+    QVERIFY(fixture.openShown());
+    const QString path = QDir(fixture.folder()).filePath(QStringLiteral("walk.txt"));
+
+    FileDialog::setNextFileName(path);
+    QTest::mouseClick(fixture.find<QPushButton>(QStringLiteral("Button11")), Qt::LeftButton);
+
+    // The file keeps its code page, the emoji a "?"; the box names the days.
+    const QList<MessageBox::Shown> shown = MessageBox::takeCaptured();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.first().icon, QMessageBox::NoIcon);
+    QCOMPARE(shown.first().text, CsvExport::lostCharactersMessage({ "2009/07/19", "2009/07/21" }));
+    QVERIFY2(shown.first().text.endsWith(QStringLiteral("\n2009/07/19\n2009/07/21")),
+        qPrintable(shown.first().text));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    QCOMPARE(lines.size(), 5);
+    QVERIFY(lines.at(1).contains(CsvExport::encode(QStringLiteral(",晴れ?,"))));
+    QVERIFY(lines.at(2).contains(CsvExport::encode(QStringLiteral(",雨の中を歩いた,"))));
 }
 
 void TestOutputsWindow::cancelledExportWritesNothing()
