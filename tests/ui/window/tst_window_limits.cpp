@@ -9,13 +9,6 @@ namespace {
 const QDate Today(2009, 7, 26);
 const int TodayKey = 20090726;
 
-// 70 cm, 8000 steps a day, 170.0 cm.
-const QHash<QString, QVariant> Example {
-    { "bsc_pace", qint64(70) },
-    { "tgt_footstep", qint64(8000) },
-    { "bsc_heigh", qint64(1700000) },
-};
-
 using Step = std::function<void(WindowFixture &)>;
 
 // Every cell of a grid's rows, as the grid shows them.
@@ -56,7 +49,7 @@ private Q_SLOTS:
 void TestWindowLimits::largestValuesThenRestart()
 {
     WindowFixture f(Today);
-    f.writeProfile(Example);
+    f.writeProfile();
     f.writeDay(QDate(2009, 7, 20));
     QVERIFY(f.openShown());
     Walk::type(f, "edtRFootstep", "8000");
@@ -67,12 +60,11 @@ void TestWindowLimits::largestValuesThenRestart()
     const auto stored = Walk::days(f, TodayKey);
     QCOMPARE(stored.size(), 1);
     QCOMPARE(stored.first().value("rcd_weight"), QStringLiteral("1000"));
-    QCOMPARE(stored.first().value("bmi"), QStringLiteral("346.0208"));
+    QCOMPARE(stored.first().value("bmi"), QStringLiteral("343.9943"));
     QCOMPARE(stored.first().value("bfp"), QStringLiteral("100"));
 
     // The next start runs to its end: the progress, the summaries with their
-    // exact averages (65.5 and 1000 kg; 22.5347 and 346.0208, a half rounded to
-    // even).
+    // exact averages (65.5 and 1000 kg, BMI 22.5347 and 343.9943, 21.3 and 100 %).
     f.window.reset();
     QVERIFY(f.openShown());
     QCOMPARE(MessageBox::takeCaptured().size(), 0);
@@ -80,7 +72,7 @@ void TestWindowLimits::largestValuesThenRestart()
     QCOMPARE(f.text("edtRWeight"), QStringLiteral("1000"));
     const QList<QStringList> challenges = gridRows(f, "dbgChallengeRecord");
     QCOMPARE(challenges.size(), 1);
-    for (const char *average : { "532.75", "184.2778", "60.65" })
+    for (const char *average : { "532.75", "183.2645", "60.65" })
         QVERIFY2(challenges.first().contains(QString::fromLatin1(average)),
             qPrintable(challenges.first().join('|')));
 }
@@ -122,7 +114,7 @@ void TestWindowLimits::refused()
     QFETCH(QString, button);
     QFETCH(QString, message);
     WindowFixture f(Today);
-    f.writeProfile(Example);
+    f.writeProfile();
     f.writeDay(QDate(2009, 7, 20));
     QVERIFY(f.openShown());
     const auto days = Walk::rows(f, Schema::DailyTable);
@@ -143,7 +135,7 @@ void TestWindowLimits::storedOutOfRangeAtStartup()
     // its month: once the start stopped at the month's average with a message
     // about a number nobody typed.
     WindowFixture f(Today);
-    f.writeProfile(Example);
+    f.writeProfile();
     f.writeDay(QDate(2009, 6, 30));
     f.writeDay(QDate(2009, 7, 25));
     f.execute(QStringLiteral(
