@@ -50,18 +50,12 @@ void exec(QSqlQuery &query, const QString &text)
 
 QString engineText(const QSqlError &error)
 {
-    try {
-        Engine::fail(error);
-    } catch (const AppError &failure) {
-        return failure.message();
-    }
+    return Engine::message(error);
 }
 
 bool isDamage(const QSqlError &error)
 {
-    // SQLITE_CORRUPT and SQLITE_NOTADB, also in their extended forms.
-    const int code = error.nativeErrorCode().toInt() & 0xff;
-    return code == 11 || code == 26;
+    return Engine::failureOf(error) == Engine::Failure::Damaged;
 }
 
 QList<qint64> rowCounts(QSqlQuery &query)

@@ -170,6 +170,11 @@ QString tableColumns(const QString &table)
         .arg(u'\'' + QString(table).replace(u'\'', QStringLiteral("''")) + u'\'');
 }
 
+QString quickCheck()
+{
+    return QStringLiteral("PRAGMA quick_check(1)");
+}
+
 QString vacuumInto()
 {
     return QStringLiteral("VACUUM INTO ?");

@@ -44,6 +44,9 @@ QString insertRow(const QString &table, const QStringList &columns); // values b
 QString updateRow(const QString &table, const QStringList &columns); // values, then the rowid
 QStringList createSchema();
 QString tableColumns(const QString &table); // result column "name", in stored order
+// The engine's quick check of every page of the file: one row, "ok" or the
+// first problem found.
+QString quickCheck();
 
 // The backups' statements: a consistent copy made by the engine into the file
 // named by the one bound value, the engine's own check of a whole file (one

@@ -6,6 +6,11 @@
 
 namespace {
 
+// Every statement waits this long for another connection's lock before it
+// fails as busy: long enough to pass over another program's short write,
+// short enough that the window never seems to hang.
+constexpr int BusyTimeoutMs = 250;
+
 QString newConnectionName()
 {
     static std::atomic<int> counter { 0 };
@@ -19,8 +24,10 @@ Connection::Connection(const QString &path, bool readOnly)
 {
     QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
     database.setDatabaseName(path);
+    QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(BusyTimeoutMs);
     if (readOnly)
-        database.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        options += QStringLiteral(";QSQLITE_OPEN_READONLY");
+    database.setConnectOptions(options);
     if (!database.open()) {
         const QSqlError error = database.lastError();
         close(std::exchange(m_name, QString()));

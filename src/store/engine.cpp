@@ -237,10 +237,77 @@ Rows readAll(QSqlQuery &query, bool keyed)
     return rows;
 }
 
+Failure failureOf(const QSqlError &error)
+{
+    // The driver reports SQLite's result code as text; an extended code keeps
+    // its primary code in the low byte.
+    bool ok = false;
+    const int code = error.nativeErrorCode().toInt(&ok) & 0xff;
+    if (!ok)
+        return Failure::Other;
+    switch (code) {
+    case 5: // SQLITE_BUSY
+    case 6: // SQLITE_LOCKED
+        return Failure::Busy;
+    case 8: // SQLITE_READONLY
+        return Failure::ReadOnly;
+    case 13: // SQLITE_FULL
+        return Failure::Full;
+    case 11: // SQLITE_CORRUPT
+    case 26: // SQLITE_NOTADB
+        return Failure::Damaged;
+    default:
+        return Failure::Other;
+    }
+}
+
+QString message(const QSqlError &error)
+{
+    QString what;
+    switch (failureOf(error)) {
+    case Failure::Busy:
+        what = QStringLiteral(
+            "データベースは他のプログラムが使用中です。しばらくしてからもう一度お試しください");
+        break;
+    case Failure::ReadOnly:
+        what = QStringLiteral("データベースに書き込めません。ファイルまたはフォルダーが読み取り専用です");
+        break;
+    case Failure::Full:
+        what = QStringLiteral("ディスクの空きが足りないため、保存できません");
+        break;
+    case Failure::Damaged:
+        what = QStringLiteral("データベースファイルが壊れています");
+        break;
+    case Failure::Other:
+        switch (error.nativeErrorCode().toInt() & 0xff) {
+        case 3: // SQLITE_PERM
+        case 14: // SQLITE_CANTOPEN
+            what = QStringLiteral("データベースファイルを開けません");
+            break;
+        case 7: // SQLITE_NOMEM
+            what = QStringLiteral("メモリが足りません");
+            break;
+        case 10: // SQLITE_IOERR
+            what = QStringLiteral("データベースファイルの読み書きに失敗しました");
+            break;
+        default:
+            what = QStringLiteral("データベースの処理に失敗しました");
+            break;
+        }
+        break;
+    }
+    const QString text = engineText(error);
+    return text.isEmpty() ? what : QStringLiteral("%1 (%2)").arg(what, text);
+}
+
+QString engineText(const QSqlError &error)
+{
+    return error.databaseText().isEmpty() ? error.text() : error.databaseText();
+}
+
 void fail(const QSqlError &error)
 {
-    const QString text = error.databaseText().isEmpty() ? error.text() : error.databaseText();
-    throw AppError(text);
+    throw Error(failureOf(error), message(error), engineText(error));
 }
 
 } // namespace Engine

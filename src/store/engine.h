@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/apperror.h"
 #include "store/dataset.h"
 
 #include <QSqlError>
@@ -30,7 +31,42 @@ struct Rows
 // is the rowid and is kept apart from the columns.
 Rows readAll(QSqlQuery &query, bool keyed);
 
-// Throws AppError with the engine's own text.
+// What kind of trouble an engine failure is, from SQLite's result code.
+enum class Failure {
+    Busy, // another connection holds a lock: trying again later may work
+    ReadOnly, // the file or its folder cannot be written
+    Full, // the disk is full
+    Damaged, // the file is damaged or not a database at all
+    Other,
+};
+Failure failureOf(const QSqlError &error);
+
+// The engine's own text of a failure, in English.
+QString engineText(const QSqlError &error);
+
+// The user's text for an engine failure: what happened, in Japanese, with the
+// engine's own text following in parentheses.
+QString message(const QSqlError &error);
+
+// An engine failure as the program's one error type, with its kind.
+class Error : public AppError
+{
+public:
+    Error(Failure failure, QString message, QString engineText)
+        : AppError(std::move(message))
+        , m_failure(failure)
+        , m_engineText(std::move(engineText))
+    {
+    }
+    Failure failure() const noexcept { return m_failure; }
+    const QString &engineText() const noexcept { return m_engineText; }
+
+private:
+    Failure m_failure;
+    QString m_engineText;
+};
+
+// Throws Error with message(error).
 [[noreturn]] void fail(const QSqlError &error);
 
 } // namespace Engine

@@ -54,7 +54,7 @@ void Query::run(QSqlQuery &query)
 {
     query.setForwardOnly(true);
     if (!query.prepare(Catalogue::text(m_statement)))
-        Engine::fail(query.lastError());
+        m_store.fail(query.lastError());
     for (const QString &name : m_parameterNames) {
         const auto found = m_parameters.constFind(name.toLower());
         if (found == m_parameters.cend()) {
@@ -64,17 +64,18 @@ void Query::run(QSqlQuery &query)
         query.bindValue(u':' + name, *found);
     }
     if (!query.exec())
-        Engine::fail(query.lastError());
+        m_store.fail(query.lastError());
 }
 
 void Query::open()
 {
+    QSqlQuery query(m_store.database());
     try {
-        QSqlQuery query(m_store.database());
         run(query);
         Engine::Rows rows = Engine::readAll(query, false);
         load(std::move(rows.columns), std::move(rows.cells));
     } catch (const AppError &) {
+        m_store.noteFailure(query.lastError());
         if (isActive())
             clear();
         throw;
@@ -83,6 +84,7 @@ void Query::open()
 
 void Query::execute()
 {
+    m_store.requireWritable();
     QSqlQuery query(m_store.database());
     run(query);
 }

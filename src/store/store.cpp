@@ -11,9 +11,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTemporaryFile>
+
 
 namespace {
 
@@ -28,42 +31,69 @@ void exec(QSqlQuery &query, const QString &text)
         Engine::fail(query.lastError());
 }
 
-// What makes the file not one of ours, or "" when it is. Only reads: the
-// connection is read-only.
-QString tableProblem(const QString &path)
+// What makes the file not one of ours, or "" when it is. Only reads; an
+// engine failure on the way is thrown.
+QString tableProblem(QSqlDatabase database)
 {
-    if (!QFileInfo(path).isFile())
-        return QStringLiteral("ファイルではありません");
-    try {
-        Connection connection(path, true);
-        QSqlQuery query(connection.database());
-        for (const QString &table : Schema::tables()) {
-            exec(query, Catalogue::tableColumns(table));
-            QStringList found;
-            while (query.next())
-                found.append(query.value(0).toString().toLower());
-            if (query.lastError().isValid())
-                Engine::fail(query.lastError());
-            QStringList expected = Schema::columns(table);
-            for (QString &name : expected)
-                name = name.toLower();
-            if (found.isEmpty())
-                return QStringLiteral("テーブル \"%1\" がありません").arg(table);
-            if (found != expected)
-                return QStringLiteral("テーブル \"%1\" の列が違います").arg(table);
-        }
-    } catch (const AppError &error) {
-        return error.message();
+    QSqlQuery query(database);
+    for (const QString &table : Schema::tables()) {
+        exec(query, Catalogue::tableColumns(table));
+        QStringList found;
+        while (query.next())
+            found.append(query.value(0).toString().toLower());
+        if (query.lastError().isValid())
+            Engine::fail(query.lastError());
+        QStringList expected = Schema::columns(table);
+        for (QString &name : expected)
+            name = name.toLower();
+        if (found.isEmpty())
+            return QStringLiteral("テーブル \"%1\" がありません").arg(table);
+        if (found != expected)
+            return QStringLiteral("テーブル \"%1\" の列が違います").arg(table);
     }
     return QString();
 }
 
-void verify(const QString &path)
+// The first damage the engine's quick check finds on any page, or "" for a
+// sound file. It reads every page, so a damaged page shows before anything is
+// written rather than when a later statement happens to meet it.
+QString damageOf(QSqlDatabase database)
 {
-    const QString problem = tableProblem(path);
-    if (!problem.isEmpty()) {
-        throw AppError(QStringLiteral("'%1' は Orvessa のデータベースではないか、壊れています (%2)")
-                           .arg(shownPath(path), problem));
+    QSqlQuery query(database);
+    query.setForwardOnly(true);
+    if (query.exec(Catalogue::quickCheck()) && query.next()) {
+        const QString result = query.value(0).toString();
+        return result == u"ok" ? QString() : result.simplified();
+    }
+    if (Engine::failureOf(query.lastError()) == Engine::Failure::Damaged)
+        return Engine::engineText(query.lastError());
+    Engine::fail(query.lastError());
+}
+
+AppError notOurs(const QString &path, const QString &problem)
+{
+    return AppError(QStringLiteral("'%1' は Orvessa のデータベースではないか、壊れています (%2)")
+                        .arg(shownPath(path), problem));
+}
+
+QString damagedRefusal(const QString &path, const QString &damage)
+{
+    return QStringLiteral("データベース '%1' は壊れているため、記録や変更は保存できません (%2)")
+        .arg(shownPath(path), damage);
+}
+
+// A first start or a restore that was killed leaves its half-made file behind
+// under QTemporaryFile's name; it never held the user's data alone.
+void removeLeftovers(const QString &folder)
+{
+    static const QRegularExpression ours(QStringLiteral("^orvessa-[A-Za-z0-9]{6}\\.tmp(-journal)?$"));
+    QDir dir(folder);
+    const QStringList names
+        = dir.entryList({ QStringLiteral("orvessa-*.tmp"), QStringLiteral("orvessa-*.tmp-journal") },
+            QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &name : names) {
+        if (ours.match(name).hasMatch())
+            dir.remove(name);
     }
 }
 
@@ -231,6 +261,19 @@ void create(const QString &path, const QString &stationsCsv)
     temporary.setAutoRemove(false);
 }
 
+// An engine failure while a file is checked, as the user is told it.
+AppError checkFailure(const QString &path, const Engine::Error &error)
+{
+    switch (error.failure()) {
+    case Engine::Failure::Busy:
+        return StoreInUse(QStringLiteral("データベース '%1' を開けません: %2").arg(shownPath(path), error.message()));
+    case Engine::Failure::Damaged:
+        return notOurs(path, error.engineText());
+    default:
+        return AppError(QStringLiteral("データベース '%1' を開けません: %2").arg(shownPath(path), error.message()));
+    }
+}
+
 } // namespace
 
 QString Store::fileName()
@@ -240,12 +283,20 @@ QString Store::fileName()
 
 QString Store::defaultFolder()
 {
-    const QString programFolder = QCoreApplication::applicationDirPath();
-    if (QFileInfo(programFolder).isWritable())
+    const QString userFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    const QString folder = chooseFolder(QCoreApplication::applicationDirPath(), userFolder);
+    if (folder == userFolder)
+        QDir().mkpath(userFolder);
+    return folder;
+}
+
+QString Store::chooseFolder(const QString &programFolder, const QString &userFolder)
+{
+    // A history beside the program is used even where it cannot be written:
+    // starting an empty one elsewhere would hide it.
+    if (QFileInfo::exists(QDir(programFolder).filePath(fileName())) || QFileInfo(programFolder).isWritable())
         return programFolder;
-    const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QDir().mkpath(dataFolder);
-    return dataFolder;
+    return userFolder;
 }
 
 QString Store::deliveredStations()
@@ -258,26 +309,77 @@ std::unique_ptr<Store> Store::open(const QString &folder)
     return open(folder, deliveredStations());
 }
 
-void Store::check(const QString &path)
-{
-    verify(path);
-}
-
 std::unique_ptr<Store> Store::open(const QString &folder, const QString &stationsCsv)
 {
     const QString path = QDir(folder).absoluteFilePath(fileName());
     const QFileInfo info(path);
-    if (info.exists() || info.isSymLink())
-        verify(path);
-    else
+    if (QFileInfo(folder).isWritable())
+        removeLeftovers(folder);
+    std::unique_ptr<Store> store(new Store(path));
+    if (!info.exists() && !info.isSymLink()) {
         create(path, stationsCsv);
-    Connection connection(path, false);
-    return std::unique_ptr<Store>(new Store(connection.release(), path));
+        store->m_connectionName = Connection(path, false).release();
+    } else {
+        store->openChecked();
+    }
+    return store;
 }
 
-Store::Store(QString connectionName, QString filePath)
-    : m_connectionName(std::move(connectionName))
-    , m_filePath(std::move(filePath))
+void Store::check(const QString &path)
+{
+    if (!QFileInfo(path).isFile())
+        throw notOurs(path, QStringLiteral("ファイルではありません"));
+    try {
+        Connection connection(path, true);
+        const QString problem = tableProblem(connection.database());
+        if (!problem.isEmpty())
+            throw notOurs(path, problem);
+        const QString damage = damageOf(connection.database());
+        if (!damage.isEmpty())
+            throw notOurs(path, damage);
+    } catch (const Engine::Error &error) {
+        throw checkFailure(path, error);
+    }
+}
+
+void Store::openChecked()
+{
+    const QString &path = m_filePath;
+    const QFileInfo info(path);
+    if (!info.isFile())
+        throw notOurs(path, QStringLiteral("ファイルではありません"));
+
+    // The check reads through a connection that may write: a transaction that
+    // a crash interrupted left its journal, and only such a connection rolls
+    // it back. Reading a foreign or damaged file writes nothing.
+    const bool writable = info.isWritable() && QFileInfo(info.absolutePath()).isWritable();
+    try {
+        auto connection = std::make_unique<Connection>(path, !writable);
+        const QString problem = tableProblem(connection->database());
+        if (!problem.isEmpty())
+            throw notOurs(path, problem);
+        const QString damage = damageOf(connection->database());
+        m_damaged = !damage.isEmpty();
+        if (m_damaged) {
+            m_writeRefusal = damagedRefusal(path, damage);
+            // Writes are refused above the engine too; this connection makes sure.
+            if (writable)
+                connection = std::make_unique<Connection>(path, true);
+        } else if (!writable) {
+            m_writeRefusal = QStringLiteral("データベース '%1' のファイルまたはフォルダーに書き込めないため、"
+                                            "記録や変更は保存できません")
+                                 .arg(shownPath(path));
+        } else {
+            m_writeRefusal.clear();
+        }
+        m_connectionName = connection->release();
+    } catch (const Engine::Error &error) {
+        throw checkFailure(path, error);
+    }
+}
+
+Store::Store(QString filePath)
+    : m_filePath(std::move(filePath))
 {
 }
 
@@ -293,11 +395,12 @@ void Store::reopenAfter(const std::function<void()> &replace)
         replace();
     } catch (...) {
         // The file that was there is still there.
-        m_connectionName = Connection(m_filePath, false).release();
+        m_connectionName = Connection(m_filePath, m_damaged || !m_writeRefusal.isEmpty()).release();
         throw;
     }
-    verify(m_filePath);
-    m_connectionName = Connection(m_filePath, false).release();
+    m_damaged = false;
+    m_writeRefusal.clear();
+    openChecked();
 }
 
 QSqlDatabase Store::database() const
@@ -305,11 +408,30 @@ QSqlDatabase Store::database() const
     return QSqlDatabase::database(m_connectionName, false);
 }
 
+void Store::requireWritable() const
+{
+    if (!m_writeRefusal.isEmpty())
+        throw AppError(m_writeRefusal);
+}
+
+void Store::fail(const QSqlError &error)
+{
+    noteFailure(error);
+    Engine::fail(error);
+}
+
+void Store::noteFailure(const QSqlError &error)
+{
+    if (m_writeRefusal.isEmpty() && Engine::failureOf(error) == Engine::Failure::Damaged)
+        m_writeRefusal = damagedRefusal(m_filePath, Engine::engineText(error));
+}
+
 void Store::transaction(const std::function<void()> &work)
 {
+    requireWritable();
     QSqlDatabase database = this->database();
     if (!database.transaction())
-        Engine::fail(database.lastError());
+        fail(database.lastError());
     try {
         work();
     } catch (...) {
@@ -319,6 +441,6 @@ void Store::transaction(const std::function<void()> &work)
     if (!database.commit()) {
         const QSqlError error = database.lastError();
         database.rollback();
-        Engine::fail(error);
+        fail(error);
     }
 }

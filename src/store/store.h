@@ -1,10 +1,22 @@
 #pragma once
 
+#include "core/apperror.h"
+
 #include <QSqlDatabase>
 #include <QString>
 
 #include <functional>
 #include <memory>
+
+class QSqlError;
+
+// Store::open's failure when another program holds the database: nothing is
+// wrong with the file, and opening it again later may work.
+class StoreInUse : public AppError
+{
+public:
+    using AppError::AppError;
+};
 
 // The one database file. On the first start it is made from the delivered
 // station rows and the first profile row in one atomic step; an existing file
@@ -14,22 +26,31 @@ class Store
 public:
     static QString fileName(); // "orvessa.sqlite"
 
-    // The program's own folder when it is writable (a portable copy keeps its
-    // data beside it), else the user's application-data folder.
+    // The folder the program keeps its database in: the program's own folder
+    // when a database lies there or the folder is writable (a portable copy
+    // keeps its data beside it), else the user's application-data folder.
     static QString defaultFolder();
+    // The same choice between two given folders; userFolder is not created.
+    static QString chooseFolder(const QString &programFolder, const QString &userFolder);
 
     // The station rows delivered with the program (CSV with a header line).
     static QString deliveredStations();
 
     // Opens the database in folder, creating it when the file does not exist.
-    // A damaged or foreign file is refused with an AppError and left untouched.
+    // A transaction that a crash interrupted is rolled back first. A foreign
+    // file, or one whose tables cannot be read, is refused with an AppError
+    // and left untouched; a file another program holds locked is refused with
+    // StoreInUse. A file that cannot be written, or that is damaged in parts
+    // only, is opened read-only and refuses writes (see writeRefusal).
+    // Temporary files that an interrupted first start or restore left are
+    // removed.
     static std::unique_ptr<Store> open(const QString &folder);
     // The same, creating the station rows from stationsCsv instead of the
     // delivered ones.
     static std::unique_ptr<Store> open(const QString &folder, const QString &stationsCsv);
 
-    // Refuses a file that is not one of ours or is damaged, as opening does,
-    // without writing to it.
+    // Refuses a file that is not one of ours or is damaged in any page, as
+    // opening does, without writing to it.
     static void check(const QString &path);
 
     ~Store();
@@ -38,6 +59,13 @@ public:
 
     QString filePath() const { return m_filePath; }
     QSqlDatabase database() const;
+
+    // Why nothing may be written, or "" when writes are allowed: the file or
+    // its folder cannot be written, or the file was found damaged.
+    QString writeRefusal() const { return m_writeRefusal; }
+    bool damaged() const { return m_damaged; }
+    // Throws the refusal as an AppError; every write calls this first.
+    void requireWritable() const;
 
     // Runs work as one transaction: all of it is stored, or on an exception
     // none of it, and the exception goes on.
@@ -49,9 +77,19 @@ public:
     // closed. Nothing of the store may be in use meanwhile.
     void reopenAfter(const std::function<void()> &replace);
 
+    // Throws an engine failure of this store's connection as Engine::Error.
+    // A failure that shows the file damaged refuses every later write.
+    [[noreturn]] void fail(const QSqlError &error);
+    // Notes what a failure shows about the file, without throwing.
+    void noteFailure(const QSqlError &error);
+
 private:
-    Store(QString connectionName, QString filePath);
+    Store(QString filePath);
+    // Opens m_filePath after the checks, as open describes.
+    void openChecked();
 
     QString m_connectionName;
     QString m_filePath;
+    QString m_writeRefusal;
+    bool m_damaged = false;
 };

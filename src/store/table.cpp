@@ -25,15 +25,16 @@ void Table::requireOpen() const
 void Table::open()
 {
     forgetPending();
+    QSqlQuery query(m_store.database());
     try {
-        QSqlQuery query(m_store.database());
         query.setForwardOnly(true);
         if (!query.exec(Catalogue::selectTable(m_tableName)))
-            Engine::fail(query.lastError());
+            m_store.fail(query.lastError());
         Engine::Rows rows = Engine::readAll(query, true);
         m_rowids = std::move(rows.rowids);
         load(std::move(rows.columns), std::move(rows.cells));
     } catch (const AppError &) {
+        m_store.noteFailure(query.lastError());
         close();
         throw;
     }
@@ -131,6 +132,7 @@ void Table::post()
         forgetPending();
         return;
     }
+    m_store.requireWritable();
     // Columns in table order, so the statement reads the same for the same set.
     std::vector<int> columns = m_setColumns;
     std::sort(columns.begin(), columns.end());
@@ -142,13 +144,13 @@ void Table::post()
     const QString text = m_pendingIsNew ? Catalogue::insertRow(m_tableName, names)
                                         : Catalogue::updateRow(m_tableName, names);
     if (!query.prepare(text))
-        Engine::fail(query.lastError());
+        m_store.fail(query.lastError());
     for (int column : columns)
         query.addBindValue(Engine::toStored(this->column(column).kind, value(row, column)));
     if (!m_pendingIsNew)
         query.addBindValue(m_rowids[std::size_t(row)]);
     if (!query.exec())
-        Engine::fail(query.lastError());
+        m_store.fail(query.lastError());
     if (m_pendingIsNew)
         m_rowids[std::size_t(row)] = query.lastInsertId().toLongLong();
 
@@ -173,11 +175,17 @@ void Table::reread(int row)
     QSqlQuery query(m_store.database());
     query.setForwardOnly(true);
     if (!query.prepare(Catalogue::selectTableRow(m_tableName)))
-        Engine::fail(query.lastError());
+        m_store.fail(query.lastError());
     query.addBindValue(rowid);
     if (!query.exec())
-        Engine::fail(query.lastError());
-    const Engine::Rows rows = Engine::readAll(query, true);
+        m_store.fail(query.lastError());
+    Engine::Rows rows;
+    try {
+        rows = Engine::readAll(query, true);
+    } catch (const AppError &) {
+        m_store.noteFailure(query.lastError());
+        throw;
+    }
     if (!rows.rowids.empty())
         replaceRow(row, rows.cells, 0);
     Q_EMIT reset();

@@ -202,7 +202,24 @@ void TForm1::runHandler(void (TForm1::*handler)())
         && handler != &TForm1::showUserGuide && handler != &TForm1::showAbout
         && handler != &TForm1::restoreFromBackup;
     if (needsStore && !m_store) {
-        showError(this, m_storeError);
+        if (!m_storeInUse) {
+            showError(this, m_storeError);
+            return;
+        }
+        // The boxes are filled anew, so the handler itself does not run: the
+        // user sees the day as stored and acts again.
+        runHandler(&TForm1::FormCreate);
+        if (m_store)
+            MessageBox::information(
+                this, QStringLiteral("データベースを開きました。表示を確かめて、もう一度操作してください"));
+        return;
+    }
+    // A store that refuses writes says why before a handler that would write
+    // reads a single box.
+    const bool writes = handler == &TForm1::btnPinfoRegiClick || handler == &TForm1::btnWalkRecordClick
+        || handler == &TForm1::btnNextChallengeClick;
+    if (writes && m_store && !m_store->writeRefusal().isEmpty()) {
+        showError(this, m_store->writeRefusal());
         return;
     }
     try {

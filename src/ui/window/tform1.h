@@ -104,6 +104,9 @@ private:
     std::unique_ptr<Store> m_store;
     // Why the store could not be opened; handlers that need it report this.
     QString m_storeError;
+    // The store was only held by another program: a handler tries the start
+    // again instead.
+    bool m_storeInUse = false;
 
     // The datasets, named as the store names them.
     Table *tblRailroad = nullptr;

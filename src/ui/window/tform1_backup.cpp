@@ -83,6 +83,8 @@ bool TForm1::restoreAtDamagedStart()
         return false;
 
     const QString copy = Backups::copyForRestore(newest->path, database);
+    // A damaged file that opened for reading is let go before it is set aside.
+    m_store.reset();
     QString damaged;
     try {
         damaged = Backups::setAside(database, m_clock.now());

@@ -26,18 +26,37 @@ void TForm1::FormCreate()
     // opened in this order.
     try {
         m_store = Store::open(folder);
+    } catch (const StoreInUse &error) {
+        m_storeError = error.message();
+        m_storeInUse = true;
+        throw;
     } catch (const AppError &error) {
         m_storeError = error.message();
+        m_storeInUse = false;
         if (!restoreAtDamagedStart())
             throw;
+    }
+    m_storeError.clear();
+    m_storeInUse = false;
+    // A file with damaged pages opens for reading only; a sound backup may
+    // take its place.
+    if (m_store->damaged()) {
+        m_storeError = m_store->writeRefusal();
+        restoreAtDamagedStart();
         m_storeError.clear();
     }
+    // A store that refuses writes still shows what it holds; say so once now,
+    // and every handler that would write says it again.
+    if (!m_store->writeRefusal().isEmpty())
+        MessageBox::warning(this, m_store->writeRefusal());
     createDatasets();
     bindBoxes();
     bindViews();
 
-    // The day's first start keeps a copy of the database as it was.
-    backUpAtStart();
+    // The day's first start keeps a copy of the database as it was; a store
+    // that takes no writes needs none.
+    if (m_store->writeRefusal().isEmpty())
+        backUpAtStart();
 
     showStoredData();
 }

@@ -1,0 +1,41 @@
+#include "store/folderlock.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+FolderLock::FolderLock(const QString &folder)
+    : m_folder(folder)
+    , m_lock(QDir(folder).filePath(fileName()))
+{
+    // A running program holds the lock for hours; only a lock whose program
+    // has ended may be taken over, never one that is merely old.
+    m_lock.setStaleLockTime(0);
+}
+
+QString FolderLock::fileName()
+{
+    return QStringLiteral("orvessa.lock");
+}
+
+bool FolderLock::take()
+{
+    if (m_lock.tryLock(0))
+        return true;
+    const QString folder = QDir::toNativeSeparators(m_folder);
+    switch (m_lock.error()) {
+    case QLockFile::LockFailedError:
+        m_error = QStringLiteral("Orvessa はすでにデータフォルダー '%1' を開いています。"
+                                 "先に起動したウィンドウをお使いください")
+                      .arg(folder);
+        return false;
+    case QLockFile::PermissionError:
+        if (!QFileInfo(m_folder).isWritable())
+            return true;
+        break;
+    default:
+        break;
+    }
+    m_error = QStringLiteral("データフォルダー '%1' を使用中にできません。フォルダーを確かめてください")
+                  .arg(folder);
+    return false;
+}

@@ -1,0 +1,132 @@
+// One running program per data folder: a second start is refused, and the
+// lock of a program that has ended is taken over.
+#include "store/folderlock.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// The child: holds the folder as the program does, until it is killed or
+// told to end on its standard input.
+int holdFolder(const QString &folder)
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Orvessa"));
+    FolderLock lock(folder);
+    if (!lock.take())
+        return 3;
+    std::fputs("held\n", stdout);
+    std::fflush(stdout);
+    char line[8];
+    std::fgets(line, sizeof line, stdin);
+    return 0;
+}
+
+// A child holding folder; null when it did not come to hold it.
+std::unique_ptr<QProcess> startHolder(const QString &folder)
+{
+    auto child = std::make_unique<QProcess>();
+    child->start(QCoreApplication::applicationFilePath(), { QStringLiteral("--hold"), folder });
+    if (!child->waitForStarted())
+        return nullptr;
+    while (!child->canReadLine() && child->waitForReadyRead(30000)) { }
+    if (child->readLine() != "held\n")
+        return nullptr;
+    return child;
+}
+
+} // namespace
+
+class TestFolderLock : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void secondStartIsRefused();
+    void endedProgramsLockIsTakenOver_data();
+    void endedProgramsLockIsTakenOver();
+    void secondLockInOneProgram();
+    void readOnlyFolderNeedsNoLock();
+};
+
+void TestFolderLock::secondStartIsRefused()
+{
+    QTemporaryDir dir;
+    const auto holder = startHolder(dir.path());
+    QVERIFY(holder);
+
+    FolderLock lock(dir.path());
+    QVERIFY(!lock.take());
+    QCOMPARE(lock.error(),
+        QStringLiteral(
+            "Orvessa はすでにデータフォルダー '%1' を開いています。先に起動したウィンドウをお使いください")
+            .arg(dir.path()));
+    holder->write("end\n");
+    QVERIFY(holder->waitForFinished());
+    QCOMPARE(holder->exitCode(), 0);
+}
+
+void TestFolderLock::endedProgramsLockIsTakenOver_data()
+{
+    QTest::addColumn<bool>("killed");
+    QTest::newRow("ended normally") << false;
+    QTest::newRow("killed") << true;
+}
+
+void TestFolderLock::endedProgramsLockIsTakenOver()
+{
+    QFETCH(bool, killed);
+    QTemporaryDir dir;
+    const auto holder = startHolder(dir.path());
+    QVERIFY(holder);
+    if (killed)
+        holder->kill();
+    else
+        holder->write("end\n");
+    QVERIFY(holder->waitForFinished());
+    QCOMPARE(QFileInfo::exists(dir.filePath(FolderLock::fileName())), killed);
+
+    FolderLock lock(dir.path());
+    QVERIFY2(lock.take(), qPrintable(lock.error()));
+}
+
+void TestFolderLock::secondLockInOneProgram()
+{
+    QTemporaryDir dir;
+    FolderLock first(dir.path());
+    QVERIFY(first.take());
+    FolderLock second(dir.path());
+    QVERIFY(!second.take());
+}
+
+void TestFolderLock::readOnlyFolderNeedsNoLock()
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("medium"));
+    QDir().mkpath(folder);
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    const bool overridden = QFileInfo(folder).isWritable();
+    FolderLock lock(folder);
+    const bool taken = lock.take();
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    if (overridden)
+        QSKIP("this user may write into any folder, so none is read-only");
+    QVERIFY(taken);
+    QVERIFY(!QFileInfo::exists(QDir(folder).filePath(FolderLock::fileName())));
+}
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    if (argc == 3 && qstrcmp(argv[1], "--hold") == 0)
+        return holdFolder(QString::fromLocal8Bit(argv[2]));
+    TestFolderLock test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_folderlock.moc"

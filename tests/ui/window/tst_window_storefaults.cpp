@@ -1,0 +1,211 @@
+// The window on a database it cannot simply use: held by another program at
+// start-up or during an entry, damaged, or in a folder that cannot be written.
+// Nothing is written then, and every refusal says why.
+#include "filefaults.h"
+#include "walklogsteps.h"
+
+#include <QDir>
+
+namespace {
+
+const QDate Today(2009, 7, 26);
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return file.readAll();
+}
+
+QString databasePath(const WindowFixture &fixture)
+{
+    return QDir(fixture.folder()).filePath(Store::fileName());
+}
+
+// The steps stored for a day, -1 without a row.
+qint64 storedSteps(WindowFixture &fixture, QDate day)
+{
+    qint64 steps = -1;
+    fixture.prepare([&](Store &store) {
+        QSqlQuery query(store.database());
+        query.prepare(QStringLiteral("SELECT rcd_footstep FROM \"velmoro:zkrecord\" WHERE rcd_dateInt = ?"));
+        query.addBindValue(day.year() * 10000 + day.month() * 100 + day.day());
+        if (query.exec() && query.next())
+            steps = query.value(0).toLongLong();
+    });
+    return steps;
+}
+
+QStringList texts(const QList<MessageBox::Shown> &shown)
+{
+    QStringList result;
+    for (const MessageBox::Shown &box : shown)
+        result.append(box.text);
+    return result;
+}
+
+const QString Busy = QStringLiteral(
+    "データベースは他のプログラムが使用中です。しばらくしてからもう一度お試しください (database is locked)");
+
+// Saves the profile with a new name through the panel, as the user does.
+void saveProfileName(WindowFixture &fixture)
+{
+    Walk::click(fixture, "btnPinfoUpdate");
+    Walk::paste(fixture, "dbeName", QStringLiteral("鈴木花子"));
+    Walk::click(fixture, "btnPinfoRegi");
+}
+
+} // namespace
+
+class TestWindowStoreFaults : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void heldAtStartUp();
+    void heldDuringAnEntry();
+    void damagedFile_data();
+    void damagedFile();
+    void readOnlyFolder();
+};
+
+void TestWindowStoreFaults::heldAtStartUp()
+{
+    WindowFixture fixture(Today);
+    fixture.writeProfile();
+    fixture.writeDay(Today);
+    const QString path = databasePath(fixture);
+    auto other = std::make_unique<OtherConnection>(path);
+    QVERIFY(other->lockExclusive());
+
+    fixture.open();
+    const QString inUse = QStringLiteral("データベース '%1' を開けません: %2").arg(path, Busy);
+    QCOMPARE(texts(MessageBox::takeCaptured()), QStringList { inUse });
+    QCOMPARE(fixture.text("edtInputdate"), QString());
+
+    // Still held: the click tries again and says so again.
+    Walk::click(fixture, "btnWalkRecord");
+    QCOMPARE(texts(MessageBox::takeCaptured()), QStringList { inUse });
+
+    // Let go: the next click opens the database and fills the window, without
+    // restarting; the click itself records nothing.
+    other.reset();
+    Walk::type(fixture, "edtRFootstep", "9000");
+    Walk::click(fixture, "btnWalkRecord");
+    QCOMPARE(texts(MessageBox::takeCaptured()),
+        QStringList { QStringLiteral("データベースを開きました。表示を確かめて、もう一度操作してください") });
+    QCOMPARE(fixture.text("edtInputdate"), QStringLiteral("2009/07/26"));
+    QCOMPARE(fixture.text("edtRFootstep"), QStringLiteral("8000"));
+    QCOMPARE(storedSteps(fixture, Today), 8000);
+
+    Walk::type(fixture, "edtRFootstep", "9000");
+    Walk::click(fixture, "btnWalkRecord");
+    QCOMPARE(MessageBox::takeCaptured().size(), 0);
+    QCOMPARE(storedSteps(fixture, Today), 9000);
+}
+
+void TestWindowStoreFaults::heldDuringAnEntry()
+{
+    WindowFixture fixture(Today);
+    fixture.writeProfile();
+    fixture.writeDay(Today);
+    fixture.open();
+    QCOMPARE(MessageBox::takeCaptured().size(), 0);
+
+    auto other = std::make_unique<OtherConnection>(databasePath(fixture));
+    QVERIFY(other->lockForWriting());
+    Walk::type(fixture, "edtRFootstep", "9000");
+    Walk::click(fixture, "btnWalkRecord");
+    QCOMPARE(texts(MessageBox::takeCaptured()), QStringList { Busy });
+    other.reset();
+    QCOMPARE(storedSteps(fixture, Today), 8000);
+
+    // The typed steps wait in their box; once the other program is done the
+    // same click stores them.
+    QCOMPARE(fixture.text("edtRFootstep"), QStringLiteral("9000"));
+    Walk::click(fixture, "btnWalkRecord");
+    QCOMPARE(MessageBox::takeCaptured().size(), 0);
+    QCOMPARE(storedSteps(fixture, Today), 9000);
+}
+
+void TestWindowStoreFaults::damagedFile_data()
+{
+    QTest::addColumn<QString>("object");
+    QTest::newRow("a page of the day index") << Schema::DailyTable + QStringLiteral("_rcd_dateInt");
+    QTest::newRow("a page of the day table") << Schema::DailyTable;
+}
+
+void TestWindowStoreFaults::damagedFile()
+{
+    QFETCH(QString, object);
+    WindowFixture fixture(Today);
+    fixture.writeProfile();
+    fixture.writeDay(Today.addDays(-1));
+    fixture.writeDay(Today);
+    const QString path = databasePath(fixture);
+    damagePage(path, object);
+    const QByteArray bytes = bytesOf(path);
+
+    fixture.open();
+    const QList<MessageBox::Shown> atStart = MessageBox::takeCaptured();
+    QVERIFY(!atStart.isEmpty());
+    QCOMPARE(atStart[0].icon, QMessageBox::Warning);
+    const QString refusal = atStart[0].text;
+    QVERIFY2(
+        refusal.startsWith(
+            QStringLiteral("データベース '%1' は壊れているため、記録や変更は保存できません (").arg(path)),
+        qPrintable(refusal));
+
+    // Each handler that would write says so, and writes nothing.
+    saveProfileName(fixture);
+    QCOMPARE(texts(MessageBox::takeCaptured()), QStringList { refusal });
+    Walk::paste(fixture, "edtRFootstep", QStringLiteral("9000"));
+    Walk::click(fixture, "btnWalkRecord");
+    QCOMPARE(texts(MessageBox::takeCaptured()), QStringList { refusal });
+    fixture.window.reset();
+    QCOMPARE(bytesOf(path), bytes);
+}
+
+void TestWindowStoreFaults::readOnlyFolder()
+{
+    WindowFixture fixture(Today);
+    fixture.writeProfile();
+    fixture.writeDay(Today);
+    const QString path = databasePath(fixture);
+    QFile::setPermissions(path, QFileDevice::ReadOwner);
+    QFile::setPermissions(fixture.folder(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    const auto restore = qScopeGuard([&] {
+        QFile::setPermissions(
+            fixture.folder(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    });
+    if (QFileInfo(fixture.folder()).isWritable() || QFileInfo(path).isWritable())
+        QSKIP("this user may write into any file and folder, so nothing here is read-only; run the test as "
+              "another user to see it work");
+    const QByteArray bytes = bytesOf(path);
+
+    // The history beside the program shows as it is, and the start says it
+    // cannot be changed.
+    fixture.open();
+    const QString refusal = QStringLiteral(
+        "データベース '%1' のファイルまたはフォルダーに書き込めないため、記録や変更は保存できません")
+                                .arg(path);
+    const QList<MessageBox::Shown> atStart = MessageBox::takeCaptured();
+    QCOMPARE(texts(atStart), QStringList { refusal });
+    QCOMPARE(atStart[0].icon, QMessageBox::Warning);
+    QCOMPARE(fixture.text("edtRFootstep"), QStringLiteral("8000"));
+    QCOMPARE(fixture.text("dbeName"), QStringLiteral("山田太郎"));
+
+    saveProfileName(fixture);
+    QCOMPARE(texts(MessageBox::takeCaptured()), QStringList { refusal + u'.' });
+    Walk::type(fixture, "edtRFootstep", "9000");
+    Walk::click(fixture, "btnWalkRecord");
+    QCOMPARE(texts(MessageBox::takeCaptured()), QStringList { refusal + u'.' });
+    fixture.window.reset();
+    QCOMPARE(bytesOf(path), bytes);
+    QCOMPARE(QDir(fixture.folder()).entryList(QDir::Files), QStringList { Store::fileName() });
+}
+
+QTEST_MAIN(TestWindowStoreFaults)
+#include "tst_window_storefaults.moc"
