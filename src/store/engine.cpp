@@ -290,6 +290,9 @@ QString message(const QSqlError &error)
         case 10: // SQLITE_IOERR
             what = QStringLiteral("データベースファイルの読み書きに失敗しました");
             break;
+        case 19: // SQLITE_CONSTRAINT
+            what = QStringLiteral("保存する値がデータベースの制約に反しています");
+            break;
         default:
             what = QStringLiteral("データベースの処理に失敗しました");
             break;

@@ -478,7 +478,8 @@ void TestStatements::engineErrorClosesTheStatement()
     query.open();
     QVERIFY(query.isActive());
     QSqlQuery(store().database()).exec(QStringLiteral("DROP TABLE \"velmoro\""));
-    QCOMPARE(errorOf([&] { query.open(); }), QStringLiteral("no such table: velmoro"));
+    QCOMPARE(errorOf([&] { query.open(); }),
+        QStringLiteral("データベースの処理に失敗しました (no such table: velmoro)"));
     QVERIFY(!query.isActive());
 }
 

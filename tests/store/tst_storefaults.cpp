@@ -366,6 +366,10 @@ void TestStoreFaults::engineTexts_data()
     QTest::newRow("input and output") << "10"
                                       << "disk I/O error"
                                       << "データベースファイルの読み書きに失敗しました (disk I/O error)";
+    QTest::newRow("constraint") << "19"
+                                << "UNIQUE constraint failed: velmoro:zkrecord.rcd_dateInt"
+                                << "保存する値がデータベースの制約に反しています (UNIQUE constraint failed: "
+                                   "velmoro:zkrecord.rcd_dateInt)";
     QTest::newRow("anything else") << "1"
                                    << "no such table: x"
                                    << "データベースの処理に失敗しました (no such table: x)";

@@ -219,7 +219,8 @@ void TestTable::oneDayRowPerDateKey()
     table.append();
     fillKeys(table, QDate(2009, 7, 1));
     QCOMPARE(errorOf([&] { table.post(); }),
-        QStringLiteral("UNIQUE constraint failed: velmoro:zkrecord.rcd_dateInt"));
+        QStringLiteral("保存する値がデータベースの制約に反しています (UNIQUE constraint failed: "
+                       "velmoro:zkrecord.rcd_dateInt)"));
     // The row stays pending, so it can still be corrected or dropped.
     QVERIFY(table.hasPending());
     table.cancel();
