@@ -6,6 +6,15 @@
 #include <QSqlQuery>
 #include <QTest>
 
+// A file's bytes, to show that nothing wrote to it; empty when unreadable.
+inline QByteArray bytesOf(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return file.readAll();
+}
+
 // Another program's connection to a database file, for locks it holds.
 class OtherConnection
 {

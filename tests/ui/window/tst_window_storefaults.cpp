@@ -10,14 +10,6 @@ namespace {
 
 const QDate Today(2009, 7, 26);
 
-QByteArray bytesOf(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return file.readAll();
-}
-
 QString databasePath(const WindowFixture &fixture)
 {
     return QDir(fixture.folder()).filePath(Store::fileName());
