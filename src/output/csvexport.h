@@ -15,7 +15,8 @@ public:
     static const QString &headerLine();
 
     // Walks the view from its first row to its end, as the grid showing it
-    // follows; afterwards its current row is the last.
+    // follows; afterwards its current row is the last. A view that is not
+    // open is an AppError before anything is written.
     static void write(Dataset &view, QIODevice &device);
     // The same into a file that is replaced only once it is complete.
     // A file that cannot be written is an AppError.
