@@ -96,6 +96,20 @@ QList<QWidget *> TForm1::profileInputs() const
         ui->dbeTargetFootstep };
 }
 
+TForm1::BoxTexts TForm1::profileBoxTexts() const
+{
+    BoxTexts texts;
+    for (QLineEdit *box : { ui->dbeName, ui->dbeHeigh, ui->dbeWeight, ui->dbePace, ui->dbeTargetFootstep })
+        texts.append({ box, box->text() });
+    return texts;
+}
+
+void TForm1::restoreBoxTexts(const BoxTexts &texts)
+{
+    for (const auto &[box, text] : texts)
+        box->setText(text);
+}
+
 void TForm1::applyLook()
 {
     // Tahoma where it exists; the Japanese face stands in for the letters it lacks.
