@@ -133,6 +133,11 @@ void TForm1::applyLook()
         }
     }
 
+    // The profile inputs are designed in the system window colour, which a
+    // locked input keeps: not the greyed background of a disabled box.
+    for (QWidget *input : profileInputs())
+        setBoxColour(input, false);
+
     auto *tabStyle = new CompactTabStyle;
     tabStyle->setParent(ui->PageControl1->tabBar());
     ui->PageControl1->tabBar()->setStyle(tabStyle);

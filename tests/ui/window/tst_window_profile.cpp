@@ -82,6 +82,7 @@ void TestProfile::verifyLocked(bool locked)
     for (const QString &input : ProfileInputs) {
         QCOMPARE(f.find(input)->isEnabled(), !locked);
         QCOMPARE(Walk::isYellow(f, input), !locked);
+        QCOMPARE(Walk::isWindowColour(f, input), locked);
     }
     QCOMPARE(f.find("btnPinfoRegi")->isEnabled(), !locked);
     QCOMPARE(f.find("btnPinfoUpdate")->isEnabled(), locked);
@@ -95,6 +96,8 @@ void TestProfile::unlock()
     f.writeProfile();
     QVERIFY(f.openShown());
     const auto stored = Walk::profile(f);
+    // Locked from the start as after a save, in the system window colour.
+    verifyLocked(true);
 
     Walk::click(f, "btnPinfoUpdate");
     verifyLocked(false);
