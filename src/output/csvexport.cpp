@@ -124,6 +124,8 @@ QByteArray CsvExport::field(const QString &text)
 
 QStringList CsvExport::write(Dataset &view, QIODevice &device)
 {
+    // A view that is not open is the store's error, before any line.
+    view.requireOpen();
     Cp932Encoder encoder;
     writeAll(device, encoder.encode(headerLine()) + LineEnd);
     const int dateColumn = view.columnIndex(Column::rcd_date);

@@ -16,7 +16,8 @@ public:
     static const QString &headerLine();
 
     // Walks the view from its first row to its end, as the grid showing it
-    // follows; afterwards its current row is the last. Returns the dates
+    // follows; afterwards its current row is the last. A view that is not
+    // open is an AppError before anything is written. Returns the dates
     // (rcd_date as the view shows it) of the rows whose texts lost characters
     // the code page lacks, in the order written.
     static QStringList write(Dataset &view, QIODevice &device);

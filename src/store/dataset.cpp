@@ -209,14 +209,23 @@ int Dataset::columnIndex(const QString &name) const
     return -1;
 }
 
+void Dataset::requireOpen() const
+{
+    if (!m_active)
+        throw AppError(owner() + QStringLiteral("データセットが開かれていません"));
+}
+
 int Dataset::requireColumn(const QString &name) const
 {
     const int index = columnIndex(name);
-    if (index < 0) {
-        const QString owner = objectName().isEmpty() ? QString() : objectName() + QStringLiteral(": ");
-        throw AppError(owner + QStringLiteral("フィールド '%1' が見つかりません").arg(name));
-    }
+    if (index < 0)
+        throw AppError(owner() + QStringLiteral("フィールド '%1' が見つかりません").arg(name));
     return index;
+}
+
+QString Dataset::owner() const
+{
+    return objectName().isEmpty() ? QString() : objectName() + QStringLiteral(": ");
 }
 
 QVariant Dataset::value(int row, int column) const

@@ -71,6 +71,9 @@ public:
     ~Dataset() override;
 
     bool isActive() const { return m_active; }
+    // Reading a closed dataset is an error of the store, not an empty result:
+    // an AppError unless the dataset is open.
+    virtual void requireOpen() const;
     int rowCount() const;
     int columnCount() const { return int(m_columns.size()); }
     const Column &column(int column) const { return m_columns.at(column); }
@@ -124,6 +127,9 @@ protected:
     void setCurrent(int row);
 
 private:
+    // The dataset's name as its messages begin, "qryzkrecordSort: ", or "".
+    QString owner() const;
+
     std::vector<Column> m_columns;
     std::vector<Cells> m_cells;
     int m_rowCount = 0;

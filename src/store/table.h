@@ -32,6 +32,7 @@ public:
     void post(); // commits the pending row
     void cancel(); // drops the pending row
     bool hasPending() const { return m_pending; }
+    void requireOpen() const override; // names the table
 
     // Moves commit a pending row first (see above).
     void first() override;
@@ -40,7 +41,6 @@ public:
     void moveTo(int row) override;
 
 private:
-    void requireOpen() const;
     void commitOrDrop();
     void forgetPending();
     void drop();

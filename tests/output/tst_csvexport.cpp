@@ -82,6 +82,7 @@ private Q_SLOTS:
     void replacesAnExistingFile();
     void refusesAReadOnlyFileAndLeavesIt();
     void failedWriteKeepsThePreviousFile();
+    void closedViewWritesNothing();
     void unwritableNames_data();
     void unwritableNames();
     void errorTexts_data();
@@ -284,6 +285,24 @@ void TestCsvExport::failedWriteKeepsThePreviousFile()
     std::signal(SIGXFSZ, previousHandler);
 
     QCOMPARE(error, QStringLiteral("I/O エラー (%1)").arg(EFBIG));
+    QCOMPARE(readFile(path), QByteArray("before"));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+        QStringList { QStringLiteral("walk.txt") });
+}
+
+void TestCsvExport::closedViewWritesNothing()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("walk.txt"));
+    writeFile(path, "before");
+    Dataset view;
+    view.setObjectName(QStringLiteral("qryzkrecordSort"));
+
+    QCOMPARE(
+        errorOf([&] { exported(view); }), QStringLiteral("qryzkrecordSort: データセットが開かれていません"));
+    QCOMPARE(errorOf([&] { CsvExport::writeFile(view, path); }),
+        QStringLiteral("qryzkrecordSort: データセットが開かれていません"));
+
     QCOMPARE(readFile(path), QByteArray("before"));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
         QStringList { QStringLiteral("walk.txt") });

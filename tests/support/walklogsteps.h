@@ -3,6 +3,7 @@
 // What the walking-log window tests do to the window and read from the
 // database: real clicks and typing, and the stored rows as their texts.
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QInputMethodEvent>
 #include <QLineEdit>
@@ -76,6 +77,14 @@ inline void paste(WindowFixture &fixture, const QString &box, const QString &tex
 inline bool isYellow(WindowFixture &fixture, const QString &box)
 {
     return fixture.find(box)->palette().color(QPalette::Base) == InputYellow;
+}
+
+// Drawn in the system window colour, the desktop's background of edit boxes,
+// in the box's present state.
+inline bool isWindowColour(WindowFixture &fixture, const QString &box)
+{
+    return fixture.find(box)->palette().color(QPalette::Base)
+        == QApplication::palette().color(QPalette::Active, QPalette::Base);
 }
 
 // Every row of a table in stored order, each row its columns' texts.

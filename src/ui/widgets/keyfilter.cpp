@@ -3,11 +3,16 @@
 #include <QCoreApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
+
+#include <algorithm>
 
 namespace {
 
 const QChar Backspace(8);
+// What the desktop types for Ctrl+Backspace; no box lists it.
+const QChar DeleteCharacter(127);
 
 QChar passIfListed(QChar key, QStringView allowed)
 {
@@ -38,6 +43,19 @@ bool isEditingKey(int key)
     }
 }
 
+// Keys that change the text without typing a character: cut, paste, undo,
+// redo and the deletions of a word or a line, as the desktop binds them. The
+// box also deletes a word on Ctrl+Delete beyond those bindings.
+bool editsWithoutTyping(const QKeyEvent &event)
+{
+    static constexpr QKeySequence::StandardKey Edits[] = { QKeySequence::Cut, QKeySequence::Paste,
+        QKeySequence::Undo, QKeySequence::Redo, QKeySequence::DeleteStartOfWord,
+        QKeySequence::DeleteEndOfWord, QKeySequence::DeleteEndOfLine, QKeySequence::DeleteCompleteLine };
+    if (std::any_of(std::begin(Edits), std::end(Edits), [&](auto edit) { return event.matches(edit); }))
+        return true;
+    return event.key() == Qt::Key_Delete && event.modifiers().testFlag(Qt::ControlModifier);
+}
+
 // The characters a key press types. Ctrl with a letter types a control
 // character (Ctrl+A is 1, Ctrl+V 22) even where the platform reports no text,
 // so the shortcuts for select-all, copy, paste, cut and undo are characters too.
@@ -48,7 +66,7 @@ QString typedText(const QKeyEvent &event)
     if (control && key >= Qt::Key_At && key <= Qt::Key_Underscore)
         return QString(QChar(key - Qt::Key_At));
     if (key == Qt::Key_Backspace)
-        return QString(Backspace);
+        return QString(control ? DeleteCharacter : Backspace);
     if (key == Qt::Key_Return || key == Qt::Key_Enter)
         return QStringLiteral("\r");
     if (key == Qt::Key_Escape)
@@ -95,6 +113,8 @@ bool KeyPressFilter::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress) {
         const auto &keyEvent = *static_cast<QKeyEvent *>(event);
+        if (editsWithoutTyping(keyEvent))
+            return true;
         if (isEditingKey(keyEvent.key()))
             return false;
         const QString typed = typedText(keyEvent);

@@ -14,7 +14,8 @@ QChar edtRBFPKeyPress(QChar key);
 // Runs each character typed into a box through its key-typed handler before
 // the box sees it. Keys that type no character (arrows, Delete, Home, End)
 // pass untouched, and so does text that arrives without typing (a paste from
-// the context menu, a drop).
+// the context menu, a drop). Keys that would change the text without typing
+// (Shift+Insert pasting, Ctrl+Delete deleting a word) are dropped.
 class KeyPressFilter : public QObject
 {
 public:

@@ -96,6 +96,20 @@ QList<QWidget *> TForm1::profileInputs() const
         ui->dbeTargetFootstep };
 }
 
+TForm1::BoxTexts TForm1::profileBoxTexts() const
+{
+    BoxTexts texts;
+    for (QLineEdit *box : { ui->dbeName, ui->dbeHeigh, ui->dbeWeight, ui->dbePace, ui->dbeTargetFootstep })
+        texts.append({ box, box->text() });
+    return texts;
+}
+
+void TForm1::restoreBoxTexts(const BoxTexts &texts)
+{
+    for (const auto &[box, text] : texts)
+        box->setText(text);
+}
+
 void TForm1::applyLook()
 {
     // Tahoma where it exists; the Japanese face stands in for the letters it lacks.
@@ -119,6 +133,11 @@ void TForm1::applyLook()
         }
     }
 
+    // The profile inputs are designed in the system window colour, which a
+    // locked input keeps: not the greyed background of a disabled box.
+    for (QWidget *input : profileInputs())
+        setBoxColour(input, false);
+
     auto *tabStyle = new CompactTabStyle;
     tabStyle->setParent(ui->PageControl1->tabBar());
     ui->PageControl1->tabBar()->setStyle(tabStyle);
@@ -130,12 +149,32 @@ void TForm1::applyLook()
         days->verticalHeader()->setMinimumSectionSize(1);
     }
 
-    // On the entry page only the progress banner follows the window, in width;
-    // the other pages lay themselves out.
-    new EventHook(ui->tabInput, QEvent::Resize, [this](QEvent *) {
-        ui->Panel1->resize(ui->tabInput->width(), ui->Panel1->height());
-        return false;
+    // A few parts follow the page's edges; everything else keeps its place and
+    // size, and what lies beyond the edge of a small window is cut off. No
+    // layout holds a part at its size, so the window shrinks freely.
+    const auto follow = [](QWidget *page, std::function<void(QSize)> place) {
+        new EventHook(page, QEvent::Resize, [page, place](QEvent *) {
+            place(page->size());
+            return false;
+        });
+    };
+    // The entry page: the progress banner, in width.
+    follow(ui->tabInput, [this](QSize page) { ui->Panel1->resize(page.width(), ui->Panel1->height()); });
+    // The station page: the list keeps its width, the strip takes the rest.
+    follow(ui->tabRailroad, [this](QSize page) {
+        const int list = ui->Panel7->width();
+        ui->Panel7->setGeometry(0, 0, list, page.height());
+        ui->Panel8->setGeometry(list, 0, std::max(0, page.width() - list), page.height());
     });
+    // The chart pages: the upper chart keeps its height, the lower takes the rest.
+    for (const auto &charts : { std::pair { ui->DBChart1, ui->DBChart2 },
+             std::pair { ui->DBChart3, ui->DBChart4 }, std::pair { ui->DBChart5, ui->DBChart6 } }) {
+        follow(charts.first->parentWidget(), [upper = charts.first, lower = charts.second](QSize page) {
+            upper->setGeometry(0, 0, page.width(), upper->height());
+            lower->setGeometry(
+                0, upper->height(), page.width(), std::max(0, page.height() - upper->height()));
+        });
+    }
 
     // The link's caption is the address it opens, kept with the link's code.
     ui->Label112->setText(HomePage::Address);

@@ -5,6 +5,7 @@
 #include <memory>
 
 class Clock;
+class QLineEdit;
 class Query;
 class Store;
 class Table;
@@ -92,6 +93,11 @@ private:
 
     // The eight profile inputs, in the order the profile handlers treat them.
     QList<QWidget *> profileInputs() const;
+    // What the bound profile boxes show, to put back once the stored row has
+    // refreshed them: typed values wait for "登録".
+    using BoxTexts = QList<std::pair<QLineEdit *, QString>>;
+    BoxTexts profileBoxTexts() const;
+    static void restoreBoxTexts(const BoxTexts &texts);
 
     void applyLook();
     void connectHandlers();

@@ -37,6 +37,7 @@ void TForm1::btnPinfoRegiClick()
     // not convert leaves the stored profile as it was and the panel unlocked.
     const Profile::Row row = Profile::profileRow(texts, m_clock.now());
 
+    const BoxTexts typed = profileBoxTexts();
     try {
         tblBasic->edit(); // on an empty table this begins the profile row
         tblBasic->setText(Column::bsc_name, row.name);
@@ -52,8 +53,10 @@ void TForm1::btnPinfoRegiClick()
         tblBasic->setInteger(Column::use_bfp, row.useBfp);
         tblBasic->post();
     } catch (...) {
-        // A row left in editing would be stored by the next challenge.
+        // A row left in editing would be stored by the next challenge. What
+        // was typed stays in the unlocked boxes, ready to be saved again.
         tblBasic->cancel();
+        restoreBoxTexts(typed);
         throw;
     }
 

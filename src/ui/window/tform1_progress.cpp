@@ -80,22 +80,20 @@ void TForm1::btnNextChallengeClick()
     // Only the new number is stored: profile values typed after "修正" wait
     // for "登録", and the still unlocked boxes go on showing them although
     // the stored row refreshes its boxes.
+    // A refused write shows them again as well.
     const bool editing = ui->btnPinfoRegi->isEnabled();
-    QList<std::pair<QLineEdit *, QString>> typed;
-    for (QLineEdit *box : { ui->dbeName, ui->dbeHeigh, ui->dbeWeight, ui->dbePace, ui->dbeTargetFootstep })
-        typed.append({ box, box->text() });
+    const BoxTexts typed = profileBoxTexts();
     try {
         tblBasic->edit();
         tblBasic->setInteger(Column::cha_count, next);
         tblBasic->post();
     } catch (...) {
         tblBasic->cancel();
+        restoreBoxTexts(typed);
         throw;
     }
-    if (editing) {
-        for (const auto &[box, text] : typed)
-            box->setText(text);
-    }
+    if (editing)
+        restoreBoxTexts(typed);
 
     ui->btnNextChallenge->setEnabled(false);
     ui->lblNextTry->setVisible(false);

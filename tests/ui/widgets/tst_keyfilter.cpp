@@ -40,6 +40,8 @@ private Q_SLOTS:
     void backspaceDeletes_data();
     void backspaceDeletes();
     void deleteAndArrowsWork();
+    void modifiedEditingKeys_data();
+    void modifiedEditingKeys();
     void shortcutsDoNothing_data();
     void shortcutsDoNothing();
     void enterAndEscapeDoNothing();
@@ -144,6 +146,45 @@ void TestKeyFilter::deleteAndArrowsWork()
     QTest::keyClick(steps, Qt::Key_Left);
     type(steps, QStringLiteral("0"));
     QCOMPARE(steps->text(), QStringLiteral("23904"));
+}
+
+void TestKeyFilter::modifiedEditingKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("selected"); // characters selected after the cursor
+    QTest::addColumn<QString>("shown");
+    // The box holds "1234" with the cursor after "12"; the clipboard "456".
+    QTest::newRow("Shift+Backspace deletes a character")
+        << int(Qt::Key_Backspace) << int(Qt::ShiftModifier) << 0 << "134";
+    QTest::newRow("Ctrl+Backspace") << int(Qt::Key_Backspace) << int(Qt::ControlModifier) << 0 << "1234";
+    QTest::newRow("Ctrl+Shift+Backspace")
+        << int(Qt::Key_Backspace) << int(Qt::ControlModifier | Qt::ShiftModifier) << 0 << "1234";
+    QTest::newRow("Alt+Backspace") << int(Qt::Key_Backspace) << int(Qt::AltModifier) << 0 << "1234";
+    QTest::newRow("Ctrl+Delete") << int(Qt::Key_Delete) << int(Qt::ControlModifier) << 0 << "1234";
+    QTest::newRow("Ctrl+Shift+Delete")
+        << int(Qt::Key_Delete) << int(Qt::ControlModifier | Qt::ShiftModifier) << 0 << "1234";
+    QTest::newRow("Shift+Delete on a selection")
+        << int(Qt::Key_Delete) << int(Qt::ShiftModifier) << 1 << "1234";
+    QTest::newRow("Shift+Insert") << int(Qt::Key_Insert) << int(Qt::ShiftModifier) << 0 << "1234";
+    QTest::newRow("Delete on a selection") << int(Qt::Key_Delete) << int(Qt::NoModifier) << 1 << "124";
+}
+
+void TestKeyFilter::modifiedEditingKeys()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, selected);
+    QApplication::clipboard()->setText(QStringLiteral("456"));
+    QLineEdit *steps = box(QStringLiteral("edtRFootstep"));
+    type(steps, QStringLiteral("1234"));
+    steps->setCursorPosition(2);
+    if (selected > 0)
+        steps->setSelection(2, selected);
+
+    QTest::keyClick(steps, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+
+    QTEST(steps->text(), "shown");
 }
 
 void TestKeyFilter::shortcutsDoNothing_data()

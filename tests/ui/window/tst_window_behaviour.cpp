@@ -47,6 +47,7 @@ private Q_SLOTS:
     void accelerators_data();
     void accelerators();
     void resizing();
+    void shrinking();
     void displayOnlyPanels_data();
     void displayOnlyPanels();
     void stationGridIsNotScrolled();
@@ -225,6 +226,32 @@ void TestWindowBehaviour::resizing()
 
     showPage("tabWalkRecord");
     QCOMPARE(m_fixture->find("dbgWalkRecord")->geometry(), grid);
+}
+
+void TestWindowBehaviour::shrinking()
+{
+    TForm1 *window = m_fixture->window.get();
+    const QRect profile = m_fixture->find("Panel3")->geometry();
+    window->resize(200, 150);
+    QTRY_COMPARE(window->size(), QSize(200, 150));
+
+    // What lies beyond a page's edge is cut off: the parts keep their size.
+    QCOMPARE(m_fixture->find("Panel3")->geometry(), profile);
+    showPage("tabRailroad");
+    const QSize station = m_fixture->find("tabRailroad")->size();
+    QVERIFY(station.width() < 769);
+    QTRY_COMPARE(m_fixture->find("Panel7")->geometry(), QRect(0, 0, 769, station.height()));
+    QCOMPARE(m_fixture->find("Panel8")->width(), 0);
+    for (const auto &[page, upper, lower] : { std::tuple { "tabFootstepChart", "DBChart1", "DBChart2" },
+             std::tuple { "tabDistanceChart", "DBChart3", "DBChart4" },
+             std::tuple { "tabWeightChart", "DBChart5", "DBChart6" } }) {
+        showPage(page);
+        const QSize charts = m_fixture->find(page)->size();
+        QVERIFY(charts.height() < 334);
+        QTRY_COMPARE(m_fixture->find(upper)->geometry(), QRect(0, 0, charts.width(), 334));
+        QCOMPARE(m_fixture->find(lower)->y(), 334); // wholly beyond the edge
+    }
+    QCOMPARE(m_fixture->find("Button7")->pos(), QPoint(855, 5));
 }
 
 void TestWindowBehaviour::displayOnlyPanels_data()

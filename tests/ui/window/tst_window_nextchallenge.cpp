@@ -28,6 +28,7 @@ private Q_SLOTS:
     void cleanup();
     void endToEnd();
     void restartRightAfter();
+    void typedProfileNotStored_data();
     void typedProfileNotStored();
     void withoutChallengeNumber();
 
@@ -122,10 +123,22 @@ void TestNextChallenge::restartRightAfter()
     QVERIFY(f.find<QLabel>("lblNextTry")->isHidden());
 }
 
+void TestNextChallenge::typedProfileNotStored_data()
+{
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("stored") << false;
+    QTest::newRow("refused by the store") << true;
+}
+
 void TestNextChallenge::typedProfileNotStored()
 {
+    QFETCH(bool, refused);
     WindowFixture &f = *m_fixture;
     atTheGoal(f);
+    if (refused) {
+        f.execute("CREATE TRIGGER refuse BEFORE UPDATE ON \"velmoro:gbasic\" "
+                  "BEGIN SELECT RAISE(ABORT, '書き込めません'); END");
+    }
     QVERIFY(f.openShown());
     const auto before = Walk::profile(f);
 
@@ -134,21 +147,31 @@ void TestNextChallenge::typedProfileNotStored()
     Walk::type(f, "dbePace", "80");
     Walk::click(f, "btnNextChallenge");
 
-    // Only the number is stored; what was typed is still there to be saved.
+    // Only the number is stored, or nothing when the store refuses; what was
+    // typed is still there to be saved.
+    const QList<MessageBox::Shown> shown = MessageBox::takeCaptured();
+    QCOMPARE(shown.size(), refused ? 1 : 0);
+    if (refused)
+        QVERIFY2(
+            shown.first().text.contains(QStringLiteral("書き込めません")), qPrintable(shown.first().text));
+    const QString challenge = refused ? QStringLiteral("1") : QStringLiteral("2");
     auto expected = before;
-    expected.insert("cha_count", "2");
+    expected.insert("cha_count", challenge);
     QCOMPARE(Walk::profile(f), expected);
     QCOMPARE(f.text("dbeName"), QStringLiteral("別人"));
     QCOMPARE(f.text("dbePace"), QStringLiteral("80"));
     QVERIFY(f.find("btnPinfoRegi")->isEnabled());
+    QCOMPARE(f.find("btnNextChallenge")->isEnabled(), refused);
 
+    if (refused)
+        f.execute("DROP TRIGGER refuse");
     Walk::click(f, "btnPinfoRegi");
     QCOMPARE(MessageBox::takeCaptured().size(), 0);
     const auto saved = Walk::profile(f);
     QCOMPARE(saved.value("bsc_name"), QStringLiteral("別人"));
     QCOMPARE(saved.value("bsc_pace"), QStringLiteral("80"));
     QCOMPARE(saved.value("cha_footstep"), QStringLiteral("736875"));
-    QCOMPARE(saved.value("cha_count"), QStringLiteral("2"));
+    QCOMPARE(saved.value("cha_count"), challenge);
 }
 
 void TestNextChallenge::withoutChallengeNumber()

@@ -29,6 +29,8 @@ private Q_SLOTS:
     void exportTellsWhichNotesLostCharacters();
     void cancelledExportWritesNothing();
     void refusedExportShowsTheError();
+    void exportOfAHistoryNotOpenShowsTheError_data();
+    void exportOfAHistoryNotOpenShowsTheError();
     void reportWithoutLayoutShowsTheError();
     void reportOpensThePreviewBesideTheWindow();
     void linkOpensTheAddressAndTurnsPurple();
@@ -154,6 +156,46 @@ void TestOutputsWindow::refusedExportShowsTheError()
     QCOMPARE(file.readAll(), QByteArray("kept"));
 }
 
+void TestOutputsWindow::exportOfAHistoryNotOpenShowsTheError_data()
+{
+    QTest::addColumn<bool>("exists");
+    QTest::newRow("a file that exists") << true;
+    QTest::newRow("a new file") << false;
+}
+
+void TestOutputsWindow::exportOfAHistoryNotOpenShowsTheError()
+{
+    QFETCH(bool, exists);
+    // Without a birthday start-up stops before the history is opened.
+    WindowFixture fixture;
+    fixture.writeProfile();
+    fixture.execute(QStringLiteral("UPDATE \"velmoro:gbasic\" SET bsc_birthday = NULL"));
+    QVERIFY(fixture.openShown());
+    QCOMPARE(MessageBox::takeCaptured().size(), 1);
+    const QString path = QDir(fixture.folder()).filePath(QStringLiteral("walk.txt"));
+    if (exists) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("kept");
+    }
+    const QStringList before = QDir(fixture.folder()).entryList(QDir::Files | QDir::Hidden);
+
+    FileDialog::setNextFileName(path);
+    QTest::mouseClick(fixture.find<QPushButton>(QStringLiteral("Button11")), Qt::LeftButton);
+
+    QCOMPARE(FileDialog::lastFilter(), QStringLiteral("テキストファイル(*.txt)"));
+    const QList<MessageBox::Shown> shown = MessageBox::takeCaptured();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.at(0).icon, QMessageBox::Critical);
+    QCOMPARE(shown.at(0).text, QStringLiteral("qryzkrecordSort: データセットが開かれていません."));
+    QCOMPARE(QDir(fixture.folder()).entryList(QDir::Files | QDir::Hidden), before);
+    if (exists) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("kept"));
+    }
+}
+
 void TestOutputsWindow::reportWithoutLayoutShowsTheError()
 {
     WindowFixture fixture;
@@ -233,6 +275,12 @@ void TestOutputsWindow::dailyInputsTakeOnlyTheirCharacters()
         QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(box->text(), shown);
         QTest::keyClick(box, Qt::Key_Backspace);
+        QCOMPARE(box->text(), shown.chopped(1));
+        // Keys that would edit without typing a listed character change nothing.
+        QTest::keyClick(box, Qt::Key_Backspace, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
+        QTest::keyClick(box, Qt::Key_Home);
+        QTest::keyClick(box, Qt::Key_Delete, Qt::ControlModifier);
         QCOMPARE(box->text(), shown.chopped(1));
     }
 }

@@ -55,6 +55,7 @@ private Q_SLOTS:
     void ageOnSelectedDate();
     void refused_data();
     void refused();
+    void refusedByTheStoreKeepsWhatWasTyped();
     void firstSaveCreatesRow();
     void weightSwitch();
     void bannerWaitsForNextEntry();
@@ -81,6 +82,7 @@ void TestProfile::verifyLocked(bool locked)
     for (const QString &input : ProfileInputs) {
         QCOMPARE(f.find(input)->isEnabled(), !locked);
         QCOMPARE(Walk::isYellow(f, input), !locked);
+        QCOMPARE(Walk::isWindowColour(f, input), locked);
     }
     QCOMPARE(f.find("btnPinfoRegi")->isEnabled(), !locked);
     QCOMPARE(f.find("btnPinfoUpdate")->isEnabled(), locked);
@@ -94,6 +96,8 @@ void TestProfile::unlock()
     f.writeProfile();
     QVERIFY(f.openShown());
     const auto stored = Walk::profile(f);
+    // Locked from the start as after a save, in the system window colour.
+    verifyLocked(true);
 
     Walk::click(f, "btnPinfoUpdate");
     verifyLocked(false);
@@ -248,6 +252,53 @@ void TestProfile::refused()
     QCOMPARE(f.text("dbetargetKM"), QStringLiteral("6.5"));
     // Still unlocked, so the box can be corrected and saved again.
     verifyLocked(false);
+}
+
+void TestProfile::refusedByTheStoreKeepsWhatWasTyped()
+{
+    WindowFixture &f = *m_fixture;
+    f.writeProfile();
+    f.execute("CREATE TRIGGER refuse BEFORE UPDATE ON \"velmoro:gbasic\" "
+              "BEGIN SELECT RAISE(ABORT, '書き込めません'); END");
+    QVERIFY(f.openShown());
+    const auto stored = Walk::profile(f);
+    const auto shownTexts = [&f] {
+        QStringList texts;
+        for (const QString &input : ProfileInputs)
+            texts.append(f.text(input));
+        return texts;
+    };
+
+    Walk::click(f, "btnPinfoUpdate");
+    Walk::type(f, "dbeName", "鈴木花子");
+    Walk::type(f, "dbeHeigh", "160.5");
+    Walk::type(f, "dbeWeight", "52");
+    Walk::type(f, "dbePace", "60");
+    Walk::type(f, "dbeTargetFootstep", "9000");
+    Walk::stepArrow(f, "udnYear", 1);
+    const QStringList typed = shownTexts();
+    Walk::click(f, "btnPinfoRegi");
+
+    const QList<MessageBox::Shown> shown = MessageBox::takeCaptured();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.first().icon, QMessageBox::Critical);
+    QVERIFY2(shown.first().text.contains(QStringLiteral("書き込めません")), qPrintable(shown.first().text));
+    QCOMPARE(Walk::profile(f), stored);
+    verifyLocked(false);
+    QCOMPARE(shownTexts(), typed);
+
+    // Once the store takes it, "登録" alone saves what was typed.
+    f.execute("DROP TRIGGER refuse");
+    Walk::click(f, "btnPinfoRegi");
+    QCOMPARE(MessageBox::takeCaptured().size(), 0);
+    verifyLocked(true);
+    const auto saved = Walk::profile(f);
+    QCOMPARE(saved.value("bsc_name"), QStringLiteral("鈴木花子"));
+    QCOMPARE(saved.value("bsc_birthday"), QStringLiteral("1971/05/05"));
+    QCOMPARE(saved.value("bsc_heigh"), QStringLiteral("160.5"));
+    QCOMPARE(saved.value("bsc_weight"), QStringLiteral("52"));
+    QCOMPARE(saved.value("bsc_pace"), QStringLiteral("60"));
+    QCOMPARE(saved.value("tgt_footstep"), QStringLiteral("9000"));
 }
 
 void TestProfile::firstSaveCreatesRow()
