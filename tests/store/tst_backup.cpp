@@ -39,7 +39,7 @@ class TestBackup : public QObject
 
 private Q_SLOTS:
     void makesAVerifiedCopy();
-    void sameSecondGetsTheNextNumber();
+    void sameSecondGetsTheNextNumberAndLeftoversGo();
     void failureLeavesNothing_data();
     void failureLeavesNothing();
     void removesOldOnesOnlyAfterANewOne();
@@ -87,17 +87,20 @@ void TestBackup::makesAVerifiedCopy()
     QCOMPARE(columnTexts(daily, Column::rcd_footstep), QStringList({ "8000", "9000" }));
 }
 
-void TestBackup::sameSecondGetsTheNextNumber()
+void TestBackup::sameSecondGetsTheNextNumberAndLeftoversGo()
 {
     StoreFixture fixture;
     const QString database = fixture.store().filePath();
     Backups::make(database, Morning);
+    // What a crash left of an earlier copy goes with the next one.
+    writeFile(QDir(Backups::folder(database)).filePath(QStringLiteral("orvessa-a1B2c3.part")), "half a copy");
     const QString second = Backups::make(database, Morning);
     QCOMPARE(QFileInfo(second).fileName(), QStringLiteral("orvessa-20090726-093000-2.sqlite"));
     Backups::make(database, Morning.addSecs(1));
     QCOMPARE(namesOf(Backups::list(database)),
         QStringList({ "orvessa-20090726-093001.sqlite", "orvessa-20090726-093000-2.sqlite",
             "orvessa-20090726-093000.sqlite" }));
+    QCOMPARE(filesIn(Backups::folder(database)).size(), 3);
 }
 
 void TestBackup::failureLeavesNothing_data()
