@@ -198,6 +198,11 @@ QString make(const QString &databasePath, const QDateTime &now)
     if (!QDir().mkpath(backups))
         throw failure(QStringLiteral("フォルダ '%1' を作成できません").arg(shown(backups)));
 
+    // A part of a copy is left only by a backup that a crash interrupted: one
+    // program at a time works on a data folder.
+    for (const QString &leftover : QDir(backups).entryList({ QStringLiteral("orvessa-*.part") }, QDir::Files))
+        QFile::remove(QDir(backups).filePath(leftover));
+
     // The engine writes into an empty file of a name no backup has; the file
     // goes with this object unless it gets its backup's name.
     QTemporaryFile temporary(QDir(backups).filePath(QStringLiteral("orvessa-XXXXXX.part")));

@@ -39,9 +39,10 @@ class TestBackup : public QObject
 
 private Q_SLOTS:
     void makesAVerifiedCopy();
-    void sameSecondGetsTheNextNumber();
+    void sameSecondGetsTheNextNumberAndLeftoversGo();
     void failureLeavesNothing_data();
     void failureLeavesNothing();
+    void removesOldOnesOnlyAfterANewOne();
     void listsOnlyBackups();
     void keepingRule_data();
     void keepingRule();
@@ -86,17 +87,20 @@ void TestBackup::makesAVerifiedCopy()
     QCOMPARE(columnTexts(daily, Column::rcd_footstep), QStringList({ "8000", "9000" }));
 }
 
-void TestBackup::sameSecondGetsTheNextNumber()
+void TestBackup::sameSecondGetsTheNextNumberAndLeftoversGo()
 {
     StoreFixture fixture;
     const QString database = fixture.store().filePath();
     Backups::make(database, Morning);
+    // What a crash left of an earlier copy goes with the next one.
+    writeFile(QDir(Backups::folder(database)).filePath(QStringLiteral("orvessa-a1B2c3.part")), "half a copy");
     const QString second = Backups::make(database, Morning);
     QCOMPARE(QFileInfo(second).fileName(), QStringLiteral("orvessa-20090726-093000-2.sqlite"));
     Backups::make(database, Morning.addSecs(1));
     QCOMPARE(namesOf(Backups::list(database)),
         QStringList({ "orvessa-20090726-093001.sqlite", "orvessa-20090726-093000-2.sqlite",
             "orvessa-20090726-093000.sqlite" }));
+    QCOMPARE(filesIn(Backups::folder(database)).size(), 3);
 }
 
 void TestBackup::failureLeavesNothing_data()
@@ -135,6 +139,37 @@ void TestBackup::failureLeavesNothing()
     QCOMPARE(filesIn(dir.path()), QStringList({ "backups", "orvessa.sqlite" }));
     if (QFileInfo(backups).isDir())
         QCOMPARE(filesIn(backups), QStringList());
+}
+
+void TestBackup::removesOldOnesOnlyAfterANewOne()
+{
+    StoreFixture fixture;
+    QTemporaryDir dir;
+    const QString database = dir.filePath(Store::fileName());
+    QVERIFY(QFile::copy(fixture.store().filePath(), database));
+    const QByteArray sound = bytesOf(database);
+    // Eight backups of long ago, more than the rule keeps.
+    QVERIFY(QDir().mkpath(Backups::folder(database)));
+    for (int day = 1; day <= 8; ++day) {
+        const QString name = Backups::fileName(QDateTime(QDate(2008, 1, day), QTime(9, 30)));
+        writeFile(QDir(Backups::folder(database)).filePath(name), "old");
+    }
+    const QStringList old = filesIn(Backups::folder(database));
+
+    // A new one that fails lets none of them go.
+    writeFile(database, QByteArray(4096, 'x'));
+    QVERIFY(errorOf([&] {
+        Backups::make(database, Morning);
+    }).startsWith(QStringLiteral("バックアップを作成できません")));
+    QCOMPARE(filesIn(Backups::folder(database)), old);
+
+    writeFile(database, sound);
+    Backups::make(database, Morning);
+    QCOMPARE(filesIn(Backups::folder(database)),
+        QStringList({ "orvessa-20080103-093000.sqlite", "orvessa-20080104-093000.sqlite",
+            "orvessa-20080105-093000.sqlite", "orvessa-20080106-093000.sqlite",
+            "orvessa-20080107-093000.sqlite", "orvessa-20080108-093000.sqlite",
+            "orvessa-20090726-093000.sqlite" }));
 }
 
 void TestBackup::listsOnlyBackups()

@@ -46,6 +46,8 @@ private Q_SLOTS:
     void failedCreationLeavesNothing_data();
     void failedCreationLeavesNothing();
     void transaction();
+    void reopenAfter_data();
+    void reopenAfter();
     void kinds_data();
     void kinds();
 };
@@ -253,6 +255,51 @@ void TestStore::transaction()
     store.transaction([&] { addDays(store, { { .date = "2009/07/01" }, { .date = "2009/07/02" } }); });
     history.open();
     QCOMPARE(history.rowCount(), 2);
+}
+
+void TestStore::reopenAfter_data()
+{
+    QTest::addColumn<QString>("replacement");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<int>("days"); // -1: the store stays closed
+    QTest::newRow("another of ours") << "ours"
+                                     << "(no error)" << 1;
+    QTest::newRow("replacing fails") << "none"
+                                     << "置き換えに失敗" << 0;
+    QTest::newRow("not ours") << "foreign"
+                              << "は Orvessa のデータベースではないか、壊れています" << -1;
+}
+
+void TestStore::reopenAfter()
+{
+    QFETCH(QString, replacement);
+    QFETCH(QString, error);
+    QFETCH(int, days);
+    StoreFixture fixture;
+    StoreFixture other;
+    addDays(other.store(), { { .date = "2009/07/01" } });
+    const QString path = fixture.store().filePath();
+
+    const QString failure = errorOf([&] {
+        fixture.store().reopenAfter([&] {
+            if (replacement == u"none")
+                throw AppError(QStringLiteral("置き換えに失敗"));
+            QFile::remove(path);
+            if (replacement == u"ours")
+                QVERIFY(QFile::copy(other.store().filePath(), path));
+            else
+                writeFile(path, "not ours");
+        });
+    });
+
+    QVERIFY2(failure.contains(error), qPrintable(failure));
+    Query history(fixture.store(), Statement::zkrecordSort);
+    if (days < 0) {
+        QVERIFY(errorOf([&] { history.open(); }) != QStringLiteral("(no error)"));
+    } else {
+        history.open();
+        QCOMPARE(history.rowCount(), days);
+    }
 }
 
 void TestStore::kinds_data()

@@ -213,6 +213,10 @@ void TestWindowBackup::restoresAnOlderBackup()
     QCOMPARE(historyRows(fixture), 2);
     QCOMPARE(fixture.text("edtRFootstep"), QStringLiteral("8000"));
 
+    // The profile is being edited when the restore comes.
+    Walk::click(fixture, "btnPinfoUpdate");
+    Walk::type(fixture, "dbeName", QStringLiteral("書きかけ"));
+
     MessageBox::setNextAnswer(true);
     withRestoreDialog(fixture, [](RestoreDialog &dialog, QTableWidget &table) {
         QCOMPARE(table.rowCount(), 2);
@@ -242,6 +246,10 @@ void TestWindowBackup::restoresAnOlderBackup()
     QCOMPARE(fixture.text("edtRFootstep"), QString());
     QCOMPARE(fixture.text("dbeRFootstep"), QString());
     QVERIFY(fixture.find<QCheckBox>("ckbUseBFP")->isChecked());
+    QVERIFY(!fixture.find("dbeName")->isEnabled());
+    QVERIFY(!Walk::isYellow(fixture, "dbeName"));
+    QVERIFY(fixture.find("btnPinfoUpdate")->isEnabled());
+    QVERIFY(!fixture.find("btnPinfoRegi")->isEnabled());
     QCOMPARE(Walk::days(fixture, 20090726).size(), 0);
     QCOMPARE(Walk::days(fixture, 20090725).size(), 1);
 
