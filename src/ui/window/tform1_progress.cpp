@@ -117,4 +117,5 @@ void TForm1::btnNextChallengeClick()
 
     reopenNowChallenge();
     reopenStnNavi(*qryStnNavi, Values::toDecimal(ui->edtNowKMSum->text()));
+    followJourney();
 }
