@@ -1,10 +1,10 @@
 // orvessa-bench [days ...]
 //
-// Times the window's start-up (every view and chart) and one daily entry with
-// its full refresh on a history of each given length (default 3650 and 36500
-// days), and beside each the floor: the same SQLite statements executed and
-// read through with no window. Prints each figure, its ratio to the floor,
-// and the peak memory.
+// Times the window's start-up (every view and chart), one daily entry with
+// its full refresh and the opening of the journey window on a history of each
+// given length (default 3650 and 36500 days), and beside each the floor: the
+// same SQLite statements executed and read through with no window. Prints
+// each figure, its ratio to the floor, and the peak memory.
 #include "core/clock.h"
 #include "sampledata.h"
 #include "store/backup.h"
@@ -14,7 +14,9 @@
 #include "ui/widgets/messagebox.h"
 #include "ui/window/tform1.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
@@ -30,6 +32,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -45,10 +48,13 @@ public:
 
 QTextStream out(stdout);
 
-double medianMs(int runs, const std::function<void()> &work)
+// Runs prepare untimed, then times work, runs times over.
+double medianMs(int runs, const std::function<void()> &work, const std::function<void()> &prepare = {})
 {
     std::vector<double> times;
     for (int i = 0; i < runs; ++i) {
+        if (prepare)
+            prepare();
         QElapsedTimer timer;
         timer.start();
         work();
@@ -107,6 +113,19 @@ struct Floor
         readThrough(db, Catalogue::text(Statement::ChallengeRecord));
         readThrough(db, Catalogue::text(Statement::NowSum), { { Column::cha_count, challenge } });
         readThrough(db, Catalogue::text(Statement::StnNavi), { { "NowKM", nowKmUnits } });
+    }
+
+    // What the journey window reads: the stations, the challenges, the
+    // current one's days and the last 28 days.
+    void journey(const QDate &today)
+    {
+        const auto key
+            = [](const QDate &date) { return date.year() * 10000 + date.month() * 100 + date.day(); };
+        readThrough(db, Catalogue::selectTable(Schema::StationTable));
+        readThrough(db, Catalogue::text(Statement::ChallengeRecord));
+        readThrough(db, Catalogue::text(Statement::NowChaSort), { { Column::cha_count, challenge } });
+        readThrough(db, Catalogue::text(Statement::RecentDays),
+            { { "fromint", key(today.addDays(-27)) }, { "toint", key(today) } });
     }
 
     void startUp(int dateKey)
@@ -206,6 +225,30 @@ void bench(int days)
     const double entryMs = medianMs(5, enter);
     const double entryFloorMs = medianMs(5, [&] { floor.entry(todayKey, count++); });
     report("daily entry with refresh", entryMs, entryFloorMs);
+
+    // The journey window: made, filled and shown the first time it is asked
+    // for, on a window just started; after that only filled again and shown.
+    std::unique_ptr<TForm1> fresh;
+    const auto openJourney = [&](TForm1 &on) {
+        on.findChild<QAction *>(QStringLiteral("actJourney"))->trigger();
+        QApplication::processEvents();
+    };
+    const double journeyMs = medianMs(
+        3, [&] { openJourney(*fresh); },
+        [&] {
+            fresh.reset();
+            fresh = std::make_unique<TForm1>(folder.path(), clock);
+            fresh->show();
+            QApplication::processEvents();
+        });
+    fresh.reset();
+    const double journeyFloorMs = medianMs(5, [&] { floor.journey(Today); });
+    report("journey window, first", journeyMs, journeyFloorMs);
+    openJourney(window);
+    auto *journey = window.findChild<QDialog *>(QStringLiteral("JourneyDialog"));
+    const double journeyAgainMs = medianMs(
+        5, [&] { openJourney(window); }, [&] { journey->close(); });
+    report("journey window, again", journeyAgainMs, journeyFloorMs);
 
     for (const MessageBox::Shown &shown : MessageBox::takeCaptured())
         out << "  message: " << shown.text << Qt::endl;

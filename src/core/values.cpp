@@ -228,6 +228,11 @@ QString percentText(Decimal value)
     return unitsText(value.roundedHundredths(), 100, 2, 2, true);
 }
 
+QString tenthsText(Decimal value)
+{
+    return unitsText(qint64(divideRoundHalfEven(value.units(), Decimal::Scale / 10)), 10, 1, 1, false);
+}
+
 QString dateText(const QDate &date)
 {
     if (!date.isValid())

@@ -33,6 +33,7 @@ QDate toDate(const QString &text);
 QString integerText(qint64 value); // "-1234"
 QString decimalText(Decimal value); // "589.5", "65", "8.6415", "-0.0001"
 QString percentText(Decimal value); // two decimals, halves to even, grouped: "1,234.50"
+QString tenthsText(Decimal value); // one decimal, halves to even: "402.8", "6.0"
 QString dateText(const QDate &date); // "2009/07/26", whatever the system locale
 QString weekdayText(const QDate &date); // "日" "月" "火" "水" "木" "金" "土"
 QString dateTimeText(const QDateTime &dateTime); // "2009/07/26 21:05:09"; the time left out at midnight

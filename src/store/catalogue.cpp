@@ -67,6 +67,10 @@ constexpr Entry Entries[] = {
         uR"sql(SELECT sum(rcd_footstep>>32)||' '||sum(rcd_footstep&4294967295)||' '||count(rcd_footstep) as "sum(rcd_footstep)",sum(rcd_km>>32)||' '||sum(rcd_km&4294967295)||' '||count(rcd_km) as "sum(rcd_km)" FROM "velmoro:zkrecord" where cha_count=:cha_count)sql" },
     { Statement::StnNavi, u"qryStnNavi",
         uR"(SELECT stn_number,stn_name,distance,1 as pass FROM "velmoro" where distance<=:NowKM union all SELECT stn_number,stn_name,distance,0 as pass from "velmoro" where distance>:NowKM )" },
+    // The days of every challenge between two date keys, for the journey's
+    // recent pace; the date key's index keeps it quick on a long history.
+    { Statement::RecentDays, u"qryRecentDays",
+        uR"(SELECT rcd_date,rcd_km FROM "velmoro:zkrecord" where rcd_dateInt>=:fromint and rcd_dateInt<=:toint order by rcd_date)" },
 };
 
 const Entry &entry(Statement statement)

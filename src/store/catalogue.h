@@ -20,14 +20,15 @@ enum class Statement {
     ChallengeRecord, // qryChallengeRecord
     NowSum, // qryNowSum
     StnNavi, // qryStnNavi
+    RecentDays, // qryRecentDays
 };
 
 namespace Catalogue {
 
-inline constexpr std::array<Statement, 12> Statements { Statement::InputDate, Statement::WalkRecordUpdate,
+inline constexpr std::array<Statement, 13> Statements { Statement::InputDate, Statement::WalkRecordUpdate,
     Statement::WeightUpdate, Statement::BFPUpdate, Statement::zkrecordSort, Statement::NowChaSort,
     Statement::YMsort, Statement::FootstepBest, Statement::FootstepWorst, Statement::ChallengeRecord,
-    Statement::NowSum, Statement::StnNavi };
+    Statement::NowSum, Statement::StnNavi, Statement::RecentDays };
 
 QString text(Statement statement);
 QString name(Statement statement); // "qryInputDate"

@@ -46,6 +46,8 @@ private Q_SLOTS:
     void decimalText();
     void percentText_data();
     void percentText();
+    void tenthsText_data();
+    void tenthsText();
     void textsReadBack_data();
     void textsReadBack();
     void dateText();
@@ -338,6 +340,25 @@ void TestValues::percentText()
     QFETCH(qint64, units);
     QFETCH(QString, expected);
     QCOMPARE(Values::percentText(Decimal::fromUnits(units)), expected);
+}
+
+void TestValues::tenthsText_data()
+{
+    QTest::addColumn<qint64>("units");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("whole keeps its decimal") << qint64(60000) << "6.0";
+    QTest::newRow("rounded down") << qint64(4028123) << "402.8";
+    QTest::newRow("rounded up") << qint64(64499) << "6.4";
+    QTest::newRow("half to even, down") << qint64(4500) << "0.4";
+    QTest::newRow("half to even, up") << qint64(3500) << "0.4";
+    QTest::newRow("negative") << qint64(-15100) << "-1.5";
+}
+
+void TestValues::tenthsText()
+{
+    QFETCH(qint64, units);
+    QFETCH(QString, expected);
+    QCOMPARE(Values::tenthsText(Decimal::fromUnits(units)), expected);
 }
 
 void TestValues::textsReadBack_data()

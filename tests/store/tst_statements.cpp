@@ -22,6 +22,7 @@ private Q_SLOTS:
     void dayLookup();
     void orders_data();
     void orders();
+    void recentDays();
     void monthSummary();
     void challengeSummary();
     void averagesRoundHalvesToEven();
@@ -60,7 +61,7 @@ void TestStatements::names()
     QCOMPARE(names,
         QStringList({ "qryInputDate", "qryWalkRecordUpdate", "qryWeightUpdate", "qryBFPUpdate",
             "qryzkrecordSort", "qryNowChaSort", "qryYMsort", "qryFootstepBest", "qryFootstepWorst",
-            "qryChallengeRecord", "qryNowSum", "qryStnNavi" }));
+            "qryChallengeRecord", "qryNowSum", "qryStnNavi", "qryRecentDays" }));
     // The two texts that have always ended with a blank keep it.
     for (Statement statement : Catalogue::Statements) {
         const bool blank = statement == Statement::InputDate || statement == Statement::StnNavi;
@@ -85,6 +86,7 @@ void TestStatements::parameterNames_data()
     QTest::newRow("qryNowSum") << Statement::NowSum << QStringList { "cha_count" };
     // Twice in the text, once as a parameter.
     QTest::newRow("qryStnNavi") << Statement::StnNavi << QStringList { "NowKM" };
+    QTest::newRow("qryRecentDays") << Statement::RecentDays << QStringList { "fromint", "toint" };
 }
 
 void TestStatements::parameterNames()
@@ -206,6 +208,22 @@ void TestStatements::orders()
     query.open();
     QCOMPARE(columnTexts(query, QStringLiteral("rcd_date")), dates);
     QCOMPARE(query.currentRow(), dates.isEmpty() ? -1 : 0);
+}
+
+// Both ends belong to the range, and every challenge's days are in it.
+void TestStatements::recentDays()
+{
+    addDays(store(),
+        { { .cha = 2, .date = "2009/07/03", .km = "3" }, { .cha = 1, .date = "2009/06/30", .km = "0.5" },
+            { .cha = 1, .date = "2009/07/01", .km = "1.25" },
+            { .cha = 2, .date = "2009/07/04", .km = "4" } });
+    Query query(store(), Statement::RecentDays);
+    query.setInteger(QStringLiteral("fromint"), 20090701);
+    query.setInteger(QStringLiteral("toint"), 20090703);
+    query.open();
+    QCOMPARE(rowTexts(query), QStringList({ "2009/07/01|1.25", "2009/07/03|3" }));
+    QCOMPARE(query.column(0).kind, FieldKind::Date);
+    QCOMPARE(query.column(1).kind, FieldKind::Decimal);
 }
 
 void TestStatements::monthSummary()

@@ -7,6 +7,7 @@
 #include "store/schema.h"
 #include "store/store.h"
 #include "store/table.h"
+#include "ui/journey/journeydialog.h"
 #include "ui/widgets/homepage.h"
 #include "ui/widgets/messagebox.h"
 
@@ -82,6 +83,7 @@ TForm1::~TForm1()
     // What shows the datasets goes first, then the datasets, then the store
     // they read. A table row begun and not committed is dropped with its
     // table; nothing is written on the way out.
+    delete m_journey;
     delete ui->PageControl1;
     for (QObject *dataset : std::initializer_list<QObject *> { tblRailroad, tblWalkRecord, tblBasic,
              qryInputDate, qryWalkRecordUpdate, qryWeightUpdate, qryBFPUpdate, qryzkrecordSort, qryNowChaSort,
@@ -218,6 +220,7 @@ void TForm1::connectHandlers()
     onTrigger(ui->actBackupNow, &TForm1::backupNow);
     onTrigger(ui->actRestore, &TForm1::restoreFromBackup);
     onTrigger(ui->actQuit, &TForm1::Button26Click);
+    onTrigger(ui->actJourney, &TForm1::showJourney);
     onTrigger(ui->actUserGuide, &TForm1::showUserGuide);
     onTrigger(ui->actAbout, &TForm1::showAbout);
 

@@ -5,6 +5,7 @@
 #include <memory>
 
 class Clock;
+class JourneyDialog;
 class QLineEdit;
 class Query;
 class Store;
@@ -87,6 +88,10 @@ private:
     void Button12Click();
     void Label112Click();
     void installKeyFilters();
+    // The journey window: opened from the menu, told of every change of the
+    // walk while it is shown.
+    void showJourney();
+    void followJourney();
 
     // Runs a handler; an AppError ends it and goes to the error display.
     void runHandler(void (TForm1::*handler)());
@@ -130,4 +135,7 @@ private:
     Query *qryChallengeRecord = nullptr;
     Query *qryNowSum = nullptr;
     Query *qryStnNavi = nullptr;
+
+    // Made when first asked for; it reads the store, so it goes before it.
+    JourneyDialog *m_journey = nullptr;
 };

@@ -118,6 +118,7 @@ void TForm1::btnWalkRecordClick()
     reopenHistory();
     reopenNowChallenge();
     reopenSummaries();
+    followJourney();
     runProgress(true);
 }
 

@@ -70,4 +70,6 @@ void TForm1::btnPinfoRegiClick()
     ui->ckbUseWeight->setEnabled(false);
     ui->ckbUseBFP->setEnabled(false);
     applyEntryState();
+    // The target distance per day is the journey's pace when too few days are recent.
+    followJourney();
 }

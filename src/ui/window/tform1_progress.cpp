@@ -115,4 +115,5 @@ void TForm1::btnNextChallengeClick()
 
     reopenNowChallenge();
     reopenStnNavi(*qryStnNavi, Values::toDecimal(ui->edtNowKMSum->text()));
+    followJourney();
 }

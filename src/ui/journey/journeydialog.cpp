@@ -1,0 +1,192 @@
+#include "ui/journey/journeydialog.h"
+#include "ui_journeydialog.h"
+
+#include "core/apperror.h"
+#include "core/clock.h"
+#include "core/values.h"
+#include "store/query.h"
+#include "store/schema.h"
+#include "store/table.h"
+#include "ui/widgets/messagebox.h"
+#include "walklog/datekeys.h"
+#include "walklog/journey.h"
+
+#include <QHeaderView>
+
+#include <algorithm>
+
+namespace {
+
+enum GridColumn { NumberColumn, NameColumn, DistanceColumn, DateColumn, DayColumn, StateColumn };
+
+const QColor ForecastGrey(128, 128, 128);
+
+QList<Journey::Station> stationsOf(const Dataset &table)
+{
+    const int number = table.requireColumn(Column::stn_number);
+    const int name = table.requireColumn(Column::stn_name);
+    const int distance = table.requireColumn(Column::distance);
+    QList<Journey::Station> stations;
+    for (int row = 0; row < table.rowCount(); ++row)
+        stations.append({ int(table.value(row, number).toLongLong()), table.text(row, name),
+            table.decimal(row, distance).value_or(Decimal()) });
+    return stations;
+}
+
+QList<Journey::Day> daysOf(const Dataset &days)
+{
+    const int date = days.requireColumn(Column::rcd_date);
+    const int km = days.requireColumn(Column::rcd_km);
+    QList<Journey::Day> result;
+    result.reserve(days.rowCount());
+    for (int row = 0; row < days.rowCount(); ++row)
+        result.append({ days.value(row, date).toDate(), days.decimal(row, km).value_or(Decimal()) });
+    return result;
+}
+
+int dateKeyOf(const QDate &date)
+{
+    return DateKeys::dateKey(Values::dateText(date));
+}
+
+QTableWidgetItem *cell(const QString &text, Qt::Alignment alignment, bool forecast)
+{
+    auto *item = new QTableWidgetItem(text);
+    item->setTextAlignment(alignment | Qt::AlignVCenter);
+    if (forecast) {
+        item->setForeground(ForecastGrey);
+        QFont font = item->font();
+        font.setItalic(true);
+        item->setFont(font);
+    }
+    return item;
+}
+
+} // namespace
+
+JourneyDialog::JourneyDialog(Store &store, const Clock &clock, QWidget *parent)
+    : QDialog(parent)
+    , ui(std::make_unique<Ui::JourneyDialog>())
+    , m_clock(clock)
+    , m_stations(std::make_unique<Table>(store, Schema::StationTable))
+    , m_challenges(std::make_unique<Query>(store, Statement::ChallengeRecord))
+    , m_days(std::make_unique<Query>(store, Statement::NowChaSort))
+    , m_recentDays(std::make_unique<Query>(store, Statement::RecentDays))
+{
+    ui->setupUi(this);
+    QHeaderView *header = ui->tblJourney->horizontalHeader();
+    for (const auto &[column, width] : { std::pair { NumberColumn, 48 }, std::pair { NameColumn, 140 },
+             std::pair { DistanceColumn, 100 }, std::pair { DateColumn, 100 }, std::pair { DayColumn, 60 } })
+        header->resizeSection(column, width);
+
+    m_stations->open();
+
+    connect(ui->cmbJourneyChallenge, &QComboBox::currentIndexChanged, this, [this] {
+        try {
+            showChosen();
+        } catch (const AppError &error) {
+            showError(this, error.message());
+        }
+    });
+}
+
+JourneyDialog::~JourneyDialog() = default;
+
+void JourneyDialog::follow(const Context &context)
+{
+    const bool newChallenge = !m_followed || context.currentChallenge != m_context.currentChallenge;
+    const int keep = chosenChallenge();
+    m_context = context;
+    m_followed = true;
+    fillChallenges(newChallenge ? context.currentChallenge : keep);
+    showChosen();
+}
+
+void JourneyDialog::fillChallenges(int choose)
+{
+    m_challenges->close();
+    m_challenges->open();
+    const int number = m_challenges->requireColumn(Column::cha_count);
+    const int first = m_challenges->requireColumn(QStringLiteral("MIN(rcd_date)"));
+    const int last = m_challenges->requireColumn(QStringLiteral("MAX(rcd_date)"));
+
+    // Every challenge with days, and the current one also before its first day.
+    QList<std::pair<int, QString>> entries;
+    for (int row = 0; row < m_challenges->rowCount(); ++row) {
+        const int challenge = int(m_challenges->value(row, number).toLongLong());
+        entries.append({ challenge,
+            QStringLiteral("第%1回 %2〜%3")
+                .arg(challenge)
+                .arg(m_challenges->text(row, first), m_challenges->text(row, last)) });
+    }
+    const int current = m_context.currentChallenge;
+    if (std::none_of(
+            entries.cbegin(), entries.cend(), [&](const auto &entry) { return entry.first == current; })) {
+        const auto at = std::find_if(
+            entries.cbegin(), entries.cend(), [&](const auto &entry) { return entry.first > current; });
+        entries.insert(at, { current, QStringLiteral("第%1回").arg(current) });
+    }
+
+    QComboBox *combo = ui->cmbJourneyChallenge;
+    const QSignalBlocker blocker(combo);
+    combo->clear();
+    for (const auto &[challenge, text] : entries)
+        combo->addItem(challenge == current ? text + QStringLiteral("（挑戦中）") : text, challenge);
+    const int index = combo->findData(choose);
+    combo->setCurrentIndex(index >= 0 ? index : combo->findData(current));
+}
+
+int JourneyDialog::chosenChallenge() const
+{
+    const QVariant data = ui->cmbJourneyChallenge->currentData();
+    return data.isValid() ? data.toInt() : m_context.currentChallenge;
+}
+
+void JourneyDialog::showChosen()
+{
+    const int challenge = chosenChallenge();
+    m_days->close();
+    m_days->setInteger(Column::cha_count, challenge);
+    m_days->open();
+    const QList<Journey::Day> days = daysOf(*m_days);
+    const QDate today = m_clock.now().date();
+
+    // Only the current challenge goes on; an earlier one gets no forecast.
+    std::optional<Journey::Pace> pace;
+    if (challenge == m_context.currentChallenge) {
+        m_recentDays->close();
+        m_recentDays->setInteger(
+            QStringLiteral("fromint"), dateKeyOf(today.addDays(-(Journey::PaceWindowDays - 1))));
+        m_recentDays->setInteger(QStringLiteral("toint"), dateKeyOf(today));
+        m_recentDays->open();
+        pace = Journey::pace(daysOf(*m_recentDays), today, m_context.targetPerDay);
+    }
+
+    const Journey::Walk walk = Journey::walk(stationsOf(*m_stations), days, pace, today);
+    QTableWidget *grid = ui->tblJourney;
+    grid->setRowCount(int(walk.lines.size()));
+    int firstAhead = -1;
+    for (int row = 0; row < walk.lines.size(); ++row) {
+        const Journey::Line &line = walk.lines.at(row);
+        const bool forecast = !line.reached && pace;
+        if (!line.reached && firstAhead < 0)
+            firstAhead = row;
+        const QString state = line.reached ? QStringLiteral("通過")
+                                           : (pace ? QStringLiteral("予定") : QStringLiteral("未到達"));
+        grid->setItem(
+            row, NumberColumn, cell(QString::number(line.station.number), Qt::AlignRight, forecast));
+        grid->setItem(row, NameColumn, cell(line.station.name, Qt::AlignLeft, forecast));
+        grid->setItem(
+            row, DistanceColumn, cell(Values::decimalText(line.station.distance), Qt::AlignRight, forecast));
+        grid->setItem(row, DateColumn,
+            cell(line.date ? Values::dateText(*line.date) : QString(), Qt::AlignHCenter, forecast));
+        grid->setItem(row, DayColumn,
+            cell(line.dayNumber ? QString::number(*line.dayNumber) : QString(), Qt::AlignRight, forecast));
+        grid->setItem(row, StateColumn, cell(state, Qt::AlignHCenter, forecast));
+    }
+    // The next station in sight.
+    if (firstAhead >= 0)
+        grid->scrollToItem(grid->item(firstAhead, 0), QAbstractItemView::PositionAtCenter);
+
+    ui->lblForecast->setText(Journey::summary(walk, pace));
+}

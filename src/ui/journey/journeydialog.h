@@ -1,0 +1,58 @@
+#pragma once
+
+#include "core/decimal.h"
+
+#include <QDialog>
+
+#include <memory>
+
+class Clock;
+class Query;
+class Store;
+class Table;
+
+namespace Ui {
+class JourneyDialog;
+}
+
+// The journey of one challenge, station by station: the day each was reached
+// and, for the current challenge, when the stations ahead will be reached at
+// the present pace. It keeps nothing of its own; it reads the store again
+// whenever the window says the walk has changed.
+class JourneyDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // What the journey is read against: the profile's challenge and target
+    // distance per day.
+    struct Context
+    {
+        int currentChallenge = 0;
+        Decimal targetPerDay;
+    };
+
+    // Reads the station table once; its rows never change while the program
+    // runs. Today comes from clock each time a challenge is shown.
+    JourneyDialog(Store &store, const Clock &clock, QWidget *parent = nullptr);
+    ~JourneyDialog() override;
+
+    // Reads the challenges and the chosen one's days again. The choice stays
+    // unless the current challenge is another than before; then it is the
+    // current one. Engine failures are thrown as AppError.
+    void follow(const Context &context);
+
+private:
+    void fillChallenges(int choose);
+    int chosenChallenge() const;
+    void showChosen();
+
+    std::unique_ptr<Ui::JourneyDialog> ui;
+    const Clock &m_clock;
+    std::unique_ptr<Table> m_stations;
+    std::unique_ptr<Query> m_challenges;
+    std::unique_ptr<Query> m_days;
+    std::unique_ptr<Query> m_recentDays;
+    Context m_context;
+    bool m_followed = false;
+};

@@ -1,0 +1,34 @@
+// The journey window: which day each station was reached, and when the ones
+// ahead will be.
+#include "ui/window/tform1.h"
+#include "ui_tform1.h"
+
+#include "core/values.h"
+#include "ui/journey/journeydialog.h"
+
+namespace {
+
+JourneyDialog::Context contextOf(const QString &challenge, const QString &targetKm)
+{
+    return { Values::toInteger(challenge), Values::toDecimal(targetKm) };
+}
+
+} // namespace
+
+void TForm1::showJourney()
+{
+    const JourneyDialog::Context context = contextOf(ui->dbeChacount->text(), ui->dbetargetKM->text());
+    if (!m_journey)
+        m_journey = new JourneyDialog(*m_store, m_clock, this);
+    m_journey->follow(context);
+    m_journey->show();
+    m_journey->raise();
+    m_journey->activateWindow();
+}
+
+void TForm1::followJourney()
+{
+    // A closed journey window is read again when it is next opened.
+    if (m_journey && m_journey->isVisible())
+        m_journey->follow(contextOf(ui->dbeChacount->text(), ui->dbetargetKM->text()));
+}

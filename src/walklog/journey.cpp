@@ -1,0 +1,139 @@
+#include "walklog/journey.h"
+
+#include "core/values.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace Journey {
+
+namespace {
+
+// Whole days needed, rounded up: left × days ÷ km.
+std::optional<qint64> daysNeeded(Decimal left, const Pace &pace)
+{
+    if (left <= Decimal())
+        return 0;
+    if (pace.isZero())
+        return std::nullopt;
+    const __int128 numerator = __int128(left.units()) * pace.days;
+    const __int128 denominator = pace.km.units();
+    const __int128 whole = (numerator + denominator - 1) / denominator;
+    // Beyond any date the calendar can hold.
+    if (whole > __int128(1) << 40)
+        return std::nullopt;
+    return qint64(whole);
+}
+
+int dayNumber(const QDate &first, const QDate &date)
+{
+    return int(first.daysTo(date)) + 1;
+}
+
+QString paceText(const Pace &pace)
+{
+    const QString perDay = Values::tenthsText(pace.perDayTenths());
+    if (pace.source == Pace::Source::Recent)
+        return QStringLiteral("直近%1日の平均 %2 km/日").arg(PaceWindowDays).arg(perDay);
+    return QStringLiteral("直近%1日の記録が %2 日で %3 日に満たないため、目標の %4 km/日")
+        .arg(PaceWindowDays)
+        .arg(pace.recentDays)
+        .arg(PaceMinimumDays)
+        .arg(perDay);
+}
+
+} // namespace
+
+Decimal Pace::perDayTenths() const
+{
+    return Decimal::fromUnits(qint64(divideRoundHalfEven(km.units(), __int128(days) * (Decimal::Scale / 10)))
+        * (Decimal::Scale / 10));
+}
+
+Pace pace(const QList<Day> &days, const QDate &today, Decimal targetPerDay)
+{
+    const QDate from = today.addDays(-(PaceWindowDays - 1));
+    Decimal sum;
+    int count = 0;
+    for (const Day &day : days) {
+        if (day.date >= from && day.date <= today) {
+            sum = sum + day.km;
+            ++count;
+        }
+    }
+    if (count >= PaceMinimumDays)
+        return { Pace::Source::Recent, sum, count, count };
+    return { Pace::Source::Target, targetPerDay, 1, count };
+}
+
+std::optional<QDate> forecastDate(Decimal left, const Pace &pace, const QDate &today)
+{
+    const std::optional<qint64> whole = daysNeeded(left, pace);
+    if (!whole)
+        return std::nullopt;
+    const QDate date = today.addDays(*whole);
+    if (!date.isValid())
+        return std::nullopt;
+    return date;
+}
+
+Walk walk(const QList<Station> &stations, const QList<Day> &days, const std::optional<Pace> &pace,
+    const QDate &today)
+{
+    Walk result;
+    result.recordedDays = int(days.size());
+    if (!days.isEmpty())
+        result.firstDay = days.first().date;
+
+    // The furthest point after each day, from the start at 0: a day that
+    // lowers the total never takes back a station already reached, and a
+    // station at the start counts as reached on the first day.
+    std::vector<Decimal> furthest;
+    furthest.reserve(std::size_t(days.size()));
+    Decimal best;
+    for (const Day &day : days) {
+        result.total = result.total + day.km;
+        best = std::max(best, result.total);
+        furthest.push_back(best);
+    }
+
+    for (const Station &station : stations) {
+        Line line;
+        line.station = station;
+        const auto found = std::lower_bound(furthest.cbegin(), furthest.cend(), station.distance);
+        if (found != furthest.cend()) {
+            const Day &day = days.at(qsizetype(found - furthest.cbegin()));
+            line.reached = true;
+            line.date = day.date;
+        } else if (pace) {
+            line.date = forecastDate(station.distance - result.total, *pace, today);
+        }
+        if (line.date && result.firstDay)
+            line.dayNumber = dayNumber(*result.firstDay, *line.date);
+        result.lines.append(line);
+    }
+    result.finished = !result.lines.isEmpty() && result.lines.last().reached;
+    return result;
+}
+
+QString summary(const Walk &walk, const std::optional<Pace> &pace)
+{
+    if (walk.lines.isEmpty())
+        return QString();
+    const Line &goal = walk.lines.last();
+    const QString name = goal.station.name;
+    if (goal.reached) {
+        return QStringLiteral("%1 に%2に到着しました。%3 日かかりました")
+            .arg(Values::dateText(*goal.date), name)
+            .arg(*goal.dayNumber);
+    }
+    const QString left = Values::tenthsText(goal.station.distance - walk.total);
+    if (!pace)
+        return QStringLiteral("この挑戦は%1の %2 km 手前で終わりました").arg(name, left);
+    const QString head = QStringLiteral("%1まで あと %2 km。").arg(name, left);
+    if (!goal.date)
+        return head + paceText(*pace) + QStringLiteral("では、到着日を予想できません");
+    return head + paceText(*pace) + QStringLiteral("で %1 に到着予定").arg(Values::dateText(*goal.date));
+}
+
+} // namespace Journey
