@@ -1,10 +1,16 @@
 #pragma once
 
+#include <QHash>
 #include <QWidget>
 
 #include <memory>
 
 class Clock;
+class LineChart;
+class QChartView;
+class QPicture;
+class QSettings;
+class QSizeF;
 class Query;
 class Store;
 class Table;
@@ -81,9 +87,25 @@ private:
     void reopenSummaries();
     // Grids and charts onto their datasets.
     void bindViews();
-    // CSV export, printed report, home-page link and the key filters.
+    // The extra chart lines, switched in the view menu and remembered.
+    void showMovingAverage();
+    void showTargetLine();
+    // The moving average and the target lines as the switches and the
+    // profile's target say.
+    void applyChartLines();
+    // The charts of the page in front as one picture.
+    void saveChartImage();
+    void updateChartImageCommand();
+    // The window's chart of that name drawn into a new view; an unknown name
+    // is an AppError.
+    LineChart *makeChart(const QString &name, QChartView *view);
+    // A chart for the report: drawn afresh at the box's size, lines as shown.
+    QPicture reportChart(const QString &name, const QSizeF &millimetres);
+    // CSV export, printed report, the report as a PDF, home-page link and the
+    // key filters.
     void Button11Click();
     void Button12Click();
+    void savePdf();
     void Label112Click();
     void installKeyFilters();
 
@@ -104,6 +126,10 @@ private:
     std::unique_ptr<Store> m_store;
     // Why the store could not be opened; handlers that need it report this.
     QString m_storeError;
+    // The window's own settings, in the data folder beside the database.
+    std::unique_ptr<QSettings> m_settings;
+    // The line charts by the names of their views.
+    QHash<QString, LineChart *> m_charts;
 
     // The datasets, named as the store names them.
     Table *tblRailroad = nullptr;
