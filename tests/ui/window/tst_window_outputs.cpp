@@ -39,6 +39,7 @@ private Q_SLOTS:
     void reportWithoutLayoutShowsTheError();
     void reportOpensThePreviewBesideTheWindow();
     void pdfHasThePreviewsPagesAndTheCharts();
+    void pdfOfAnUnknownChartShowsTheError();
     void linkOpensTheAddressAndTurnsPurple();
     void dailyInputsTakeOnlyTheirCharacters();
 
@@ -288,6 +289,26 @@ void TestOutputsWindow::pdfHasThePreviewsPagesAndTheCharts()
         qPrintable(charts));
     // The charts are lines and text, not pictures.
     QVERIFY(!Pdf::hasImages(path));
+}
+
+void TestOutputsWindow::pdfOfAnUnknownChartShowsTheError()
+{
+    WindowFixture fixture;
+    QVERIFY(openWithTwoDays(fixture));
+    QFile layout(QDir(fixture.folder()).filePath(ReportProject::FileName));
+    QVERIFY(layout.open(QIODevice::WriteOnly));
+    layout.write("[column]\nfield = rcd_date\n[chart]\nchart = DBChart9\n");
+    layout.close();
+    ReportProject::setDefaultFolder(fixture.folder());
+    const QString path = QDir(fixture.folder()).filePath(QStringLiteral("walk.pdf"));
+
+    save(fixture, QStringLiteral("actSavePdf"), path);
+
+    const QList<MessageBox::Shown> shown = MessageBox::takeCaptured();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.at(0).text,
+        QStringLiteral("The report names the chart \"DBChart9\", which the window does not have."));
+    QVERIFY(!QFile::exists(path));
 }
 
 void TestOutputsWindow::linkOpensTheAddressAndTurnsPurple()
