@@ -233,6 +233,16 @@ QString tenthsText(Decimal value)
     return unitsText(qint64(divideRoundHalfEven(value.units(), Decimal::Scale / 10)), 10, 1, 1, false);
 }
 
+QString groupedText(Decimal value, int decimals)
+{
+    decimals = std::clamp(decimals, 0, 4);
+    qint64 scale = 1;
+    for (int i = 0; i < decimals; ++i)
+        scale *= 10;
+    const qint64 units = qint64(divideRoundHalfEven(value.units(), Decimal::Scale / scale));
+    return unitsText(units, scale, decimals, decimals, true);
+}
+
 QString dateText(const QDate &date)
 {
     if (!date.isValid())

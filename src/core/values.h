@@ -34,6 +34,9 @@ QString integerText(qint64 value); // "-1234"
 QString decimalText(Decimal value); // "589.5", "65", "8.6415", "-0.0001"
 QString percentText(Decimal value); // two decimals, halves to even, grouped: "1,234.50"
 QString tenthsText(Decimal value); // one decimal, halves to even: "402.8", "6.0"
+// Rounded to 0 to 4 decimals, halves to even, grouped, trailing zeros kept:
+// "9,730" (0), "68.2" (1).
+QString groupedText(Decimal value, int decimals);
 QString dateText(const QDate &date); // "2009/07/26", whatever the system locale
 QString weekdayText(const QDate &date); // "日" "月" "火" "水" "木" "金" "土"
 QString dateTimeText(const QDateTime &dateTime); // "2009/07/26 21:05:09"; the time left out at midnight

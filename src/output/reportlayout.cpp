@@ -10,7 +10,7 @@
 
 namespace {
 
-enum class Section { None, Page, Table, Text, Column, Totals };
+enum class Section { None, Page, Table, Text, Column, Totals, Chart };
 
 class Parser
 {
@@ -84,6 +84,9 @@ private:
         case Section::Totals:
             setTotals(key, value);
             break;
+        case Section::Chart:
+            setChart(key, value);
+            break;
         }
     }
 
@@ -100,10 +103,14 @@ private:
         } else if (name == u"column") {
             m_section = Section::Column;
             m_layout.columns.append(ReportLayout::Column());
-            m_columnLine = m_line;
+            m_entryLine = m_line;
         } else if (name == u"totals") {
             m_section = Section::Totals;
             m_layout.totals.emplace();
+        } else if (name == u"chart") {
+            m_section = Section::Chart;
+            m_layout.charts.append(ReportLayout::Chart());
+            m_entryLine = m_line;
         } else {
             fail(QStringLiteral("unknown section [%1]").arg(name));
         }
@@ -112,8 +119,12 @@ private:
     void finishEntry()
     {
         if (m_section == Section::Column && m_layout.columns.constLast().field.isEmpty()) {
-            m_line = m_columnLine;
+            m_line = m_entryLine;
             fail(QStringLiteral("the [column] has no field"));
+        }
+        if (m_section == Section::Chart && m_layout.charts.constLast().name.isEmpty()) {
+            m_line = m_entryLine;
+            fail(QStringLiteral("the [chart] has no chart"));
         }
     }
 
@@ -202,6 +213,18 @@ private:
         }
     }
 
+    void setChart(const QString &key, const QString &value)
+    {
+        ReportLayout::Chart &chart = m_layout.charts.last();
+        if (key == u"chart") {
+            chart.name = value;
+        } else if (key == u"height") {
+            chart.height = positive(key, value);
+        } else {
+            unknownKey(key);
+        }
+    }
+
     [[noreturn]] void unknownKey(const QString &key) const
     {
         fail(QStringLiteral("unknown setting \"%1\"").arg(key));
@@ -285,7 +308,7 @@ private:
     ReportLayout m_layout;
     Section m_section = Section::None;
     qsizetype m_line = 0;
-    qsizetype m_columnLine = 0;
+    qsizetype m_entryLine = 0; // where the [column] or [chart] being read began
 };
 
 } // namespace

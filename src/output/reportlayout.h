@@ -34,6 +34,14 @@ struct ReportLayout
         Qt::Alignment alignment = Qt::AlignLeft;
     };
 
+    // One of the window's charts, the width of the page and this tall, on
+    // the pages after the table.
+    struct Chart
+    {
+        QString name; // the chart's name in the window, such as DBChart2
+        double height = 80;
+    };
+
     struct Totals
     {
         QString label;
@@ -50,6 +58,7 @@ struct ReportLayout
     QList<Text> texts;
     QList<Column> columns;
     std::optional<Totals> totals;
+    QList<Chart> charts;
 
     // Reads the layout from the file's text; fileName names the file in the
     // errors. A line that makes no sense is an AppError naming the line.

@@ -44,7 +44,7 @@ public:
         placeBands();
     }
 
-    ReportDocument build(const std::function<void(int)> &onPage)
+    ReportDocument build(const std::function<void(int)> &onPage, const ReportPages::ChartPictures &charts)
     {
         const int perPage = rowsPerPage();
         int pages = std::max(1, (m_rowCount + perPage - 1) / perPage);
@@ -52,13 +52,15 @@ public:
         // The totals take one row below the last; a full last page pushes them on.
         if (m_layout.totals && onLastPage == perPage)
             ++pages;
-        m_pageCount = pages;
+        const QList<QList<QRectF>> chartPages = placeCharts();
+        m_pageCount = pages + int(chartPages.size());
 
         for (int page = 1; page <= pages; ++page) {
             if (onPage)
                 onPage(page);
             ReportPage sheet;
-            addBands(sheet, page);
+            addTexts(sheet, page);
+            addTableHead(sheet);
             double y = m_bodyTop;
             const int first = (page - 1) * perPage;
             const int last = std::min(m_rowCount, first + perPage);
@@ -66,6 +68,18 @@ public:
                 addRow(sheet, row, y);
             if (page == pages && m_layout.totals)
                 addTotals(sheet, y);
+            m_document.pages.append(sheet);
+        }
+
+        qsizetype chart = 0;
+        for (qsizetype i = 0; i < chartPages.size(); ++i) {
+            const int page = pages + int(i) + 1;
+            if (onPage)
+                onPage(page);
+            ReportPage sheet;
+            addTexts(sheet, page);
+            for (const QRectF &box : chartPages.at(i))
+                addChart(sheet, m_layout.charts.at(chart++).name, box, charts);
             m_document.pages.append(sheet);
         }
         return m_document;
@@ -96,6 +110,42 @@ private:
         }
     }
 
+    // The charts' boxes, page by page: one below the other under the header
+    // texts, as many on a page as fit above the footer texts.
+    QList<QList<QRectF>> placeCharts() const
+    {
+        QList<QList<QRectF>> pages;
+        double y = m_bodyBottom;
+        for (const ReportLayout::Chart &chart : m_layout.charts) {
+            if (chart.height > m_bodyBottom - m_chartTop + Tolerance)
+                throw AppError(
+                    QStringLiteral("The report's page leaves no room for the chart \"%1\", %2 mm tall")
+                        .arg(chart.name)
+                        .arg(chart.height));
+            if (pages.isEmpty() || y + chart.height > m_bodyBottom + Tolerance) {
+                pages.append(QList<QRectF>());
+                y = m_chartTop;
+            }
+            pages.last().append(QRectF(m_content.left(), y, m_content.width(), chart.height));
+            y += chart.height + Gap;
+        }
+        return pages;
+    }
+
+    void addChart(
+        ReportPage &sheet, const QString &name, const QRectF &box, const ReportPages::ChartPictures &charts)
+    {
+        ReportItem item;
+        item.kind = ReportItem::Kind::Chart;
+        item.rect = box;
+        item.text = name;
+        if (charts) {
+            item.picture = int(m_document.pictures.size());
+            m_document.pictures.append(charts(name, box.size()));
+        }
+        sheet.items.append(item);
+    }
+
     void placeBands()
     {
         double headerHeight = 0;
@@ -105,6 +155,7 @@ private:
                 += lineHeight(text.pointSize);
         }
         m_titleTop = m_content.top() + headerHeight + (headerHeight > 0 ? Gap : 0);
+        m_chartTop = m_titleTop;
         m_bodyTop = m_titleTop + m_layout.rowHeight;
         m_footerTop = m_content.bottom() - footerHeight;
         m_bodyBottom = m_footerTop - (footerHeight > 0 ? Gap : 0);
@@ -131,7 +182,7 @@ private:
         return index;
     }
 
-    void addBands(ReportPage &sheet, int page) const
+    void addTexts(ReportPage &sheet, int page) const
     {
         double headerY = m_content.top();
         double footerY = m_footerTop;
@@ -147,7 +198,10 @@ private:
             sheet.items.append(item);
             y += height;
         }
+    }
 
+    void addTableHead(ReportPage &sheet) const
+    {
         addRule(sheet, m_titleTop);
         for (qsizetype i = 0; i < m_columns.size(); ++i)
             addCell(sheet, m_columns.at(i), m_titleTop, m_layout.columns.at(i).title, Qt::AlignHCenter, true);
@@ -255,6 +309,7 @@ private:
     QRectF m_content;
     QList<PlacedColumn> m_columns;
     double m_titleTop = 0;
+    double m_chartTop = 0;
     double m_bodyTop = 0;
     double m_bodyBottom = 0;
     double m_footerTop = 0;
@@ -265,10 +320,10 @@ private:
 
 namespace ReportPages {
 
-ReportDocument build(
-    const ReportLayout &layout, const Dataset &rows, const std::function<void(int page)> &onPage)
+ReportDocument build(const ReportLayout &layout, const Dataset &rows,
+    const std::function<void(int page)> &onPage, const ChartPictures &charts)
 {
-    return Builder(layout, rows).build(onPage);
+    return Builder(layout, rows).build(onPage, charts);
 }
 
 } // namespace ReportPages

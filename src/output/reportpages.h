@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QPageLayout>
+#include <QPicture>
 #include <QRectF>
 #include <QString>
 
@@ -11,18 +12,19 @@
 
 class Dataset;
 
-// One thing drawn on a page: a text in its box, or a horizontal rule along
-// the top edge of its box. Places are millimetres from the paper's top-left
-// corner.
+// One thing drawn on a page: a text in its box, a horizontal rule along the
+// top edge of its box, or a chart filling its box. Places are millimetres
+// from the paper's top-left corner.
 struct ReportItem
 {
-    enum class Kind { Text, Rule };
+    enum class Kind { Text, Rule, Chart };
     Kind kind = Kind::Text;
     QRectF rect;
     QString text;
     Qt::Alignment alignment = Qt::AlignLeft;
     double pointSize = 9;
     bool bold = false;
+    int picture = -1; // a chart's drawing in the document's pictures; -1: none given
 
     bool operator==(const ReportItem &) const = default;
 };
@@ -39,15 +41,24 @@ struct ReportDocument
     QPageLayout pageLayout; // the paper, without margins: places are from its corner
     QStringList fontFamilies;
     QList<ReportPage> pages;
+    // The charts as they were drawn when the pages were made, kept as
+    // drawing commands so that they stay vectors on paper.
+    QList<QPicture> pictures;
 };
 
 namespace ReportPages {
 
+// Draws the named chart for a box of that size in millimetres; the picture's
+// bounding rectangle is taken as the box. An unknown name is an AppError.
+using ChartPictures = std::function<QPicture(const QString &name, const QSizeF &millimetres)>;
+
 // Lays the rows out on pages by the layout: the header texts, the column
 // titles, as many rows as fit, the footer texts on every page, and the totals
-// after the last row. Rows are read by index, so the dataset's current row
-// stays where it is. onPage is told each page number as it is prepared.
-ReportDocument build(
-    const ReportLayout &layout, const Dataset &rows, const std::function<void(int page)> &onPage = {});
+// after the last row; then the charts, one below the other, on pages of
+// their own with the header and footer texts. Rows are read by index, so the
+// dataset's current row stays where it is. onPage is told each page number as
+// it is prepared. Without charts to draw, a chart's box stays empty.
+ReportDocument build(const ReportLayout &layout, const Dataset &rows,
+    const std::function<void(int page)> &onPage = {}, const ChartPictures &charts = {});
 
 } // namespace ReportPages

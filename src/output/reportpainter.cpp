@@ -2,9 +2,36 @@
 
 #include "output/reportpages.h"
 
+#include "core/apperror.h"
+
+#include <QBuffer>
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPdfWriter>
+
+namespace {
+
+// The picture's bounding rectangle stretched over the box. A picture plays
+// itself at its own size on paper (its dots are the screen's), so the
+// stretch leaves out what the device's resolution adds.
+void drawPicture(QPainter &painter, const QPicture &picture, const QRectF &box)
+{
+    const QRect bounds = picture.boundingRect();
+    if (bounds.isEmpty() || !painter.device())
+        return;
+    const qreal dotsX = qreal(painter.device()->logicalDpiX()) / picture.logicalDpiX();
+    const qreal dotsY = qreal(painter.device()->logicalDpiY()) / picture.logicalDpiY();
+    painter.save();
+    painter.setClipRect(box);
+    painter.translate(box.topLeft());
+    painter.scale(box.width() / bounds.width() / dotsX, box.height() / bounds.height() / dotsY);
+    painter.translate(-bounds.left() * dotsX, -bounds.top() * dotsY);
+    painter.drawPicture(0, 0, picture);
+    painter.restore();
+}
+
+} // namespace
 
 namespace ReportPainter {
 
@@ -38,6 +65,11 @@ bool paint(
                 painter.drawLine(rect.topLeft(), rect.topRight());
                 continue;
             }
+            if (item.kind == ReportItem::Kind::Chart) {
+                if (item.picture >= 0 && item.picture < document.pictures.size())
+                    drawPicture(painter, document.pictures.at(item.picture), rect);
+                continue;
+            }
             QFont font;
             if (!document.fontFamilies.isEmpty())
                 font.setFamilies(document.fontFamilies);
@@ -52,6 +84,20 @@ bool paint(
         }
     }
     return painter.end();
+}
+
+QByteArray pdf(const ReportDocument &document, const QString &title)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setTitle(title);
+        writer.setCreator(QStringLiteral("Orvessa"));
+        if (!paint(document, writer))
+            throw AppError(QStringLiteral("PDFを作成できませんでした"));
+    }
+    return buffer.data();
 }
 
 } // namespace ReportPainter

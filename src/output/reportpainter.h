@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QByteArray>
+#include <QString>
+
 #include <functional>
 
 class QPagedPaintDevice;
@@ -14,5 +17,9 @@ namespace ReportPainter {
 // could not be painted on.
 bool paint(const ReportDocument &document, QPagedPaintDevice &device,
     const std::function<void(int page)> &onPage = {});
+
+// The pages as a PDF file's bytes, titled; the charts stay vectors. An
+// AppError when the pages could not be drawn.
+QByteArray pdf(const ReportDocument &document, const QString &title);
 
 } // namespace ReportPainter

@@ -48,6 +48,8 @@ private Q_SLOTS:
     void percentText();
     void tenthsText_data();
     void tenthsText();
+    void groupedText_data();
+    void groupedText();
     void textsReadBack_data();
     void textsReadBack();
     void dateText();
@@ -359,6 +361,30 @@ void TestValues::tenthsText()
     QFETCH(qint64, units);
     QFETCH(QString, expected);
     QCOMPARE(Values::tenthsText(Decimal::fromUnits(units)), expected);
+}
+
+void TestValues::groupedText_data()
+{
+    QTest::addColumn<qint64>("units");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("steps") << qint64(97300000) << 0 << "9,730";
+    QTest::newRow("monthly steps") << qint64(2512345670000) << 0 << "251,234,567";
+    QTest::newRow("one decimal") << qint64(682347) << 1 << "68.2";
+    QTest::newRow("trailing zero kept") << qint64(680000) << 1 << "68.0";
+    QTest::newRow("half to even, down") << qint64(682500) << 1 << "68.2";
+    QTest::newRow("half to even, up") << qint64(683500) << 1 << "68.4";
+    QTest::newRow("whole half to even") << qint64(25000) << 0 << "2";
+    QTest::newRow("negative") << qint64(-12345000) << 1 << "-1,234.5";
+    QTest::newRow("four decimals") << qint64(12345678) << 4 << "1,234.5678";
+}
+
+void TestValues::groupedText()
+{
+    QFETCH(qint64, units);
+    QFETCH(int, decimals);
+    QFETCH(QString, expected);
+    QCOMPARE(Values::groupedText(Decimal::fromUnits(units), decimals), expected);
 }
 
 void TestValues::textsReadBack_data()

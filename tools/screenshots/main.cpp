@@ -2,12 +2,14 @@
 //
 // Opens the real window on the data folder, as if today were the given day
 // (else the real today), and writes one picture per page, named after the
-// page: tabInput.png ... tabUserGuide.png, and the report's first page as the
-// preview shows it, reportPreview.png. Runs without a display.
+// page: tabInput.png ... tabUserGuide.png, the steps charts with the moving
+// average and the target line, chartLines.png, and the report's first page
+// as the preview shows it, reportPreview.png. Runs without a display.
 #include "core/clock.h"
 #include "ui/widgets/messagebox.h"
 #include "ui/window/tform1.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QPushButton>
@@ -80,6 +82,24 @@ int main(int argc, char *argv[])
         if (!window.grab().save(file))
             return fail(QStringLiteral("cannot write %1").arg(file));
     }
+
+    // The steps charts with both extra lines; the switches are put back as
+    // they were, so the data folder's settings stay the user's.
+    pages->setCurrentWidget(window.findChild<QWidget *>(QStringLiteral("tabFootstepChart")));
+    QList<QAction *> switched;
+    for (const char *name : { "actMovingAverage", "actTargetLine" }) {
+        auto *lines = window.findChild<QAction *>(QString::fromLatin1(name));
+        if (!lines->isChecked()) {
+            lines->trigger();
+            switched.append(lines);
+        }
+    }
+    QApplication::processEvents();
+    const QString linesFile = output.filePath(QStringLiteral("chartLines.png"));
+    if (!window.grab().save(linesFile))
+        return fail(QStringLiteral("cannot write %1").arg(linesFile));
+    for (QAction *lines : std::as_const(switched))
+        lines->trigger();
 
     // The report, as "プレビューと印刷" opens it on the history page.
     window.findChild<QPushButton *>(QStringLiteral("Button12"))->click();

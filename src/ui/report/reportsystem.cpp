@@ -49,12 +49,14 @@ ReportSystem::ReportSystem(QObject *parent)
 {
 }
 
-ReportPreviewWindow *ReportSystem::execute(const ReportLayout &layout, const Dataset &rows, QWidget *owner)
+ReportPreviewWindow *ReportSystem::execute(
+    const ReportLayout &layout, const Dataset &rows, QWidget *owner, const ReportPages::ChartPictures &charts)
 {
     ReportDocument document;
     {
         StatusWindow status(*this, GeneratingStatus, owner);
-        document = ReportPages::build(layout, rows, [&status](int page) { status.setPage(page); });
+        document = ReportPages::build(
+            layout, rows, [&status](int page) { status.setPage(page); }, charts);
     }
     auto *preview = new ReportPreviewWindow(std::move(document), this, owner);
     preview->showMaximized();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "output/reportpages.h"
+
 #include <QObject>
 #include <QString>
 
@@ -7,8 +9,6 @@ class Dataset;
 class QPrinter;
 class QWidget;
 class ReportPreviewWindow;
-struct ReportDocument;
-struct ReportLayout;
 
 // Runs the report: prepares the pages while a status window tells which page
 // is being prepared, opens them in the preview window, and prints from there.
@@ -30,8 +30,9 @@ public:
     // Prepares the pages from the rows and opens them in the preview window,
     // maximised at 100 percent, and returns at once: the preview is not modal,
     // so the owner keeps working while it is open. The rows are read by index;
-    // their current row does not move.
-    ReportPreviewWindow *execute(const ReportLayout &layout, const Dataset &rows, QWidget *owner);
+    // their current row does not move. charts draws the layout's charts.
+    ReportPreviewWindow *execute(const ReportLayout &layout, const Dataset &rows, QWidget *owner,
+        const ReportPages::ChartPictures &charts = {});
 
     // Sends the pages to the printer (or PDF file) the output options chose,
     // with the status window telling which page is being printed.

@@ -1,22 +1,30 @@
 #include "ui/views/linechart.h"
 
+#include "core/values.h"
 #include "store/dataset.h"
 #include "ui/views/categorylabels.h"
 #include "ui/views/chartmouse.h"
 #include "ui/views/chartparts.h"
+#include "walklog/movingaverage.h"
 
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QLineSeries>
+#include <QMouseEvent>
+#include <QToolTip>
 #include <QValueAxis>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
 // The circle at every point, in pixels across.
 constexpr qreal MarkerSize = 6;
+constexpr qreal LineWidth = 2;
+constexpr qreal AverageWidth = 1;
+const QColor TargetColour(220, 0, 0);
 
 // A tick distance of 1, 2 or 5 times a power of ten that gives the span
 // about five steps.
@@ -63,15 +71,47 @@ LineChart::LineChart(QChartView *view, Dataset &dataset, QString labelField, QSt
 
     m_labels = new CategoryLabels(m_chart, m_rowAxis, Qt::Horizontal);
     m_mouse = new ChartMouse(view, m_rowAxis);
+    // Installed after the mouse's filter, so it sees the moves first.
+    view->viewport()->installEventFilter(this);
+    connect(m_rowAxis, &QValueAxis::rangeChanged, this, &LineChart::fitTargetToRows);
 
     connect(&dataset, &Dataset::reset, this, &LineChart::redraw);
     redraw();
+}
+
+void LineChart::setValueText(int decimals, const QString &unit)
+{
+    m_decimals = decimals;
+    m_unit = unit;
+}
+
+void LineChart::setMovingAverage(const QString &dateField)
+{
+    m_averageDateField = dateField;
+    drawExtras();
+}
+
+void LineChart::setTargetLine(std::optional<Decimal> value)
+{
+    m_targetValue = value;
+    drawExtras();
+}
+
+QLineSeries *LineChart::averageLine() const
+{
+    return m_average;
+}
+
+QLineSeries *LineChart::targetLine() const
+{
+    return m_target;
 }
 
 void LineChart::redraw()
 {
     m_chart->removeAllSeries();
     m_labels->setRows(0, {});
+    m_valueRows.clear();
     const bool open = m_dataset && m_dataset->isActive();
     int labelColumn = -1;
     int valueColumn = -1;
@@ -98,6 +138,7 @@ void LineChart::redraw()
         low = qMin(low, y);
         high = qMax(high, y);
         run.append(QPointF(row, y));
+        m_valueRows.append(row);
     }
     if (!run.isEmpty())
         runs.append(run);
@@ -105,7 +146,7 @@ void LineChart::redraw()
     for (const QList<QPointF> &points : std::as_const(runs)) {
         auto *series = new QLineSeries;
         series->setColor(m_colour);
-        series->setPen(QPen(m_colour, 2));
+        series->setPen(QPen(m_colour, LineWidth));
         series->setPointsVisible(true);
         series->setMarkerSize(MarkerSize);
         series->replace(points);
@@ -113,21 +154,8 @@ void LineChart::redraw()
         series->attachAxis(m_rowAxis);
         series->attachAxis(m_valueAxis);
     }
-
-    // A twentieth of the span above and below, so that the highest and the
-    // lowest circles are drawn whole.
-    if (runs.isEmpty()) {
-        low = 0;
-        high = 1;
-    }
-    qreal margin = (high - low) / 20;
-    if (margin <= 0)
-        margin = low == 0 ? 1 : std::abs(low) / 10;
-    const qreal interval = niceInterval(high - low + 2 * margin);
-    m_valueAxis->setTickInterval(interval);
-    const int decimals = qMax(0, int(-std::floor(std::log10(interval))));
-    m_valueAxis->setLabelFormat(QStringLiteral("%.%1f").arg(decimals));
-    m_valueAxis->setRange(low - margin, high + margin);
+    m_low = runs.isEmpty() ? qInf() : low;
+    m_high = runs.isEmpty() ? -qInf() : high;
 
     // Room for half a circle beyond the first and the last row.
     const qreal plotWidth = m_chart->plotArea().width() > 0 ? m_chart->plotArea().width() : m_view->width();
@@ -139,4 +167,127 @@ void LineChart::redraw()
             return dataset && row < dataset->rowCount() ? dataset->text(row, labelColumn) : QString();
         });
     }
+    drawExtras();
+}
+
+void LineChart::drawExtras()
+{
+    for (QLineSeries *extra : { m_average.data(), m_target.data() }) {
+        if (extra) {
+            m_chart->removeSeries(extra);
+            delete extra;
+        }
+    }
+
+    const bool open = m_dataset && m_dataset->isActive();
+    if (open && !m_averageDateField.isEmpty() && !m_valueRows.isEmpty()) {
+        const int dateColumn = m_dataset->requireColumn(m_averageDateField);
+        const int valueColumn = m_dataset->requireColumn(m_valueField);
+        QList<MovingAverage::Day> days;
+        days.reserve(m_dataset->rowCount());
+        for (int row = 0; row < m_dataset->rowCount(); ++row)
+            days.append({ m_dataset->value(row, dateColumn).toDate(), m_dataset->decimal(row, valueColumn) });
+        const QList<std::optional<Decimal>> means = MovingAverage::sevenDays(days);
+        QList<QPointF> points;
+        for (int row = 0; row < means.size(); ++row) {
+            if (means.at(row))
+                points.append(QPointF(row, means.at(row)->toDouble()));
+        }
+        m_average = new QLineSeries;
+        m_average->setObjectName(QStringLiteral("movingAverage"));
+        const QColor shade = m_colour.darker(170);
+        m_average->setColor(shade);
+        m_average->setPen(QPen(shade, AverageWidth));
+        m_average->replace(points);
+        m_chart->addSeries(m_average);
+        m_average->attachAxis(m_rowAxis);
+        m_average->attachAxis(m_valueAxis);
+    }
+
+    qreal low = m_low;
+    qreal high = m_high;
+    if (m_targetValue) {
+        m_target = new QLineSeries;
+        m_target->setObjectName(QStringLiteral("targetLine"));
+        QPen dashed(TargetColour, 1.5, Qt::DashLine);
+        m_target->setColor(TargetColour);
+        m_target->setPen(dashed);
+        m_chart->addSeries(m_target);
+        m_target->attachAxis(m_rowAxis);
+        m_target->attachAxis(m_valueAxis);
+        fitTargetToRows();
+        low = qMin(low, m_targetValue->toDouble());
+        high = qMax(high, m_targetValue->toDouble());
+    }
+
+    // A twentieth of the span above and below, so that the highest and the
+    // lowest circles are drawn whole.
+    if (low > high) {
+        low = 0;
+        high = 1;
+    }
+    qreal margin = (high - low) / 20;
+    if (margin <= 0)
+        margin = low == 0 ? 1 : std::abs(low) / 10;
+    const qreal interval = niceInterval(high - low + 2 * margin);
+    m_valueAxis->setTickInterval(interval);
+    const int decimals = qMax(0, int(-std::floor(std::log10(interval))));
+    m_valueAxis->setLabelFormat(QStringLiteral("%.%1f").arg(decimals));
+    m_valueAxis->setRange(low - margin, high + margin);
+}
+
+void LineChart::fitTargetToRows()
+{
+    // The line spans what is shown, however far it is magnified or scrolled.
+    if (m_target && m_targetValue) {
+        const qreal y = m_targetValue->toDouble();
+        m_target->replace({ QPointF(m_rowAxis->min(), y), QPointF(m_rowAxis->max(), y) });
+    }
+}
+
+QString LineChart::pointText(int row) const
+{
+    if (!m_dataset || !m_dataset->isActive() || row < 0 || row >= m_dataset->rowCount())
+        return QString();
+    const std::optional<Decimal> value = m_dataset->decimal(row, m_dataset->requireColumn(m_valueField));
+    if (!value)
+        return QString();
+    const int labelColumn = m_dataset->columnIndex(m_labelField);
+    const QString label = labelColumn >= 0 ? m_dataset->text(row, labelColumn) : QString();
+    return label + QChar(0x3000) + Values::groupedText(*value, m_decimals) + m_unit;
+}
+
+int LineChart::rowAt(const QPointF &viewportPos) const
+{
+    const QRectF plot = m_chart->plotArea();
+    const QPointF inChart = m_chart->mapFromScene(m_view->mapToScene(viewportPos.toPoint()));
+    if (m_valueRows.isEmpty() || plot.width() <= 0 || !plot.contains(inChart))
+        return -1;
+    const qreal x = m_rowAxis->min()
+        + (inChart.x() - plot.left()) / plot.width() * (m_rowAxis->max() - m_rowAxis->min());
+    // The nearest of the rows with a value on either side of x.
+    const auto after = std::lower_bound(m_valueRows.cbegin(), m_valueRows.cend(), x);
+    if (after == m_valueRows.cbegin())
+        return *after;
+    if (after == m_valueRows.cend())
+        return m_valueRows.constLast();
+    const int before = *(after - 1);
+    return (x - before <= *after - x) ? before : *after;
+}
+
+bool LineChart::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseMove) {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        const int row = mouse->buttons() == Qt::NoButton ? rowAt(mouse->position()) : -1;
+        const QString text = pointText(row);
+        if (text.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(
+                m_view->viewport()->mapToGlobal(mouse->position().toPoint()), text, m_view->viewport());
+    } else if (event->type() == QEvent::Leave) {
+        QToolTip::hideText();
+    }
+    return QObject::eventFilter(watched, event);
 }

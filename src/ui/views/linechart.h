@@ -1,9 +1,14 @@
 #pragma once
 
+#include "core/decimal.h"
+
 #include <QColor>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
+
+#include <optional>
 
 class CategoryLabels;
 class ChartMouse;
@@ -11,12 +16,14 @@ class Dataset;
 class QCategoryAxis;
 class QChart;
 class QChartView;
+class QLineSeries;
 class QValueAxis;
 
 // A line chart of one value field over a dataset's rows: one point per row,
 // equally spaced in row order and labelled with the label field's text, each
 // point a filled circle; an empty value gives no point and leaves the line
-// open. Redrawn whenever the dataset is opened, re-opened or closed.
+// open. Redrawn whenever the dataset is opened, re-opened or closed. The
+// mouse over the plot shows the nearest point's label and value in a tooltip.
 class LineChart : public QObject
 {
     Q_OBJECT
@@ -26,11 +33,39 @@ public:
         const QString &title, const QColor &colour);
 
     QChart *chart() const { return m_chart; }
+    QChartView *view() const { return m_view; }
+
+    // How the tooltip writes a value: rounded to that many decimals, grouped,
+    // followed by the unit ("9,730歩").
+    void setValueText(int decimals, const QString &unit);
+    // The seven-day moving average of the recorded days, dated by dateField,
+    // as a second, thinner line in a darker shade; an empty name shows none.
+    void setMovingAverage(const QString &dateField);
+    // A horizontal dashed line at the value across the whole plot; none
+    // without a value.
+    void setTargetLine(std::optional<Decimal> value);
+
+    // The extra lines as drawn now, null when not shown.
+    QLineSeries *averageLine() const;
+    QLineSeries *targetLine() const;
+    std::optional<Decimal> targetValue() const { return m_targetValue; }
+    // What the tooltip says for the row, "2026/12/14　9,730歩".
+    QString pointText(int row) const;
 
     // Throws AppError when the opened dataset lacks the value field.
     void redraw();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    // The extra lines and the value range, which depends on the target.
+    void drawExtras();
+    void fitTargetToRows();
+    // The row with a value nearest to the place on the screen; -1 outside
+    // the plot or without points.
+    int rowAt(const QPointF &viewportPos) const;
+
     QChartView *m_view;
     QPointer<Dataset> m_dataset;
     QString m_labelField;
@@ -41,4 +76,16 @@ private:
     QValueAxis *m_valueAxis;
     CategoryLabels *m_labels;
     ChartMouse *m_mouse;
+
+    int m_decimals = 0;
+    QString m_unit;
+    QString m_averageDateField;
+    std::optional<Decimal> m_targetValue;
+    QPointer<QLineSeries> m_average;
+    QPointer<QLineSeries> m_target;
+
+    // As drawn by the last redraw.
+    QList<int> m_valueRows; // the rows with a value, ascending
+    qreal m_low = 0;
+    qreal m_high = 1;
 };

@@ -10,14 +10,17 @@ namespace {
 
 std::optional<QString> nextFileName;
 QString shownFilter;
+QString shownName;
 
 } // namespace
 
 namespace FileDialog {
 
-QString saveFileName(QWidget *parent, const QString &filter, const QString &defaultSuffix)
+QString saveFileName(
+    QWidget *parent, const QString &filter, const QString &defaultSuffix, const QString &suggestedName)
 {
     shownFilter = filter;
+    shownName = suggestedName;
     if (nextFileName) {
         QString fileName = *std::exchange(nextFileName, std::nullopt);
         if (!fileName.isEmpty() && QFileInfo(fileName).suffix().isEmpty())
@@ -30,6 +33,8 @@ QString saveFileName(QWidget *parent, const QString &filter, const QString &defa
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilter(filter);
     dialog.setDefaultSuffix(defaultSuffix);
+    if (!suggestedName.isEmpty())
+        dialog.selectFile(suggestedName);
     // The chosen file is replaced without a question.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -45,6 +50,11 @@ void setNextFileName(const QString &fileName)
 QString lastFilter()
 {
     return shownFilter;
+}
+
+QString lastSuggestedName()
+{
+    return shownName;
 }
 
 } // namespace FileDialog

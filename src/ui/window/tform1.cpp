@@ -11,10 +11,12 @@
 #include "ui/widgets/homepage.h"
 #include "ui/widgets/messagebox.h"
 
+#include <QDir>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QProxyStyle>
 #include <QScreen>
+#include <QSettings>
 #include <QTableView>
 
 #include <functional>
@@ -67,8 +69,13 @@ TForm1::TForm1(QString dataFolder, const Clock &clock, QWidget *parent)
     , ui(std::make_unique<Ui::TForm1>())
     , m_dataFolder(std::move(dataFolder))
     , m_clock(clock)
+    , m_settings(std::make_unique<QSettings>(
+          QDir(m_dataFolder).filePath(QStringLiteral("orvessa.ini")), QSettings::IniFormat))
 {
     ui->setupUi(this);
+    // The switches as the last run left them, before the charts are drawn.
+    ui->actMovingAverage->setChecked(m_settings->value(QStringLiteral("charts/movingAverage")).toBool());
+    ui->actTargetLine->setChecked(m_settings->value(QStringLiteral("charts/targetLine")).toBool());
     ui->udnYear->setBuddy(ui->edtYear);
     ui->udnMonth->setBuddy(ui->edtMonth);
     ui->udnDay->setBuddy(ui->edtDay);
@@ -219,10 +226,17 @@ void TForm1::connectHandlers()
     };
     onTrigger(ui->actBackupNow, &TForm1::backupNow);
     onTrigger(ui->actRestore, &TForm1::restoreFromBackup);
+    onTrigger(ui->actSaveChartImage, &TForm1::saveChartImage);
+    onTrigger(ui->actSavePdf, &TForm1::savePdf);
+    onTrigger(ui->actMovingAverage, &TForm1::showMovingAverage);
+    onTrigger(ui->actTargetLine, &TForm1::showTargetLine);
     onTrigger(ui->actQuit, &TForm1::Button26Click);
     onTrigger(ui->actJourney, &TForm1::showJourney);
     onTrigger(ui->actUserGuide, &TForm1::showUserGuide);
     onTrigger(ui->actAbout, &TForm1::showAbout);
+    // Saving the charts as a picture needs a page with charts in front.
+    connect(ui->PageControl1, &QTabWidget::currentChanged, this, &TForm1::updateChartImageCommand);
+    updateChartImageCommand();
 
     connect(ui->MonthCalendar1, &QCalendarWidget::clicked, this,
         [this] { runHandler(&TForm1::MonthCalendar1Click); });
@@ -242,7 +256,8 @@ void TForm1::runHandler(void (TForm1::*handler)())
     const bool needsStore = handler != &TForm1::FormCreate && handler != &TForm1::Button26Click
         && handler != &TForm1::btnPinfoUpdateClick && handler != &TForm1::Label112Click
         && handler != &TForm1::showUserGuide && handler != &TForm1::showAbout
-        && handler != &TForm1::restoreFromBackup;
+        && handler != &TForm1::restoreFromBackup && handler != &TForm1::showMovingAverage
+        && handler != &TForm1::showTargetLine;
     if (needsStore && !m_store) {
         if (!m_storeInUse) {
             showError(this, m_storeError);

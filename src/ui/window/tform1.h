@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QWidget>
 
 #include <memory>
@@ -7,6 +8,11 @@
 class Clock;
 class JourneyDialog;
 class QLineEdit;
+class LineChart;
+class QChartView;
+class QPicture;
+class QSettings;
+class QSizeF;
 class Query;
 class Store;
 class Table;
@@ -83,9 +89,25 @@ private:
     void reopenSummaries();
     // Grids and charts onto their datasets.
     void bindViews();
-    // CSV export, printed report, home-page link and the key filters.
+    // The extra chart lines, switched in the view menu and remembered.
+    void showMovingAverage();
+    void showTargetLine();
+    // The moving average and the target lines as the switches and the
+    // profile's target say.
+    void applyChartLines();
+    // The charts of the page in front as one picture.
+    void saveChartImage();
+    void updateChartImageCommand();
+    // The window's chart of that name drawn into a new view; an unknown name
+    // is an AppError.
+    LineChart *makeChart(const QString &name, QChartView *view);
+    // A chart for the report: drawn afresh at the box's size, lines as shown.
+    QPicture reportChart(const QString &name, const QSizeF &millimetres);
+    // CSV export, printed report, the report as a PDF, home-page link and the
+    // key filters.
     void Button11Click();
     void Button12Click();
+    void savePdf();
     void Label112Click();
     void installKeyFilters();
     // The journey window: opened from the menu, told of every change of the
@@ -118,6 +140,10 @@ private:
     // The store was only held by another program: a handler tries the start
     // again instead.
     bool m_storeInUse = false;
+    // The window's own settings, in the data folder beside the database.
+    std::unique_ptr<QSettings> m_settings;
+    // The line charts by the names of their views.
+    QHash<QString, LineChart *> m_charts;
 
     // The datasets, named as the store names them.
     Table *tblRailroad = nullptr;

@@ -1,15 +1,22 @@
-// CSV export, the printed report, the home-page link and the key filters.
+// CSV export, the printed report, the report as a PDF, the home-page link and
+// the key filters.
 #include "ui/window/tform1.h"
 #include "ui_tform1.h"
 
+#include "core/clock.h"
 #include "output/csvexport.h"
+#include "output/reportpages.h"
+#include "output/reportpainter.h"
 #include "output/reportproject.h"
+#include "output/savefile.h"
 #include "store/query.h"
 #include "ui/report/reportsystem.h"
 #include "ui/widgets/browser.h"
 #include "ui/widgets/filedialog.h"
 #include "ui/widgets/keyfilter.h"
 #include "ui/widgets/messagebox.h"
+
+#include <QPicture>
 
 namespace {
 
@@ -45,7 +52,27 @@ void TForm1::Button12Click()
     ReportProject *project = component<ReportProject>(this, QStringLiteral("rvpWalkRecord"));
     ReportSystem *system = component<ReportSystem>(this, QStringLiteral("rvsWalkRecord"));
     // The connection rvdWalkRecord: the history view, read without moving it.
-    system->execute(project->layout(), *qryzkrecordSort, this);
+    system->execute(project->layout(), *qryzkrecordSort, this,
+        [this](const QString &name, const QSizeF &millimetres) { return reportChart(name, millimetres); });
+}
+
+void TForm1::savePdf()
+{
+    const QString suggested
+        = QStringLiteral("歩行記録_%1.pdf").arg(m_clock.now().date().toString(QStringLiteral("yyyyMMdd")));
+    const QString fileName = FileDialog::saveFileName(
+        this, QStringLiteral("PDFファイル(*.pdf)"), QStringLiteral("pdf"), suggested);
+    if (fileName.isEmpty())
+        return;
+    // The same pages as the preview, made whole in memory before the file is touched.
+    ReportProject *project = component<ReportProject>(this, QStringLiteral("rvpWalkRecord"));
+    const ReportDocument document = ReportPages::build(project->layout(), *qryzkrecordSort, {},
+        [this](const QString &name, const QSizeF &millimetres) { return reportChart(name, millimetres); });
+    const QByteArray bytes = ReportPainter::pdf(document, QStringLiteral("歩行記録"));
+    SaveFile file(fileName);
+    file.open();
+    file.write(bytes);
+    file.commit();
 }
 
 void TForm1::Label112Click()

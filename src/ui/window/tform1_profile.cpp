@@ -61,6 +61,8 @@ void TForm1::btnPinfoRegiClick()
     }
 
     showAge();
+    // The daily steps chart's target line follows the new target.
+    applyChartLines();
     for (QWidget *input : profileInputs()) {
         input->setEnabled(false);
         setBoxColour(input, false);

@@ -67,6 +67,8 @@ void TForm1::showStoredData()
     tblWalkRecord->open();
     tblBasic->open();
     reportStoredOutOfRange();
+    // The extra chart lines as the switches say, now that the target is read.
+    applyChartLines();
 
     // 3. The route's length.
     ui->edtChallengeKM->setText(Values::decimalText(Formulas::ChallengeKm));

@@ -1,15 +1,79 @@
 // The grids and charts, each on its dataset. They follow their datasets from
-// here on; the handlers only re-open and move the datasets.
+// here on; the handlers only re-open and move the datasets. Also the extra
+// chart lines and the charts saved as a picture.
 #include "ui/window/tform1.h"
 #include "ui_tform1.h"
 
+#include "core/apperror.h"
+#include "core/values.h"
+#include "output/savefile.h"
 #include "store/query.h"
 #include "store/schema.h"
 #include "store/table.h"
+#include "ui/views/chartpicture.h"
 #include "ui/views/datagrid.h"
 #include "ui/views/gridcolumns.h"
 #include "ui/views/linechart.h"
 #include "ui/views/routestrip.h"
+#include "ui/widgets/filedialog.h"
+
+#include <QChartView>
+#include <QGraphicsLayout>
+#include <QPainter>
+#include <QPicture>
+#include <QSettings>
+
+namespace {
+
+const QString MovingAverageKey = QStringLiteral("charts/movingAverage");
+const QString TargetLineKey = QStringLiteral("charts/targetLine");
+
+// Pixels per millimetre for a chart drawn for paper: the screen's 96 dots an
+// inch, so that its fonts keep the sizes they have in the window.
+constexpr double PaperPixelsPerMm = 96 / 25.4;
+
+} // namespace
+
+LineChart *TForm1::makeChart(const QString &name, QChartView *view)
+{
+    const QColor blue(0, 0, 255);
+    const QColor green(0, 128, 0);
+    struct Kind
+    {
+        const char *name;
+        Dataset *rows;
+        QString labelField;
+        QString valueField;
+        const char *title;
+        QColor colour;
+        int decimals; // of the value under the mouse
+        const char *unit;
+    };
+    const Kind kinds[] = {
+        { "DBChart1", qryNowChaSort, Column::rcd_date, Column::rcd_footstep, "現在の挑戦回数の日別歩数グラフ",
+            blue, 0, "歩" },
+        { "DBChart2", qryYMsort, Column::rcd_ym, QStringLiteral("SUM(rcd_footstep)"),
+            "全ての挑戦回数の月別歩数グラフ", green, 0, "歩" },
+        { "DBChart3", qryNowChaSort, Column::rcd_date, Column::footstep_rate,
+            "現在の挑戦回数の日別目標歩数達成率グラフ", blue, 1, "%" },
+        { "DBChart4", qryYMsort, Column::rcd_ym, QStringLiteral("stepr"),
+            "全ての挑戦回数の月別目標歩数達成率グラフ", green, 1, "%" },
+        { "DBChart5", qryYMsort, Column::rcd_ym, QStringLiteral("AVG(bmi)"),
+            "全ての挑戦回数の月別平均BMIグラフ", green, 1, "" },
+        { "DBChart6", qryYMsort, Column::rcd_ym, QStringLiteral("AVG(bfp)"),
+            "全ての挑戦回数の月別平均体脂肪率グラフ", green, 1, "%" },
+    };
+    for (const Kind &kind : kinds) {
+        if (name != QLatin1String(kind.name))
+            continue;
+        auto *chart = new LineChart(
+            view, *kind.rows, kind.labelField, kind.valueField, QString::fromUtf8(kind.title), kind.colour);
+        chart->setValueText(kind.decimals, QString::fromUtf8(kind.unit));
+        return chart;
+    }
+    throw AppError(
+        QStringLiteral("The report names the chart \"%1\", which the window does not have").arg(name));
+}
 
 void TForm1::bindViews()
 {
@@ -20,19 +84,91 @@ void TForm1::bindViews()
     new DataGrid(ui->DBGrid1, *qryFootstepWorst, GridColumns::footstepRanking());
     new DataGrid(ui->dbgChallengeRecord, *qryChallengeRecord, GridColumns::challengeRecord());
 
-    const QColor blue(0, 0, 255);
-    const QColor green(0, 128, 0);
-    new LineChart(ui->DBChart1, *qryNowChaSort, Column::rcd_date, Column::rcd_footstep,
-        QStringLiteral("現在の挑戦回数の日別歩数グラフ"), blue);
-    new LineChart(ui->DBChart2, *qryYMsort, Column::rcd_ym, QStringLiteral("SUM(rcd_footstep)"),
-        QStringLiteral("全ての挑戦回数の月別歩数グラフ"), green);
-    new LineChart(ui->DBChart3, *qryNowChaSort, Column::rcd_date, Column::footstep_rate,
-        QStringLiteral("現在の挑戦回数の日別目標歩数達成率グラフ"), blue);
-    new LineChart(ui->DBChart4, *qryYMsort, Column::rcd_ym, QStringLiteral("stepr"),
-        QStringLiteral("全ての挑戦回数の月別目標歩数達成率グラフ"), green);
-    new LineChart(ui->DBChart5, *qryYMsort, Column::rcd_ym, QStringLiteral("AVG(bmi)"),
-        QStringLiteral("全ての挑戦回数の月別平均BMIグラフ"), green);
-    new LineChart(ui->DBChart6, *qryYMsort, Column::rcd_ym, QStringLiteral("AVG(bfp)"),
-        QStringLiteral("全ての挑戦回数の月別平均体脂肪率グラフ"), green);
+    for (QChartView *view :
+        { ui->DBChart1, ui->DBChart2, ui->DBChart3, ui->DBChart4, ui->DBChart5, ui->DBChart6 })
+        m_charts.insert(view->objectName(), makeChart(view->objectName(), view));
     new RouteStrip(ui->DBChart7, *qryStnNavi);
+}
+
+void TForm1::applyChartLines()
+{
+    const bool average = ui->actMovingAverage->isChecked();
+    const bool target = ui->actTargetLine->isChecked();
+    for (auto it = m_charts.cbegin(); it != m_charts.cend(); ++it) {
+        LineChart *chart = it.value();
+        const QString &name = it.key();
+        // The daily steps only: a month's sum has no week to average over.
+        chart->setMovingAverage(average && name == u"DBChart1" ? Column::rcd_date : QString());
+        std::optional<Decimal> line;
+        if (target && name == u"DBChart1" && tblBasic && tblBasic->isActive() && tblBasic->rowCount() > 0)
+            line = tblBasic->decimal(0, tblBasic->requireColumn(Column::tgt_footstep));
+        else if (target && (name == u"DBChart3" || name == u"DBChart4"))
+            line = Decimal::fromWhole(100);
+        chart->setTargetLine(line);
+    }
+}
+
+void TForm1::showMovingAverage()
+{
+    m_settings->setValue(MovingAverageKey, ui->actMovingAverage->isChecked());
+    applyChartLines();
+}
+
+void TForm1::showTargetLine()
+{
+    m_settings->setValue(TargetLineKey, ui->actTargetLine->isChecked());
+    applyChartLines();
+}
+
+void TForm1::updateChartImageCommand()
+{
+    ui->actSaveChartImage->setEnabled(
+        !ui->PageControl1->currentWidget()->findChildren<QChartView *>().isEmpty());
+}
+
+void TForm1::saveChartImage()
+{
+    QWidget *page = ui->PageControl1->currentWidget();
+    const QList<QChartView *> views = page->findChildren<QChartView *>();
+    if (views.isEmpty())
+        return;
+    const QString fileName = FileDialog::saveFileName(this, QStringLiteral("PNG画像(*.png);;SVG画像(*.svg)"),
+        QStringLiteral("png"), page->objectName() + u".png");
+    if (fileName.isEmpty())
+        return;
+    const auto format = fileName.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)
+        ? ChartPicture::Format::Svg
+        : ChartPicture::Format::Png;
+    // Made whole in memory first, so that a failed save leaves the file as it was.
+    const QByteArray bytes = ChartPicture::image(views, *page, format);
+    SaveFile file(fileName);
+    file.open();
+    file.write(bytes);
+    file.commit();
+}
+
+QPicture TForm1::reportChart(const QString &name, const QSizeF &millimetres)
+{
+    // A view of its own at the box's size, never shown, with the lines the
+    // window shows; the window's charts keep their size and magnification.
+    QChartView view;
+    view.setFont(font());
+    const QSize pixels = (millimetres * PaperPixelsPerMm).toSize();
+    view.resize(pixels);
+    LineChart *chart = makeChart(name, &view);
+    if (LineChart *shown = m_charts.value(name)) {
+        chart->setMovingAverage(shown->averageLine() ? Column::rcd_date : QString());
+        chart->setTargetLine(shown->targetValue());
+    }
+    chart->chart()->resize(pixels);
+    chart->chart()->layout()->activate();
+    chart->redraw();
+
+    QPicture picture;
+    picture.setBoundingRect(QRect(QPoint(), pixels));
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    ChartPicture::draw(painter, view, QRectF(QPoint(), pixels));
+    painter.end();
+    return picture;
 }

@@ -4,6 +4,7 @@
 #include "output/reportpages.h"
 #include "output/reportpainter.h"
 #include "output/reportproject.h"
+#include "pdf.h"
 #include "store/dataset.h"
 #include "ui/report/reportpreview.h"
 #include "ui/report/reportsystem.h"
@@ -18,7 +19,9 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPdfWriter>
+#include <QPicture>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -50,20 +53,26 @@ int rowsOn(const ReportPage &page)
     return int(textsOf(page).filter(date).size());
 }
 
-int pdfPageCount(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return -1;
-    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?![s\\w])"));
-    return int(QString::fromLatin1(file.readAll()).count(page));
-}
-
 void writeText(const QString &path, const QByteArray &text)
 {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(text);
+}
+
+// A page 100 mm square with 10 mm margins, a header and a footer line, one
+// column and the charts given ("DBChart2 40" is 40 mm tall).
+ReportLayout squareLayout(const QStringList &charts)
+{
+    QString text = QStringLiteral("[page]\nsize = 100 x 100\nmargins = 10 10 10 10\n"
+                                  "[text]\nband = header\ntext = 歩行記録\n"
+                                  "[text]\nband = footer\ntext = {page} / {pages}\n"
+                                  "[column]\nfield = rcd_date\n");
+    for (const QString &chart : charts) {
+        const QStringList parts = chart.split(QLatin1Char(' '));
+        text += QStringLiteral("[chart]\nchart = %1\nheight = %2\n").arg(parts.at(0), parts.at(1));
+    }
+    return ReportLayout::parse(text, QStringLiteral("square.rav"));
 }
 
 } // namespace
@@ -83,6 +92,9 @@ private Q_SLOTS:
     void emptyHistory();
     void longHistory();
     void rendersToPdf();
+    void chartsOnPagesOfTheirOwn();
+    void chartTallerThanThePage();
+    void chartsStayLinesAndTextInThePdf();
     void missingLayout();
     void layoutIsReadOncePerRun();
     void failedReadIsNotKept();
@@ -123,8 +135,8 @@ void TestReport::layoutErrors_data()
     const QByteArray column = "[column]\nfield = rcd_date\n";
     QTest::newRow("setting before a section")
         << QByteArray("size = A4\n") << QStringLiteral(", line 1: \"size\" stands before any [section]");
-    QTest::newRow("unknown section") << QByteArray("[page]\n\n[chart]\n") + column
-                                     << QStringLiteral(", line 3: unknown section [chart]");
+    QTest::newRow("unknown section") << QByteArray("[page]\n\n[graph]\n") + column
+                                     << QStringLiteral(", line 3: unknown section [graph]");
     QTest::newRow("unknown setting") << column + "colour = red\n"
                                      << QStringLiteral(", line 3: unknown setting \"colour\"");
     QTest::newRow("no equals sign") << column
@@ -137,6 +149,10 @@ void TestReport::layoutErrors_data()
                                    << QStringLiteral(", line 2: \"1 2 3\" is no value for \"margins\"");
     QTest::newRow("column without field") << QByteArray("[column]\ntitle = x\n[page]\n")
                                           << QStringLiteral(", line 1: the [column] has no field");
+    QTest::newRow("chart without a chart")
+        << "[chart]\nheight = 50\n" + column << QStringLiteral(", line 1: the [chart] has no chart");
+    QTest::newRow("bad chart height") << column + "[chart]\nchart = DBChart2\nheight = 0\n"
+                                      << QStringLiteral(", line 5: \"0\" is no value for \"height\"");
     QTest::newRow("no columns") << QByteArray("[page]\nsize = A4\n")
                                 << QStringLiteral(": the layout has no [column]");
     QTest::newRow("sum of a field not shown")
@@ -172,14 +188,15 @@ void TestReport::shortHistoryOnOnePage()
     const ReportDocument document
         = ReportPages::build(deliveredLayout(), rows, [&prepared](int page) { prepared.append(page); });
 
-    QCOMPARE(document.pages.size(), 1);
-    QCOMPARE(prepared, QList<int> { 1 });
+    // The table on one page, the delivered charts on the next.
+    QCOMPARE(document.pages.size(), 2);
+    QCOMPARE(prepared, (QList<int> { 1, 2 }));
     QCOMPARE(document.pageLayout.pageSize().id(), QPageSize::A4);
     const QStringList texts = textsOf(document.pages.at(0));
     const QStringList expected {
         QStringLiteral("歩行記録"),
         QStringLiteral("期間：2009/07/01 ～ 2009/07/03（3日）"),
-        QStringLiteral("1 / 1"),
+        QStringLiteral("1 / 2"),
         QStringLiteral("挑戦回数"),
         QStringLiteral("歩行日"),
         QStringLiteral("曜日"),
@@ -229,10 +246,10 @@ void TestReport::emptyHistory()
 
     const ReportDocument document = ReportPages::build(deliveredLayout(), rows);
 
-    QCOMPARE(document.pages.size(), 1);
+    QCOMPARE(document.pages.size(), 2);
     const QStringList texts = textsOf(document.pages.at(0));
     QVERIFY(texts.contains(QStringLiteral("記録はありません")));
-    QVERIFY(texts.contains(QStringLiteral("1 / 1")));
+    QVERIFY(texts.contains(QStringLiteral("1 / 2")));
     QCOMPARE(texts.mid(texts.indexOf(QStringLiteral("合計"))),
         (QStringList { QStringLiteral("合計"), QStringLiteral("0"), QStringLiteral("0") }));
 }
@@ -245,14 +262,14 @@ void TestReport::longHistory()
     const ReportDocument document = ReportPages::build(deliveredLayout(), rows);
 
     // 40 rows fill an A4 page; the totals no longer fit on the fifth and
-    // take a sixth page of their own.
-    QCOMPARE(document.pages.size(), 6);
-    for (int page = 0; page < 6; ++page) {
+    // take a sixth page of their own; the charts follow on a seventh.
+    QCOMPARE(document.pages.size(), 7);
+    for (int page = 0; page < 7; ++page) {
         QCOMPARE(rowsOn(document.pages.at(page)), page < 5 ? 40 : 0);
         const QStringList texts = textsOf(document.pages.at(page));
-        QVERIFY(texts.contains(QStringLiteral("%1 / 6").arg(page + 1)));
+        QVERIFY(texts.contains(QStringLiteral("%1 / 7").arg(page + 1)));
         QVERIFY(texts.contains(QStringLiteral("期間：2009/01/01 ～ 2009/07/19（200日）")));
-        QVERIFY(texts.contains(QStringLiteral("挑戦回数")));
+        QCOMPARE(texts.contains(QStringLiteral("挑戦回数")), page < 6);
         QCOMPARE(texts.contains(QStringLiteral("合計")), page == 5);
     }
     QVERIFY(textsOf(document.pages.at(1)).contains(QStringLiteral("2009/02/10"))); // the 41st day
@@ -275,8 +292,96 @@ void TestReport::rendersToPdf()
         QVERIFY(ReportPainter::paint(document, writer, [&drawn](int page) { drawn.append(page); }));
     }
 
-    QCOMPARE(drawn, (QList<int> { 1, 2, 3, 4, 5, 6 }));
-    QCOMPARE(pdfPageCount(path), 6);
+    QCOMPARE(drawn, (QList<int> { 1, 2, 3, 4, 5, 6, 7 }));
+    QCOMPARE(Pdf::pageCount(path), 7);
+}
+
+void TestReport::chartsOnPagesOfTheirOwn()
+{
+    Dataset rows;
+    HistoryRows::load(rows, HistoryRows::days(QDate(2009, 7, 1), 3));
+    QStringList asked;
+    const auto charts = [&asked](const QString &name, const QSizeF &millimetres) {
+        asked.append(QStringLiteral("%1 %2x%3").arg(name).arg(millimetres.width()).arg(millimetres.height()));
+        QPicture picture;
+        picture.setBoundingRect(QRect(0, 0, 80, 40));
+        return picture;
+    };
+
+    // Under a header line of 4.4 mm and above a footer line there are 67 mm:
+    // 40 and 25 mm share a page, the next 30 mm do not fit below them.
+    const ReportDocument document
+        = ReportPages::build(squareLayout({ "DBChart2 40", "DBChart5 25", "DBChart1 30" }), rows, {}, charts);
+
+    QCOMPARE(asked, (QStringList { "DBChart2 80x40", "DBChart5 80x25", "DBChart1 80x30" }));
+    QCOMPARE(document.pages.size(), 3);
+    QCOMPARE(document.pictures.size(), 3);
+    QCOMPARE(textsOf(document.pages.at(1)), (QStringList { "歩行記録", "2 / 3" }));
+    QCOMPARE(textsOf(document.pages.at(2)), (QStringList { "歩行記録", "3 / 3" }));
+    const auto chartsOn = [&document](int page) {
+        QStringList placed;
+        for (const ReportItem &item : document.pages.at(page).items) {
+            if (item.kind == ReportItem::Kind::Chart)
+                placed.append(QStringLiteral("%1 %2 %3 %4")
+                                  .arg(item.text)
+                                  .arg(item.picture)
+                                  .arg(qRound(item.rect.top() * 10))
+                                  .arg(qRound(item.rect.height())));
+        }
+        return placed;
+    };
+    QCOMPARE(chartsOn(0), QStringList());
+    // Tops in tenths of a millimetre: margin, header line and gap, then the
+    // chart above and a gap.
+    QCOMPARE(chartsOn(1), (QStringList { "DBChart2 0 164 40", "DBChart5 1 584 25" }));
+    QCOMPARE(chartsOn(2), (QStringList { "DBChart1 2 164 30" }));
+    for (const ReportItem &item : document.pages.at(1).items)
+        QVERIFY(item.kind != ReportItem::Kind::Rule);
+
+    // Without a way to draw them the places stay, empty.
+    const ReportDocument bare = ReportPages::build(squareLayout({ "DBChart2 40" }), rows);
+    QCOMPARE(bare.pages.size(), 2);
+    QVERIFY(bare.pictures.isEmpty());
+}
+
+void TestReport::chartTallerThanThePage()
+{
+    Dataset rows;
+    HistoryRows::load(rows, HistoryRows::days(QDate(2009, 7, 1), 3));
+    QCOMPARE(errorOf([&] { ReportPages::build(squareLayout({ "DBChart2 70" }), rows); }),
+        QStringLiteral("The report's page leaves no room for the chart \"DBChart2\", 70 mm tall"));
+}
+
+void TestReport::chartsStayLinesAndTextInThePdf()
+{
+    Dataset rows;
+    HistoryRows::load(rows, HistoryRows::days(QDate(2009, 7, 1), 3));
+    // A chart of a frame, a zigzag and a title, drawn 400 by 200.
+    const auto charts = [](const QString &name, const QSizeF &) {
+        QPicture picture;
+        picture.setBoundingRect(QRect(0, 0, 400, 200));
+        QPainter painter(&picture);
+        painter.drawRect(10, 10, 380, 180);
+        painter.drawPolyline(
+            QPolygon({ QPoint(20, 150), QPoint(120, 60), QPoint(220, 120), QPoint(380, 30) }));
+        QFont font;
+        font.setPixelSize(16);
+        painter.setFont(font);
+        painter.drawText(QRect(0, 0, 400, 30), Qt::AlignCenter, QStringLiteral("グラフ %1").arg(name));
+        return picture;
+    };
+    const ReportDocument document = ReportPages::build(squareLayout({ "DBChart2 40" }), rows, {}, charts);
+    const QString path = m_folder->filePath(QStringLiteral("charts.pdf"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(ReportPainter::pdf(document, QStringLiteral("歩行記録")));
+    file.close();
+
+    QCOMPARE(Pdf::pageCount(path), 2);
+    const QString chartPage = Pdf::pageText(path, 2);
+    QVERIFY2(chartPage.contains(QStringLiteral("グラフ DBChart2")), qPrintable(chartPage));
+    QVERIFY(!Pdf::pageText(path, 1).contains(QStringLiteral("グラフ")));
+    QVERIFY(!Pdf::hasImages(path));
 }
 
 void TestReport::missingLayout()
@@ -344,7 +449,8 @@ void TestReport::runShowsStatusThenPreview()
     QCOMPARE(statuses,
         (QStringList { QStringLiteral("Generating page 1"), QStringLiteral("Generating page 2"),
             QStringLiteral("Generating page 3"), QStringLiteral("Generating page 4"),
-            QStringLiteral("Generating page 5"), QStringLiteral("Generating page 6") }));
+            QStringLiteral("Generating page 5"), QStringLiteral("Generating page 6"),
+            QStringLiteral("Generating page 7") }));
     for (QWidget *window : QApplication::topLevelWidgets())
         QVERIFY(window->objectName() != u"ReportStatus" || !window->isVisible());
 
@@ -355,9 +461,9 @@ void TestReport::runShowsStatusThenPreview()
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     QCOMPARE(preview->previewWidget()->zoomMode(), QPrintPreviewWidget::CustomZoom);
     QCOMPARE(preview->previewWidget()->zoomFactor(), 1.0);
-    QCOMPARE(preview->previewWidget()->pageCount(), 6);
+    QCOMPARE(preview->previewWidget()->pageCount(), 7);
     preview->findChild<QAction *>(QStringLiteral("actLastPage"))->trigger();
-    QCOMPARE(preview->findChild<QLabel *>(QStringLiteral("lblPageNumber"))->text(), QStringLiteral("6 / 6"));
+    QCOMPARE(preview->findChild<QLabel *>(QStringLiteral("lblPageNumber"))->text(), QStringLiteral("7 / 7"));
 
     QCOMPARE(rows.currentRow(), 57);
     QCOMPARE(moves.count(), 0);
@@ -395,8 +501,9 @@ void TestReport::printsFromThePreviewAfterOutputOptions()
 
     QCOMPARE(title, QStringLiteral("Output Options"));
     QCOMPARE(choices.size(), 6);
-    QCOMPARE(statuses, QStringList { QStringLiteral("Printing page 1") });
-    QCOMPARE(pdfPageCount(path), 1);
+    QCOMPARE(
+        statuses, (QStringList { QStringLiteral("Printing page 1"), QStringLiteral("Printing page 2") }));
+    QCOMPARE(Pdf::pageCount(path), 2);
     // The job's title is the document's title in the PDF, in UTF-16.
     QByteArray jobTitle("/Title (\xfe\xff");
     for (const char letter : QByteArray("Rave Report"))

@@ -11,6 +11,7 @@
 #include <QLegend>
 #include <QLineSeries>
 #include <QTest>
+#include <QToolTip>
 #include <QValueAxis>
 
 namespace {
@@ -31,6 +32,17 @@ std::vector<Dataset::Column> dayColumns()
 {
     return { { "rcd_date", FieldKind::Date }, { "rcd_footstep", FieldKind::Integer },
         { "footstep_rate", FieldKind::Decimal } };
+}
+
+// Days with gaps: 07/01, 07/02, (07/03 to 07/05 not walked), 07/06 and
+// 07/07, and 07/08 with a row but no steps.
+std::vector<Row> daysWithGaps()
+{
+    const auto day = [](int d, const QVariant &steps) {
+        return Row { QDate(2009, 7, d), steps, integer(800000) };
+    };
+    return { day(1, integer(4000)), day(2, integer(6000)), day(6, integer(8000)), day(7, integer(10000)),
+        day(8, QVariant()), day(9, integer(12000)) };
 }
 
 std::vector<Row> days(int count)
@@ -91,11 +103,14 @@ QList<QLineSeries *> lines(QChart *chart)
     return result;
 }
 
+// The points of the data's own lines, without the extra lines.
 QList<QPointF> points(QChart *chart)
 {
     QList<QPointF> result;
-    for (QLineSeries *series : lines(chart))
-        result += series->points();
+    for (QLineSeries *series : lines(chart)) {
+        if (series->objectName().isEmpty())
+            result += series->points();
+    }
     return result;
 }
 
@@ -147,7 +162,23 @@ struct View : QChartView
     }
 
     QImage picture() { return viewport()->grab().toImage(); }
+
+    // What the tooltip says with the mouse resting at that place of the chart.
+    QString hover(const QPointF &inChart)
+    {
+        QTest::mouseMove(viewport(), at(inChart));
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    }
 };
+
+QLineSeries *named(QChart *chart, const QString &name)
+{
+    for (QAbstractSeries *series : chart->series()) {
+        if (series->objectName() == name)
+            return qobject_cast<QLineSeries *>(series);
+    }
+    return nullptr;
+}
 
 } // namespace
 
@@ -168,6 +199,13 @@ private Q_SLOTS:
     void missingValueField();
     void longHistoryDrawsQuickly();
     void magnifyRestoreAndScroll();
+    void movingAverageOverTheRecordedDays();
+    void targetLineAcrossThePlot();
+    void extraLinesFollowReopening();
+    void hoverShowsTheNearestPoint_data();
+    void hoverShowsTheNearestPoint();
+    void hoverWhileMagnifiedAndScrolled();
+    void magnifyAndScrollWithExtraLines();
     void routeStripLook();
     void routeStripAfterNewChallenge();
     void routeStripAtTheGoal();
@@ -413,6 +451,191 @@ void TestCharts::magnifyRestoreAndScroll()
     QCOMPARE(rows->min(), fullMin);
     QCOMPARE(rows->max(), fullMax);
     QCOMPARE(values->max(), valueMax);
+}
+
+void TestCharts::movingAverageOverTheRecordedDays()
+{
+    View view(996, 335);
+    Dataset dataset;
+    LineChart chart(&view, dataset, "rcd_date", "rcd_footstep", "現在の挑戦回数の日別歩数グラフ", Blue);
+    dataset.load(dayColumns(), daysWithGaps());
+    QCOMPARE(chart.averageLine(), nullptr);
+
+    chart.setMovingAverage("rcd_date");
+    QLineSeries *average = named(view.chart(), "movingAverage");
+    QVERIFY(average);
+    QCOMPARE(chart.averageLine(), average);
+    // Each recorded day's week: days not walked are left out, not zero; the
+    // row without steps has no point of its own.
+    QCOMPARE(average->points(),
+        (QList<QPointF> { { 0, 4000 }, { 1, 5000 }, { 2, 6000 }, { 3, 7000 }, { 5, 10000 } }));
+    // Thinner and darker than the data's line, without circles.
+    QVERIFY(average->pen().widthF() < lines(view.chart()).first()->pen().widthF());
+    QVERIFY(average->color().value() < Blue.value());
+    QCOMPARE(average->color().hue(), Blue.hue());
+    QVERIFY(!average->pointsVisible());
+    // The data's own points stay as they were.
+    QCOMPARE(::points(view.chart()),
+        (QList<QPointF> { { 0, 4000 }, { 1, 6000 }, { 2, 8000 }, { 3, 10000 }, { 5, 12000 } }));
+
+    chart.setMovingAverage(QString());
+    QCOMPARE(named(view.chart(), "movingAverage"), nullptr);
+    QCOMPARE(chart.averageLine(), nullptr);
+}
+
+void TestCharts::targetLineAcrossThePlot()
+{
+    View view(996, 335);
+    Dataset dataset;
+    LineChart chart(&view, dataset, "rcd_date", "rcd_footstep", "現在の挑戦回数の日別歩数グラフ", Blue);
+    dataset.load(dayColumns(), days(10)); // 8000 to 8090 steps
+    QValueAxis *values = axisOf(view.chart(), Qt::Vertical);
+    QValueAxis *rows = axisOf(view.chart(), Qt::Horizontal);
+    QVERIFY(values->max() < 10000);
+
+    chart.setTargetLine(Decimal::fromWhole(10000));
+    QLineSeries *target = named(view.chart(), "targetLine");
+    QVERIFY(target);
+    QCOMPARE(target->pen().style(), Qt::DashLine);
+    QCOMPARE(target->points(), (QList<QPointF> { { rows->min(), 10000 }, { rows->max(), 10000 } }));
+    // A target above every day is still in sight.
+    QVERIFY(values->max() > 10000);
+    QVERIFY(values->min() < 8000);
+
+    chart.setTargetLine(std::nullopt);
+    QCOMPARE(named(view.chart(), "targetLine"), nullptr);
+    QVERIFY(values->max() < 10000);
+}
+
+void TestCharts::extraLinesFollowReopening()
+{
+    View view(996, 335);
+    Dataset dataset;
+    LineChart chart(&view, dataset, "rcd_date", "rcd_footstep", "現在の挑戦回数の日別歩数グラフ", Blue);
+    chart.setMovingAverage("rcd_date");
+    chart.setTargetLine(Decimal::fromWhole(9000));
+    // Nothing to average before the days are there; the target is drawn all the same.
+    QCOMPARE(chart.averageLine(), nullptr);
+    QVERIFY(chart.targetLine());
+
+    dataset.load(dayColumns(), days(3));
+    QVERIFY(chart.averageLine());
+    QCOMPARE(chart.averageLine()->points(), (QList<QPointF> { { 0, 8000 }, { 1, 8005 }, { 2, 8010 } }));
+    QVERIFY(chart.targetLine());
+    QCOMPARE(::points(view.chart()).size(), 3);
+
+    dataset.clear();
+    QCOMPARE(chart.averageLine(), nullptr);
+    QVERIFY(chart.targetLine());
+}
+
+void TestCharts::hoverShowsTheNearestPoint_data()
+{
+    QTest::addColumn<QString>("valueField");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<qreal>("row"); // where the mouse rests, in rows
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("on a point") << "sum(rcd_footstep)" << 0 << "歩" << 0.0 << "1990/01　250,000歩";
+    QTest::newRow("nearer the next") << "avg(bmi)" << 1 << "" << 2.6 << "1990/04　22.3";
+    QTest::newRow("beside the last") << "avg(bmi)" << 1 << "" << 4.4 << "1990/05　22.5";
+    QTest::newRow("over a month without a value") << "avg(bmi)" << 1 << "" << 1.8 << "1990/03　21.8";
+    QTest::newRow("a rate") << "stepr" << 1 << "%" << 1.0 << "1990/02　100.0%";
+}
+
+void TestCharts::hoverShowsTheNearestPoint()
+{
+    QFETCH(QString, valueField);
+    QFETCH(int, decimals);
+    QFETCH(QString, unit);
+    QFETCH(qreal, row);
+    QFETCH(QString, expected);
+
+    View view(996, 335);
+    Dataset dataset;
+    LineChart chart(&view, dataset, "rcd_ym", valueField, "月別", Green);
+    chart.setValueText(decimals, unit);
+    chart.setTargetLine(Decimal::fromWhole(30));
+    dataset.load(monthColumns(), months(Numbers { 220000, std::nullopt, 218000, 223456, 225000 }));
+    const QRectF plot = view.settle();
+    QValueAxis *rows = axisOf(view.chart(), Qt::Horizontal);
+    const qreal x = plot.left() + (row - rows->min()) / (rows->max() - rows->min()) * plot.width();
+
+    QCOMPARE(view.hover({ x, plot.center().y() }), expected);
+    // Outside the plot nothing is shown.
+    view.hover({ x, plot.top() - 5 });
+    QTRY_VERIFY(!QToolTip::isVisible());
+}
+
+void TestCharts::hoverWhileMagnifiedAndScrolled()
+{
+    View view(996, 335);
+    Dataset dataset;
+    LineChart chart(&view, dataset, "rcd_date", "rcd_footstep", "現在の挑戦回数の日別歩数グラフ", Blue);
+    chart.setValueText(0, "歩");
+    dataset.load(dayColumns(), days(100));
+    const QRectF plot = view.settle();
+    QValueAxis *rows = axisOf(view.chart(), Qt::Horizontal);
+    const auto xOf = [&](qreal row) {
+        return plot.left() + (row - rows->min()) / (rows->max() - rows->min()) * plot.width();
+    };
+    const qreal y = plot.center().y();
+
+    view.drag(Qt::LeftButton, { xOf(40), y }, { xOf(50), y });
+    QVERIFY(rows->max() - rows->min() < 11);
+    QCOMPARE(view.hover({ xOf(44.2), y }), QString("2009/08/14　8,440歩"));
+
+    view.drag(Qt::RightButton, { xOf(45), y }, { xOf(48), y }); // shows three rows further back
+    QVERIFY(rows->min() < 38);
+    QCOMPARE(view.hover({ xOf(38.9), y }), QString("2009/08/09　8,390歩"));
+}
+
+void TestCharts::magnifyAndScrollWithExtraLines()
+{
+    View view(996, 335);
+    Dataset dataset;
+    LineChart chart(&view, dataset, "rcd_date", "rcd_footstep", "現在の挑戦回数の日別歩数グラフ", Blue);
+    dataset.load(dayColumns(), days(100));
+    chart.setMovingAverage("rcd_date");
+    chart.setTargetLine(Decimal::fromWhole(10000));
+    const QList<QPointF> average = chart.averageLine()->points();
+    const QRectF plot = view.settle();
+    QValueAxis *rows = axisOf(view.chart(), Qt::Horizontal);
+    QValueAxis *values = axisOf(view.chart(), Qt::Vertical);
+    const qreal valueMin = values->min();
+    const qreal valueMax = values->max();
+    const qreal fullMin = rows->min();
+    const qreal fullMax = rows->max();
+    const qreal y = plot.center().y();
+    const auto x = [&](qreal share) { return plot.left() + share * plot.width(); };
+    const auto row = [&](qreal share) { return fullMin + share * (fullMax - fullMin); };
+    const qreal tolerance = 2 * 100 / plot.width();
+    const auto targetSpansTheRows = [&] {
+        return chart.targetLine()->points()
+            == QList<QPointF> { { rows->min(), 10000 }, { rows->max(), 10000 } };
+    };
+
+    view.drag(Qt::LeftButton, { x(0.25), y }, { x(0.75), y });
+    QVERIFY(qAbs(rows->min() - row(0.25)) <= tolerance);
+    QVERIFY(qAbs(rows->max() - row(0.75)) <= tolerance);
+    QCOMPARE(values->min(), valueMin);
+    QCOMPARE(values->max(), valueMax);
+    QVERIFY(targetSpansTheRows());
+
+    const qreal zoomedMin = rows->min();
+    view.drag(Qt::RightButton, { x(0.5), y }, { x(0.6), y });
+    QVERIFY(rows->min() < zoomedMin);
+    QCOMPARE(values->max(), valueMax);
+    QVERIFY(targetSpansTheRows());
+
+    view.drag(Qt::LeftButton, { x(0.4), y }, { x(0.3), y });
+    QCOMPARE(rows->min(), fullMin);
+    QCOMPARE(rows->max(), fullMax);
+    QVERIFY(targetSpansTheRows());
+    // The lines themselves are not redrawn by the mouse.
+    QCOMPARE(chart.averageLine()->points(), average);
+    QCOMPARE(::points(view.chart()).size(), 100);
 }
 
 void TestCharts::routeStripLook()

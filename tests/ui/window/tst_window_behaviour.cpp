@@ -133,7 +133,9 @@ void TestWindowBehaviour::menuBar()
     QStringList fileCommands;
     for (QAction *command : m_fixture->find<QMenu>("menuFile")->actions())
         fileCommands << (command->isSeparator() ? QStringLiteral("-") : command->text());
-    QCOMPARE(fileCommands, QStringList({ "今すぐバックアップ(&B)", "バックアップから復元(&R)...", "-", "終了(&X)" }));
+    QCOMPARE(fileCommands,
+        QStringList({ "今すぐバックアップ(&B)", "バックアップから復元(&R)...", "-",
+            "グラフを画像で保存(&G)...", "PDFに保存(&D)...", "-", "終了(&X)" }));
     // Above the pages, across the window.
     QCOMPARE(bar->geometry().top(), 0);
     QVERIFY(tabs()->geometry().top() >= bar->geometry().bottom());

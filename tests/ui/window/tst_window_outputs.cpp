@@ -3,20 +3,25 @@
 #include "ui/widgets/browser.h"
 #include "ui/widgets/filedialog.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrintPreviewWidget>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableView>
 
 // After <QLineEdit>, which the fixture uses without including it.
+#include "pdf.h"
 #include "windowfixture.h"
 
-// The history page's export and report buttons, the guide page's link and
-// the key filters of the daily inputs, through the real window.
+// The history page's export and report buttons, the saves to PDF and to a
+// chart picture, the guide page's link and the key filters of the daily
+// inputs, through the real window.
 class TestOutputsWindow : public QObject
 {
     Q_OBJECT
@@ -27,18 +32,29 @@ private Q_SLOTS:
     void exportWritesTheChosenFile_data();
     void exportWritesTheChosenFile();
     void exportTellsWhichNotesLostCharacters();
-    void cancelledExportWritesNothing();
-    void refusedExportShowsTheError();
+    void cancelledSaveWritesNothing_data();
+    void cancelledSaveWritesNothing();
+    void refusedSaveKeepsTheFile_data();
+    void refusedSaveKeepsTheFile();
     void exportOfAHistoryNotOpenShowsTheError_data();
     void exportOfAHistoryNotOpenShowsTheError();
     void reportWithoutLayoutShowsTheError();
     void reportOpensThePreviewBesideTheWindow();
+    void pdfHasThePreviewsPagesAndTheCharts();
+    void pdfOfAnUnknownChartShowsTheError();
     void linkOpensTheAddressAndTurnsPurple();
     void dailyInputsTakeOnlyTheirCharacters();
 
 private:
     // A profile and two recorded days; the window open on them.
     TForm1 *openWithTwoDays(WindowFixture &fixture);
+    // The delivered report layout beside the window's data.
+    void deliverLayout(WindowFixture &fixture);
+    // Answers the next save dialog with the name, then clicks the button or
+    // triggers the menu command of that name on the steps chart page.
+    void save(WindowFixture &fixture, const QString &command, const QString &fileName);
+    // The three commands that save a file through the save dialog.
+    static void saveCommands();
 };
 
 void TestOutputsWindow::cleanup()
@@ -53,6 +69,36 @@ TForm1 *TestOutputsWindow::openWithTwoDays(WindowFixture &fixture)
     fixture.writeDay(QDate(2009, 7, 20));
     fixture.writeDay(QDate(2009, 7, 19));
     return fixture.openShown();
+}
+
+void TestOutputsWindow::deliverLayout(WindowFixture &fixture)
+{
+    QVERIFY(QFile::copy(QStringLiteral(ORVESSA_DATA_DIR "/WalkRecord.rav"),
+        QDir(fixture.folder()).filePath(ReportProject::FileName)));
+    ReportProject::setDefaultFolder(fixture.folder());
+}
+
+void TestOutputsWindow::save(WindowFixture &fixture, const QString &command, const QString &fileName)
+{
+    fixture.find<QTabWidget>(QStringLiteral("PageControl1"))
+        ->setCurrentWidget(fixture.find(QStringLiteral("tabFootstepChart")));
+    FileDialog::setNextFileName(fileName);
+    if (auto *button = fixture.find<QPushButton>(command))
+        QTest::mouseClick(button, Qt::LeftButton);
+    else
+        fixture.window->findChild<QAction *>(command)->trigger();
+}
+
+void TestOutputsWindow::saveCommands()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("fileName");
+    QTest::newRow("CSV export") << "Button11"
+                                << "walk.txt";
+    QTest::newRow("PDF") << "actSavePdf"
+                         << "walk.pdf";
+    QTest::newRow("chart picture") << "actSaveChartImage"
+                                   << "charts.png";
 }
 
 void TestOutputsWindow::exportWritesTheChosenFile_data()
@@ -121,32 +167,46 @@ void TestOutputsWindow::exportTellsWhichNotesLostCharacters()
     QVERIFY(lines.at(2).contains(CsvExport::encode(QStringLiteral(",雨の中を歩いた,"))));
 }
 
-void TestOutputsWindow::cancelledExportWritesNothing()
+void TestOutputsWindow::cancelledSaveWritesNothing_data()
 {
+    saveCommands();
+}
+
+void TestOutputsWindow::cancelledSaveWritesNothing()
+{
+    QFETCH(QString, command);
     WindowFixture fixture;
     QVERIFY(openWithTwoDays(fixture));
+    deliverLayout(fixture);
     const QStringList before = QDir(fixture.folder()).entryList(QDir::Files | QDir::Hidden);
 
-    FileDialog::setNextFileName(QString());
-    QTest::mouseClick(fixture.find<QPushButton>(QStringLiteral("Button11")), Qt::LeftButton);
+    save(fixture, command, QString());
 
     QCOMPARE(QDir(fixture.folder()).entryList(QDir::Files | QDir::Hidden), before);
     QCOMPARE(MessageBox::takeCaptured().size(), 0);
 }
 
-void TestOutputsWindow::refusedExportShowsTheError()
+void TestOutputsWindow::refusedSaveKeepsTheFile_data()
 {
+    saveCommands();
+}
+
+void TestOutputsWindow::refusedSaveKeepsTheFile()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, fileName);
     WindowFixture fixture;
     QVERIFY(openWithTwoDays(fixture));
-    const QString path = QDir(fixture.folder()).filePath(QStringLiteral("walk.txt"));
+    deliverLayout(fixture);
+    const QString path = QDir(fixture.folder()).filePath(fileName);
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("kept");
     file.close();
     QVERIFY(QFile::setPermissions(path, QFile::ReadOwner));
+    const QStringList before = QDir(fixture.folder()).entryList(QDir::Files | QDir::Hidden);
 
-    FileDialog::setNextFileName(path);
-    QTest::mouseClick(fixture.find<QPushButton>(QStringLiteral("Button11")), Qt::LeftButton);
+    save(fixture, command, path);
 
     const QList<MessageBox::Shown> shown = MessageBox::takeCaptured();
     QCOMPARE(shown.size(), 1);
@@ -154,6 +214,8 @@ void TestOutputsWindow::refusedExportShowsTheError()
     QCOMPARE(shown.at(0).text, QStringLiteral("ファイルへのアクセスが拒否されました."));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("kept"));
+    // No temporary file is left beside it.
+    QCOMPARE(QDir(fixture.folder()).entryList(QDir::Files | QDir::Hidden), before);
 }
 
 void TestOutputsWindow::exportOfAHistoryNotOpenShowsTheError_data()
@@ -233,6 +295,62 @@ void TestOutputsWindow::reportOpensThePreviewBesideTheWindow()
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     QVERIFY(fixture.window->isEnabled());
     QCOMPARE(grid->currentIndex(), current);
+}
+
+void TestOutputsWindow::pdfHasThePreviewsPagesAndTheCharts()
+{
+    WindowFixture fixture;
+    QVERIFY(openWithTwoDays(fixture));
+    deliverLayout(fixture);
+    QDir out(fixture.folder());
+    QVERIFY(out.mkdir(QStringLiteral("out")) && out.cd(QStringLiteral("out")));
+
+    save(fixture, QStringLiteral("actSavePdf"), out.filePath(QStringLiteral("walk")));
+
+    QCOMPARE(MessageBox::takeCaptured().size(), 0);
+    QCOMPARE(FileDialog::lastSuggestedName(), QStringLiteral("歩行記録_20090726.pdf"));
+    QCOMPARE(FileDialog::lastFilter(), QStringLiteral("PDFファイル(*.pdf)"));
+    // Written whole, no print dialog and nothing left beside it.
+    QCOMPARE(out.entryList(QDir::Files | QDir::Hidden), QStringList { "walk.pdf" });
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    const QString path = out.filePath(QStringLiteral("walk.pdf"));
+
+    QTest::mouseClick(fixture.find<QPushButton>(QStringLiteral("Button12")), Qt::LeftButton);
+    auto *preview = fixture.find<QPrintPreviewWidget>(QStringLiteral("previewWidget"));
+    QVERIFY(preview);
+    QCOMPARE(preview->pageCount(), 2);
+    QCOMPARE(Pdf::pageCount(path), preview->pageCount());
+
+    const QString table = Pdf::pageText(path, 1);
+    QVERIFY2(table.contains(QStringLiteral("2009/07/19")) && table.contains(QStringLiteral("1/2")),
+        qPrintable(table));
+    const QString charts = Pdf::pageText(path, 2);
+    QVERIFY2(charts.contains(QStringLiteral("全ての挑戦回数の月別歩数グラフ"))
+            && charts.contains(QStringLiteral("全ての挑戦回数の月別平均BMIグラフ"))
+            && charts.contains(QStringLiteral("2009/07")) && charts.contains(QStringLiteral("2/2")),
+        qPrintable(charts));
+    // The charts are lines and text, not pictures.
+    QVERIFY(!Pdf::hasImages(path));
+}
+
+void TestOutputsWindow::pdfOfAnUnknownChartShowsTheError()
+{
+    WindowFixture fixture;
+    QVERIFY(openWithTwoDays(fixture));
+    QFile layout(QDir(fixture.folder()).filePath(ReportProject::FileName));
+    QVERIFY(layout.open(QIODevice::WriteOnly));
+    layout.write("[column]\nfield = rcd_date\n[chart]\nchart = DBChart9\n");
+    layout.close();
+    ReportProject::setDefaultFolder(fixture.folder());
+    const QString path = QDir(fixture.folder()).filePath(QStringLiteral("walk.pdf"));
+
+    save(fixture, QStringLiteral("actSavePdf"), path);
+
+    const QList<MessageBox::Shown> shown = MessageBox::takeCaptured();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.at(0).text,
+        QStringLiteral("The report names the chart \"DBChart9\", which the window does not have."));
+    QVERIFY(!QFile::exists(path));
 }
 
 void TestOutputsWindow::linkOpensTheAddressAndTurnsPurple()

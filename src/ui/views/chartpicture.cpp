@@ -1,0 +1,60 @@
+#include "ui/views/chartpicture.h"
+
+#include <QBuffer>
+#include <QChart>
+#include <QChartView>
+#include <QGraphicsScene>
+#include <QImage>
+#include <QPainter>
+#include <QSvgGenerator>
+
+namespace ChartPicture {
+
+void draw(QPainter &painter, const QChartView &view, const QRectF &target)
+{
+    QChart *chart = view.chart();
+    if (!chart || !chart->scene())
+        return;
+    chart->scene()->render(&painter, target, chart->sceneBoundingRect(), Qt::IgnoreAspectRatio);
+}
+
+QByteArray image(const QList<QChartView *> &views, const QWidget &page, Format format)
+{
+    // Each chart where its view shows it, without the view's frame.
+    QList<QRect> places;
+    QRect whole;
+    for (const QChartView *view : views) {
+        const QRect place(view->viewport()->mapTo(&page, QPoint()), view->viewport()->size());
+        places.append(place);
+        whole = whole.united(place);
+    }
+    if (whole.isEmpty())
+        return {};
+
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    const auto paint = [&](QPainter &painter) {
+        painter.fillRect(QRect(QPoint(), whole.size()), Qt::white);
+        painter.setRenderHint(QPainter::Antialiasing);
+        for (qsizetype i = 0; i < views.size(); ++i)
+            draw(painter, *views.at(i), places.at(i).translated(-whole.topLeft()));
+    };
+    if (format == Format::Svg) {
+        QSvgGenerator svg;
+        svg.setOutputDevice(&buffer);
+        svg.setSize(whole.size());
+        svg.setViewBox(QRect(QPoint(), whole.size()));
+        QPainter painter(&svg);
+        paint(painter);
+    } else {
+        QImage picture(whole.size(), QImage::Format_ARGB32_Premultiplied);
+        {
+            QPainter painter(&picture);
+            paint(painter);
+        }
+        picture.save(&buffer, "PNG");
+    }
+    return buffer.data();
+}
+
+} // namespace ChartPicture
