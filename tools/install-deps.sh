@@ -7,6 +7,7 @@ packages=(
     cmake g++ make
     qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev qt6-charts-dev libqt6sql6-sqlite libgl-dev
     fonts-noto-cjk
+    dpkg-dev file desktop-file-utils appstream
 )
 
 missing=()
