@@ -51,8 +51,8 @@ Outcome parse(const QStringList &arguments)
         QStringLiteral("歩数と体の記録を、東京から神戸までの旅として続けます。"));
     const QCommandLineOption help(
         { QStringLiteral("h"), QStringLiteral("help") }, QStringLiteral("この使い方を表示して終わります。"));
-    const QCommandLineOption version(
-        { QStringLiteral("v"), QStringLiteral("version") }, QStringLiteral("版を表示して終わります。"));
+    const QCommandLineOption version({ QStringLiteral("v"), QStringLiteral("version") },
+        QStringLiteral("バージョンを表示して終わります。"));
     const QCommandLineOption dataDir(QStringLiteral("data-dir"),
         QStringLiteral("データベースとバックアップを置くフォルダー。無ければ作ります。"),
         QStringLiteral("フォルダー"));
