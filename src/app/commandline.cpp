@@ -10,7 +10,7 @@ namespace CommandLine {
 
 namespace {
 
-const QString NoFolder = QStringLiteral("--data-dir の後にフォルダーを指定してください");
+const QString NoFolder = QStringLiteral("--data-dir の後にフォルダを指定してください");
 
 Outcome ended(int exitCode, const QString &text)
 {
@@ -33,12 +33,12 @@ QString prepareFolder(const QString &given, QString &folder)
     folder = QDir::cleanPath(QDir::current().absoluteFilePath(given));
     const QFileInfo info(folder);
     if (info.exists() && !info.isDir())
-        return QStringLiteral("データフォルダー '%1' はフォルダーではありません")
+        return QStringLiteral("データフォルダ '%1' はフォルダではありません")
             .arg(QDir::toNativeSeparators(folder));
     if (!info.exists() && !QDir().mkpath(folder))
-        return QStringLiteral("データフォルダー '%1' を作成できません").arg(QDir::toNativeSeparators(folder));
+        return QStringLiteral("データフォルダ '%1' を作成できません").arg(QDir::toNativeSeparators(folder));
     if (!QFileInfo(folder).isWritable())
-        return QStringLiteral("データフォルダー '%1' に書き込めません").arg(QDir::toNativeSeparators(folder));
+        return QStringLiteral("データフォルダ '%1' に書き込めません").arg(QDir::toNativeSeparators(folder));
     return QString();
 }
 
@@ -54,8 +54,8 @@ Outcome parse(const QStringList &arguments)
     const QCommandLineOption version({ QStringLiteral("v"), QStringLiteral("version") },
         QStringLiteral("バージョンを表示して終わります。"));
     const QCommandLineOption dataDir(QStringLiteral("data-dir"),
-        QStringLiteral("データベースとバックアップを置くフォルダー。無ければ作ります。"),
-        QStringLiteral("フォルダー"));
+        QStringLiteral("データベースとバックアップを置くフォルダ。無ければ作ります。"),
+        QStringLiteral("フォルダ"));
     parser.addOptions({ help, version, dataDir });
 
     if (!parser.parse(arguments)) {

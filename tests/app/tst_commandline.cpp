@@ -63,9 +63,9 @@ void TestCommandLine::optionsThatEnd_data()
     QTest::newRow("an argument") << QStringList { "walk.sqlite" } << 2 << "不明な引数です: walk.sqlite"
                                  << true;
     QTest::newRow("--data-dir without folder")
-        << QStringList { "--data-dir" } << 2 << "--data-dir の後にフォルダーを指定してください" << true;
+        << QStringList { "--data-dir" } << 2 << "--data-dir の後にフォルダを指定してください" << true;
     QTest::newRow("--data-dir empty")
-        << QStringList { "--data-dir=" } << 2 << "--data-dir の後にフォルダーを指定してください" << true;
+        << QStringList { "--data-dir=" } << 2 << "--data-dir の後にフォルダを指定してください" << true;
 }
 
 void TestCommandLine::optionsThatEnd()
@@ -81,7 +81,7 @@ void TestCommandLine::optionsThatEnd()
     QVERIFY2(outcome.text.section(QLatin1Char('\n'), 0, 0).startsWith(firstLine), qPrintable(outcome.text));
     QVERIFY(outcome.text.endsWith(QLatin1Char('\n')));
     // The usage lists every option with its Japanese description.
-    QCOMPARE(outcome.text.contains(QStringLiteral("--data-dir <フォルダー>")), withUsage);
+    QCOMPARE(outcome.text.contains(QStringLiteral("--data-dir <フォルダ>")), withUsage);
     QCOMPARE(outcome.text.contains(QStringLiteral("--version")), withUsage);
 }
 
@@ -116,9 +116,9 @@ void TestCommandLine::unusableDataDirIsRefused_data()
     QTest::addColumn<QString>("given"); // relative to the temporary folder, which holds the file "note"
     QTest::addColumn<QString>("message"); // %1 is the given folder's full path
     QTest::newRow("a file") << "note"
-                            << "データフォルダー '%1' はフォルダーではありません\n";
+                            << "データフォルダ '%1' はフォルダではありません\n";
     QTest::newRow("inside a file") << "note/walks"
-                                   << "データフォルダー '%1' を作成できません\n";
+                                   << "データフォルダ '%1' を作成できません\n";
 }
 
 void TestCommandLine::unusableDataDirIsRefused()
@@ -155,7 +155,7 @@ void TestCommandLine::unwritableDataDirIsRefused()
         temporary.filePath(QStringLiteral("locked")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QVERIFY(!outcome.start);
     QCOMPARE(outcome.exitCode, 1);
-    QCOMPARE(outcome.text, QStringLiteral("データフォルダー '%1' に書き込めません\n").arg(folder));
+    QCOMPARE(outcome.text, QStringLiteral("データフォルダ '%1' に書き込めません\n").arg(folder));
 }
 
 void TestCommandLine::identityNamesTheProgram()
