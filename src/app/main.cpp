@@ -1,3 +1,5 @@
+#include "app/commandline.h"
+#include "app/identity.h"
 #include "core/clock.h"
 #include "store/folderlock.h"
 #include "store/store.h"
@@ -5,16 +7,23 @@
 #include "ui/window/tform1.h"
 
 #include <QApplication>
+#include <QTextStream>
+
+#include <cstdio>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    // The name also places the data folder when the program's own is not writable.
-    QApplication::setApplicationName(QStringLiteral("Orvessa"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Orvessa 1.0"));
+    Identity::apply();
+
+    const CommandLine::Outcome command = CommandLine::parse(QApplication::arguments());
+    if (!command.start) {
+        QTextStream(command.exitCode == 0 ? stdout : stderr) << command.text;
+        return command.exitCode;
+    }
 
     // A second start on the same folder ends here, before the database is opened.
-    const QString folder = Store::defaultFolder();
+    const QString folder = command.dataFolder.isEmpty() ? Store::defaultFolder() : command.dataFolder;
     FolderLock lock(folder);
     if (!lock.take()) {
         showError(nullptr, lock.error());

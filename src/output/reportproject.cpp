@@ -21,7 +21,19 @@ ReportProject::ReportProject(QObject *parent)
 
 QString ReportProject::defaultFolder()
 {
-    return chosenFolder.isEmpty() ? QCoreApplication::applicationDirPath() : chosenFolder;
+    return chosenFolder.isEmpty() ? layoutFolder(QCoreApplication::applicationDirPath()) : chosenFolder;
+}
+
+QString ReportProject::layoutFolder(const QString &programFolder)
+{
+    const QDir beside(programFolder);
+    if (beside.exists(FileName))
+        return beside.absolutePath();
+    // Where the install rules put it, relative to the installed program.
+    const QDir installed(beside.filePath(QStringLiteral(ORVESSA_INSTALLED_DATA)));
+    if (installed.exists(FileName))
+        return installed.absolutePath();
+    return beside.absolutePath();
 }
 
 void ReportProject::setDefaultFolder(const QString &folder)

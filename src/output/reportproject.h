@@ -7,7 +7,7 @@
 
 #include <optional>
 
-// The report's layout file, "WalkRecord.rav" beside the program. It is read
+// The report's layout file, "WalkRecord.rav". It is read
 // on the first run that needs it and kept for the rest of the program's run,
 // so replacing the file takes effect at the next start; a read that fails is
 // not kept, and the next run tries again.
@@ -21,8 +21,14 @@ public:
     // Looks in defaultFolder().
     explicit ReportProject(QObject *parent = nullptr);
 
-    // The program's own folder, unless a test has chosen another.
+    // The folder that holds the layout for the running program, unless a
+    // test has chosen another: see layoutFolder.
     static QString defaultFolder();
+    // Beside the program when the layout is there (a portable copy, the build
+    // folder), else the installed data folder relative to the program
+    // (../share/orvessa), else beside the program, so that the missing file's
+    // message names the program's own folder.
+    static QString layoutFolder(const QString &programFolder);
     static void setDefaultFolder(const QString &folder);
 
     QString folder() const { return m_folder; }

@@ -37,6 +37,8 @@ Summary write(const QString &folder, int days, const QDate &lastDay)
 {
     if (QFileInfo::exists(QDir(folder).filePath(Store::fileName())))
         throw AppError(QStringLiteral("'%1' には既にデータベースがあります").arg(folder));
+    if (!QDir().mkpath(folder))
+        throw AppError(QStringLiteral("フォルダ '%1' を作成できません").arg(folder));
     std::unique_ptr<Store> store = Store::open(folder);
 
     Table daily(*store, Schema::DailyTable);

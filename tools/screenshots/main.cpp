@@ -5,6 +5,7 @@
 // page: tabInput.png ... tabUserGuide.png, the steps charts with the moving
 // average and the target line, chartLines.png, and the report's first page
 // as the preview shows it, reportPreview.png. Runs without a display.
+#include "app/identity.h"
 #include "core/clock.h"
 #include "ui/widgets/messagebox.h"
 #include "ui/window/tform1.h"
@@ -47,8 +48,7 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Orvessa"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Orvessa 1.0"));
+    Identity::apply();
 
     const QStringList args = QApplication::arguments();
     if (args.size() < 3 || args.size() > 4)

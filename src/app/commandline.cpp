@@ -1,0 +1,91 @@
+#include "app/commandline.h"
+
+#include "app/identity.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
+
+namespace CommandLine {
+
+namespace {
+
+const QString NoFolder = QStringLiteral("--data-dir の後にフォルダを指定してください");
+
+Outcome ended(int exitCode, const QString &text)
+{
+    Outcome outcome;
+    outcome.exitCode = exitCode;
+    outcome.text = text.endsWith(QLatin1Char('\n')) ? text : text + QLatin1Char('\n');
+    return outcome;
+}
+
+// A usage error: the message, then the help, as any command-line program.
+Outcome misused(const QString &message, const QCommandLineParser &parser)
+{
+    return ended(2, message + QStringLiteral("\n\n") + parser.helpText());
+}
+
+// The folder made absolute and created when missing; an error text when it
+// cannot be used.
+QString prepareFolder(const QString &given, QString &folder)
+{
+    folder = QDir::cleanPath(QDir::current().absoluteFilePath(given));
+    const QFileInfo info(folder);
+    if (info.exists() && !info.isDir())
+        return QStringLiteral("データフォルダ '%1' はフォルダではありません")
+            .arg(QDir::toNativeSeparators(folder));
+    if (!info.exists() && !QDir().mkpath(folder))
+        return QStringLiteral("データフォルダ '%1' を作成できません").arg(QDir::toNativeSeparators(folder));
+    if (!QFileInfo(folder).isWritable())
+        return QStringLiteral("データフォルダ '%1' に書き込めません").arg(QDir::toNativeSeparators(folder));
+    return QString();
+}
+
+} // namespace
+
+Outcome parse(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("歩数と体の記録を、東京から神戸までの旅として続けます。"));
+    const QCommandLineOption help(
+        { QStringLiteral("h"), QStringLiteral("help") }, QStringLiteral("この使い方を表示して終わります。"));
+    const QCommandLineOption version({ QStringLiteral("v"), QStringLiteral("version") },
+        QStringLiteral("バージョンを表示して終わります。"));
+    const QCommandLineOption dataDir(QStringLiteral("data-dir"),
+        QStringLiteral("データベースとバックアップを置くフォルダ。無ければ作ります。"),
+        QStringLiteral("フォルダ"));
+    parser.addOptions({ help, version, dataDir });
+
+    if (!parser.parse(arguments)) {
+        if (!parser.unknownOptionNames().isEmpty()) {
+            const QString name = parser.unknownOptionNames().constFirst();
+            const QString dashes = name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--");
+            return misused(QStringLiteral("不明なオプションです: %1%2").arg(dashes, name), parser);
+        }
+        // The only other failure: --data-dir without its folder.
+        return misused(NoFolder, parser);
+    }
+    if (parser.isSet(help))
+        return ended(0, parser.helpText());
+    if (parser.isSet(version))
+        return ended(0, QStringLiteral("Orvessa ") + Identity::version());
+    if (!parser.positionalArguments().isEmpty())
+        return misused(
+            QStringLiteral("不明な引数です: %1").arg(parser.positionalArguments().constFirst()), parser);
+
+    Outcome outcome;
+    outcome.start = true;
+    if (parser.isSet(dataDir)) {
+        const QString given = parser.value(dataDir);
+        if (given.isEmpty())
+            return misused(NoFolder, parser);
+        const QString error = prepareFolder(given, outcome.dataFolder);
+        if (!error.isEmpty())
+            return ended(1, error);
+    }
+    return outcome;
+}
+
+} // namespace CommandLine

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The program's command line: --help, --version and --data-dir DIR.
+namespace CommandLine {
+
+struct Outcome
+{
+    // True when the window opens; otherwise the program prints `text` and
+    // ends with `exitCode`.
+    bool start = false;
+    // --data-dir made absolute; empty for the usual folder.
+    QString dataFolder;
+    int exitCode = 0;
+    // The help or the version (for standard output, exit code 0), or an
+    // error (for standard error).
+    QString text;
+};
+
+// Reads the arguments, the program's name first, and creates the folder that
+// --data-dir names when it is missing.
+Outcome parse(const QStringList &arguments);
+
+} // namespace CommandLine

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+// How the program names itself to Qt and to the desktop.
+namespace Identity {
+
+// "1.0", the project's version.
+QString version();
+
+// Sets the application's name (which also names the per-user data folder),
+// version, display name, desktop entry and window icon. Needs the
+// QApplication.
+void apply();
+
+} // namespace Identity

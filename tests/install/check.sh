@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# check.sh install|package <build folder> <layout probe>
+#
+# install: installs the build into a temporary folder through DESTDIR and
+# checks the tree, that the installed program answers and finds its report
+# layout, and the launcher entry and metainfo with their validators.
+# package: makes the Debian package in a temporary folder and checks its
+# files and dependencies.
+set -euo pipefail
+
+check=$1
+build=$2
+probe=$3
+id=org.orvessa.Orvessa
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Every file a user's machine gets, relative to the prefix.
+expected="bin/orvessa
+share/applications/$id.desktop
+share/icons/hicolor/256x256/apps/$id.png
+share/icons/hicolor/48x48/apps/$id.png
+share/icons/hicolor/scalable/apps/$id.svg
+share/metainfo/$id.metainfo.xml
+share/orvessa/WalkRecord.rav"
+
+if [ "$check" = install ]; then
+    DESTDIR="$work/root" cmake --install "$build" --prefix /usr >/dev/null
+    prefix="$work/root/usr"
+    installed=$(cd "$prefix" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)
+    [ "$installed" = "$expected" ] || fail "installed files differ:
+$(diff <(echo "$expected") <(echo "$installed"))"
+
+    version=$("$prefix/bin/orvessa" --version)
+    [ "$version" = "Orvessa 1.0" ] || fail "the installed program says '$version'"
+
+    # The probe reads the layout as the program does, from the program's folder.
+    cp "$probe" "$prefix/bin/"
+    found=$("$prefix/bin/$(basename "$probe")") || fail "the installed layout is not found"
+    [ "$found" = "$prefix/share/orvessa" ] || fail "the layout is found in '$found'"
+
+    if command -v desktop-file-validate >/dev/null; then
+        desktop-file-validate "$prefix/share/applications/$id.desktop" || fail "desktop-file-validate"
+    else
+        echo "desktop-file-validate is not installed: launcher entry not validated"
+    fi
+    if command -v appstreamcli >/dev/null; then
+        appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" >/dev/null \
+            || fail "appstreamcli validate: $(appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml")"
+    else
+        echo "appstreamcli is not installed: metainfo not validated"
+    fi
+    echo "installed tree, program, layout and desktop files as expected"
+elif [ "$check" = package ]; then
+    cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/package" >"$work/cpack.log" 2>&1 \
+        || fail "cpack: $(cat "$work/cpack.log")"
+    debs=("$work"/package/*.deb)
+    [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "cpack made no single package"
+    deb=${debs[0]}
+
+    packaged=$(dpkg-deb --contents "$deb" | awk '$1 !~ /^d/ { print $6 }' | sed 's|^\./usr/||' | LC_ALL=C sort)
+    [ "$packaged" = "$expected" ] || fail "packaged files differ:
+$(diff <(echo "$expected") <(echo "$packaged"))"
+
+    [ "$(dpkg-deb -f "$deb" Package)" = orvessa ] || fail "package name"
+    [ "$(dpkg-deb -f "$deb" Version)" = 1.0 ] || fail "package version"
+    depends=$(dpkg-deb -f "$deb" Depends)
+    # From the linked libraries (shlibdeps), plus what is loaded or shown at run time.
+    for needed in libc6 libqt6widgets6 libqt6sql6 libqt6charts6 libqt6sql6-sqlite fonts-noto-cjk; do
+        grep -Eq "(^|, )$needed( |,|$)" <<<"$depends" || fail "the package does not depend on $needed: $depends"
+    done
+    echo "package $(basename "$deb"): files as installed; depends on $depends"
+else
+    fail "unknown check '$check'"
+fi
