@@ -86,6 +86,8 @@ private:
     void Button12Click();
     void Label112Click();
     void installKeyFilters();
+    // Days brought in from a CSV file through the preview dialog.
+    void actImportCsvClick();
 
     // Runs a handler; an AppError ends it and goes to the error display.
     void runHandler(void (TForm1::*handler)());
