@@ -213,6 +213,28 @@ QDate toDate(const QString &text)
     return date;
 }
 
+QDateTime toDateTime(const QString &text)
+{
+    const qsizetype blank = text.indexOf(u' ');
+    try {
+        const QDate date = toDate(blank < 0 ? text : text.left(blank));
+        if (blank < 0)
+            return QDateTime(date, QTime(0, 0));
+        // Hours of one or two digits, minutes and seconds of two.
+        const QString clock = text.mid(blank + 1);
+        const QStringList parts = clock.split(u':');
+        const bool shaped = parts.size() == 3 && parts[0].size() >= 1 && parts[0].size() <= 2
+            && parts[1].size() == 2 && parts[2].size() == 2
+            && std::all_of(clock.begin(), clock.end(), [](QChar c) { return isDigit(c) || c == u':'; });
+        const QTime time = shaped ? QTime(parts[0].toInt(), parts[1].toInt(), parts[2].toInt()) : QTime();
+        if (!time.isValid())
+            throw AppError(dateTimeError(text));
+        return QDateTime(date, time);
+    } catch (const AppError &) {
+        throw AppError(dateTimeError(text));
+    }
+}
+
 QString integerText(qint64 value)
 {
     return QString::number(value);
@@ -284,6 +306,11 @@ QString decimalError(const QString &text)
 QString dateError(const QString &text)
 {
     return QStringLiteral("'%1' は日付ではありません").arg(text);
+}
+
+QString dateTimeError(const QString &text)
+{
+    return QStringLiteral("'%1' は日付時刻ではありません").arg(text);
 }
 
 QString rangeError(

@@ -30,6 +30,11 @@ Decimal toDecimalWithin(
 // existing date. Else AppError "'%s' は日付ではありません".
 QDate toDate(const QString &text);
 
+// A date as toDate reads it, alone (midnight) or followed by one blank and the
+// time as H:mm:ss: the form dateTimeText writes. Else AppError
+// "'%s' は日付時刻ではありません".
+QDateTime toDateTime(const QString &text);
+
 QString integerText(qint64 value); // "-1234"
 QString decimalText(Decimal value); // "589.5", "65", "8.6415", "-0.0001"
 QString percentText(Decimal value); // two decimals, halves to even, grouped: "1,234.50"
@@ -44,6 +49,7 @@ QString dateTimeText(const QDateTime &dateTime); // "2009/07/26 21:05:09"; the t
 QString integerError(const QString &text); // "'%s' は整数ではありません"
 QString decimalError(const QString &text); // "'%s' は浮動小数点数ではありません"
 QString dateError(const QString &text); // "'%s' は日付ではありません"
+QString dateTimeError(const QString &text); // "'%s' は日付時刻ではありません"
 // "'%s' は範囲外です (体重は 0 から 1000 kg まで)"
 QString rangeError(
     const QString &text, const QString &what, Decimal minimum, Decimal maximum, const QString &unit);

@@ -1,6 +1,7 @@
 #include "output/csvexport.h"
 
 #include "core/apperror.h"
+#include "output/codepage932.h"
 #include "output/savefile.h"
 #include "store/dataset.h"
 #include "store/schema.h"
@@ -8,56 +9,9 @@
 #include <QBuffer>
 #include <QIODevice>
 
-#include <iconv.h>
-
 namespace {
 
 const QByteArray LineEnd("\r\n");
-
-// glibc's CP932 takes the JIS forms of a few signs (U+301C wave dash, U+2212
-// minus) to the same bytes as their full-width forms, as Windows does.
-class Cp932Encoder
-{
-public:
-    Cp932Encoder()
-        : m_iconv(::iconv_open("CP932", "UTF-32LE"))
-    {
-        if (m_iconv == reinterpret_cast<iconv_t>(-1))
-            throw AppError(QStringLiteral("The code page 932 converter is not available"));
-    }
-    ~Cp932Encoder() { ::iconv_close(m_iconv); }
-    Cp932Encoder(const Cp932Encoder &) = delete;
-    Cp932Encoder &operator=(const Cp932Encoder &) = delete;
-
-    // lost is set when a character the code page lacks became "?".
-    QByteArray encode(const QString &text, bool *lost = nullptr)
-    {
-        QByteArray bytes;
-        bytes.reserve(text.size() * 2);
-        // One character at a time, so that one the code page lacks costs only itself.
-        for (const char32_t codePoint : text.toUcs4()) {
-            char in[4] = { char(codePoint & 0xFF), char((codePoint >> 8) & 0xFF),
-                char((codePoint >> 16) & 0xFF), char((codePoint >> 24) & 0xFF) };
-            char out[8];
-            char *inPointer = in;
-            char *outPointer = out;
-            size_t inLeft = sizeof in;
-            size_t outLeft = sizeof out;
-            if (::iconv(m_iconv, &inPointer, &inLeft, &outPointer, &outLeft) == size_t(-1) || inLeft != 0) {
-                ::iconv(m_iconv, nullptr, nullptr, nullptr, nullptr);
-                bytes.append('?');
-                if (lost)
-                    *lost = true;
-                continue;
-            }
-            bytes.append(out, qsizetype(sizeof out - outLeft));
-        }
-        return bytes;
-    }
-
-private:
-    iconv_t m_iconv;
-};
 
 bool isLeadByte(unsigned char byte)
 {
@@ -114,7 +68,7 @@ const QString &CsvExport::headerLine()
 
 QByteArray CsvExport::encode(const QString &text)
 {
-    return Cp932Encoder().encode(text);
+    return CodePage932().encode(text);
 }
 
 QByteArray CsvExport::field(const QString &text)
@@ -126,7 +80,7 @@ QStringList CsvExport::write(Dataset &view, QIODevice &device)
 {
     // A view that is not open is the store's error, before any line.
     view.requireOpen();
-    Cp932Encoder encoder;
+    CodePage932 encoder;
     writeAll(device, encoder.encode(headerLine()) + LineEnd);
     const int dateColumn = view.columnIndex(Column::rcd_date);
     QStringList lostOn;

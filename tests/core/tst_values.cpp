@@ -34,6 +34,10 @@ private Q_SLOTS:
     void toDate();
     void toDateRefused_data();
     void toDateRefused();
+    void toDateTime_data();
+    void toDateTime();
+    void toDateTimeRefused_data();
+    void toDateTimeRefused();
     void fromRatio_data();
     void fromRatio();
     void fromRatioRefused_data();
@@ -211,6 +215,43 @@ void TestValues::toDateRefused()
 {
     QFETCH(QString, text);
     QCOMPARE(errorOf([&] { Values::toDate(text); }), QStringLiteral("'%1' は日付ではありません").arg(text));
+}
+
+void TestValues::toDateTime_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QDateTime>("expected");
+    QTest::newRow("evening") << "2009/07/26 21:05:09" << QDateTime(QDate(2009, 7, 26), QTime(21, 5, 9));
+    QTest::newRow("hour of one digit")
+        << "2009/07/26 9:05:09" << QDateTime(QDate(2009, 7, 26), QTime(9, 5, 9));
+    QTest::newRow("midnight as the date alone") << "2009/07/26" << QDateTime(QDate(2009, 7, 26), QTime(0, 0));
+}
+
+void TestValues::toDateTime()
+{
+    QFETCH(QString, text);
+    QFETCH(QDateTime, expected);
+    QCOMPARE(Values::toDateTime(text), expected);
+    QCOMPARE(Values::dateTimeText(Values::toDateTime(text)), text);
+}
+
+void TestValues::toDateTimeRefused_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("empty") << "";
+    QTest::newRow("bad date") << "2009/02/29 10:00:00";
+    QTest::newRow("no seconds") << "2009/07/26 21:05";
+    QTest::newRow("hour 24") << "2009/07/26 24:00:00";
+    QTest::newRow("two blanks") << "2009/07/26  1:00:00";
+    QTest::newRow("minute of one digit") << "2009/07/26 21:5:09";
+    QTest::newRow("trailing blank") << "2009/07/26 ";
+}
+
+void TestValues::toDateTimeRefused()
+{
+    QFETCH(QString, text);
+    QCOMPARE(errorOf([&] { Values::toDateTime(text); }),
+        QStringLiteral("'%1' は日付時刻ではありません").arg(text));
 }
 
 void TestValues::fromRatio_data()

@@ -42,6 +42,21 @@ QString saveFileName(
     return dialog.selectedFiles().constFirst();
 }
 
+QString openFileName(QWidget *parent, const QString &filter)
+{
+    shownFilter = filter;
+    if (nextFileName)
+        return *std::exchange(nextFileName, std::nullopt);
+
+    QFileDialog dialog(parent);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters({ filter, QStringLiteral("すべてのファイル (*)") });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
 void setNextFileName(const QString &fileName)
 {
     nextFileName = fileName;

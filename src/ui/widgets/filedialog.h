@@ -15,8 +15,13 @@ namespace FileDialog {
 QString saveFileName(
     QWidget *parent, const QString &filter, const QString &defaultSuffix, const QString &suggestedName = {});
 
+// The system's open dialog for an existing file, with one filter, such as
+// "CSVファイル (*.csv *.txt)", and all files as the other choice. An empty
+// result means the user cancelled.
+QString openFileName(QWidget *parent, const QString &filter);
+
 // The next dialog is not shown and answers as if the user had typed this name
-// and pressed Save; an empty name answers as if the user had cancelled.
+// and pressed Save or Open; an empty name answers as if the user had cancelled.
 void setNextFileName(const QString &fileName);
 
 // The filter and the suggested name the last dialog showed (or would have

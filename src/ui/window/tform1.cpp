@@ -224,6 +224,7 @@ void TForm1::connectHandlers()
     const auto onTrigger = [this](QAction *action, void (TForm1::*handler)()) {
         connect(action, &QAction::triggered, this, [this, handler] { runHandler(handler); });
     };
+    onTrigger(ui->actImportCsv, &TForm1::actImportCsvClick);
     onTrigger(ui->actBackupNow, &TForm1::backupNow);
     onTrigger(ui->actRestore, &TForm1::restoreFromBackup);
     onTrigger(ui->actSaveChartImage, &TForm1::saveChartImage);

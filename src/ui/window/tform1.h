@@ -114,6 +114,8 @@ private:
     // walk while it is shown.
     void showJourney();
     void followJourney();
+    // Days brought in from a CSV file through the preview dialog.
+    void actImportCsvClick();
 
     // Runs a handler; an AppError ends it and goes to the error display.
     void runHandler(void (TForm1::*handler)());

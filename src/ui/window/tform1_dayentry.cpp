@@ -5,10 +5,10 @@
 #include "core/clock.h"
 #include "core/values.h"
 #include "store/query.h"
-#include "store/schema.h"
 #include "store/store.h"
 #include "store/table.h"
 #include "ui/widgets/messagebox.h"
+#include "ui/window/dayrow.h"
 #include "walklog/dayentry.h"
 
 namespace {
@@ -16,26 +16,7 @@ namespace {
 void addRow(Table &daily, const DayEntry::NewRow &row)
 {
     daily.append();
-    daily.setInteger(Column::cha_count, row.challenge);
-    daily.setDate(Column::rcd_date, row.date);
-    daily.setInteger(Column::rcd_dateInt, row.dateKey);
-    daily.setText(Column::rcd_youbi, row.weekday);
-    daily.setText(Column::rcd_ym, row.yearMonth);
-    daily.setInteger(Column::rcd_footstep, row.steps);
-    daily.setInteger(Column::tgt_footstep, row.target);
-    daily.setDecimal(Column::footstep_rate, row.rate);
-    daily.setInteger(Column::rcd_pace, row.stride);
-    daily.setDecimal(Column::rcd_km, row.km);
-    daily.setDecimal(Column::rcd_heigh, row.height);
-    daily.setInteger(Column::rcd_age, row.age);
-    daily.setText(Column::diary, row.diary);
-    daily.setDateTime(Column::rcd_date_time, row.writtenAt);
-    if (row.weight) {
-        daily.setDecimal(Column::rcd_weight, *row.weight);
-        daily.setDecimal(Column::bmi, *row.bmi);
-    }
-    if (row.bfp)
-        daily.setDecimal(Column::bfp, *row.bfp);
+    setDayRow(daily, row);
 }
 
 void changeRow(Query &walkRecordUpdate, Query &weightUpdate, Query &bfpUpdate, const DayEntry::Update &update)

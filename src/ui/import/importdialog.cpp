@@ -1,0 +1,181 @@
+#include "ui/import/importdialog.h"
+#include "ui_importdialog.h"
+
+#include "core/values.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+
+namespace {
+
+enum PreviewColumn {
+    Tick,
+    DateColumn,
+    StateColumn,
+    Steps,
+    Weight,
+    Bfp,
+    Diary,
+    StoredSteps,
+    StoredWeight,
+    StoredBfp,
+    StoredDiary,
+    Reason,
+};
+
+QString optionalText(const std::optional<Decimal> &value)
+{
+    return value ? Values::decimalText(*value) : QString();
+}
+
+// The four values a person types for a day, from a whole row.
+void setValues(QTableWidget &table, int row, int first, const std::optional<Import::Row> &values)
+{
+    if (!values)
+        return;
+    const QString texts[] = { Values::integerText(values->steps), optionalText(values->weight),
+        optionalText(values->bfp), values->diary };
+    for (int i = 0; i < 4; ++i) {
+        auto *item = new QTableWidgetItem(texts[i]);
+        if (i < 3)
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        table.setItem(row, first + i, item);
+    }
+}
+
+bool tickable(Import::State state)
+{
+    return state == Import::State::New || state == Import::State::Differs;
+}
+
+} // namespace
+
+ImportDialog::ImportDialog(Import::Source source, Import::Context context, QWidget *parent)
+    : QDialog(parent)
+    , ui(std::make_unique<Ui::ImportDialog>())
+    , m_source(std::move(source))
+    , m_context(std::move(context))
+{
+    ui->setupUi(this);
+
+    const auto boxes = columnBoxes();
+    if (m_source.ownExport) {
+        ui->lblImportFormat->setText(QStringLiteral("Orvessa のCSV出力: 記録をそのまま取り込みます"));
+        ui->grpImportColumns->hide();
+    } else {
+        ui->lblImportFormat->setText(QStringLiteral(
+            "表の列から日付、歩数、体重、体脂肪率、メモを取り込み、ほかの値はいまの個人情報から計算します"));
+        const Import::Columns guessed = Import::guessColumns(m_source.header);
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            QComboBox *box = boxes[i];
+            box->addItem(QStringLiteral("(なし)"));
+            box->addItems(m_source.header);
+            box->setCurrentIndex(guessed.index[i] + 1);
+            connect(box, &QComboBox::currentIndexChanged, this, &ImportDialog::showPreview);
+        }
+    }
+
+    ui->tblImportPreview->verticalHeader()->hide();
+    ui->tblImportPreview->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    connect(ui->chkImportReplaceAll, &QCheckBox::toggled, this, &ImportDialog::tickDiffering);
+    connect(ui->tblImportPreview, &QTableWidget::itemChanged, this, &ImportDialog::enableApply);
+    connect(ui->btnImportApply, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ui->btnImportCancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    showPreview();
+}
+
+ImportDialog::~ImportDialog() = default;
+
+std::array<QComboBox *, Import::Fields.size()> ImportDialog::columnBoxes() const
+{
+    return { ui->cmbImportDate, ui->cmbImportSteps, ui->cmbImportWeight, ui->cmbImportBfp,
+        ui->cmbImportDiary };
+}
+
+void ImportDialog::showPreview()
+{
+    Import::Columns columns;
+    const auto boxes = columnBoxes();
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        columns.index[i] = boxes[i]->currentIndex() - 1;
+    m_preview = Import::preview(m_source, columns, m_context);
+    fillTable();
+    showCounts();
+    enableApply();
+}
+
+void ImportDialog::fillTable()
+{
+    QTableWidget &table = *ui->tblImportPreview;
+    const QSignalBlocker blocker(table);
+    table.setUpdatesEnabled(false);
+    table.clearContents();
+    table.setRowCount(int(m_preview.days.size()));
+    const bool replaceAll = ui->chkImportReplaceAll->isChecked();
+    for (int row = 0; row < int(m_preview.days.size()); ++row) {
+        const Import::Day &day = m_preview.days[std::size_t(row)];
+        auto *tick = new QTableWidgetItem;
+        if (tickable(day.state)) {
+            tick->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+            const bool ticked = day.state == Import::State::New || replaceAll;
+            tick->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
+        } else {
+            tick->setFlags(Qt::ItemIsEnabled);
+        }
+        table.setItem(row, Tick, tick);
+        table.setItem(row, DateColumn, new QTableWidgetItem(day.dateText));
+        table.setItem(row, StateColumn, new QTableWidgetItem(Import::stateText(day.state)));
+        setValues(table, row, Steps, day.imported);
+        setValues(table, row, StoredSteps, day.stored);
+        if (!day.reason.isEmpty())
+            table.setItem(row, Reason, new QTableWidgetItem(day.reason));
+    }
+    // Widths from the lines in sight, so that a long file costs nothing here.
+    table.resizeColumnsToContents();
+    table.setUpdatesEnabled(true);
+}
+
+void ImportDialog::showCounts()
+{
+    if (!m_preview.problem.isEmpty()) {
+        ui->lblImportCounts->setText(m_preview.problem);
+        return;
+    }
+    QStringList counts;
+    for (const Import::State state : Import::States)
+        counts.append(QStringLiteral("%1 %2").arg(Import::stateText(state)).arg(m_preview.count(state)));
+    ui->lblImportCounts->setText(counts.join(QStringLiteral("　")));
+}
+
+void ImportDialog::tickDiffering(bool ticked)
+{
+    QTableWidget &table = *ui->tblImportPreview;
+    {
+        const QSignalBlocker blocker(table);
+        for (int row = 0; row < int(m_preview.days.size()); ++row) {
+            if (m_preview.days[std::size_t(row)].state == Import::State::Differs)
+                table.item(row, Tick)->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
+        }
+    }
+    enableApply();
+}
+
+void ImportDialog::enableApply()
+{
+    bool any = false;
+    for (int row = 0; row < ui->tblImportPreview->rowCount() && !any; ++row)
+        any = ui->tblImportPreview->item(row, Tick)->checkState() == Qt::Checked;
+    ui->btnImportApply->setEnabled(any);
+}
+
+std::vector<Import::Day> ImportDialog::chosenDays() const
+{
+    std::vector<Import::Day> chosen;
+    for (int row = 0; row < int(m_preview.days.size()); ++row) {
+        const QTableWidgetItem *tick = ui->tblImportPreview->item(row, Tick);
+        if (tick->flags().testFlag(Qt::ItemIsUserCheckable) && tick->checkState() == Qt::Checked)
+            chosen.push_back(m_preview.days[std::size_t(row)]);
+    }
+    return chosen;
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "walklog/import.h"
+
+#include <QDialog>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+class QComboBox;
+
+namespace Ui {
+class ImportDialog;
+}
+
+// The preview of a table before its days are brought in: one line per day
+// with its state, the values it brings and the stored ones. New days come
+// ticked, differing days unticked with one switch for all of them; the other
+// states cannot be ticked. For a table other than the program's own export the
+// columns can be chosen again, and the preview follows.
+class ImportDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    ImportDialog(Import::Source source, Import::Context context, QWidget *parent = nullptr);
+    ~ImportDialog() override;
+
+    // The ticked days in date order.
+    std::vector<Import::Day> chosenDays() const;
+
+private:
+    // The column choice of each field, in the order of Import::Fields.
+    std::array<QComboBox *, Import::Fields.size()> columnBoxes() const;
+    void showPreview();
+    void fillTable();
+    void showCounts();
+    void tickDiffering(bool ticked);
+    void enableApply();
+
+    std::unique_ptr<Ui::ImportDialog> ui;
+    Import::Source m_source;
+    Import::Context m_context;
+    Import::Preview m_preview;
+};

@@ -1,0 +1,118 @@
+// Bringing days in from a CSV file: the program's own export or another table.
+#include "ui/window/tform1.h"
+#include "ui_tform1.h"
+
+#include "core/apperror.h"
+#include "core/clock.h"
+#include "output/csvimport.h"
+#include "store/query.h"
+#include "store/schema.h"
+#include "store/store.h"
+#include "store/table.h"
+#include "ui/import/importdialog.h"
+#include "ui/widgets/filedialog.h"
+#include "ui/widgets/messagebox.h"
+#include "ui/window/dayrow.h"
+
+#include <QHash>
+
+namespace {
+
+// Every stored day row as its texts, in the daily table's column order.
+QList<QStringList> storedTexts(const Dataset &daily)
+{
+    QList<QStringList> rows;
+    rows.reserve(daily.rowCount());
+    for (int row = 0; row < daily.rowCount(); ++row) {
+        QStringList texts;
+        texts.reserve(daily.columnCount());
+        for (int column = 0; column < daily.columnCount(); ++column)
+            texts.append(daily.text(row, column));
+        rows.append(std::move(texts));
+    }
+    return rows;
+}
+
+} // namespace
+
+void TForm1::actImportCsvClick()
+{
+    const QString fileName = FileDialog::openFileName(this, QStringLiteral("CSVファイル (*.csv *.txt)"));
+    if (fileName.isEmpty())
+        return;
+    CsvTable table = CsvImport::readFile(fileName);
+
+    // The stored days and the profile as the day entry would read them now.
+    Import::Context context;
+    context.stored = storedTexts(*tblWalkRecord);
+    context.challenge = ui->dbeChacount->text();
+    context.target = ui->dbeTargetFootstep->text();
+    context.stride = ui->dbePace->text();
+    context.height = ui->dbeHeigh->text();
+    context.birthday = ui->dbeBirthday->text();
+    context.useWeight = ui->dbeUseWeight->text();
+    context.useBfp = ui->dbeUseBFP->text();
+    context.now = m_clock.now();
+    ImportDialog dialog(Import::Source { table.ownExport, table.separator, std::move(table.header),
+                            std::move(table.records) },
+        std::move(context), this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const std::vector<Import::Day> days = dialog.chosenDays();
+    if (days.empty())
+        return;
+
+    // The backup comes first, so that what the import replaces can be had back.
+    backupBeforeRewrite();
+
+    // All ticked days are one transaction: every one of them, or none.
+    int added = 0;
+    int replaced = 0;
+    try {
+        m_store->transaction([&] {
+            QHash<int, int> rowOfKey;
+            const int keyColumn = tblWalkRecord->requireColumn(Column::rcd_dateInt);
+            for (int row = 0; row < tblWalkRecord->rowCount(); ++row)
+                rowOfKey.insert(int(tblWalkRecord->value(row, keyColumn).toLongLong()), row);
+            for (const Import::Day &day : days) {
+                if (day.state == Import::State::New) {
+                    tblWalkRecord->append();
+                    ++added;
+                } else {
+                    const int row = rowOfKey.value(day.imported->dateKey, -1);
+                    if (row < 0)
+                        throw AppError(QStringLiteral("%1 の記録が見つかりません").arg(day.dateText));
+                    tblWalkRecord->moveTo(row);
+                    tblWalkRecord->edit();
+                    ++replaced;
+                }
+                setDayRow(*tblWalkRecord, *day.imported);
+                tblWalkRecord->post();
+            }
+            tblWalkRecord->last();
+        });
+    } catch (...) {
+        // The cursor shows rows the rolled-back writes left in it; read the
+        // table as it is stored again.
+        tblWalkRecord->cancel();
+        try {
+            tblWalkRecord->open();
+        } catch (const AppError &) {
+            // The first error is the one to show.
+        }
+        throw;
+    }
+
+    // The views and the walk follow as after a day's entry; the selected day
+    // may be one of the days brought in.
+    reopenInputDate();
+    copyStoredDayToInputs();
+    ui->edtStepRate->setText(ui->dbeStepRate->text());
+    applyEntryState();
+    reopenHistory();
+    reopenNowChallenge();
+    reopenSummaries();
+    runProgress(true);
+    MessageBox::information(
+        this, QStringLiteral("%1 日を追加し、%2 日を置き換えました。").arg(added).arg(replaced));
+}

@@ -1,0 +1,135 @@
+#pragma once
+
+#include "walklog/dayentry.h"
+
+#include <QChar>
+#include <QDate>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <optional>
+#include <vector>
+
+// Days brought in from a table: the rows of a file turned into day rows and
+// compared with the stored days, before anything is written. The program's own
+// export is taken as it stands; any other table gives steps, weight, body fat
+// and notes, and the rest is derived as the day entry derives it.
+namespace Import {
+
+// A whole day row, all 17 columns: the day entry's new row has that shape.
+using Row = DayEntry::NewRow;
+
+// The 17 texts of a row in the daily table's column order, as the export
+// writes them and a dataset shows them, converted by the program's own
+// conversions. An empty weight, BMI or body fat is no value, an empty
+// date-time no time. A text that does not convert is its AppError.
+Row rowFromTexts(const QStringList &texts);
+
+// The values a table can give, and the columns of its header that give them.
+enum class Field {
+    Date,
+    Steps,
+    Weight,
+    Bfp,
+    Diary,
+};
+inline constexpr std::array<Field, 5> Fields { Field::Date, Field::Steps, Field::Weight, Field::Bfp,
+    Field::Diary };
+QString fieldName(Field field); // "日付", "歩数", "体重", "体脂肪率", "メモ"
+
+// The header's column of each field, -1 for none.
+struct Columns
+{
+    std::array<int, Fields.size()> index { -1, -1, -1, -1, -1 };
+    int &operator[](Field field) { return index[std::size_t(field)]; }
+    int operator[](Field field) const { return index[std::size_t(field)]; }
+};
+
+// Each field's column by its header name, in Japanese or English, without
+// regard to case, blanks or a unit in brackets ("Step count", "体重(kg)").
+// An exact name wins over one that only starts with a known name; each
+// column serves one field at most.
+Columns guessColumns(const QStringList &header);
+
+// The table as read from the file.
+struct Source
+{
+    bool ownExport = false;
+    QChar separator = u',';
+    QStringList header;
+    QList<QStringList> records;
+};
+
+// What the preview compares with: the stored days, the profile as its boxes
+// show it, and the clock.
+struct Context
+{
+    // The stored day rows as their 17 texts (see rowFromTexts).
+    QList<QStringList> stored;
+    QString challenge; // the current challenge
+    QString target;
+    QString stride;
+    QString height;
+    QString birthday;
+    QString useWeight;
+    QString useBfp;
+    QDateTime now;
+};
+
+enum class State {
+    New, // 新規: no stored day
+    Same, // 同一: as stored, nothing to do
+    Differs, // 相違: stored with other values
+    Locked, // ロック: a day of an earlier challenge
+    Error, // エラー: the reason says why
+};
+inline constexpr std::array<State, 5> States { State::New, State::Same, State::Differs, State::Locked,
+    State::Error };
+QString stateText(State state);
+
+struct Day
+{
+    QDate date; // invalid when the file's date did not read
+    QString dateText; // the date, or the file's text for it
+    State state = State::Error;
+    QString reason; // why the day is an error
+    std::optional<Row> imported; // the row as it would be stored
+    std::optional<Row> stored; // the day's stored row
+};
+
+struct Preview
+{
+    // In date order; rows whose date did not read follow in the file's order.
+    std::vector<Day> days;
+    // Why there are no days at all ("" when there are).
+    QString problem;
+    int count(State state) const;
+};
+
+// Every day of the table and its state. A day of the program's own export is
+// its row as it stands; replacing a stored day keeps that day's challenge. A
+// day of another table joins its rows (steps added, the last weight and body
+// fat, notes joined) and derives the rest with the day entry's rules and the
+// profile of the context; a weight, body fat or note its rows do not give is
+// none for a new day and the stored one for a replaced day, and only the
+// steps, weight, body fat and note decide whether it differs. columns are used
+// for other tables only.
+Preview preview(const Source &source, const Columns &columns, const Context &context);
+
+// How several notes of one day are joined.
+inline const QString NoteSeparator = QStringLiteral(" / ");
+
+// The error reasons of a day.
+QString futureDateError(); // a day after today
+QString columnCountError(); // a record of the own export with another number of fields
+QString dateKeyError(const QString &text); // the key does not belong to the date
+QString weekdayError(const QString &text);
+QString yearMonthError(const QString &text);
+QString repeatedDateError(); // a date twice in the own export
+QString storedRowError(const QString &reason); // a stored row that does not read
+QString noDateColumnError(); // no column chosen for the date
+
+} // namespace Import

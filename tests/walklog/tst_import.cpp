@@ -1,0 +1,565 @@
+#include "core/values.h"
+#include "errortext.h"
+#include "walklog/import.h"
+
+#include <QTest>
+
+using Import::Field;
+using Import::State;
+
+Q_DECLARE_METATYPE(Import::State)
+Q_DECLARE_METATYPE(Import::Context)
+
+namespace {
+
+const QString OwnHeader
+    = QStringLiteral("挑戦回数,歩行日(年/月/日),歩行日の整数値,曜日,歩行年月(月-年),歩数(歩),"
+                     "1日の目標歩数(歩),目標達成率(%),歩幅(cm),歩行距離(km),身長(cm),体重(kg),"
+                     "BMI(%),体脂肪率(%),年令(才),メモ,記録日時(年/月/日 時:分)");
+
+// A day row's 17 texts as the export writes them: 70 cm stride, 8000 steps a
+// day target, 170 cm, age 39.
+QStringList rowTexts(int challenge, const QDate &date, int steps, const QString &weight = QString(),
+    const QString &bfp = QString(), const QString &diary = QString(),
+    const QString &written = "2009/07/20 21:05:09")
+{
+    const QString dateText = Values::dateText(date);
+    const QString bmi = weight.isEmpty()
+        ? QString()
+        : Values::decimalText(Decimal::fromRatio(Values::toDecimal(weight).units(), 28900));
+    return { QString::number(challenge), dateText, dateText.left(4) + dateText.mid(5, 2) + dateText.mid(8, 2),
+        Values::weekdayText(date), dateText.left(7), QString::number(steps), QStringLiteral("8000"),
+        Values::decimalText(Decimal::fromRatio(qint64(steps) * 100, 8000)), QStringLiteral("70"),
+        Values::decimalText(Decimal::fromRatio(qint64(steps) * 70, 100000)), QStringLiteral("170"), weight,
+        bmi, bfp, QStringLiteral("39"), diary, written };
+}
+
+// The profile of challenge 2: 65 cm, 10000 steps, 170.5 cm, both switches on;
+// today is 2009/07/30.
+Import::Context context(const QList<QStringList> &stored = {})
+{
+    Import::Context context;
+    context.stored = stored;
+    context.challenge = QStringLiteral("2");
+    context.target = QStringLiteral("10000");
+    context.stride = QStringLiteral("65");
+    context.height = QStringLiteral("170.5");
+    context.birthday = QStringLiteral("1970/05/05");
+    context.useWeight = QStringLiteral("1");
+    context.useBfp = QStringLiteral("1");
+    context.now = QDateTime(QDate(2009, 7, 30), QTime(21, 0, 5));
+    return context;
+}
+
+Import::Source ownExport(const QList<QStringList> &records)
+{
+    return Import::Source { true, u',', OwnHeader.split(u','), records };
+}
+
+// A table with the columns 日付, 歩数, 体重, 体脂肪率, メモ.
+Import::Source table(const QList<QStringList> &records, QChar separator = u',')
+{
+    return Import::Source { false, separator, { "日付", "歩数", "体重", "体脂肪率", "メモ" }, records };
+}
+
+Import::Columns allColumns()
+{
+    return Import::guessColumns({ "日付", "歩数", "体重", "体脂肪率", "メモ" });
+}
+
+Import::Day only(const Import::Preview &preview)
+{
+    if (preview.days.size() != 1)
+        qFatal("expected one day, got %d", int(preview.days.size()));
+    return preview.days.front();
+}
+
+QString decimal(const std::optional<Decimal> &value)
+{
+    return value ? Values::decimalText(*value) : QStringLiteral("(none)");
+}
+
+} // namespace
+
+class TestImport : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void rowFromTexts();
+    void rowFromTextsRefused_data();
+    void rowFromTextsRefused();
+    void guessesColumnsFromTheHeader_data();
+    void guessesColumnsFromTheHeader();
+
+    void ownExportDayIsTakenAsItStands();
+    void ownExportStates_data();
+    void ownExportStates();
+    void ownExportErrors_data();
+    void ownExportErrors();
+
+    void tableJoinsTheRowsOfADayAndDerivesTheRest();
+    void tableDateForms_data();
+    void tableDateForms();
+    void tableNumberForms_data();
+    void tableNumberForms();
+    void tableStates_data();
+    void tableStates();
+    void replacedDayIsChangedAsTheDayEntryChangesIt();
+    void switchesApplyAsWhenTyping();
+    void tableErrors_data();
+    void tableErrors();
+    void withoutADateColumnThereIsNoPreview();
+    void daysInDateOrderUndatedLast();
+};
+
+void TestImport::rowFromTexts()
+{
+    const Import::Row row = Import::rowFromTexts(
+        rowTexts(3, QDate(2009, 7, 26), 6000, "65.5", "21.3", "メモ, \"引用\"", "2009/07/26 9:05:09"));
+    QCOMPARE(row.challenge, 3);
+    QCOMPARE(row.date, QDate(2009, 7, 26));
+    QCOMPARE(row.dateKey, 20090726);
+    QCOMPARE(row.weekday, QStringLiteral("日"));
+    QCOMPARE(row.yearMonth, QStringLiteral("2009/07"));
+    QCOMPARE(row.steps, 6000);
+    QCOMPARE(row.target, 8000);
+    QCOMPARE(Values::decimalText(row.rate), QStringLiteral("75"));
+    QCOMPARE(row.stride, 70);
+    QCOMPARE(Values::decimalText(row.km), QStringLiteral("4.2"));
+    QCOMPARE(Values::decimalText(row.height), QStringLiteral("170"));
+    QCOMPARE(decimal(row.weight), QStringLiteral("65.5"));
+    QCOMPARE(decimal(row.bmi), QStringLiteral("22.6644"));
+    QCOMPARE(decimal(row.bfp), QStringLiteral("21.3"));
+    QCOMPARE(row.age, 39);
+    QCOMPARE(row.diary, QStringLiteral("メモ, \"引用\""));
+    QCOMPARE(row.writtenAt, QDateTime(QDate(2009, 7, 26), QTime(9, 5, 9)));
+
+    const Import::Row bare = Import::rowFromTexts(rowTexts(1, QDate(2009, 7, 26), 0, "", "", "", ""));
+    QVERIFY(!bare.weight && !bare.bmi && !bare.bfp);
+    QVERIFY(!bare.writtenAt.isValid());
+}
+
+void TestImport::rowFromTextsRefused_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("challenge") << 0 << "一"
+                               << "'一' は整数ではありません";
+    QTest::newRow("date") << 1 << "2009-07-26"
+                          << "'2009-07-26' は日付ではありません";
+    QTest::newRow("steps beyond 32 bits") << 5 << "2147483648"
+                                          << "'2147483648' は整数ではありません";
+    QTest::newRow("rate") << 7 << "75%"
+                          << "'75%' は浮動小数点数ではありません";
+    QTest::newRow("weight") << 11 << "1.2.3"
+                            << "'1.2.3' は浮動小数点数ではありません";
+    QTest::newRow("written") << 16 << "2009/07/26 21:05"
+                             << "'2009/07/26 21:05' は日付時刻ではありません";
+    QTest::newRow("a field short") << -1 << ""
+                                   << "列の数が見出しと違います";
+}
+
+void TestImport::rowFromTextsRefused()
+{
+    QFETCH(int, column);
+    QFETCH(QString, text);
+    QFETCH(QString, error);
+    QStringList texts = rowTexts(1, QDate(2009, 7, 26), 6000, "65.5");
+    if (column < 0)
+        texts.removeLast();
+    else
+        texts[column] = text;
+    QCOMPARE(errorOf([&] { Import::rowFromTexts(texts); }), error);
+}
+
+void TestImport::guessesColumnsFromTheHeader_data()
+{
+    QTest::addColumn<QStringList>("header");
+    QTest::addColumn<QList<int>>("expected"); // date, steps, weight, body fat, note
+    QTest::newRow("Japanese with units") << QStringList { "日付", "歩数(歩)", "体重（kg）", "体脂肪率(%)",
+        "メモ" } << QList<int> { 0, 1, 2, 3, 4 };
+    QTest::newRow("a phone's English export")
+        << QStringList { "Date", "Step count", "Distance (km)", "Weight (kg)", "Body fat (%)", "Notes" }
+        << QList<int> { 0, 1, 3, 4, 5 };
+    QTest::newRow("upper case and underscores")
+        << QStringList { "STEP_COUNT", "DATE", "BODY_FAT" } << QList<int> { 1, 0, -1, 2, -1 };
+    QTest::newRow("an exact name wins over a longer one")
+        << QStringList { "Date of export", "Date", "Steps goal", "Steps" } << QList<int> { 1, 3, -1, -1, -1 };
+    QTest::newRow("a longer name when nothing is exact")
+        << QStringList { "Date of export", "Steps walked" } << QList<int> { 0, 1, -1, -1, -1 };
+    QTest::newRow("nothing known") << QStringList { "foo", "bar", "" } << QList<int> { -1, -1, -1, -1, -1 };
+}
+
+void TestImport::guessesColumnsFromTheHeader()
+{
+    QFETCH(QStringList, header);
+    QFETCH(QList<int>, expected);
+    const Import::Columns columns = Import::guessColumns(header);
+    QList<int> found;
+    for (const Field field : Import::Fields)
+        found.append(columns[field]);
+    QCOMPARE(found, expected);
+}
+
+void TestImport::ownExportDayIsTakenAsItStands()
+{
+    // Its own stride, target, height, age and challenge are history: none of
+    // them follows today's profile.
+    const QStringList texts = rowTexts(1, QDate(2009, 7, 26), 6000, "65.5", "", "雨\r\n二行目");
+    const Import::Preview preview = Import::preview(ownExport({ texts }), {}, context());
+    const Import::Day &day = only(preview);
+    QCOMPARE(day.state, State::New);
+    QCOMPARE(day.dateText, QStringLiteral("2009/07/26"));
+    QVERIFY(day.imported && !day.stored);
+    const Import::Row expected = Import::rowFromTexts(texts);
+    QCOMPARE(day.imported->challenge, 1);
+    QCOMPARE(day.imported->stride, 70);
+    QCOMPARE(day.imported->target, 8000);
+    QCOMPARE(day.imported->height, expected.height);
+    QCOMPARE(day.imported->age, 39);
+    QCOMPARE(day.imported->diary, expected.diary);
+    QCOMPARE(day.imported->writtenAt, expected.writtenAt);
+    QVERIFY(!day.imported->bfp);
+    QCOMPARE(preview.count(State::New), 1);
+}
+
+void TestImport::ownExportStates_data()
+{
+    QTest::addColumn<QStringList>("stored");
+    QTest::addColumn<QStringList>("file");
+    QTest::addColumn<State>("state");
+    const QDate day(2009, 7, 26);
+    QTest::newRow("no stored day") << QStringList() << rowTexts(2, day, 6000) << State::New;
+    QTest::newRow("same, written at another time")
+        << rowTexts(2, day, 6000, "65.5", "", "", "2009/07/26 8:00:00")
+        << rowTexts(2, day, 6000, "65.5", "", "", "2009/07/27 9:00:00") << State::Same;
+    QTest::newRow("other steps") << rowTexts(2, day, 6000) << rowTexts(2, day, 6001) << State::Differs;
+    QTest::newRow("weight left out") << rowTexts(2, day, 6000, "65.5") << rowTexts(2, day, 6000)
+                                     << State::Differs;
+    QTest::newRow("other note") << rowTexts(2, day, 6000, "", "", "a") << rowTexts(2, day, 6000, "", "", "b")
+                                << State::Differs;
+    QTest::newRow("stored in an earlier challenge")
+        << rowTexts(1, day, 6000) << rowTexts(2, day, 7000) << State::Locked;
+}
+
+void TestImport::ownExportStates()
+{
+    QFETCH(QStringList, stored);
+    QFETCH(QStringList, file);
+    QFETCH(State, state);
+    QList<QStringList> storedRows;
+    if (!stored.isEmpty())
+        storedRows.append(stored);
+    const Import::Day &day = only(Import::preview(ownExport({ file }), {}, context(storedRows)));
+    QCOMPARE(day.state, state);
+    QCOMPARE(bool(day.stored), !stored.isEmpty());
+}
+
+void TestImport::ownExportErrors_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("date key of another day") << 2 << "20090725"
+                                             << "歩行日の整数値 '20090725' が歩行日と合いません";
+    QTest::newRow("weekday of another day") << 3 << "月"
+                                            << "曜日 '月' が歩行日と合いません";
+    QTest::newRow("year-month of another month") << 4 << "2009/06"
+                                                 << "歩行年月 '2009/06' が歩行日と合いません";
+    QTest::newRow("a number that is none") << 5 << "6,000"
+                                           << "'6,000' は整数ではありません";
+    QTest::newRow("a date that is none") << 1 << "2009/02/30"
+                                         << "'2009/02/30' は日付ではありません";
+    QTest::newRow("a day after today") << -1 << ""
+                                       << "未来の日付です";
+    QTest::newRow("a date twice") << -2 << ""
+                                  << "同じ歩行日の行が複数あります";
+}
+
+void TestImport::ownExportErrors()
+{
+    QFETCH(int, column);
+    QFETCH(QString, text);
+    QFETCH(QString, reason);
+    QStringList texts = rowTexts(1, column == -1 ? QDate(2009, 7, 31) : QDate(2009, 7, 26), 6000);
+    if (column >= 0)
+        texts[column] = text;
+    QList<QStringList> records { texts };
+    if (column == -2)
+        records.append(texts);
+    const Import::Day &day = only(Import::preview(ownExport(records), {}, context()));
+    QCOMPARE(day.state, State::Error);
+    QCOMPARE(day.reason, reason);
+    QCOMPARE(day.dateText, texts.at(1));
+    QVERIFY(!day.imported);
+}
+
+void TestImport::tableJoinsTheRowsOfADayAndDerivesTheRest()
+{
+    const Import::Source source = table({
+        { "2009-07-26 08:00", "8000", "66.0", "22.0", "朝" },
+        { "2009-07-26 12:00", "", "", "", "" },
+        { "2009-07-26 20:00", "2000", "65.5", "", "夜" },
+    });
+    const Import::Preview preview = Import::preview(source, allColumns(), context());
+    const Import::Day &day = only(preview);
+    QCOMPARE(day.state, State::New);
+    QCOMPARE(day.date, QDate(2009, 7, 26));
+    const Import::Row &row = *day.imported;
+    QCOMPARE(row.challenge, 2);
+    QCOMPARE(row.dateKey, 20090726);
+    QCOMPARE(row.weekday, QStringLiteral("日"));
+    QCOMPARE(row.yearMonth, QStringLiteral("2009/07"));
+    QCOMPARE(row.steps, 10000);
+    QCOMPARE(row.target, 10000);
+    QCOMPARE(Values::decimalText(row.rate), QStringLiteral("100"));
+    QCOMPARE(row.stride, 65);
+    QCOMPARE(Values::decimalText(row.km), QStringLiteral("6.5"));
+    QCOMPARE(Values::decimalText(row.height), QStringLiteral("170.5"));
+    QCOMPARE(decimal(row.weight), QStringLiteral("65.5"));
+    QCOMPARE(decimal(row.bmi), QStringLiteral("22.5316"));
+    QCOMPARE(decimal(row.bfp), QStringLiteral("22"));
+    QCOMPARE(row.age, 39);
+    QCOMPARE(row.diary, QStringLiteral("朝 / 夜"));
+    QCOMPARE(row.writtenAt, context().now);
+}
+
+void TestImport::tableDateForms_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QDate>("date"); // invalid: refused
+    QTest::newRow("yyyy/MM/dd") << "2009/07/26" << QDate(2009, 7, 26);
+    QTest::newRow("yyyy-MM-dd") << "2009-07-26" << QDate(2009, 7, 26);
+    QTest::newRow("yyyy/M/d") << "2009/7/6" << QDate(2009, 7, 6);
+    QTest::newRow("yyyy.MM.dd") << "2009.07.26" << QDate(2009, 7, 26);
+    QTest::newRow("time after a blank") << "2009/07/26 23:59:59" << QDate(2009, 7, 26);
+    QTest::newRow("time after a T") << "2009-07-26T08:15:00+09:00" << QDate(2009, 7, 26);
+    QTest::newRow("blanks around") << " 2009-07-26 " << QDate(2009, 7, 26);
+    QTest::newRow("day first") << "26/07/2009" << QDate();
+    QTest::newRow("separators mixed") << "2009-07/26" << QDate();
+    QTest::newRow("no such day") << "2009-02-29" << QDate();
+    QTest::newRow("a total line") << "合計" << QDate();
+    QTest::newRow("empty") << "" << QDate();
+}
+
+void TestImport::tableDateForms()
+{
+    QFETCH(QString, text);
+    QFETCH(QDate, date);
+    const Import::Day &day = only(Import::preview(table({ { text, "5000" } }), allColumns(), context()));
+    if (date.isValid()) {
+        QCOMPARE(day.state, State::New);
+        QCOMPARE(day.date, date);
+    } else {
+        QCOMPARE(day.state, State::Error);
+        QCOMPARE(day.reason, QStringLiteral("'%1' は日付ではありません").arg(text));
+        QCOMPARE(day.dateText, text);
+        QVERIFY(!day.date.isValid());
+    }
+}
+
+void TestImport::tableNumberForms_data()
+{
+    QTest::addColumn<QChar>("separator");
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QString>("weight");
+    QTest::addColumn<QString>("expected"); // steps|weight, or the reason
+    QTest::newRow("as typed") << QChar(u',') << "8000"
+                              << "65.5"
+                              << "8000|65.5";
+    QTest::newRow("blanks around") << QChar(u',') << " 8000 "
+                                   << " 65.5 "
+                                   << "8000|65.5";
+    QTest::newRow("thousands in a quoted field") << QChar(u',') << "12,345"
+                                                 << "1,065.5"
+                                                 << "12345|1065.5";
+    QTest::newRow("decimal comma after semicolons") << QChar(u';') << "8000"
+                                                    << "65,5"
+                                                    << "8000|65.5";
+    QTest::newRow("decimal comma after tabs") << QChar(u'\t') << "8000"
+                                              << "65,5"
+                                              << "8000|65.5";
+    QTest::newRow("a comma that groups nothing") << QChar(u',') << "12,34"
+                                                 << "65"
+                                                 << "'12,34' は整数ではありません";
+    QTest::newRow("no thousands after semicolons") << QChar(u';') << "12,345"
+                                                   << "65"
+                                                   << "'12,345' は整数ではありません";
+    QTest::newRow("a point in steps") << QChar(u',') << "8000.0"
+                                      << "65"
+                                      << "'8000.0' は整数ではありません";
+    QTest::newRow("a sign") << QChar(u',') << "-8000"
+                            << "65"
+                            << "'-8000' は整数ではありません";
+    QTest::newRow("a unit") << QChar(u',') << "8000"
+                            << "65.5kg"
+                            << "'65.5kg' は浮動小数点数ではありません";
+    QTest::newRow("an exponent") << QChar(u',') << "8000"
+                                 << "6.5e1"
+                                 << "'6.5e1' は浮動小数点数ではありません";
+    QTest::newRow("two points") << QChar(u',') << "8000"
+                                << "65.5.1"
+                                << "'65.5.1' は浮動小数点数ではありません";
+    QTest::newRow("beyond 32 bits") << QChar(u',') << "2147483648"
+                                    << "65"
+                                    << "'2147483648' は整数ではありません";
+}
+
+void TestImport::tableNumberForms()
+{
+    QFETCH(QChar, separator);
+    QFETCH(QString, steps);
+    QFETCH(QString, weight);
+    QFETCH(QString, expected);
+    const Import::Day &day = only(
+        Import::preview(table({ { "2009-07-26", steps, weight } }, separator), allColumns(), context()));
+    if (day.state == State::Error)
+        QCOMPARE(day.reason, expected);
+    else
+        QCOMPARE(QString::number(day.imported->steps) + u'|' + decimal(day.imported->weight), expected);
+}
+
+void TestImport::tableStates_data()
+{
+    QTest::addColumn<QStringList>("stored");
+    QTest::addColumn<QStringList>("record");
+    QTest::addColumn<State>("state");
+    const QDate day(2009, 7, 26);
+    const QString date = QStringLiteral("2009/07/26");
+    QTest::newRow("no stored day") << QStringList() << QStringList { date, "6000" } << State::New;
+    QTest::newRow("the same steps, weight, body fat and note")
+        << rowTexts(2, day, 6000, "65.5", "21", "雨") << QStringList { date, "6000", "65.5", "21", "雨" }
+        << State::Same;
+    QTest::newRow("what the file leaves out stays")
+        << rowTexts(2, day, 6000, "65.5", "21", "雨") << QStringList { date, "6000" } << State::Same;
+    QTest::newRow("other steps") << rowTexts(2, day, 6000) << QStringList { date, "6001" } << State::Differs;
+    QTest::newRow("other weight") << rowTexts(2, day, 6000, "65.5") << QStringList { date, "6000", "65.4" }
+                                  << State::Differs;
+    QTest::newRow("a note where none was")
+        << rowTexts(2, day, 6000) << QStringList { date, "6000", "", "", "晴" } << State::Differs;
+    QTest::newRow("stored in an earlier challenge")
+        << rowTexts(1, day, 6000) << QStringList { date, "6000" } << State::Locked;
+}
+
+void TestImport::tableStates()
+{
+    QFETCH(QStringList, stored);
+    QFETCH(QStringList, record);
+    QFETCH(State, state);
+    QList<QStringList> storedRows;
+    if (!stored.isEmpty())
+        storedRows.append(stored);
+    const Import::Day &day = only(Import::preview(table({ record }), allColumns(), context(storedRows)));
+    QCOMPARE(day.state, state);
+}
+
+void TestImport::replacedDayIsChangedAsTheDayEntryChangesIt()
+{
+    // The stored day of 70 cm and 8000 steps a day meets today's profile of
+    // 65 cm and 10000: as with a day entry, the profile's values are written
+    // and the rate and distance follow them. A file without a note column
+    // keeps the stored note.
+    const QStringList stored = rowTexts(2, QDate(2009, 7, 26), 6000, "65.5", "21", "雨");
+    const Import::Source source { false, u',', { "Date", "Steps", "Weight" },
+        { { "2009-07-26", "7000", "" } } };
+    const Import::Day &day
+        = only(Import::preview(source, Import::guessColumns(source.header), context({ stored })));
+    QCOMPARE(day.state, State::Differs);
+    const Import::Row &row = *day.imported;
+    QCOMPARE(row.challenge, 2);
+    QCOMPARE(row.steps, 7000);
+    QCOMPARE(row.stride, 65);
+    QCOMPARE(row.target, 10000);
+    QCOMPARE(Values::decimalText(row.rate), QStringLiteral("70"));
+    QCOMPARE(Values::decimalText(row.km), QStringLiteral("4.55"));
+    QCOMPARE(Values::decimalText(row.height), QStringLiteral("170.5"));
+    QCOMPARE(decimal(row.weight), QStringLiteral("65.5"));
+    QCOMPARE(decimal(row.bmi), decimal(day.stored->bmi));
+    QCOMPARE(decimal(row.bfp), QStringLiteral("21"));
+    QCOMPARE(row.diary, QStringLiteral("雨"));
+    QCOMPARE(row.writtenAt, context().now);
+    QCOMPARE(day.stored->steps, 6000);
+}
+
+void TestImport::switchesApplyAsWhenTyping()
+{
+    Import::Context off = context();
+    off.useWeight = QStringLiteral("0");
+    off.useBfp = QStringLiteral("0");
+    const Import::Source source = table({ { "2009/07/26", "6000", "65.5", "21" } });
+    const Import::Day &ignored = only(Import::preview(source, allColumns(), off));
+    QCOMPARE(ignored.state, State::New);
+    QVERIFY(!ignored.imported->weight && !ignored.imported->bmi && !ignored.imported->bfp);
+
+    const Import::Day &taken = only(Import::preview(source, allColumns(), context()));
+    QCOMPARE(decimal(taken.imported->weight), QStringLiteral("65.5"));
+    QCOMPARE(decimal(taken.imported->bfp), QStringLiteral("21"));
+}
+
+void TestImport::tableErrors_data()
+{
+    QTest::addColumn<Import::Context>("profile");
+    QTest::addColumn<QList<QStringList>>("records");
+    QTest::addColumn<QString>("reason");
+    const Import::Context usual = context();
+    Import::Context noTarget = context();
+    noTarget.target = QStringLiteral("0");
+    QTest::newRow("a day after today")
+        << usual << QList<QStringList> { { "2009/07/31", "6000" } } << "未来の日付です";
+    QTest::newRow("no steps") << usual << QList<QStringList> { { "2009/07/26", "", "65.5" } }
+                              << "歩数が入力されていません。";
+    QTest::newRow("the first bad number of the day")
+        << usual << QList<QStringList> { { "2009/07/26", "1000" }, { "2009/07/26", "x", "y" } }
+        << "'x' は整数ではありません";
+    QTest::newRow("steps that add up beyond 32 bits")
+        << usual << QList<QStringList> { { "2009/07/26", "2000000000" }, { "2009/07/26", "2000000000" } }
+        << "歩数が大きすぎます";
+    QTest::newRow("steps beyond what a rate can hold")
+        << usual << QList<QStringList> { { "2009/07/26", "30000000" } } << "歩数が大きすぎます";
+    QTest::newRow("a target of 0") << noTarget << QList<QStringList> { { "2009/07/26", "6000" } }
+                                   << "0 による浮動小数点数除算";
+}
+
+void TestImport::tableErrors()
+{
+    QFETCH(Import::Context, profile);
+    QFETCH(QList<QStringList>, records);
+    QFETCH(QString, reason);
+    const Import::Day &day = only(Import::preview(table(records), allColumns(), profile));
+    QCOMPARE(day.state, State::Error);
+    QCOMPARE(day.reason, reason);
+    QVERIFY(!day.imported);
+}
+
+void TestImport::withoutADateColumnThereIsNoPreview()
+{
+    Import::Columns columns = allColumns();
+    columns[Field::Date] = -1;
+    const Import::Preview preview = Import::preview(table({ { "2009/07/26", "6000" } }), columns, context());
+    QVERIFY(preview.days.empty());
+    QCOMPARE(preview.problem, QStringLiteral("日付の列を選んでください"));
+}
+
+void TestImport::daysInDateOrderUndatedLast()
+{
+    const Import::Preview preview = Import::preview(table({
+                                                        { "2009/07/27", "1" },
+                                                        { "x", "2" },
+                                                        { "2009/07/25", "3" },
+                                                        { "y", "4" },
+                                                        { "2009/07/27", "5" },
+                                                    }),
+        allColumns(), context());
+    QStringList order;
+    for (const Import::Day &day : preview.days)
+        order.append(day.dateText);
+    QCOMPARE(order, (QStringList { "2009/07/25", "2009/07/27", "x", "y" }));
+    QCOMPARE(preview.days[1].imported->steps, 6);
+    QCOMPARE(preview.count(State::New), 2);
+    QCOMPARE(preview.count(State::Error), 2);
+}
+
+QTEST_GUILESS_MAIN(TestImport)
+#include "tst_import.moc"
