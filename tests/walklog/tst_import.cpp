@@ -373,8 +373,8 @@ void TestImport::tableNumberForms_data()
                                    << " 65.5 "
                                    << "8000|65.5";
     QTest::newRow("thousands in a quoted field") << QChar(u',') << "12,345"
-                                                 << "1,065.5"
-                                                 << "12345|1065.5";
+                                                 << "1,005.5"
+                                                 << "12345|1005.5";
     QTest::newRow("decimal comma after semicolons") << QChar(u';') << "8000"
                                                     << "65,5"
                                                     << "8000|65.5";
