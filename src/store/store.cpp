@@ -17,7 +17,6 @@
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
-
 namespace {
 
 QString shownPath(const QString &path)
@@ -261,16 +260,18 @@ void create(const QString &path, const QString &stationsCsv)
     temporary.setAutoRemove(false);
 }
 
-// An engine failure while a file is checked, as the user is told it.
-AppError checkFailure(const QString &path, const Engine::Error &error)
+// An engine failure while a file is checked, thrown as the user is told it.
+[[noreturn]] void throwCheckFailure(const QString &path, const Engine::Error &error)
 {
+    const QString cannotOpen
+        = QStringLiteral("データベース '%1' を開けません: %2").arg(shownPath(path), error.message());
     switch (error.failure()) {
     case Engine::Failure::Busy:
-        return StoreInUse(QStringLiteral("データベース '%1' を開けません: %2").arg(shownPath(path), error.message()));
+        throw StoreInUse(cannotOpen);
     case Engine::Failure::Damaged:
-        return notOurs(path, error.engineText());
+        throw notOurs(path, error.engineText());
     default:
-        return AppError(QStringLiteral("データベース '%1' を開けません: %2").arg(shownPath(path), error.message()));
+        throw AppError(cannotOpen);
     }
 }
 
@@ -338,7 +339,7 @@ void Store::check(const QString &path)
         if (!damage.isEmpty())
             throw notOurs(path, damage);
     } catch (const Engine::Error &error) {
-        throw checkFailure(path, error);
+        throwCheckFailure(path, error);
     }
 }
 
@@ -374,7 +375,7 @@ void Store::openChecked()
         }
         m_connectionName = connection->release();
     } catch (const Engine::Error &error) {
-        throw checkFailure(path, error);
+        throwCheckFailure(path, error);
     }
 }
 
