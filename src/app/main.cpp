@@ -7,9 +7,10 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    // The name also places the data folder when the program's own is not writable.
+    // The name also places the data folder when the program's own is not
+    // writable. No display name: the desktop's window would append it to every
+    // title that does not end with it, the report's windows among them.
     QApplication::setApplicationName(QStringLiteral("Orvessa"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Orvessa 1.0"));
 
     SystemClock clock;
     TForm1 window(Store::defaultFolder(), clock);

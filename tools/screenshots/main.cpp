@@ -46,7 +46,6 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvessa"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Orvessa 1.0"));
 
     const QStringList args = QApplication::arguments();
     if (args.size() < 3 || args.size() > 4)
