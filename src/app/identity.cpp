@@ -14,7 +14,8 @@ void apply()
 {
     QGuiApplication::setApplicationName(QStringLiteral("Orvessa"));
     QGuiApplication::setApplicationVersion(version());
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("Orvessa ") + version());
+    // No display name: the desktop's window would append it to every title
+    // that does not end with it, the report's windows among them.
     // Lets the desktop match the running window to its launcher entry.
     QGuiApplication::setDesktopFileName(QStringLiteral(ORVESSA_APP_ID));
     QIcon icon;

@@ -5,6 +5,7 @@
 #include "output/reportpainter.h"
 #include "output/reportproject.h"
 #include "pdf.h"
+#include "platformtitle.h"
 #include "store/dataset.h"
 #include "ui/report/reportpreview.h"
 #include "ui/report/reportsystem.h"
@@ -82,6 +83,7 @@ class TestReport : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -106,6 +108,13 @@ private:
 
     std::unique_ptr<QTemporaryDir> m_folder;
 };
+
+void TestReport::initTestCase()
+{
+    // Named as the program names itself at start, so that the titles are
+    // formatted as the desktop shows them.
+    QApplication::setApplicationName(QStringLiteral("Orvessa"));
+}
 
 void TestReport::init()
 {
@@ -437,7 +446,7 @@ void TestReport::runShowsStatusThenPreview()
         // The status window shows it while the page is prepared.
         for (QWidget *window : QApplication::topLevelWidgets()) {
             if (window->objectName() == u"ReportStatus" && window->isVisible()
-                && window->windowTitle() == u"Report Status")
+                && PlatformTitle::of(window) == u"Report Status")
                 statuses.append(window->findChild<QLabel *>(QStringLiteral("lblStatus"))->text() == status
                         ? status
                         : QStringLiteral("(the window shows something else)"));
@@ -454,7 +463,7 @@ void TestReport::runShowsStatusThenPreview()
     for (QWidget *window : QApplication::topLevelWidgets())
         QVERIFY(window->objectName() != u"ReportStatus" || !window->isVisible());
 
-    QCOMPARE(preview->windowTitle(), QStringLiteral("Report Preview"));
+    QCOMPARE(PlatformTitle::of(preview), QStringLiteral("Report Preview"));
     QVERIFY(preview->isVisible());
     QVERIFY(preview->windowState().testFlag(Qt::WindowMaximized));
     QCOMPARE(preview->windowModality(), Qt::NonModal);
@@ -487,7 +496,7 @@ void TestReport::printsFromThePreviewAfterOutputOptions()
     QTimer::singleShot(0, this, [&] {
         auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
         QVERIFY(dialog);
-        title = dialog->windowTitle();
+        title = PlatformTitle::of(dialog);
         for (const char *name :
             { "spnCopies", "ckbCollate", "cmbDuplex", "rbtPrinter", "btnPrinterSetup", "rbtFile" }) {
             if (dialog->findChild<QWidget *>(QString::fromLatin1(name)))

@@ -1,10 +1,12 @@
 // Every named control of the window: kind, place, caption, state and colour,
 // page by page, as the window stands after start-up.
+#include "platformtitle.h"
 #include "windowfixture.h"
 
 #include "ui/widgets/homepage.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QChartView>
 #include <QLabel>
@@ -34,6 +36,7 @@ class TestWindowControls : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
     void init();
     void cleanup();
     void pages();
@@ -48,6 +51,13 @@ private Q_SLOTS:
 private:
     std::unique_ptr<WindowFixture> m_fixture;
 };
+
+void TestWindowControls::initTestCase()
+{
+    // Named as the program names itself at start, so that the titles are
+    // formatted as the desktop shows them.
+    QApplication::setApplicationName(QStringLiteral("Orvessa"));
+}
 
 void TestWindowControls::init()
 {
@@ -359,6 +369,7 @@ void TestWindowControls::window()
 {
     TForm1 *window = m_fixture->window.get();
     QCOMPARE(window->windowTitle(), QStringLiteral("Orvessa 1.0"));
+    QCOMPARE(PlatformTitle::of(window), QStringLiteral("Orvessa 1.0"));
     // The pages keep their size; the menu bar adds its height above them.
     const auto *menuBar = m_fixture->find<QMenuBar>("menuBar");
     QCOMPARE(window->size(), QSize(1004, 703 + menuBar->sizeHint().height()));

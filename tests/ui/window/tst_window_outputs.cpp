@@ -1,5 +1,6 @@
 #include "output/csvexport.h"
 #include "output/reportproject.h"
+#include "platformtitle.h"
 #include "ui/widgets/browser.h"
 #include "ui/widgets/filedialog.h"
 
@@ -27,6 +28,7 @@ class TestOutputsWindow : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
     void cleanup();
 
     void exportWritesTheChosenFile_data();
@@ -56,6 +58,13 @@ private:
     // The three commands that save a file through the save dialog.
     static void saveCommands();
 };
+
+void TestOutputsWindow::initTestCase()
+{
+    // Named as the program names itself at start, so that the titles are
+    // formatted as the desktop shows them.
+    QApplication::setApplicationName(QStringLiteral("Orvessa"));
+}
 
 void TestOutputsWindow::cleanup()
 {
@@ -291,7 +300,7 @@ void TestOutputsWindow::reportOpensThePreviewBesideTheWindow()
     QCOMPARE(MessageBox::takeCaptured().size(), 0);
     QWidget *preview = fixture.find<QWidget>(QStringLiteral("ReportPreview"));
     QVERIFY(preview && preview->isVisible());
-    QCOMPARE(preview->windowTitle(), QStringLiteral("Report Preview"));
+    QCOMPARE(PlatformTitle::of(preview), QStringLiteral("Report Preview"));
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     QVERIFY(fixture.window->isEnabled());
     QCOMPARE(grid->currentIndex(), current);
