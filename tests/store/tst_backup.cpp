@@ -111,8 +111,9 @@ void TestBackup::failureLeavesNothing_data()
     // a file standing where the folder would be.
     QTest::newRow("backups is a file") << "folder"
                                        << "バックアップを作成できません: フォルダ '%1' を作成できません";
-    QTest::newRow("database not readable") << "database"
-                                           << "バックアップを作成できません: データベースファイルが壊れています (file is not a database)";
+    QTest::newRow("database not readable")
+        << "database"
+        << "バックアップを作成できません: データベースファイルが壊れています (file is not a database)";
 }
 
 void TestBackup::failureLeavesNothing()
@@ -266,7 +267,8 @@ void TestBackup::checkFindsDamage_data()
     QTest::addColumn<bool>("damaged");
     QTest::addColumn<QString>("problem");
     QTest::newRow("sound") << "none" << false << "";
-    QTest::newRow("not a database") << "garbage" << true << "データベースファイルが壊れています (file is not a database)";
+    QTest::newRow("not a database") << "garbage" << true
+                                    << "データベースファイルが壊れています (file is not a database)";
     QTest::newRow("cut short") << "truncated" << true << "";
     QTest::newRow("empty file") << "empty" << true << "テーブル \"velmoro\" がありません";
     QTest::newRow("someone else's tables") << "foreign" << true << "テーブル \"velmoro\" がありません";
@@ -327,7 +329,8 @@ void TestBackup::copyForRestore()
     const QStringList before = filesIn(fixture.folder());
     writeFile(backup, QByteArray(8192, 'x'));
     QCOMPARE(errorOf([&] { Backups::copyForRestore(backup, database); }),
-        QStringLiteral("バックアップ '%1' から復元できません: データベースファイルが壊れています (file is not a database)")
+        QStringLiteral("バックアップ '%1' から復元できません: データベースファイルが壊れています (file is "
+                       "not a database)")
             .arg(QDir::toNativeSeparators(backup)));
     QCOMPARE(filesIn(fixture.folder()), before);
 }

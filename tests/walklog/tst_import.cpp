@@ -272,6 +272,10 @@ void TestImport::ownExportErrors_data()
                                            << "'6,000' は整数ではありません";
     QTest::newRow("a date that is none") << 1 << "2009/02/30"
                                          << "'2009/02/30' は日付ではありません";
+    QTest::newRow("weight beyond the limit") << 11 << "1000.5"
+                                             << "'1000.5' は範囲外です (体重は 0 から 1000 kg まで)";
+    QTest::newRow("steps beyond the limit") << 5 << "21474837"
+                                            << "歩数が大きすぎます";
     QTest::newRow("a day after today") << -1 << ""
                                        << "未来の日付です";
     QTest::newRow("a date twice") << -2 << ""
@@ -373,8 +377,8 @@ void TestImport::tableNumberForms_data()
                                    << " 65.5 "
                                    << "8000|65.5";
     QTest::newRow("thousands in a quoted field") << QChar(u',') << "12,345"
-                                                 << "1,005.5"
-                                                 << "12345|1005.5";
+                                                 << "1,000.0"
+                                                 << "12345|1000";
     QTest::newRow("decimal comma after semicolons") << QChar(u';') << "8000"
                                                     << "65,5"
                                                     << "8000|65.5";

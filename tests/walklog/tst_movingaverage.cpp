@@ -52,10 +52,9 @@ void TestMovingAverage::sevenDays_data()
     QTest::newRow("no days") << Days {} << Means {};
     QTest::newRow("the first days average what there is")
         << days({ "07/01 8000", "07/02 9000", "07/03 7000" }) << means({ "8000", "8500", "8000" });
-    QTest::newRow("the eighth day drops the first")
-        << days({ "07/01 1000", "07/02 2000", "07/03 3000", "07/04 4000", "07/05 5000", "07/06 6000",
-               "07/07 7000", "07/08 8000" })
-        << means({ "1000", "1500", "2000", "2500", "3000", "3500", "4000", "5000" });
+    QTest::newRow("the eighth day drops the first") << days(
+        { "07/01 1000", "07/02 2000", "07/03 3000", "07/04 4000", "07/05 5000", "07/06 6000", "07/07 7000",
+            "07/08 8000" }) << means({ "1000", "1500", "2000", "2500", "3000", "3500", "4000", "5000" });
     // 07/03 to 07/05 were not walked: the week to 07/07 holds 07/01, 07/02,
     // 07/06 and 07/07, and the week to 07/09 only 07/06 to 07/09.
     QTest::newRow("missing dates are left out, not zero")
@@ -68,8 +67,8 @@ void TestMovingAverage::sevenDays_data()
     QTest::newRow("rounded once to ten-thousandths")
         << days({ "07/01 1", "07/02 2", "07/03 2" }) << means({ "1", "1.5", "1.6667" });
     QTest::newRow("decimals, as the rates are")
-        << days({ "07/29 80.5", "07/30 99.25", "07/31 -", "08/01 100" }) << means({ "80.5", "89.875", "-",
-               "93.25" });
+        << days({ "07/29 80.5", "07/30 99.25", "07/31 -", "08/01 100" })
+        << means({ "80.5", "89.875", "-", "93.25" });
 }
 
 void TestMovingAverage::sevenDays()
@@ -80,8 +79,9 @@ void TestMovingAverage::sevenDays()
     QCOMPARE(actual.size(), expected.size());
     for (qsizetype i = 0; i < actual.size(); ++i) {
         QVERIFY2(actual.at(i) == expected.at(i),
-            qPrintable(QStringLiteral("day %1: %2").arg(i).arg(
-                actual.at(i) ? Values::decimalText(*actual.at(i)) : QStringLiteral("none"))));
+            qPrintable(QStringLiteral("day %1: %2")
+                           .arg(i)
+                           .arg(actual.at(i) ? Values::decimalText(*actual.at(i)) : QStringLiteral("none"))));
     }
 }
 

@@ -134,8 +134,8 @@ void TestWindowBehaviour::menuBar()
     for (QAction *command : m_fixture->find<QMenu>("menuFile")->actions())
         fileCommands << (command->isSeparator() ? QStringLiteral("-") : command->text());
     QCOMPARE(fileCommands,
-        QStringList({ "今すぐバックアップ(&B)", "バックアップから復元(&R)...", "-", "CSVを取り込む(&I)...", "-",
-            "グラフを画像で保存(&G)...", "PDFに保存(&D)...", "-", "終了(&X)" }));
+        QStringList({ "今すぐバックアップ(&B)", "バックアップから復元(&R)...", "-", "CSVを取り込む(&I)...",
+            "-", "グラフを画像で保存(&G)...", "PDFに保存(&D)...", "-", "終了(&X)" }));
     // Above the pages, across the window.
     QCOMPARE(bar->geometry().top(), 0);
     QVERIFY(tabs()->geometry().top() >= bar->geometry().bottom());

@@ -97,7 +97,8 @@ void TestChartsWindow::commandsInTheMenus()
     // Last in the file menu but for the quit below them.
     QCOMPARE(names(fixture.find<QMenu>("menuFile")).last(4),
         (QStringList { "actSaveChartImage", "actSavePdf", "-", "actQuit" }));
-    QCOMPARE(names(fixture.find<QMenu>("menuView")).first(2), (QStringList { "actMovingAverage", "actTargetLine" }));
+    QCOMPARE(names(fixture.find<QMenu>("menuView")).first(2),
+        (QStringList { "actMovingAverage", "actTargetLine" }));
     QCOMPARE(action(fixture, "actSaveChartImage")->text(), QStringLiteral("グラフを画像で保存(&G)..."));
     QCOMPARE(action(fixture, "actSavePdf")->text(), QStringLiteral("PDFに保存(&D)..."));
     QCOMPARE(action(fixture, "actMovingAverage")->text(), QStringLiteral("移動平均を表示(&A)"));

@@ -162,7 +162,8 @@ void TestImportWindow::menuCommandBeforeQuit()
             actions.append(action->objectName());
     }
     // After the backup commands, before the charts' and the report's files.
-    QCOMPARE(actions.indexOf(QStringLiteral("actImportCsv")), actions.indexOf(QStringLiteral("actRestore")) + 1);
+    QCOMPARE(
+        actions.indexOf(QStringLiteral("actImportCsv")), actions.indexOf(QStringLiteral("actRestore")) + 1);
     QCOMPARE(actions.last(), QStringLiteral("actQuit"));
     QCOMPARE(fixture.window->findChild<QAction *>(QStringLiteral("actImportCsv"))->text(),
         QStringLiteral("CSVを取り込む(&I)..."));
