@@ -1,16 +1,21 @@
 // orvessa-bench [days ...]
 //
-// Times the window's start-up (every view and chart), one daily entry with
-// its full refresh and the opening of the journey window on a history of each
-// given length (default 3650 and 36500 days), and beside each the floor: the
-// same SQLite statements executed and read through with no window. Prints
-// each figure, its ratio to the floor, and the peak memory.
+// Times the window's start-up (every view and chart), one daily entry with its
+// full refresh, the CSV export and the opening of the journey window on a
+// history of each given length (default 3650 and 36500 days). Beside each
+// stands its floor through SQLite's C interface, with no Qt in between: the
+// same statements of the catalogue on the same file, every value read as the
+// views need it, and for the export the same rows read and written as plain
+// text. Then the peak memory of the program (start-up and one entry) on 0
+// days and on each length, each in a child process of its own
+// (orvessa-bench --peak-memory FOLDER).
 #include "core/clock.h"
 #include "sampledata.h"
 #include "store/backup.h"
 #include "store/catalogue.h"
 #include "store/schema.h"
 #include "store/store.h"
+#include "ui/widgets/filedialog.h"
 #include "ui/widgets/messagebox.h"
 #include "ui/window/tform1.h"
 
@@ -19,16 +24,17 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
 
+#include <sqlite3.h>
 #include <sys/resource.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 #include <algorithm>
 #include <functional>
@@ -64,52 +70,109 @@ double medianMs(int runs, const std::function<void()> &work, const std::function
     return times[times.size() / 2];
 }
 
-// Runs one statement and reads every value of every row, as a view does.
-void readThrough(QSqlDatabase &db, const QString &text, const QVariantHash &parameters = {})
+[[noreturn]] void failRaw(sqlite3 *db)
 {
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (!query.prepare(text))
-        qFatal("%s", qPrintable(query.lastError().text()));
-    for (auto it = parameters.begin(); it != parameters.end(); ++it)
-        query.bindValue(u':' + it.key(), it.value());
-    if (!query.exec())
-        qFatal("%s", qPrintable(query.lastError().text()));
-    const int columns = query.record().count();
+    qFatal("sqlite: %s", sqlite3_errmsg(db));
+}
+
+// One catalogue statement through the C interface. Parameters are bound by
+// the names the text spells, looked up without regard to case as the
+// program's statements do.
+class RawStatement
+{
+public:
+    RawStatement(sqlite3 *db, const QString &text, const QVariantHash &parameters = {})
+        : m_db(db)
+    {
+        const QByteArray utf8 = text.toUtf8();
+        if (sqlite3_prepare_v2(db, utf8.constData(), int(utf8.size()), &m_statement, nullptr) != SQLITE_OK)
+            failRaw(db);
+        for (const QString &name : Catalogue::parameterNames(text)) {
+            QVariant value;
+            for (auto it = parameters.begin(); it != parameters.end(); ++it) {
+                if (it.key().compare(name, Qt::CaseInsensitive) == 0)
+                    value = it.value();
+            }
+            const int index = sqlite3_bind_parameter_index(m_statement, (u':' + name).toUtf8().constData());
+            if (value.typeId() == QMetaType::QString) {
+                const QByteArray bytes = value.toString().toUtf8();
+                sqlite3_bind_text(m_statement, index, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
+            } else {
+                sqlite3_bind_int64(m_statement, index, value.toLongLong());
+            }
+        }
+    }
+    ~RawStatement() { sqlite3_finalize(m_statement); }
+    RawStatement(const RawStatement &) = delete;
+    RawStatement &operator=(const RawStatement &) = delete;
+
+    bool step()
+    {
+        const int result = sqlite3_step(m_statement);
+        if (result != SQLITE_ROW && result != SQLITE_DONE)
+            failRaw(m_db);
+        return result == SQLITE_ROW;
+    }
+    sqlite3_stmt *handle() const { return m_statement; }
+
+private:
+    sqlite3 *m_db;
+    sqlite3_stmt *m_statement = nullptr;
+};
+
+// Runs one statement and reads every value of every row in the form a view
+// keeps it: integers as 64-bit numbers, texts (dates and sums among them) as
+// their bytes.
+void readThrough(sqlite3 *db, const QString &text, const QVariantHash &parameters = {})
+{
+    RawStatement statement(db, text, parameters);
+    const int columns = sqlite3_column_count(statement.handle());
     volatile qint64 sink = 0;
-    while (query.next()) {
+    while (statement.step()) {
         for (int i = 0; i < columns; ++i) {
-            const QVariant value = query.value(i);
-            sink = sink + (value.isNull() ? 0 : value.toString().size());
+            switch (sqlite3_column_type(statement.handle(), i)) {
+            case SQLITE_INTEGER:
+                sink = sink + sqlite3_column_int64(statement.handle(), i);
+                break;
+            case SQLITE_NULL:
+                break;
+            default:
+                sink = sink + *sqlite3_column_text(statement.handle(), i)
+                    + sqlite3_column_bytes(statement.handle(), i);
+            }
         }
     }
 }
 
+void executeRaw(sqlite3 *db, const char *text)
+{
+    if (sqlite3_exec(db, text, nullptr, nullptr, nullptr) != SQLITE_OK)
+        failRaw(db);
+}
+
 struct Floor
 {
-    explicit Floor(const QString &file, int challenge)
+    Floor(const QString &file, int challenge)
         : challenge(challenge)
     {
-        db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("floor"));
-        db.setDatabaseName(file);
-        if (!db.open())
-            qFatal("cannot open %s", qPrintable(file));
+        if (sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+            failRaw(db);
     }
-    ~Floor()
-    {
-        db = QSqlDatabase();
-        QSqlDatabase::removeDatabase(QStringLiteral("floor"));
-    }
+    ~Floor() { sqlite3_close(db); }
+    Floor(const Floor &) = delete;
+    Floor &operator=(const Floor &) = delete;
 
-    // The views every start-up and every entry re-open, in their order.
+    // The statements every start-up and every entry runs for its views, in
+    // their order: the rankings and the challenge's days read only their
+    // order, as the window does.
     void views(int dateKey, qint64 nowKmUnits)
     {
         readThrough(db, Catalogue::text(Statement::InputDate), { { "dateint", dateKey } });
         readThrough(db, Catalogue::text(Statement::zkrecordSort));
-        readThrough(db, Catalogue::text(Statement::NowChaSort), { { Column::cha_count, challenge } });
+        readThrough(db, Catalogue::orderKeys(Statement::FootstepBest));
+        readThrough(db, Catalogue::orderKeys(Statement::FootstepWorst));
+        readThrough(db, Catalogue::orderKeys(Statement::NowChaSort), { { Column::cha_count, challenge } });
         readThrough(db, Catalogue::text(Statement::YMsort));
-        readThrough(db, Catalogue::text(Statement::FootstepBest));
-        readThrough(db, Catalogue::text(Statement::FootstepWorst));
         readThrough(db, Catalogue::text(Statement::ChallengeRecord));
         readThrough(db, Catalogue::text(Statement::NowSum), { { Column::cha_count, challenge } });
         readThrough(db, Catalogue::text(Statement::StnNavi), { { "NowKM", nowKmUnits } });
@@ -137,21 +200,43 @@ struct Floor
 
     void entry(int dateKey, int steps)
     {
-        db.transaction();
-        QSqlQuery update(db);
-        update.prepare(Catalogue::text(Statement::WalkRecordUpdate));
-        const QVariantHash values { { "step", steps }, { "tstep", 8000 }, { "stepr", 1000000 },
-            { Column::diary, "bench" }, { "km", 56000 }, { "datetime", "2026-12-15T21:00:00.000" },
-            { "pace", 70 }, { "heigh", 1700000 }, { "age", 56 }, { "dateint", dateKey } };
-        for (auto it = values.begin(); it != values.end(); ++it)
-            update.bindValue(u':' + it.key(), it.value());
-        if (!update.exec())
-            qFatal("%s", qPrintable(update.lastError().text()));
-        db.commit();
+        executeRaw(db, "BEGIN");
+        {
+            RawStatement update(db, Catalogue::text(Statement::WalkRecordUpdate),
+                { { "step", steps }, { "tstep", 8000 }, { "stepr", 1000000 }, { Column::diary, "bench" },
+                    { "km", 56000 }, { "datetime", "2026-12-15T21:00:00.000" }, { "pace", 70 },
+                    { "heigh", 1700000 }, { "age", 56 }, { "dateint", dateKey } });
+            update.step();
+        }
+        executeRaw(db, "COMMIT");
         views(dateKey, 0);
     }
 
-    QSqlDatabase db;
+    // The history read and written as lines of text, each value as stored,
+    // to a file: what an export cannot do without.
+    void exportRows(const QString &path)
+    {
+        std::FILE *file = std::fopen(path.toLocal8Bit().constData(), "wb");
+        if (!file)
+            qFatal("cannot write %s", qPrintable(path));
+        RawStatement statement(db, Catalogue::text(Statement::zkrecordSort));
+        const int columns = sqlite3_column_count(statement.handle());
+        while (statement.step()) {
+            for (int i = 0; i < columns; ++i) {
+                if (i > 0)
+                    std::fputc(',', file);
+                const auto *text = sqlite3_column_text(statement.handle(), i);
+                if (text)
+                    std::fwrite(text, 1, std::size_t(sqlite3_column_bytes(statement.handle(), i)), file);
+            }
+            std::fputs("\r\n", file);
+        }
+        std::fflush(file);
+        ::fsync(fileno(file));
+        std::fclose(file);
+    }
+
+    sqlite3 *db = nullptr;
     int challenge;
 };
 
@@ -172,59 +257,123 @@ void report(const char *what, double ms, double floorMs)
         << Qt::endl;
 }
 
-void bench(int days)
+int dateKey(const QDate &date)
 {
+    return date.year() * 10000 + date.month() * 100 + date.day();
+}
+
+// The window on folder with its handles for a day's entry.
+struct Window
+{
+    Window(const QString &folder, const Clock &clock)
+        : form(folder, clock)
+    {
+        form.show();
+        QApplication::processEvents();
+        steps = form.findChild<QLineEdit *>(QStringLiteral("edtRFootstep"));
+        weight = form.findChild<QLineEdit *>(QStringLiteral("edtRWeight"));
+        bodyFat = form.findChild<QLineEdit *>(QStringLiteral("edtRBFP"));
+        record = form.findChild<QPushButton *>(QStringLiteral("btnWalkRecord"));
+    }
+
+    void enter(int count)
+    {
+        steps->setText(QString::number(count));
+        weight->setText(QStringLiteral("65.5"));
+        bodyFat->setText(QStringLiteral("21.5"));
+        QTest::mouseClick(record, Qt::LeftButton);
+        QApplication::processEvents();
+    }
+
+    TForm1 form;
+    QLineEdit *steps = nullptr;
+    QLineEdit *weight = nullptr;
+    QLineEdit *bodyFat = nullptr;
+    QPushButton *record = nullptr;
+};
+
+// The child's part: the program's start-up and one entry on folder, then its
+// peak resident memory in KiB on the output.
+int peakMemoryChild(const QString &folder)
+{
+    BenchClock clock;
+    MessageBox::startCapture();
+    {
+        Window window(folder, clock);
+        window.enter(1000);
+    }
+    out << peakKilobytes() << Qt::endl;
+    return 0;
+}
+
+long peakMemoryOf(const QString &folder)
+{
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), { QStringLiteral("--peak-memory"), folder });
+    if (!child.waitForFinished(-1) || child.exitCode() != 0)
+        qFatal("the peak memory child failed: %s", child.readAllStandardError().constData());
+    return child.readAllStandardOutput().trimmed().toLong();
+}
+
+struct Sample
+{
+    explicit Sample(int days)
+        : summary(SampleData::write(folder.path(), days, LastDay))
+        , file(QDir(folder.path()).filePath(Store::fileName()))
+    {
+    }
     QTemporaryDir folder;
-    const SampleData::Summary summary = SampleData::write(folder.path(), days, LastDay);
-    const QString file = QDir(folder.path()).filePath(Store::fileName());
-    const int todayKey = Today.year() * 10000 + Today.month() * 100 + Today.day();
-    out << days << " days, " << summary.challenges << " challenges" << Qt::endl;
+    SampleData::Summary summary;
+    QString file;
+};
+
+void bench(Sample &sample)
+{
+    const QString folder = sample.folder.path();
+    const int todayKey = dateKey(Today);
+    out << sample.summary.days << " days, " << sample.summary.challenges << " challenges" << Qt::endl;
 
     BenchClock clock;
     MessageBox::startCapture();
 
     // Start-up: the window is built, FormCreate opens every view and chart,
     // and the first picture of the entry page is painted.
-    const double startUpMs = medianMs(3, [&] {
-        TForm1 window(folder.path(), clock);
-        window.show();
-        QApplication::processEvents();
-    });
-    Floor floor(file, summary.challenges);
+    const double startUpMs = medianMs(3, [&] { Window window(folder, clock); });
+    Floor floor(sample.file, sample.summary.challenges);
     const double startUpFloorMs = medianMs(3, [&] { floor.startUp(todayKey); });
     report("start-up", startUpMs, startUpFloorMs);
 
     // A backup: the engine's copy, its check against the database, the flush
     // and the rename; the floor copies the file's bytes and nothing more.
     int backups = 0;
-    const double backupMs = medianMs(3, [&] { Backups::make(file, clock.now().addSecs(++backups)); });
-    const QString plainCopy = QDir(folder.path()).filePath(QStringLiteral("plain-copy"));
+    const double backupMs = medianMs(3, [&] { Backups::make(sample.file, clock.now().addSecs(++backups)); });
+    const QString plainCopy = QDir(folder).filePath(QStringLiteral("plain-copy"));
     const double backupFloorMs = medianMs(3, [&] {
         QFile::remove(plainCopy);
-        QFile::copy(file, plainCopy);
+        QFile::copy(sample.file, plainCopy);
     });
     report("backup", backupMs, backupFloorMs);
 
     // The daily entry: the first adds today's row, the timed ones correct it.
-    TForm1 window(folder.path(), clock);
-    window.show();
-    QApplication::processEvents();
-    auto *steps = window.findChild<QLineEdit *>(QStringLiteral("edtRFootstep"));
-    auto *weight = window.findChild<QLineEdit *>(QStringLiteral("edtRWeight"));
-    auto *bodyFat = window.findChild<QLineEdit *>(QStringLiteral("edtRBFP"));
-    auto *record = window.findChild<QPushButton *>(QStringLiteral("btnWalkRecord"));
+    Window window(folder, clock);
     int count = 1000;
-    auto enter = [&] {
-        steps->setText(QString::number(count++));
-        weight->setText(QStringLiteral("65.5"));
-        bodyFat->setText(QStringLiteral("21.5"));
-        QTest::mouseClick(record, Qt::LeftButton);
-        QApplication::processEvents();
-    };
-    enter();
-    const double entryMs = medianMs(5, enter);
+    window.enter(count++);
+    const double entryMs = medianMs(5, [&] { window.enter(count++); });
     const double entryFloorMs = medianMs(5, [&] { floor.entry(todayKey, count++); });
     report("daily entry with refresh", entryMs, entryFloorMs);
+
+    // The CSV export from its button, the file name given through the dialog's
+    // seam; the floor reads the same rows and writes them as they are stored.
+    const QString exported = QDir(folder).filePath(QStringLiteral("export.txt"));
+    auto *exportButton = window.form.findChild<QPushButton *>(QStringLiteral("Button11"));
+    const double exportMs = medianMs(3, [&] {
+        FileDialog::setNextFileName(exported);
+        QTest::mouseClick(exportButton, Qt::LeftButton);
+        QApplication::processEvents();
+    });
+    const QString rawExported = QDir(folder).filePath(QStringLiteral("raw-export.txt"));
+    const double exportFloorMs = medianMs(3, [&] { floor.exportRows(rawExported); });
+    report("CSV export", exportMs, exportFloorMs);
 
     // The journey window: made, filled and shown the first time it is asked
     // for, on a window just started; after that only filled again and shown.
@@ -237,17 +386,17 @@ void bench(int days)
         3, [&] { openJourney(*fresh); },
         [&] {
             fresh.reset();
-            fresh = std::make_unique<TForm1>(folder.path(), clock);
+            fresh = std::make_unique<TForm1>(folder, clock);
             fresh->show();
             QApplication::processEvents();
         });
     fresh.reset();
     const double journeyFloorMs = medianMs(5, [&] { floor.journey(Today); });
     report("journey window, first", journeyMs, journeyFloorMs);
-    openJourney(window);
-    auto *journey = window.findChild<QDialog *>(QStringLiteral("JourneyDialog"));
+    openJourney(window.form);
+    auto *journey = window.form.findChild<QDialog *>(QStringLiteral("JourneyDialog"));
     const double journeyAgainMs = medianMs(
-        5, [&] { openJourney(window); }, [&] { journey->close(); });
+        5, [&] { openJourney(window.form); }, [&] { journey->close(); });
     report("journey window, again", journeyAgainMs, journeyFloorMs);
 
     for (const MessageBox::Shown &shown : MessageBox::takeCaptured())
@@ -261,13 +410,33 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments().mid(1);
+    if (arguments.size() == 2 && arguments.front() == QLatin1String("--peak-memory"))
+        return peakMemoryChild(arguments.back());
+
     std::vector<int> lengths;
-    for (int i = 1; i < argc; ++i)
-        lengths.push_back(QString::fromLocal8Bit(argv[i]).toInt());
+    for (const QString &argument : arguments)
+        lengths.push_back(argument.toInt());
     if (lengths.empty())
         lengths = { 3650, 36500 };
-    for (int days : lengths)
-        bench(days);
-    out << "peak memory " << peakKilobytes() / 1024 << " MiB" << Qt::endl;
+    std::vector<std::unique_ptr<Sample>> samples;
+    for (int days : lengths) {
+        samples.push_back(std::make_unique<Sample>(days));
+        bench(*samples.back());
+    }
+
+    // Each in a child of its own, so one figure does not carry another's peak.
+    out << "peak memory, start-up and one entry:" << Qt::endl;
+    const Sample empty(0);
+    const long emptyKilobytes = peakMemoryOf(empty.folder.path());
+    out << QStringLiteral("  %1 days %2 MiB").arg(0, 6).arg(emptyKilobytes / 1024.0, 7, 'f', 1) << Qt::endl;
+    for (const auto &sample : samples) {
+        const long kilobytes = peakMemoryOf(sample->folder.path());
+        out << QStringLiteral("  %1 days %2 MiB   +%3 MiB over 0 days")
+                   .arg(sample->summary.days, 6)
+                   .arg(kilobytes / 1024.0, 7, 'f', 1)
+                   .arg((kilobytes - emptyKilobytes) / 1024.0, 5, 'f', 1)
+            << Qt::endl;
+    }
     return 0;
 }

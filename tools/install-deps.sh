@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
     cmake g++ make
     qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libqt6opengl6-dev qt6-charts-dev qt6-svg-dev libqt6sql6-sqlite libgl-dev
+    libsqlite3-dev
     fonts-noto-cjk
     poppler-utils
     dpkg-dev file desktop-file-utils appstream

@@ -92,6 +92,14 @@ QString name(Statement statement)
     return QString::fromUtf16(entry(statement).name);
 }
 
+QString orderKeys(Statement statement)
+{
+    static const QString everyColumn = QStringLiteral("SELECT * FROM ");
+    QString keys = text(statement);
+    Q_ASSERT(keys.startsWith(everyColumn));
+    return keys.replace(0, everyColumn.size(), QStringLiteral("SELECT %1 FROM ").arg(Column::rcd_dateInt));
+}
+
 QStringList parameterNames(const QString &text)
 {
     QStringList names;

@@ -37,6 +37,11 @@ QString name(Statement statement); // "qryInputDate"
 // ("NowKM"). Colons inside a double-quoted table name are not parameters.
 QStringList parameterNames(const QString &text);
 
+// A statement that reads whole day rows, reading only their date keys in the
+// same order: a view that holds rows another view already read takes only
+// their order from the engine.
+QString orderKeys(Statement statement);
+
 // The store's own statements: the table cursor's reads and writes, and the
 // creation and check of the schema. Table and column names come from Schema.
 QString selectTable(const QString &table); // every row in stored order, rowid first

@@ -230,23 +230,24 @@ QString Dataset::owner() const
 
 QVariant Dataset::value(int row, int column) const
 {
-    return m_cells.at(std::size_t(column)).value(row);
+    return cells().at(std::size_t(column)).value(int(at(row)));
 }
 
 QString Dataset::text(int row, int column) const
 {
-    return m_cells.at(std::size_t(column)).text(row);
+    return cells().at(std::size_t(column)).text(int(at(row)));
 }
 
 std::optional<Decimal> Dataset::decimal(int row, int column) const
 {
-    const Cells &cells = m_cells.at(std::size_t(column));
-    if (cells.isNull(row))
+    const Cells &values = cells().at(std::size_t(column));
+    const int stored = int(at(row));
+    if (values.isNull(stored))
         return std::nullopt;
-    if (cells.kind() == FieldKind::Integer)
-        return Decimal::fromWhole(cells.number(row));
-    if (cells.kind() == FieldKind::Decimal)
-        return Decimal::fromUnits(cells.number(row));
+    if (values.kind() == FieldKind::Integer)
+        return Decimal::fromWhole(values.number(stored));
+    if (values.kind() == FieldKind::Decimal)
+        return Decimal::fromUnits(values.number(stored));
     return std::nullopt;
 }
 
@@ -316,8 +317,21 @@ void Dataset::load(std::vector<Column> columns, std::vector<Cells> cells)
 {
     Q_ASSERT(columns.size() == cells.size());
     m_columns = std::move(columns);
-    m_cells = std::move(cells);
-    m_rowCount = m_cells.empty() ? 0 : m_cells.front().size();
+    m_rowCount = cells.empty() ? 0 : cells.front().size();
+    m_cells = std::make_shared<std::vector<Cells>>(std::move(cells));
+    m_order.clear();
+    m_active = true;
+    setCurrent(0);
+    Q_EMIT reset();
+}
+
+void Dataset::loadOrdered(const Dataset &source, std::vector<int> order)
+{
+    Q_ASSERT(source.m_cells && source.m_order.empty());
+    m_columns = source.m_columns;
+    m_cells = source.m_cells;
+    m_rowCount = int(order.size());
+    m_order = std::move(order);
     m_active = true;
     setCurrent(0);
     Q_EMIT reset();
@@ -326,34 +340,53 @@ void Dataset::load(std::vector<Column> columns, std::vector<Cells> cells)
 void Dataset::clear()
 {
     m_columns.clear();
-    m_cells.clear();
+    m_cells.reset();
+    m_order.clear();
     m_rowCount = 0;
     m_active = false;
     setCurrent(-1);
     Q_EMIT reset();
 }
 
+const std::vector<Dataset::Cells> &Dataset::cells() const
+{
+    static const std::vector<Cells> none;
+    return m_cells ? *m_cells : none;
+}
+
+std::vector<Dataset::Cells> &Dataset::ownCells()
+{
+    // Only a table cursor changes cells, and it never shows another order.
+    Q_ASSERT(m_order.empty());
+    if (!m_cells)
+        m_cells = std::make_shared<std::vector<Cells>>();
+    else if (m_cells.use_count() > 1)
+        m_cells = std::make_shared<std::vector<Cells>>(*m_cells);
+    return *m_cells;
+}
+
 void Dataset::appendEmptyRow()
 {
-    for (Cells &cells : m_cells)
+    for (Cells &cells : ownCells())
         cells.appendNull();
     ++m_rowCount;
 }
 
 void Dataset::removeLastRow()
 {
-    for (Cells &cells : m_cells)
+    for (Cells &cells : ownCells())
         cells.removeLast();
     --m_rowCount;
 }
 
 void Dataset::setCell(int row, int column, const QVariant &value)
 {
-    m_cells.at(std::size_t(column)).set(row, value);
+    ownCells().at(std::size_t(column)).set(row, value);
 }
 
 void Dataset::replaceRow(int row, const std::vector<Cells> &source, int sourceRow)
 {
-    for (std::size_t i = 0; i < m_cells.size(); ++i)
-        m_cells[i].set(row, source.at(i).value(sourceRow));
+    std::vector<Cells> &cells = ownCells();
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        cells[i].set(row, source.at(i).value(sourceRow));
 }

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -107,6 +108,13 @@ public:
     // The same from whole columns; every Cells must have the column's kind and
     // all the same size.
     void load(std::vector<Column> columns, std::vector<Cells> cells);
+    // Shows the rows of another dataset in the given order (each entry a row
+    // of source), sharing its cells instead of copying them: the same rows
+    // sorted another way cost only their order. The rows stay as they were
+    // read even when source is re-opened later.
+    void loadOrdered(const Dataset &source, std::vector<int> order);
+    // Whether both show one copy of the same rows.
+    bool sharesRowsWith(const Dataset &other) const { return m_cells && m_cells == other.m_cells; }
     // Empties the dataset; it is then closed.
     void clear();
 
@@ -129,9 +137,15 @@ protected:
 private:
     // The dataset's name as its messages begin, "qryzkrecordSort: ", or "".
     QString owner() const;
+    // The stored row a shown row stands for.
+    std::size_t at(int row) const { return std::size_t(m_order.empty() ? row : m_order[std::size_t(row)]); }
+    const std::vector<Cells> &cells() const; // none while closed
+    // The cells to change, copied first if another dataset shares them.
+    std::vector<Cells> &ownCells();
 
     std::vector<Column> m_columns;
-    std::vector<Cells> m_cells;
+    std::shared_ptr<std::vector<Cells>> m_cells;
+    std::vector<int> m_order; // empty: the rows in the order they were read
     int m_rowCount = 0;
     int m_currentRow = -1;
     bool m_eof = true;

@@ -4,6 +4,9 @@
 #include "store/engine.h"
 #include "store/store.h"
 
+#include "store/schema.h"
+
+#include <QSqlError>
 #include <QSqlQuery>
 
 Query::Query(Store &store, Statement statement, QObject *parent)
@@ -50,10 +53,10 @@ void Query::setParameter(const QString &name, FieldKind kind, const QVariant &va
 
 // The driver matches placeholder names as written, so each is bound under
 // the spelling of the text, whatever spelling the caller used.
-void Query::run(QSqlQuery &query)
+void Query::run(QSqlQuery &query, const QString &text)
 {
     query.setForwardOnly(true);
-    if (!query.prepare(Catalogue::text(m_statement)))
+    if (!query.prepare(text))
         m_store.fail(query.lastError());
     for (const QString &name : m_parameterNames) {
         const auto found = m_parameters.constFind(name.toLower());
@@ -71,7 +74,7 @@ void Query::open()
 {
     QSqlQuery query(m_store.database());
     try {
-        run(query);
+        run(query, Catalogue::text(m_statement));
         Engine::Rows rows = Engine::readAll(query, false);
         load(std::move(rows.columns), std::move(rows.cells));
     } catch (const AppError &) {
@@ -82,9 +85,49 @@ void Query::open()
     }
 }
 
+void Query::openOver(const Dataset &rows)
+{
+    std::vector<int> order;
+    QSqlQuery query(m_store.database());
+    try {
+        const int keyColumn = rows.requireColumn(::Column::rcd_dateInt);
+        QHash<qint64, int> rowOfKey;
+        rowOfKey.reserve(rows.rowCount());
+        bool unique = true;
+        for (int row = 0; row < rows.rowCount() && unique; ++row) {
+            const QVariant key = rows.value(row, keyColumn);
+            unique = !key.isNull() && !rowOfKey.contains(key.toLongLong());
+            rowOfKey.insert(key.toLongLong(), row);
+        }
+        run(query, Catalogue::orderKeys(m_statement));
+        order.reserve(std::size_t(rows.rowCount()));
+        while (unique && query.next()) {
+            const QVariant key = query.value(0);
+            const auto found = rowOfKey.constFind(key.toLongLong());
+            unique = !key.isNull() && found != rowOfKey.cend();
+            if (unique)
+                order.push_back(*found);
+        }
+        if (query.lastError().isValid())
+            m_store.fail(query.lastError());
+        if (!unique) {
+            // Days without a key or with one twice: no order can name them.
+            query.finish();
+            open();
+            return;
+        }
+    } catch (const AppError &) {
+        m_store.noteFailure(query.lastError());
+        if (isActive())
+            clear();
+        throw;
+    }
+    loadOrdered(rows, std::move(order));
+}
+
 void Query::execute()
 {
     m_store.requireWritable();
     QSqlQuery query(m_store.database());
-    run(query);
+    run(query, Catalogue::text(m_statement));
 }

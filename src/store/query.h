@@ -32,12 +32,17 @@ public:
     // Engine failures are thrown as AppError with the engine's text, and the
     // dataset is then closed.
     void open();
+    // Runs a select of day rows for its order alone and shows those days of
+    // rows (every day row as stored now, read by another view) in that order,
+    // sharing their cells. When rows lack a day the select returns, or hold a
+    // date key twice or not at all, the select's own rows are read instead.
+    void openOver(const Dataset &rows);
     // Runs a change statement.
     void execute();
 
 private:
     void setParameter(const QString &name, FieldKind kind, const QVariant &value);
-    void run(QSqlQuery &query);
+    void run(QSqlQuery &query, const QString &text);
 
     Store &m_store;
     Statement m_statement;

@@ -3,6 +3,7 @@
 #include "store/query.h"
 #include "storefixture.h"
 
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
 
@@ -23,6 +24,10 @@ private Q_SLOTS:
     void orders_data();
     void orders();
     void recentDays();
+    void ordersOverTheHistory_data();
+    void ordersOverTheHistory();
+    void orderOverRowsThatCannotNameEveryDay_data();
+    void orderOverRowsThatCannotNameEveryDay();
     void monthSummary();
     void challengeSummary();
     void averagesRoundHalvesToEven();
@@ -224,6 +229,82 @@ void TestStatements::recentDays()
     QCOMPARE(rowTexts(query), QStringList({ "2009/07/01|1.25", "2009/07/03|3" }));
     QCOMPARE(query.column(0).kind, FieldKind::Date);
     QCOMPARE(query.column(1).kind, FieldKind::Decimal);
+}
+
+void TestStatements::ordersOverTheHistory_data()
+{
+    orders_data();
+}
+
+// The same rows in the same order as the statement's own, without a copy.
+void TestStatements::ordersOverTheHistory()
+{
+    QFETCH(Statement, statement);
+    QFETCH(int, chaCount);
+    addDays(store(),
+        { { .cha = 1, .date = "2009/07/03", .steps = 5000, .km = "3.5", .diary = "雨" },
+            { .cha = 1, .date = "2009/07/01", .steps = 7000, .weight = "65.5" },
+            { .cha = 2, .date = "2009/07/02", .steps = 5000, .bfp = "20.1" },
+            { .cha = 2, .date = "2009/06/30", .steps = 7000 } });
+    Query history(store(), Statement::zkrecordSort);
+    history.open();
+    Query own(store(), statement);
+    Query shared(store(), statement);
+    if (chaCount > 0) {
+        own.setInteger(QStringLiteral("cha_count"), chaCount);
+        shared.setInteger(QStringLiteral("cha_count"), chaCount);
+    }
+    own.open();
+    shared.openOver(history);
+    QCOMPARE(rowTexts(shared), rowTexts(own));
+    QVERIFY(shared.sharesRowsWith(history));
+    QVERIFY(shared.isActive());
+    QCOMPARE(shared.currentRow(), own.currentRow());
+
+    // Re-opening the history leaves the order's rows as they were read.
+    const QStringList before = rowTexts(shared);
+    addDays(store(), { { .date = "2009/07/04", .steps = 9000 } });
+    history.close();
+    history.open();
+    QCOMPARE(rowTexts(shared), before);
+}
+
+// Rows that lack a day, or days without a date key or with one twice, cannot
+// be named by their keys: the statement's own rows are shown instead.
+void TestStatements::orderOverRowsThatCannotNameEveryDay_data()
+{
+    QTest::addColumn<QString>("change"); // run after the history was read
+    QTest::addColumn<QString>("before"); // run before
+    QTest::newRow("a day added since") << "INSERT INTO \"velmoro:zkrecord\" (cha_count,rcd_date,rcd_dateInt,"
+                                          "rcd_footstep) VALUES (1,'2009-07-05',20090705,8000)"
+                                       << QString();
+    QTest::newRow("a day without a key")
+        << QString()
+        << "INSERT INTO \"velmoro:zkrecord\" (cha_count,rcd_date,rcd_footstep) VALUES (1,'2009-07-05',8000)";
+}
+
+void TestStatements::orderOverRowsThatCannotNameEveryDay()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, before);
+    addDays(store(),
+        { { .date = "2009/07/03", .steps = 5000 }, { .date = "2009/07/01", .steps = 7000 },
+            { .date = "2009/07/02", .steps = 6000 } });
+    QSqlQuery sql(store().database());
+    if (!before.isEmpty())
+        QVERIFY2(sql.exec(before), qPrintable(sql.lastError().text()));
+    Query history(store(), Statement::zkrecordSort);
+    history.open();
+    if (!change.isEmpty())
+        QVERIFY2(sql.exec(change), qPrintable(sql.lastError().text()));
+
+    Query own(store(), Statement::FootstepBest);
+    own.open();
+    Query shown(store(), Statement::FootstepBest);
+    shown.openOver(history);
+    QCOMPARE(rowTexts(shown), rowTexts(own));
+    QCOMPARE(shown.rowCount(), 4);
+    QVERIFY(!shown.sharesRowsWith(history));
 }
 
 void TestStatements::monthSummary()

@@ -84,7 +84,7 @@ private:
     // Close, parameters from the boxes, open; the lists as each handler
     // re-opens them.
     void reopenInputDate();
-    void reopenHistory();
+    void reopenHistory(); // also the rankings; closes the challenge's days until reopenNowChallenge
     void reopenNowChallenge();
     void reopenSummaries();
     // Grids and charts onto their datasets.

@@ -105,21 +105,28 @@ void TForm1::btnWalkRecordClick()
 
 void TForm1::reopenHistory()
 {
+    // The rankings and the challenge's days show the history's rows in other
+    // orders and share them; closing them first lets the old rows go before
+    // the new ones are read.
+    for (Query *order : { qryFootstepBest, qryFootstepWorst, qryNowChaSort })
+        order->close();
     qryzkrecordSort->close();
     qryzkrecordSort->open();
     qryzkrecordSort->last();
+    qryFootstepBest->openOver(*qryzkrecordSort);
+    qryFootstepWorst->openOver(*qryzkrecordSort);
 }
 
 void TForm1::reopenNowChallenge()
 {
     qryNowChaSort->close();
     qryNowChaSort->setInteger(QStringLiteral("cha_count"), Values::toInteger(ui->dbeChacount->text()));
-    qryNowChaSort->open();
+    qryNowChaSort->openOver(*qryzkrecordSort);
 }
 
 void TForm1::reopenSummaries()
 {
-    for (Query *list : { qryYMsort, qryFootstepBest, qryFootstepWorst, qryChallengeRecord }) {
+    for (Query *list : { qryYMsort, qryChallengeRecord }) {
         list->close();
         list->open();
     }
