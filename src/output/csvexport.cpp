@@ -84,11 +84,12 @@ QStringList CsvExport::write(Dataset &view, QIODevice &device)
     writeAll(device, encoder.encode(headerLine()) + LineEnd);
     const int dateColumn = view.columnIndex(Column::rcd_date);
     QStringList lostOn;
-    view.first();
-    while (!view.eof()) {
+    // The rows are read by number; the view moves once, to where a walk
+    // through it ends. Moving it row by row had every grid on it follow each
+    // row, which took minutes over a long history.
+    for (int row = 0; row < view.rowCount(); ++row) {
         QByteArray line;
         bool lost = false;
-        const int row = view.currentRow();
         for (int column = 0; column < view.columnCount(); ++column) {
             if (column > 0)
                 line.append(',');
@@ -97,8 +98,10 @@ QStringList CsvExport::write(Dataset &view, QIODevice &device)
         writeAll(device, line + LineEnd);
         if (lost)
             lostOn.append(dateColumn >= 0 ? view.text(row, dateColumn) : QString::number(row + 1));
-        view.next();
     }
+    view.last();
+    if (view.rowCount() > 0)
+        view.next(); // on the last row: stays there, past the end
     return lostOn;
 }
 
