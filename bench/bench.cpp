@@ -31,7 +31,6 @@
 #include <QTextStream>
 
 #include <sqlite3.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -240,11 +239,18 @@ struct Floor
     int challenge;
 };
 
+// The peak resident memory of this process image in KiB. Not getrusage's
+// ru_maxrss: that keeps the peak of the parent a child was forked from.
 long peakKilobytes()
 {
-    rusage usage {};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        qFatal("cannot read /proc/self/status");
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').front().toLong();
+    }
+    qFatal("no VmHWM in /proc/self/status");
 }
 
 void report(const char *what, double ms, double floorMs)
