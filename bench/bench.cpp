@@ -4,12 +4,13 @@
 // full refresh, the CSV export and the opening of the journey window on a
 // history of each given length (default 3650 and 36500 days). Beside each
 // stands its floor through SQLite's C interface, with no Qt in between: the
-// same statements of the catalogue on the same file, every value read as the
-// views need it, and for the export the same rows read and written as plain
-// text. Then the peak memory of the program (start-up and one entry) on 0
-// days and on each length, each in a child process of its own
-// (orvessa-bench --peak-memory FOLDER).
-#include "core/clock.h"
+// same statements on the same file, every value read as the views need it,
+// and for the export the same rows read and written as plain text. Then the
+// CSV import of 3650 days, and the peak memory of the program (start-up and
+// one entry) on 0 days and on each length, each in a child process of its
+// own (orvessa-bench --peak-memory FOLDER).
+#include "common.h"
+#include "importbench.h"
 #include "sampledata.h"
 #include "store/backup.h"
 #include "store/catalogue.h"
@@ -42,31 +43,35 @@
 
 namespace {
 
-const QDate LastDay(2026, 12, 14);
-const QDate Today = LastDay.addDays(1); // the entry adds a new day, then corrects it
+using Bench::LastDay;
+using Bench::Today;
+using Bench::out;
 
-class BenchClock : public Clock
+// The median of several runs: on the clock, and in processor time.
+struct Timing
 {
-public:
-    QDateTime now() const override { return QDateTime(Today, QTime(21, 0)); }
+    double ms = 0;
+    double cpuMs = 0;
 };
 
-QTextStream out(stdout);
-
 // Runs prepare untimed, then times work, runs times over.
-double medianMs(int runs, const std::function<void()> &work, const std::function<void()> &prepare = {})
+Timing median(int runs, const std::function<void()> &work, const std::function<void()> &prepare = {})
 {
     std::vector<double> times;
+    std::vector<double> cpuTimes;
     for (int i = 0; i < runs; ++i) {
         if (prepare)
             prepare();
         QElapsedTimer timer;
+        const double cpuStart = Bench::cpuMs();
         timer.start();
         work();
         times.push_back(timer.nsecsElapsed() / 1e6);
+        cpuTimes.push_back(Bench::cpuMs() - cpuStart);
     }
     std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    std::sort(cpuTimes.begin(), cpuTimes.end());
+    return { times[times.size() / 2], cpuTimes[cpuTimes.size() / 2] };
 }
 
 [[noreturn]] void failRaw(sqlite3 *db)
@@ -105,6 +110,7 @@ public:
     RawStatement(const RawStatement &) = delete;
     RawStatement &operator=(const RawStatement &) = delete;
 
+    void bind(int index, qint64 value) { sqlite3_bind_int64(m_statement, index, value); }
     bool step()
     {
         const int result = sqlite3_step(m_statement);
@@ -122,9 +128,8 @@ private:
 // Runs one statement and reads every value of every row in the form a view
 // keeps it: integers as 64-bit numbers, texts (dates and sums among them) as
 // their bytes.
-void readThrough(sqlite3 *db, const QString &text, const QVariantHash &parameters = {})
+void readThrough(RawStatement &statement)
 {
-    RawStatement statement(db, text, parameters);
     const int columns = sqlite3_column_count(statement.handle());
     volatile qint64 sink = 0;
     while (statement.step()) {
@@ -141,6 +146,12 @@ void readThrough(sqlite3 *db, const QString &text, const QVariantHash &parameter
             }
         }
     }
+}
+
+void readThrough(sqlite3 *db, const QString &text, const QVariantHash &parameters = {})
+{
+    RawStatement statement(db, text, parameters);
+    readThrough(statement);
 }
 
 void executeRaw(sqlite3 *db, const char *text)
@@ -162,12 +173,12 @@ struct Floor
     Floor &operator=(const Floor &) = delete;
 
     // The statements every start-up and every entry runs for its views, in
-    // their order: the rankings and the challenge's days read only their
-    // order, as the window does.
+    // their order: the history, the rankings and the challenge's days read
+    // only their order, as the window does; their rows are the daily table's.
     void views(int dateKey, qint64 nowKmUnits)
     {
         readThrough(db, Catalogue::text(Statement::InputDate), { { "dateint", dateKey } });
-        readThrough(db, Catalogue::text(Statement::zkrecordSort));
+        readThrough(db, Catalogue::orderKeys(Statement::zkrecordSort));
         readThrough(db, Catalogue::orderKeys(Statement::FootstepBest));
         readThrough(db, Catalogue::orderKeys(Statement::FootstepWorst));
         readThrough(db, Catalogue::orderKeys(Statement::NowChaSort), { { Column::cha_count, challenge } });
@@ -197,7 +208,9 @@ struct Floor
         views(dateKey, 0);
     }
 
-    void entry(int dateKey, int steps)
+    // The day's entry as a correction: the update, the day's row read again
+    // by its rowid, and the views.
+    void entry(int dateKey, qint64 rowid, int steps)
     {
         executeRaw(db, "BEGIN");
         {
@@ -208,6 +221,9 @@ struct Floor
             update.step();
         }
         executeRaw(db, "COMMIT");
+        RawStatement row(db, Catalogue::selectTableRow(Schema::DailyTable));
+        row.bind(1, rowid);
+        readThrough(row);
         views(dateKey, 0);
     }
 
@@ -235,6 +251,16 @@ struct Floor
         std::fclose(file);
     }
 
+    qint64 rowidOf(int dateKey)
+    {
+        RawStatement statement(db,
+            QStringLiteral("SELECT rowid FROM \"%1\" WHERE %2=:key").arg(Schema::DailyTable, Column::rcd_dateInt),
+            { { QStringLiteral("key"), dateKey } });
+        if (!statement.step())
+            qFatal("no day %d", dateKey);
+        return sqlite3_column_int64(statement.handle(), 0);
+    }
+
     sqlite3 *db = nullptr;
     int challenge;
 };
@@ -253,14 +279,17 @@ long peakKilobytes()
     qFatal("no VmHWM in /proc/self/status");
 }
 
-void report(const char *what, double ms, double floorMs)
+void report(const char *what, Timing program, Timing floor)
 {
-    out << QStringLiteral("  %1 %2 ms   floor %3 ms   ratio %4")
-               .arg(QString::fromLatin1(what), -28)
-               .arg(ms, 8, 'f', 1)
-               .arg(floorMs, 8, 'f', 1)
-               .arg(ms / floorMs, 5, 'f', 2)
-        << Qt::endl;
+    out() << QStringLiteral("  %1 %2 ms (cpu %3)   floor %4 ms (cpu %5)   ratio %6 (cpu %7)")
+                 .arg(QString::fromLatin1(what), -26)
+                 .arg(program.ms, 7, 'f', 1)
+                 .arg(program.cpuMs, 7, 'f', 1)
+                 .arg(floor.ms, 7, 'f', 1)
+                 .arg(floor.cpuMs, 7, 'f', 1)
+                 .arg(program.ms / floor.ms, 5, 'f', 2)
+                 .arg(program.cpuMs / floor.cpuMs, 5, 'f', 2)
+          << Qt::endl;
 }
 
 int dateKey(const QDate &date)
@@ -302,13 +331,13 @@ struct Window
 // peak resident memory in KiB on the output.
 int peakMemoryChild(const QString &folder)
 {
-    BenchClock clock;
+    Bench::EveningClock clock;
     MessageBox::startCapture();
     {
         Window window(folder, clock);
         window.enter(1000);
     }
-    out << peakKilobytes() << Qt::endl;
+    out() << peakKilobytes() << Qt::endl;
     return 0;
 }
 
@@ -337,49 +366,50 @@ void bench(Sample &sample)
 {
     const QString folder = sample.folder.path();
     const int todayKey = dateKey(Today);
-    out << sample.summary.days << " days, " << sample.summary.challenges << " challenges" << Qt::endl;
+    out() << sample.summary.days << " days, " << sample.summary.challenges << " challenges" << Qt::endl;
 
-    BenchClock clock;
+    Bench::EveningClock clock;
     MessageBox::startCapture();
 
     // Start-up: the window is built, FormCreate opens every view and chart,
     // and the first picture of the entry page is painted.
-    const double startUpMs = medianMs(3, [&] { Window window(folder, clock); });
+    const Timing startUp = median(5, [&] { Window window(folder, clock); });
     Floor floor(sample.file, sample.summary.challenges);
-    const double startUpFloorMs = medianMs(3, [&] { floor.startUp(todayKey); });
-    report("start-up", startUpMs, startUpFloorMs);
+    const Timing startUpFloor = median(5, [&] { floor.startUp(todayKey); });
+    report("start-up", startUp, startUpFloor);
 
     // A backup: the engine's copy, its check against the database, the flush
     // and the rename; the floor copies the file's bytes and nothing more.
     int backups = 0;
-    const double backupMs = medianMs(3, [&] { Backups::make(sample.file, clock.now().addSecs(++backups)); });
+    const Timing backup = median(3, [&] { Backups::make(sample.file, clock.now().addSecs(++backups)); });
     const QString plainCopy = QDir(folder).filePath(QStringLiteral("plain-copy"));
-    const double backupFloorMs = medianMs(3, [&] {
+    const Timing backupFloor = median(3, [&] {
         QFile::remove(plainCopy);
         QFile::copy(sample.file, plainCopy);
     });
-    report("backup", backupMs, backupFloorMs);
+    report("backup", backup, backupFloor);
 
     // The daily entry: the first adds today's row, the timed ones correct it.
     Window window(folder, clock);
     int count = 1000;
     window.enter(count++);
-    const double entryMs = medianMs(5, [&] { window.enter(count++); });
-    const double entryFloorMs = medianMs(5, [&] { floor.entry(todayKey, count++); });
-    report("daily entry with refresh", entryMs, entryFloorMs);
+    const Timing entry = median(11, [&] { window.enter(count++); });
+    const qint64 todayRowid = floor.rowidOf(todayKey);
+    const Timing entryFloor = median(11, [&] { floor.entry(todayKey, todayRowid, count++); });
+    report("daily entry with refresh", entry, entryFloor);
 
     // The CSV export from its button, the file name given through the dialog's
     // seam; the floor reads the same rows and writes them as they are stored.
     const QString exported = QDir(folder).filePath(QStringLiteral("export.txt"));
     auto *exportButton = window.form.findChild<QPushButton *>(QStringLiteral("Button11"));
-    const double exportMs = medianMs(3, [&] {
+    const Timing exporting = median(5, [&] {
         FileDialog::setNextFileName(exported);
         QTest::mouseClick(exportButton, Qt::LeftButton);
         QApplication::processEvents();
     });
     const QString rawExported = QDir(folder).filePath(QStringLiteral("raw-export.txt"));
-    const double exportFloorMs = medianMs(3, [&] { floor.exportRows(rawExported); });
-    report("CSV export", exportMs, exportFloorMs);
+    const Timing exportFloor = median(5, [&] { floor.exportRows(rawExported); });
+    report("CSV export", exporting, exportFloor);
 
     // The journey window: made, filled and shown the first time it is asked
     // for, on a window just started; after that only filled again and shown.
@@ -388,7 +418,7 @@ void bench(Sample &sample)
         on.findChild<QAction *>(QStringLiteral("actJourney"))->trigger();
         QApplication::processEvents();
     };
-    const double journeyMs = medianMs(
+    const Timing journeyFirst = median(
         3, [&] { openJourney(*fresh); },
         [&] {
             fresh.reset();
@@ -397,16 +427,16 @@ void bench(Sample &sample)
             QApplication::processEvents();
         });
     fresh.reset();
-    const double journeyFloorMs = medianMs(5, [&] { floor.journey(Today); });
-    report("journey window, first", journeyMs, journeyFloorMs);
+    const Timing journeyFloor = median(5, [&] { floor.journey(Today); });
+    report("journey window, first", journeyFirst, journeyFloor);
     openJourney(window.form);
     auto *journey = window.form.findChild<QDialog *>(QStringLiteral("JourneyDialog"));
-    const double journeyAgainMs = medianMs(
+    const Timing journeyAgain = median(
         5, [&] { openJourney(window.form); }, [&] { journey->close(); });
-    report("journey window, again", journeyAgainMs, journeyFloorMs);
+    report("journey window, again", journeyAgain, journeyFloor);
 
     for (const MessageBox::Shown &shown : MessageBox::takeCaptured())
-        out << "  message: " << shown.text << Qt::endl;
+        out() << "  message: " << shown.text << Qt::endl;
 }
 
 } // namespace
@@ -431,14 +461,17 @@ int main(int argc, char *argv[])
         bench(*samples.back());
     }
 
+    out() << "CSV import:" << Qt::endl;
+    benchImport(3650);
+
     // Each in a child of its own, so one figure does not carry another's peak.
-    out << "peak memory, start-up and one entry:" << Qt::endl;
+    out() << "peak memory, start-up and one entry:" << Qt::endl;
     const Sample empty(0);
     const long emptyKilobytes = peakMemoryOf(empty.folder.path());
-    out << QStringLiteral("  %1 days %2 MiB").arg(0, 6).arg(emptyKilobytes / 1024.0, 7, 'f', 1) << Qt::endl;
+    out() << QStringLiteral("  %1 days %2 MiB").arg(0, 6).arg(emptyKilobytes / 1024.0, 7, 'f', 1) << Qt::endl;
     for (const auto &sample : samples) {
         const long kilobytes = peakMemoryOf(sample->folder.path());
-        out << QStringLiteral("  %1 days %2 MiB   +%3 MiB over 0 days")
+        out() << QStringLiteral("  %1 days %2 MiB   +%3 MiB over 0 days")
                    .arg(sample->summary.days, 6)
                    .arg(kilobytes / 1024.0, 7, 'f', 1)
                    .arg((kilobytes - emptyKilobytes) / 1024.0, 5, 'f', 1)

@@ -1,14 +1,13 @@
-// orvessa-import-bench [days]
-//
-// Times the CSV import of a history of the given length (default 3650 days)
-// through the real window: from the menu command until the preview is on the
-// screen, and from "取り込む" until every view and the walk have followed.
-// Three files: the program's own export into an empty database, the same file
-// once more over the days it brought (every day the same), and a phone's
-// UTF-8 table with two rows a day into an empty database. Prints each figure
-// as time on the clock and as processor time (which other work on a shared
-// machine does not stretch), and the peak memory.
-#include "core/clock.h"
+// The CSV import of a long history through the real window: from the menu
+// command until the preview is on the screen, and from "取り込む" until every
+// view and the walk have followed. Three files: the program's own export into
+// an empty database, the same file once more over the days it brought (every
+// day the same), and a phone's UTF-8 table with two rows a day into an empty
+// database. Each figure as time on the clock and as processor time (which
+// other work on a shared machine does not stretch).
+#include "importbench.h"
+
+#include "common.h"
 #include "sampledata.h"
 #include "ui/import/importdialog.h"
 #include "ui/widgets/filedialog.h"
@@ -28,36 +27,11 @@
 #include <QTextStream>
 #include <QTimer>
 
-#include <sys/resource.h>
-
 namespace {
 
-const QDate LastDay(2026, 12, 14);
-
-class BenchClock : public Clock
-{
-public:
-    QDateTime now() const override { return QDateTime(LastDay.addDays(1), QTime(21, 0)); }
-};
-
-QTextStream out(stdout);
-
-// Milliseconds of processor time this process has used, for figures that
-// other work on the machine does not stretch.
-double cpuMs()
-{
-    rusage usage {};
-    getrusage(RUSAGE_SELF, &usage);
-    const auto ms = [](const timeval &time) { return time.tv_sec * 1e3 + time.tv_usec / 1e3; };
-    return ms(usage.ru_utime) + ms(usage.ru_stime);
-}
-
-long peakKilobytes()
-{
-    rusage usage {};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
+using Bench::LastDay;
+using Bench::cpuMs;
+using Bench::out;
 
 QString exportHistory(TForm1 &window, const QString &path)
 {
@@ -116,7 +90,7 @@ void timeImport(const char *what, TForm1 &window, const QString &path)
     QApplication::processEvents();
     const double applyMs = applyTimer.nsecsElapsed() / 1e6;
     const double applyCpuMs = cpuMs() - applyStartCpuMs;
-    out << QStringLiteral("  %1 preview %2 ms (cpu %3)   apply %4 ms (cpu %5)   %6")
+    out() << QStringLiteral("  %1 preview %2 ms (cpu %3)   apply %4 ms (cpu %5)   %6")
                .arg(QString::fromLatin1(what), -30)
                .arg(previewMs, 7, 'f', 1)
                .arg(previewCpuMs, 7, 'f', 1)
@@ -125,12 +99,14 @@ void timeImport(const char *what, TForm1 &window, const QString &path)
                .arg(counts)
         << Qt::endl;
     for (const MessageBox::Shown &shown : MessageBox::takeCaptured())
-        out << "    message: " << shown.text << Qt::endl;
+        out() << "    message: " << shown.text << Qt::endl;
 }
 
-void bench(int days)
+} // namespace
+
+void benchImport(int days)
 {
-    BenchClock clock;
+    Bench::EveningClock clock;
     MessageBox::startCapture();
     QTemporaryDir files;
 
@@ -142,7 +118,7 @@ void bench(int days)
         ownExport = exportHistory(window, QDir(files.path()).filePath(QStringLiteral("history.txt")));
     }
     const QString phone = phoneTable(QDir(files.path()).filePath(QStringLiteral("phone.csv")), days);
-    out << days << " days: export " << QFileInfo(ownExport).size() / 1024 << " KiB, phone table "
+    out() << days << " days: export " << QFileInfo(ownExport).size() / 1024 << " KiB, phone table "
         << QFileInfo(phone).size() / 1024 << " KiB" << Qt::endl;
 
     {
@@ -162,14 +138,3 @@ void bench(int days)
     }
 }
 
-} // namespace
-
-int main(int argc, char *argv[])
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    bench(argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 3650);
-    out << "peak memory " << peakKilobytes() / 1024 << " MiB" << Qt::endl;
-    return 0;
-}

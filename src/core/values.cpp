@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <limits>
 
 namespace {
@@ -52,22 +53,46 @@ qint64 digitsValue(QStringView digits, qint64 limit)
 // Text forms never depend on the machine's locale: digits, "-" and "." only.
 QString unitsText(qint64 units, qint64 scale, int minimumDecimals, int maximumDecimals, bool grouped)
 {
+    // scale is ten to the power maximumDecimals. The text is written from its
+    // end into a buffer on the stack: a history's export makes hundreds of
+    // thousands of them.
     const bool negative = units < 0;
     // Through unsigned so that the smallest qint64 has a magnitude too.
     const quint64 magnitude = negative ? 0 - quint64(units) : quint64(units);
-    QString whole = QString::number(magnitude / quint64(scale));
-    QString fraction = QString::number(magnitude % quint64(scale)).rightJustified(maximumDecimals, u'0');
-    while (fraction.size() > minimumDecimals && fraction.endsWith(u'0'))
-        fraction.chop(1);
-    if (grouped) {
-        for (qsizetype i = whole.size() - 3; i > 0; i -= 3)
-            whole.insert(i, u',');
+    quint64 whole = magnitude / quint64(scale);
+    quint64 fraction = magnitude % quint64(scale);
+    int decimals = maximumDecimals;
+    while (decimals > minimumDecimals && fraction % 10 == 0) {
+        fraction /= 10;
+        --decimals;
     }
-    QString text = negative ? QStringLiteral("-") : QString();
-    text += whole;
-    if (!fraction.isEmpty())
-        text += u'.' + fraction;
-    return text;
+    char16_t buffer[48]; // 20 digits, 6 commas, a sign, a point and the decimals
+    char16_t *const end = buffer + std::size(buffer);
+    char16_t *first = end;
+    for (int i = 0; i < decimals; ++i) {
+        *--first = char16_t(u'0' + fraction % 10);
+        fraction /= 10;
+    }
+    if (decimals > 0)
+        *--first = u'.';
+    int digits = 0;
+    do {
+        if (grouped && digits > 0 && digits % 3 == 0)
+            *--first = u',';
+        *--first = char16_t(u'0' + whole % 10);
+        whole /= 10;
+        ++digits;
+    } while (whole > 0);
+    if (negative)
+        *--first = u'-';
+    return QString(reinterpret_cast<const QChar *>(first), end - first);
+}
+
+// Two digits of value into text, from its first.
+void putTwoDigits(char16_t *text, int value)
+{
+    text[0] = char16_t(u'0' + value / 10);
+    text[1] = char16_t(u'0' + value % 10);
 }
 
 } // namespace
@@ -269,7 +294,18 @@ QString dateText(const QDate &date)
 {
     if (!date.isValid())
         return QString();
-    return QString::asprintf("%04d/%02d/%02d", date.year(), date.month(), date.day());
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    date.getDate(&year, &month, &day);
+    if (year < 0 || year > 9999)
+        return QString::asprintf("%04d/%02d/%02d", year, month, day);
+    char16_t text[10] = { 0, 0, 0, 0, u'/', 0, 0, u'/', 0, 0 };
+    putTwoDigits(text, year / 100);
+    putTwoDigits(text + 2, year % 100);
+    putTwoDigits(text + 5, month);
+    putTwoDigits(text + 8, day);
+    return QString(reinterpret_cast<const QChar *>(text), std::size(text));
 }
 
 QString weekdayText(const QDate &date)
@@ -286,11 +322,24 @@ QString dateTimeText(const QDateTime &dateTime)
 {
     if (!dateTime.isValid())
         return QString();
-    const QTime time = dateTime.time();
+    return dateTimeText(dateTime.date(), dateTime.time());
+}
+
+QString dateTimeText(const QDate &date, const QTime &time)
+{
+    if (!date.isValid() || !time.isValid())
+        return QString();
     if (time == QTime(0, 0))
-        return dateText(dateTime.date());
-    return dateText(dateTime.date()) + u' '
-        + QString::asprintf("%d:%02d:%02d", time.hour(), time.minute(), time.second());
+        return dateText(date);
+    // " H:mm:ss", the hour without a leading zero.
+    char16_t clock[9] = { u' ', 0, 0, u':', 0, 0, u':', 0, 0 };
+    putTwoDigits(clock + 1, time.hour());
+    putTwoDigits(clock + 4, time.minute());
+    putTwoDigits(clock + 7, time.second());
+    const int skip = time.hour() < 10 ? 1 : 0;
+    if (skip)
+        clock[1] = u' ';
+    return dateText(date) + QStringView(clock + skip, std::size(clock) - skip);
 }
 
 QString integerError(const QString &text)

@@ -45,6 +45,8 @@ QString groupedText(Decimal value, int decimals);
 QString dateText(const QDate &date); // "2009/07/26", whatever the system locale
 QString weekdayText(const QDate &date); // "日" "月" "火" "水" "木" "金" "土"
 QString dateTimeText(const QDateTime &dateTime); // "2009/07/26 21:05:09"; the time left out at midnight
+// The same of a date and a time of day, with no time zone to consult.
+QString dateTimeText(const QDate &date, const QTime &time);
 
 QString integerError(const QString &text); // "'%s' は整数ではありません"
 QString decimalError(const QString &text); // "'%s' は浮動小数点数ではありません"

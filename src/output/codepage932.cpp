@@ -4,6 +4,8 @@
 
 #include <QList>
 
+#include <algorithm>
+
 #include <iconv.h>
 
 namespace {
@@ -41,11 +43,24 @@ CodePage932::~CodePage932()
 
 QByteArray CodePage932::encode(const QString &text, bool *lost)
 {
+    // The code page's first 128 characters are ASCII's, and they are nearly
+    // all of an export: they need no converter.
+    if (std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; }))
+        return text.toLatin1();
     const auto encoder = static_cast<iconv_t>(m_encoder);
     QByteArray bytes;
     bytes.reserve(text.size() * 2);
-    // One character at a time, so that one the code page lacks costs only itself.
-    for (const char32_t codePoint : text.toUcs4()) {
+    for (qsizetype i = 0; i < text.size();) {
+        const char16_t unit = text.at(i++).unicode();
+        if (unit < 0x80) {
+            bytes.append(char(unit));
+            continue;
+        }
+        char32_t codePoint = unit;
+        if (QChar::isHighSurrogate(unit) && i < text.size() && text.at(i).isLowSurrogate())
+            codePoint = QChar::surrogateToUcs4(unit, text.at(i++).unicode());
+        // The others one at a time, so that one the code page lacks (a lone
+        // surrogate among them) costs only itself.
         char in[4] = { char(codePoint & 0xFF), char((codePoint >> 8) & 0xFF), char((codePoint >> 16) & 0xFF),
             char((codePoint >> 24) & 0xFF) };
         char out[8];

@@ -49,6 +49,16 @@ QString selectTableRow(const QString &table); // one row by rowid, rowid first
 QString insertRow(const QString &table, const QStringList &columns); // values bound by position
 QString updateRow(const QString &table, const QStringList &columns); // values, then the rowid
 QStringList createSchema();
+// The indexes the rankings and the current challenge's days read their order
+// from without sorting every day: part of the schema, and added once to a
+// file made before them. Each by its name, with the statement that makes it.
+struct Index
+{
+    QString name;
+    QString create;
+};
+QList<Index> orderIndexes();
+QString indexNames(); // result column "name": every index of the file
 QString tableColumns(const QString &table); // result column "name", in stored order
 // The engine's quick check of every page of the file: one row, "ok" or the
 // first problem found.

@@ -4,10 +4,12 @@
 #include "core/values.h"
 
 #include <algorithm>
+#include <limits>
+#include <utility>
 
 namespace {
 
-QDateTime dateTimeFromNumber(qint64 number)
+std::pair<QDate, QTime> dateAndTimeOf(qint64 number)
 {
     // Floor division, so that a time before the epoch of Julian days still
     // keeps its time of day.
@@ -17,7 +19,18 @@ QDateTime dateTimeFromNumber(qint64 number)
         msecs += Dataset::Cells::MSecsPerDay;
         --day;
     }
-    return QDateTime(QDate::fromJulianDay(day), QTime::fromMSecsSinceStartOfDay(int(msecs)));
+    return { QDate::fromJulianDay(day), QTime::fromMSecsSinceStartOfDay(int(msecs)) };
+}
+
+QDateTime dateTimeFromNumber(qint64 number)
+{
+    const auto [date, time] = dateAndTimeOf(number);
+    return QDateTime(date, time);
+}
+
+bool fitsNarrow(qint64 number)
+{
+    return number >= std::numeric_limits<qint32>::min() && number <= std::numeric_limits<qint32>::max();
 }
 
 QString kindName(FieldKind kind)
@@ -49,10 +62,21 @@ Dataset::Cells::Cells(FieldKind kind)
 void Dataset::Cells::reserve(int rows)
 {
     m_null.reserve(std::size_t(rows));
-    if (isNumeric())
+    if (!isNumeric())
+        m_spans.reserve(std::size_t(rows));
+    else if (m_wide)
         m_numbers.reserve(std::size_t(rows));
     else
-        m_texts.reserve(std::size_t(rows));
+        m_narrowNumbers.reserve(std::size_t(rows));
+}
+
+void Dataset::Cells::squeeze()
+{
+    m_null.shrink_to_fit();
+    m_narrowNumbers.shrink_to_fit();
+    m_numbers.shrink_to_fit();
+    m_characters.shrink_to_fit();
+    m_spans.shrink_to_fit();
 }
 
 qint64 Dataset::Cells::dateTimeNumber(const QDateTime &dateTime)
@@ -65,23 +89,75 @@ void Dataset::Cells::appendNull()
 {
     m_null.push_back(true);
     if (isNumeric())
-        m_numbers.push_back(0);
+        appendNumberCell(0);
     else
-        m_texts.emplace_back();
+        m_spans.emplace_back(quint32(m_characters.size()), 0);
 }
 
 void Dataset::Cells::appendNumber(qint64 number)
 {
     Q_ASSERT(isNumeric());
     m_null.push_back(false);
-    m_numbers.push_back(number);
+    appendNumberCell(number);
 }
 
-void Dataset::Cells::appendText(QString text)
+void Dataset::Cells::appendNumberCell(qint64 number)
+{
+    if (!m_wide && !fitsNarrow(number))
+        widen();
+    if (m_wide)
+        m_numbers.push_back(number);
+    else
+        m_narrowNumbers.push_back(qint32(number));
+}
+
+void Dataset::Cells::setNumber(std::size_t row, qint64 number)
+{
+    if (!m_wide && !fitsNarrow(number))
+        widen();
+    if (m_wide)
+        m_numbers[row] = number;
+    else
+        m_narrowNumbers[row] = qint32(number);
+}
+
+void Dataset::Cells::widen()
+{
+    m_numbers.assign(m_narrowNumbers.cbegin(), m_narrowNumbers.cend());
+    m_narrowNumbers = {};
+    m_wide = true;
+}
+
+void Dataset::Cells::appendText(QStringView text)
 {
     Q_ASSERT(!isNumeric());
     m_null.push_back(false);
-    m_texts.push_back(std::move(text));
+    m_spans.push_back(appendCharacters(text));
+}
+
+Dataset::Cells::Span Dataset::Cells::appendCharacters(QStringView text)
+{
+    // Spans count in 32 bits: a column of more than four thousand million
+    // characters is refused rather than misread.
+    if (m_characters.size() + std::size_t(text.size()) > std::numeric_limits<quint32>::max())
+        throw AppError(QStringLiteral("文字列が長すぎます"));
+    const Span span { quint32(m_characters.size()), quint32(text.size()) };
+    m_characters.insert(m_characters.end(), text.utf16(), text.utf16() + text.size());
+    return span;
+}
+
+void Dataset::Cells::dropTail(const Span &span)
+{
+    // Characters at the very end, as a row being filled has them, are given
+    // back; others stay where they are.
+    if (std::size_t(span.first) + span.second == m_characters.size())
+        m_characters.resize(span.first);
+}
+
+void Dataset::Cells::setText(std::size_t row, QStringView text)
+{
+    dropTail(m_spans[row]);
+    m_spans[row] = appendCharacters(text);
 }
 
 void Dataset::Cells::append(const QVariant &value)
@@ -94,9 +170,14 @@ void Dataset::Cells::removeLast()
 {
     m_null.pop_back();
     if (isNumeric())
-        m_numbers.pop_back();
-    else
-        m_texts.pop_back();
+        if (m_wide)
+            m_numbers.pop_back();
+        else
+            m_narrowNumbers.pop_back();
+    else {
+        dropTail(m_spans.back());
+        m_spans.pop_back();
+    }
 }
 
 void Dataset::Cells::set(int row, const QVariant &value)
@@ -105,9 +186,9 @@ void Dataset::Cells::set(int row, const QVariant &value)
     if (value.isNull()) {
         m_null[at] = true;
         if (isNumeric())
-            m_numbers[at] = 0;
+            setNumber(at, 0);
         else
-            m_texts[at] = QString();
+            setText(at, {});
         return;
     }
     const QMetaType type = value.metaType();
@@ -116,30 +197,30 @@ void Dataset::Cells::set(int row, const QVariant &value)
     case FieldKind::Integer:
         taken = type.id() == QMetaType::LongLong || type.id() == QMetaType::Int;
         if (taken)
-            m_numbers[at] = value.toLongLong();
+            setNumber(at, value.toLongLong());
         break;
     case FieldKind::Decimal:
         if (type == QMetaType::fromType<Decimal>())
-            m_numbers[at] = value.value<Decimal>().units();
+            setNumber(at, value.value<Decimal>().units());
         else if (type.id() == QMetaType::LongLong || type.id() == QMetaType::Int)
-            m_numbers[at] = value.toLongLong();
+            setNumber(at, value.toLongLong());
         else
             taken = false;
         break;
     case FieldKind::Date:
         taken = type.id() == QMetaType::QDate && value.toDate().isValid();
         if (taken)
-            m_numbers[at] = dateNumber(value.toDate());
+            setNumber(at, dateNumber(value.toDate()));
         break;
     case FieldKind::DateTime:
         taken = type.id() == QMetaType::QDateTime && value.toDateTime().isValid();
         if (taken)
-            m_numbers[at] = dateTimeNumber(value.toDateTime());
+            setNumber(at, dateTimeNumber(value.toDateTime()));
         break;
     case FieldKind::Text:
         taken = type.id() == QMetaType::QString;
         if (taken)
-            m_texts[at] = value.toString();
+            setText(at, value.toString());
         break;
     }
     if (!taken) {
@@ -147,6 +228,14 @@ void Dataset::Cells::set(int row, const QVariant &value)
                            .arg(kindName(m_kind), QString::fromLatin1(type.name())));
     }
     m_null[at] = false;
+}
+
+QString Dataset::Cells::textAt(std::size_t row) const
+{
+    const auto [first, count] = m_spans[row];
+    if (count == 0)
+        return QStringLiteral(""); // empty, not null, as it was stored
+    return QString(reinterpret_cast<const QChar *>(m_characters.data() + first), qsizetype(count));
 }
 
 QVariant Dataset::Cells::value(int row) const
@@ -162,7 +251,7 @@ QVariant Dataset::Cells::value(int row) const
     case FieldKind::DateTime:
         return dateTimeFromNumber(number(row));
     case FieldKind::Text:
-        return m_texts[std::size_t(row)];
+        return textAt(std::size_t(row));
     }
     return QVariant();
 }
@@ -178,10 +267,14 @@ QString Dataset::Cells::text(int row) const
         return Values::decimalText(Decimal::fromUnits(number(row)));
     case FieldKind::Date:
         return Values::dateText(QDate::fromJulianDay(number(row)));
-    case FieldKind::DateTime:
-        return Values::dateTimeText(dateTimeFromNumber(number(row)));
+    case FieldKind::DateTime: {
+        // Straight from the stored date and time: a local QDateTime would ask
+        // the time zone rules, which reads a file for every row.
+        const auto [date, time] = dateAndTimeOf(number(row));
+        return Values::dateTimeText(date, time);
+    }
     case FieldKind::Text:
-        return m_texts[std::size_t(row)];
+        return textAt(std::size_t(row));
     }
     return QString();
 }
@@ -318,7 +411,7 @@ void Dataset::load(std::vector<Column> columns, std::vector<Cells> cells)
     Q_ASSERT(columns.size() == cells.size());
     m_columns = std::move(columns);
     m_rowCount = cells.empty() ? 0 : cells.front().size();
-    m_cells = std::make_shared<std::vector<Cells>>(std::move(cells));
+    m_rows = std::make_shared<Rows>(Rows { std::move(cells), 0 });
     m_order.clear();
     m_active = true;
     setCurrent(0);
@@ -327,9 +420,11 @@ void Dataset::load(std::vector<Column> columns, std::vector<Cells> cells)
 
 void Dataset::loadOrdered(const Dataset &source, std::vector<int> order)
 {
-    Q_ASSERT(source.m_cells && source.m_order.empty());
+    Q_ASSERT(source.m_rows && source.m_order.empty());
     m_columns = source.m_columns;
-    m_cells = source.m_cells;
+    m_rows = source.m_rows;
+    // Every row source has now may be named by the order.
+    m_rows->lent = std::max(m_rows->lent, source.m_rowCount);
     m_rowCount = int(order.size());
     m_order = std::move(order);
     m_active = true;
@@ -340,7 +435,7 @@ void Dataset::loadOrdered(const Dataset &source, std::vector<int> order)
 void Dataset::clear()
 {
     m_columns.clear();
-    m_cells.reset();
+    m_rows.reset();
     m_order.clear();
     m_rowCount = 0;
     m_active = false;
@@ -351,42 +446,42 @@ void Dataset::clear()
 const std::vector<Dataset::Cells> &Dataset::cells() const
 {
     static const std::vector<Cells> none;
-    return m_cells ? *m_cells : none;
+    return m_rows ? m_rows->cells : none;
 }
 
-std::vector<Dataset::Cells> &Dataset::ownCells()
+std::vector<Dataset::Cells> &Dataset::ownCells(int row)
 {
     // Only a table cursor changes cells, and it never shows another order.
     Q_ASSERT(m_order.empty());
-    if (!m_cells)
-        m_cells = std::make_shared<std::vector<Cells>>();
-    else if (m_cells.use_count() > 1)
-        m_cells = std::make_shared<std::vector<Cells>>(*m_cells);
-    return *m_cells;
+    if (!m_rows)
+        m_rows = std::make_shared<Rows>();
+    else if (m_rows.use_count() > 1 && row < m_rows->lent)
+        m_rows = std::make_shared<Rows>(Rows { m_rows->cells, 0 });
+    return m_rows->cells;
 }
 
 void Dataset::appendEmptyRow()
 {
-    for (Cells &cells : ownCells())
+    for (Cells &cells : ownCells(m_rowCount))
         cells.appendNull();
     ++m_rowCount;
 }
 
 void Dataset::removeLastRow()
 {
-    for (Cells &cells : ownCells())
+    for (Cells &cells : ownCells(m_rowCount - 1))
         cells.removeLast();
     --m_rowCount;
 }
 
 void Dataset::setCell(int row, int column, const QVariant &value)
 {
-    ownCells().at(std::size_t(column)).set(row, value);
+    ownCells(row).at(std::size_t(column)).set(row, value);
 }
 
 void Dataset::replaceRow(int row, const std::vector<Cells> &source, int sourceRow)
 {
-    std::vector<Cells> &cells = ownCells();
+    std::vector<Cells> &cells = ownCells(row);
     for (std::size_t i = 0; i < cells.size(); ++i)
         cells[i].set(row, source.at(i).value(sourceRow));
 }

@@ -26,10 +26,11 @@ public:
         FieldKind kind;
     };
 
-    // The cells of one column. Long histories are held in several datasets at
-    // once, so a column keeps one 64-bit number per row (integer, decimal
-    // units, Julian day, or milliseconds of a local date-time) or one string,
-    // and a bit for "no value", instead of a QVariant per cell.
+    // The cells of one column. A long history is held for a long time, so a
+    // column keeps one 64-bit number per row (integer, decimal units, Julian
+    // day, or milliseconds of a local date-time), or the characters of every
+    // text one after another with where each begins, and a bit for "no
+    // value": no QVariant or QString per cell.
     class Cells
     {
     public:
@@ -38,6 +39,8 @@ public:
         FieldKind kind() const { return m_kind; }
         int size() const { return int(m_null.size()); }
         void reserve(int rows);
+        // Gives back the room kept for rows that never came.
+        void squeeze();
 
         // value in the kind's form (see FieldKind; a Decimal may also be given
         // as Decimal), or a null QVariant for no value. Another type is an
@@ -46,11 +49,14 @@ public:
         void set(int row, const QVariant &value);
         void appendNull();
         void appendNumber(qint64 number); // Integer, Decimal units, Date, DateTime as above
-        void appendText(QString text);
+        void appendText(QStringView text);
         void removeLast();
 
         bool isNull(int row) const { return m_null[std::size_t(row)]; }
-        qint64 number(int row) const { return m_numbers[std::size_t(row)]; }
+        qint64 number(int row) const
+        {
+            return m_wide ? m_numbers[std::size_t(row)] : m_narrowNumbers[std::size_t(row)];
+        }
         QVariant value(int row) const;
         QString text(int row) const;
 
@@ -63,8 +69,24 @@ public:
         bool isNumeric() const { return m_kind != FieldKind::Text; }
 
         FieldKind m_kind;
-        std::vector<qint64> m_numbers; // every kind but Text
-        std::vector<QString> m_texts; // Text
+        // Every kind but Text: 32 bits a cell while every number fits them,
+        // as nearly all of a history's do; 64 from the first that does not.
+        void appendNumberCell(qint64 number);
+        void setNumber(std::size_t row, qint64 number);
+        void widen();
+        std::vector<qint32> m_narrowNumbers;
+        std::vector<qint64> m_numbers;
+        bool m_wide = false;
+        // Text: a cell's characters are m_characters[m_spans[row].first] on,
+        // m_spans[row].second of them. A changed cell's characters go to the
+        // end; the few a changed row leaves behind are not worth moving.
+        using Span = std::pair<quint32, quint32>;
+        void setText(std::size_t row, QStringView text);
+        Span appendCharacters(QStringView text);
+        void dropTail(const Span &span);
+        QString textAt(std::size_t row) const;
+        std::vector<char16_t> m_characters;
+        std::vector<Span> m_spans;
         std::vector<bool> m_null;
     };
 
@@ -110,11 +132,12 @@ public:
     void load(std::vector<Column> columns, std::vector<Cells> cells);
     // Shows the rows of another dataset in the given order (each entry a row
     // of source), sharing its cells instead of copying them: the same rows
-    // sorted another way cost only their order. The rows stay as they were
-    // read even when source is re-opened later.
+    // sorted another way cost only their order. The rows shown stay as they
+    // were read even when source is re-opened or changes them later; rows
+    // source adds after them cost no copy.
     void loadOrdered(const Dataset &source, std::vector<int> order);
     // Whether both show one copy of the same rows.
-    bool sharesRowsWith(const Dataset &other) const { return m_cells && m_cells == other.m_cells; }
+    bool sharesRowsWith(const Dataset &other) const { return m_rows && m_rows == other.m_rows; }
     // Empties the dataset; it is then closed.
     void clear();
 
@@ -139,12 +162,21 @@ private:
     QString owner() const;
     // The stored row a shown row stands for.
     std::size_t at(int row) const { return std::size_t(m_order.empty() ? row : m_order[std::size_t(row)]); }
+    // The columns' cells, and how many of the first rows other datasets may
+    // show: those are never changed in place.
+    struct Rows
+    {
+        std::vector<Cells> cells;
+        int lent = 0;
+    };
+
     const std::vector<Cells> &cells() const; // none while closed
-    // The cells to change, copied first if another dataset shares them.
-    std::vector<Cells> &ownCells();
+    // The cells to change at row and after it, copied first if another
+    // dataset shows any of those rows.
+    std::vector<Cells> &ownCells(int row);
 
     std::vector<Column> m_columns;
-    std::shared_ptr<std::vector<Cells>> m_cells;
+    std::shared_ptr<Rows> m_rows;
     std::vector<int> m_order; // empty: the rows in the order they were read
     int m_rowCount = 0;
     int m_currentRow = -1;

@@ -234,6 +234,10 @@ Rows readAll(QSqlQuery &query, bool keyed)
     }
     if (query.lastError().isValid())
         fail(query.lastError());
+    // A long history grows every column by doubling; what is kept is what
+    // was read.
+    for (Dataset::Cells &cells : rows.cells)
+        cells.squeeze();
     return rows;
 }
 

@@ -9,6 +9,10 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <algorithm>
+#include <limits>
+#include <utility>
+
 Query::Query(Store &store, Statement statement, QObject *parent)
     : Dataset(parent)
     , m_store(store)
@@ -90,23 +94,29 @@ void Query::openOver(const Dataset &rows)
     std::vector<int> order;
     QSqlQuery query(m_store.database());
     try {
+        // Each row by its date key, sorted so that a key is found by halving:
+        // a hash of a long history would cost several times the memory.
         const int keyColumn = rows.requireColumn(::Column::rcd_dateInt);
-        QHash<qint64, int> rowOfKey;
-        rowOfKey.reserve(rows.rowCount());
+        std::vector<std::pair<qint64, int>> rowOfKey;
+        rowOfKey.reserve(std::size_t(rows.rowCount()));
         bool unique = true;
         for (int row = 0; row < rows.rowCount() && unique; ++row) {
             const QVariant key = rows.value(row, keyColumn);
-            unique = !key.isNull() && !rowOfKey.contains(key.toLongLong());
-            rowOfKey.insert(key.toLongLong(), row);
+            unique = !key.isNull();
+            rowOfKey.emplace_back(key.toLongLong(), row);
         }
+        std::sort(rowOfKey.begin(), rowOfKey.end());
+        const auto sameKey = [](const auto &a, const auto &b) { return a.first == b.first; };
+        unique = unique && std::adjacent_find(rowOfKey.begin(), rowOfKey.end(), sameKey) == rowOfKey.end();
         run(query, Catalogue::orderKeys(m_statement));
         order.reserve(std::size_t(rows.rowCount()));
         while (unique && query.next()) {
             const QVariant key = query.value(0);
-            const auto found = rowOfKey.constFind(key.toLongLong());
-            unique = !key.isNull() && found != rowOfKey.cend();
+            const auto found = std::lower_bound(rowOfKey.begin(), rowOfKey.end(),
+                std::pair(key.toLongLong(), std::numeric_limits<int>::min()));
+            unique = !key.isNull() && found != rowOfKey.end() && found->first == key.toLongLong();
             if (unique)
-                order.push_back(*found);
+                order.push_back(found->second);
         }
         if (query.lastError().isValid())
             m_store.fail(query.lastError());

@@ -33,9 +33,10 @@ public:
     // dataset is then closed.
     void open();
     // Runs a select of day rows for its order alone and shows those days of
-    // rows (every day row as stored now, read by another view) in that order,
-    // sharing their cells. When rows lack a day the select returns, or hold a
-    // date key twice or not at all, the select's own rows are read instead.
+    // rows (every day row as stored now, read by a table or another view) in
+    // that order, sharing their cells. When rows lack a day the select
+    // returns, or hold a date key twice or not at all, the select's own rows
+    // are read instead.
     void openOver(const Dataset &rows);
     // Runs a change statement.
     void execute();

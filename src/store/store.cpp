@@ -445,3 +445,32 @@ void Store::transaction(const std::function<void()> &work)
         fail(error);
     }
 }
+
+bool Store::addMissingIndexes()
+{
+    QSqlQuery query(database());
+    query.setForwardOnly(true);
+    if (!query.exec(Catalogue::indexNames()))
+        fail(query.lastError());
+    QStringList present;
+    while (query.next())
+        present.append(query.value(0).toString());
+    if (query.lastError().isValid())
+        fail(query.lastError());
+    query.finish();
+
+    QStringList missing;
+    for (const Catalogue::Index &index : Catalogue::orderIndexes()) {
+        if (!present.contains(index.name))
+            missing.append(index.create);
+    }
+    if (missing.isEmpty())
+        return false;
+    transaction([&] {
+        for (const QString &statement : std::as_const(missing)) {
+            if (!query.exec(statement))
+                fail(query.lastError());
+        }
+    });
+    return true;
+}

@@ -20,7 +20,8 @@ public:
 
 // The one database file. On the first start it is made from the delivered
 // station rows and the first profile row in one atomic step; an existing file
-// is only ever opened, never recreated or migrated.
+// is only ever opened, never recreated; the one change made to an older file
+// is the indexes it lacks (addMissingIndexes).
 class Store
 {
 public:
@@ -70,6 +71,10 @@ public:
     // Runs work as one transaction: all of it is stored, or on an exception
     // none of it, and the exception goes on.
     void transaction(const std::function<void()> &work);
+
+    // Adds the order indexes a file made before them lacks, in one
+    // transaction; true when any was added. The caller keeps a backup first.
+    bool addMissingIndexes();
 
     // Closes the file, lets replace put another in its place and opens that
     // one. When replace throws, the file that was there is opened again and

@@ -32,6 +32,9 @@ public:
     void post(); // commits the pending row
     void cancel(); // drops the pending row
     bool hasPending() const { return m_pending; }
+    // Shows a row as it is stored now, after a statement changed it behind
+    // the cursor's back.
+    void reread(int row);
     void requireOpen() const override; // names the table
 
     // Moves commit a pending row first (see above).
@@ -44,7 +47,6 @@ private:
     void commitOrDrop();
     void forgetPending();
     void drop();
-    void reread(int row);
 
     Store &m_store;
     QString m_tableName;

@@ -418,6 +418,7 @@ void TestValues::groupedText_data()
     QTest::newRow("whole half to even") << qint64(25000) << 0 << "2";
     QTest::newRow("negative") << qint64(-12345000) << 1 << "-1,234.5";
     QTest::newRow("four decimals") << qint64(12345678) << 4 << "1,234.5678";
+    QTest::newRow("smallest qint64") << std::numeric_limits<qint64>::min() << 4 << "-922,337,203,685,477.5808";
 }
 
 void TestValues::groupedText()
@@ -449,6 +450,7 @@ void TestValues::dateText()
 {
     QCOMPARE(Values::dateText(QDate(2009, 7, 26)), QStringLiteral("2009/07/26"));
     QCOMPARE(Values::dateText(QDate(999, 1, 2)), QStringLiteral("0999/01/02"));
+    QCOMPARE(Values::dateText(QDate(10000, 1, 2)), QStringLiteral("10000/01/02"));
     QCOMPARE(Values::dateText(QDate()), QString());
     QCOMPARE(Values::toDate(Values::dateText(QDate(1970, 5, 5))), QDate(1970, 5, 5));
 }

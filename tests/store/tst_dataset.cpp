@@ -6,6 +6,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <limits>
+
 namespace {
 
 using K = FieldKind;
@@ -32,6 +34,8 @@ private Q_SLOTS:
     void moves();
     void signals();
     void largeHistory();
+    void textCellsChanged();
+    void numbersBeyond32Bits();
 };
 
 void TestDataset::textForms_data()
@@ -213,6 +217,58 @@ void TestDataset::largeHistory()
     QCOMPARE(dataset.text(last, 3), QStringLiteral("晴れ"));
     QVERIFY(dataset.value(last - 1, 3).isNull());
     QCOMPARE(dataset.text(last, 4), Values::dateText(start.addDays(last)) + QStringLiteral(" 21:05:09"));
+}
+
+// Text cells keep their characters one after another; a changed cell's go to
+// the end, and the last row's are given back when it is removed.
+void TestDataset::textCellsChanged()
+{
+    Dataset::Cells cells(K::Text);
+    const auto texts = [&cells] {
+        QStringList shown;
+        for (int row = 0; row < cells.size(); ++row)
+            shown.append(cells.isNull(row) ? QStringLiteral("(null)") : cells.text(row));
+        return shown;
+    };
+    cells.append(QStringLiteral("雨"));
+    cells.append(QStringLiteral("晴れ"));
+    cells.append(QVariant());
+    cells.append(QStringLiteral(""));
+    QCOMPARE(texts(), QStringList({ "雨", "晴れ", "(null)", "" }));
+    QVERIFY(!cells.text(3).isNull());
+
+    cells.set(0, QStringLiteral("曇りのち雨"));
+    cells.append(QStringLiteral("風"));
+    cells.set(4, QStringLiteral("強風"));
+    QCOMPARE(texts(), QStringList({ "曇りのち雨", "晴れ", "(null)", "", "強風" }));
+    cells.removeLast();
+    cells.removeLast();
+    cells.set(1, QVariant());
+    cells.append(QStringLiteral("雪"));
+    QCOMPARE(texts(), QStringList({ "曇りのち雨", "(null)", "(null)", "雪" }));
+    QCOMPARE(cells.value(0), QVariant(QStringLiteral("曇りのち雨")));
+}
+
+// Cells keep 32 bits a number until one needs more; none is cut short.
+void TestDataset::numbersBeyond32Bits()
+{
+    Dataset::Cells cells(K::Decimal);
+    cells.appendNumber(655000);
+    cells.appendNull();
+    cells.appendNumber(std::numeric_limits<qint32>::min());
+    cells.append(QVariant::fromValue(Decimal::fromUnits(qint64(1) << 31)));
+    cells.set(1, QVariant::fromValue(std::numeric_limits<qint64>::min()));
+    cells.appendNumber(std::numeric_limits<qint64>::max());
+    cells.removeLast();
+    cells.appendNumber(-7);
+    QCOMPARE(cells.size(), 5);
+    const QList<qint64> expected { 655000, std::numeric_limits<qint64>::min(), std::numeric_limits<qint32>::min(),
+        qint64(1) << 31, -7 };
+    for (int row = 0; row < cells.size(); ++row) {
+        QVERIFY(!cells.isNull(row));
+        QCOMPARE(cells.number(row), expected.at(row));
+    }
+    QCOMPARE(cells.text(3), QStringLiteral("214748.3648"));
 }
 
 QTEST_GUILESS_MAIN(TestDataset)

@@ -1,6 +1,7 @@
 #include "core/apperror.h"
 #include "errortext.h"
 #include "files.h"
+#include "store/catalogue.h"
 #include "store/query.h"
 #include "store/schema.h"
 #include "storefixture.h"
@@ -41,6 +42,7 @@ private Q_SLOTS:
     void firstProfileRow_data();
     void firstProfileRow();
     void laterStartLeavesTheFileUntouched();
+    void olderFileGetsTheOrderIndexesOnce();
     void refusesAFileThatIsNotOurs_data();
     void refusesAFileThatIsNotOurs();
     void failedCreationLeavesNothing_data();
@@ -136,6 +138,42 @@ void TestStore::laterStartLeavesTheFileUntouched()
     QCOMPARE(bytesOf(path), bytes);
     QCOMPARE(QFileInfo(path).lastModified(), modified);
     QCOMPARE(filesIn(dir.path()), QStringList { Store::fileName() });
+}
+
+// A file made before the order indexes gets them once; its rows and its
+// other indexes stay as they were.
+void TestStore::olderFileGetsTheOrderIndexesOnce()
+{
+    QTemporaryDir dir;
+    const auto store = Store::open(dir.path());
+    const auto indexNames = [&store] {
+        QSqlQuery query(store->database());
+        query.exec(Catalogue::indexNames());
+        QStringList names;
+        while (query.next())
+            names.append(query.value(0).toString());
+        names.sort();
+        return names;
+    };
+    const QStringList made = indexNames();
+    QCOMPARE(made,
+        QStringList({ "velmoro:zkrecord_best", "velmoro:zkrecord_challenge", "velmoro:zkrecord_rcd_dateInt",
+            "velmoro:zkrecord_worst" }));
+    QVERIFY(!store->addMissingIndexes());
+
+    QSqlQuery query(store->database());
+    for (const Catalogue::Index &index : Catalogue::orderIndexes())
+        QVERIFY(query.exec(QStringLiteral("DROP INDEX \"%1\"").arg(index.name)));
+    QCOMPARE(indexNames(), QStringList { "velmoro:zkrecord_rcd_dateInt" });
+    Table stations(*store, Schema::StationTable);
+    stations.open();
+    const QStringList rows = rowTexts(stations);
+
+    QVERIFY(store->addMissingIndexes());
+    QCOMPARE(indexNames(), made);
+    QVERIFY(!store->addMissingIndexes());
+    stations.open();
+    QCOMPARE(rowTexts(stations), rows);
 }
 
 void TestStore::refusesAFileThatIsNotOurs_data()

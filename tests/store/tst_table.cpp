@@ -1,5 +1,6 @@
 #include "core/apperror.h"
 #include "errortext.h"
+#include "store/catalogue.h"
 #include "store/query.h"
 #include "store/schema.h"
 #include "storefixture.h"
@@ -50,6 +51,7 @@ private Q_SLOTS:
     void refusedWrites_data();
     void refusedWrites();
     void signalsWhileFilling();
+    void ordersOverTheTableKeepTheirRows();
 
 private:
     std::unique_ptr<StoreFixture> m_fixture;
@@ -270,6 +272,48 @@ void TestTable::signalsWhileFilling()
     QCOMPARE(changed.at(0).at(1).toInt(), 5);
     table.post();
     QCOMPARE(reset.count(), 2);
+}
+
+// The history shows the table's rows in date order and shares them. A row
+// the table adds is no concern of the history's, so the rows are not copied
+// for it; a row the history shows is copied before the table changes it.
+void TestTable::ordersOverTheTableKeepTheirRows()
+{
+    addDays(store(),
+        { { .date = "2009/07/03", .steps = 3000 }, { .date = "2009/07/01", .steps = 1000 },
+            { .date = "2009/07/02", .steps = 2000 } });
+    Table table(store(), Daily);
+    table.open();
+    Query history(store(), Statement::zkrecordSort);
+    history.openOver(table);
+    QVERIFY(history.sharesRowsWith(table));
+    QCOMPARE(columnTexts(history, QStringLiteral("rcd_footstep")), QStringList({ "1000", "2000", "3000" }));
+
+    table.append();
+    fillKeys(table, QDate(2009, 7, 4));
+    table.setInteger(QStringLiteral("rcd_footstep"), 4000);
+    table.post();
+    QVERIFY(history.sharesRowsWith(table));
+    QCOMPARE(history.rowCount(), 3);
+
+    // A statement changes a day behind the table's back; the table reads it again.
+    QSqlQuery sql(store().database());
+    QVERIFY(sql.exec(QStringLiteral("UPDATE \"%1\" SET rcd_footstep=9000 WHERE rcd_dateInt=20090701").arg(Daily)));
+    table.reread(1);
+    QVERIFY(!history.sharesRowsWith(table));
+    QCOMPARE(table.fieldText(QStringLiteral("rcd_footstep")), QStringLiteral("4000"));
+    QCOMPARE(columnTexts(table, QStringLiteral("rcd_footstep")), QStringList({ "3000", "9000", "2000", "4000" }));
+    QCOMPARE(columnTexts(history, QStringLiteral("rcd_footstep")), QStringList({ "1000", "2000", "3000" }));
+
+    // Once the history has let go, the table changes its rows in place.
+    history.close();
+    table.moveTo(2);
+    table.edit();
+    table.setInteger(QStringLiteral("rcd_footstep"), 2500);
+    table.post();
+    history.openOver(table);
+    QCOMPARE(columnTexts(history, QStringLiteral("rcd_footstep")),
+        QStringList({ "9000", "2500", "3000", "4000" }));
 }
 
 QTEST_GUILESS_MAIN(TestTable)

@@ -109,7 +109,6 @@ QLineSeries *LineChart::targetLine() const
 
 void LineChart::redraw()
 {
-    m_chart->removeAllSeries();
     m_labels->setRows(0, {});
     m_valueRows.clear();
     const bool open = m_dataset && m_dataset->isActive();
@@ -143,16 +142,36 @@ void LineChart::redraw()
     if (!run.isEmpty())
         runs.append(run);
 
-    for (const QList<QPointF> &points : std::as_const(runs)) {
-        auto *series = new QLineSeries;
-        series->setColor(m_colour);
-        series->setPen(QPen(m_colour, LineWidth));
-        series->setPointsVisible(true);
-        series->setMarkerSize(MarkerSize);
-        series->replace(points);
-        m_chart->addSeries(series);
-        series->attachAxis(m_rowAxis);
-        series->attachAxis(m_valueAxis);
+    // After a day's entry the runs mostly keep their lengths and only a few
+    // points change: then each line keeps its series and only a changed one
+    // gets its new points. Hundreds of runs made anew cost far more, in time
+    // and in the chart's own items for every series.
+    const bool sameRuns = runs.size() == m_runs.size()
+        && std::equal(runs.cbegin(), runs.cend(), m_runs.cbegin(),
+            [](const QList<QPointF> &points, const QLineSeries *series) { return points.size() == series->count(); });
+    if (sameRuns) {
+        for (qsizetype i = 0; i < runs.size(); ++i) {
+            if (m_runs.at(i)->points() != runs.at(i))
+                m_runs.at(i)->replace(runs.at(i));
+        }
+    } else {
+        for (QLineSeries *series : std::as_const(m_runs)) {
+            m_chart->removeSeries(series);
+            delete series;
+        }
+        m_runs.clear();
+        for (const QList<QPointF> &points : std::as_const(runs)) {
+            auto *series = new QLineSeries;
+            series->setColor(m_colour);
+            series->setPen(QPen(m_colour, LineWidth));
+            series->setPointsVisible(true);
+            series->setMarkerSize(MarkerSize);
+            series->replace(points);
+            m_chart->addSeries(series);
+            series->attachAxis(m_rowAxis);
+            series->attachAxis(m_valueAxis);
+            m_runs.append(series);
+        }
     }
     m_low = runs.isEmpty() ? qInf() : low;
     m_high = runs.isEmpty() ? -qInf() : high;

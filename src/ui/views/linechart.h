@@ -85,6 +85,7 @@ private:
     QPointer<QLineSeries> m_target;
 
     // As drawn by the last redraw.
+    QList<QLineSeries *> m_runs; // one line per run of rows with values
     QList<int> m_valueRows; // the rows with a value, ascending
     qreal m_low = 0;
     qreal m_high = 1;

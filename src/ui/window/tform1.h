@@ -43,7 +43,8 @@ private:
     // Backups: the first start of a day makes one, "backup now", the restore,
     // and the offer of the newest one when the start finds the database
     // damaged.
-    void backUpAtStart();
+    bool backUpAtStart(); // true when there is a backup of today
+    void addMissingIndexes();
     void backupNow();
     void restoreFromBackup();
     bool restoreAtDamagedStart();
@@ -84,6 +85,7 @@ private:
     // Close, parameters from the boxes, open; the lists as each handler
     // re-opens them.
     void reopenInputDate();
+    void closeHistory(); // the history, the rankings and the challenge's days
     void reopenHistory(); // also the rankings; closes the challenge's days until reopenNowChallenge
     void reopenNowChallenge();
     void reopenSummaries();

@@ -33,17 +33,31 @@ QString TForm1::databasePath() const
     return QDir(m_dataFolder).absoluteFilePath(Store::fileName());
 }
 
-void TForm1::backUpAtStart()
+bool TForm1::backUpAtStart()
 {
     const QDateTime now = m_clock.now();
     if (Backups::madeOn(m_store->filePath(), now.date()))
-        return;
+        return true;
     // A backup that fails is said once and stops nothing: the database is
     // only read for it.
     try {
         Backups::make(m_store->filePath(), now);
+        return true;
     } catch (const AppError &error) {
         MessageBox::warning(this, error.message() + QStringLiteral("\n記録はこのまま続けられます。"));
+        return false;
+    }
+}
+
+void TForm1::addMissingIndexes()
+{
+    // Only quicker reading is at stake: a failure is said and stops nothing,
+    // and the next start tries again.
+    try {
+        m_store->addMissingIndexes();
+    } catch (const AppError &error) {
+        MessageBox::warning(this,
+            QStringLiteral("索引を追加できませんでした: %1\n記録はこのまま続けられます。").arg(error.message()));
     }
 }
 

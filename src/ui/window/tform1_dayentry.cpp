@@ -5,6 +5,7 @@
 #include "core/clock.h"
 #include "core/values.h"
 #include "store/query.h"
+#include "store/schema.h"
 #include "store/store.h"
 #include "store/table.h"
 #include "ui/widgets/messagebox.h"
@@ -43,6 +44,18 @@ void changeRow(Query &walkRecordUpdate, Query &weightUpdate, Query &bfpUpdate, c
         bfpUpdate.setInteger(QStringLiteral("dateint"), update.dateKey);
         bfpUpdate.execute();
     }
+}
+
+// The row of a date key in the daily table, -1 without one.
+int rowOfDateKey(const Dataset &daily, int dateKey)
+{
+    const int keyColumn = daily.requireColumn(Column::rcd_dateInt);
+    for (int row = 0; row < daily.rowCount(); ++row) {
+        const QVariant key = daily.value(row, keyColumn);
+        if (!key.isNull() && key.toLongLong() == dateKey)
+            return row;
+    }
+    return -1;
 }
 
 } // namespace
@@ -93,6 +106,17 @@ void TForm1::btnWalkRecordClick()
         throw;
     }
 
+    // The update statements changed the day behind the daily table's back,
+    // and the history shows the table's rows: the table reads the day again.
+    // The views let go of its rows first, so that only the day's row changes
+    // instead of every row being copied for them.
+    if (const auto *update = std::get_if<DayEntry::Update>(&plan)) {
+        closeHistory();
+        const int row = rowOfDateKey(*tblWalkRecord, update->dateKey);
+        if (row >= 0)
+            tblWalkRecord->reread(row);
+    }
+
     // The stored day read back, every list re-opened, then the walk.
     reopenInputDate();
     ui->edtStepRate->setText(ui->dbeStepRate->text());
@@ -103,32 +127,36 @@ void TForm1::btnWalkRecordClick()
     runProgress(true);
 }
 
+void TForm1::closeHistory()
+{
+    for (Query *order : { qryFootstepBest, qryFootstepWorst, qryNowChaSort, qryzkrecordSort })
+        order->close();
+}
+
 void TForm1::reopenHistory()
 {
-    // The rankings and the challenge's days show the history's rows in other
-    // orders and share them; closing them first lets the old rows go before
-    // the new ones are read.
-    for (Query *order : { qryFootstepBest, qryFootstepWorst, qryNowChaSort })
-        order->close();
-    qryzkrecordSort->close();
-    qryzkrecordSort->open();
+    // The history, the rankings and the challenge's days show the daily
+    // table's rows in their own orders and share them: each reads only its
+    // order. Closing them first lets rows the table no longer holds go.
+    closeHistory();
+    qryzkrecordSort->openOver(*tblWalkRecord);
     qryzkrecordSort->last();
-    qryFootstepBest->openOver(*qryzkrecordSort);
-    qryFootstepWorst->openOver(*qryzkrecordSort);
+    qryFootstepBest->openOver(*tblWalkRecord);
+    qryFootstepWorst->openOver(*tblWalkRecord);
 }
 
 void TForm1::reopenNowChallenge()
 {
     qryNowChaSort->close();
     qryNowChaSort->setInteger(QStringLiteral("cha_count"), Values::toInteger(ui->dbeChacount->text()));
-    qryNowChaSort->openOver(*qryzkrecordSort);
+    qryNowChaSort->openOver(*tblWalkRecord);
 }
 
 void TForm1::reopenSummaries()
 {
-    for (Query *list : { qryYMsort, qryChallengeRecord }) {
-        list->close();
+    // Opened again without closing first: the charts then see the months
+    // once, as they are now, and change only what changed.
+    for (Query *list : { qryYMsort, qryChallengeRecord })
         list->open();
-    }
     qryChallengeRecord->last();
 }

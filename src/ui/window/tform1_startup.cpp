@@ -54,9 +54,10 @@ void TForm1::FormCreate()
     bindViews();
 
     // The day's first start keeps a copy of the database as it was; a store
-    // that takes no writes needs none.
-    if (m_store->writeRefusal().isEmpty())
-        backUpAtStart();
+    // that takes no writes needs none. A file made before the order indexes
+    // gets them once there is a copy of today to go back to.
+    if (m_store->writeRefusal().isEmpty() && backUpAtStart())
+        addMissingIndexes();
 
     showStoredData();
 }

@@ -196,6 +196,7 @@ private Q_SLOTS:
     void labelsReadUpwards();
     void overlappingLabelsAreLeftOut();
     void redrawnOnEveryReopening();
+    void sameRunsKeepTheirLines();
     void missingValueField();
     void longHistoryDrawsQuickly();
     void magnifyRestoreAndScroll();
@@ -376,6 +377,27 @@ void TestCharts::redrawnOnEveryReopening()
     QVERIFY(::points(view.chart()).isEmpty());
     view.settle();
     QVERIFY(labelAxis(view.chart(), Qt::Horizontal)->categoriesLabels().isEmpty());
+}
+
+// A day's entry changes a month's value but seldom where the gaps are: the
+// lines are kept and given their new points; a filled gap draws them anew.
+void TestCharts::sameRunsKeepTheirLines()
+{
+    View view(996, 335);
+    Dataset dataset;
+    LineChart chart(&view, dataset, "rcd_ym", "AVG(bmi)", "全ての挑戦回数の月別平均BMIグラフ", Green);
+    dataset.load(monthColumns(), months(Numbers { 220000, std::nullopt, 218000, 219000 }));
+    const QList<QLineSeries *> before = lines(view.chart());
+    QCOMPARE(before.size(), 2);
+
+    dataset.load(monthColumns(), months(Numbers { 220000, std::nullopt, 230000, 219000 }));
+    QCOMPARE(lines(view.chart()), before);
+    QCOMPARE(::points(view.chart()), (QList<QPointF> { { 0, 22 }, { 2, 23 }, { 3, 21.9 } }));
+
+    dataset.load(monthColumns(), months(Numbers { 220000, 221000, 230000, 219000 }));
+    QCOMPARE(lines(view.chart()).size(), 1);
+    QCOMPARE(::points(view.chart()), (QList<QPointF> { { 0, 22 }, { 1, 22.1 }, { 2, 23 }, { 3, 21.9 } }));
+    QVERIFY(axisOf(view.chart(), Qt::Vertical)->max() > 23);
 }
 
 void TestCharts::missingValueField()

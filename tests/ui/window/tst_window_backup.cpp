@@ -2,6 +2,8 @@
 // restore dialog, and the offer of the newest backup at a damaged start.
 #include "files.h"
 #include "store/backup.h"
+#include "store/catalogue.h"
+#include "store/connection.h"
 #include "ui/backup/restoredialog.h"
 #include "walklogsteps.h"
 
@@ -9,6 +11,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QPushButton>
+#include <QSqlQuery>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -111,6 +114,7 @@ class TestWindowBackup : public QObject
 private Q_SLOTS:
     void firstStartOfTheDay();
     void failedBackupStopsNothing();
+    void olderFileGetsItsIndexesAfterTheBackup();
     void backupNow();
     void restoresAnOlderBackup();
     void unverifiedBackupIsRefused();
@@ -180,6 +184,53 @@ void TestWindowBackup::failedBackupStopsNothing()
     QVERIFY2(later[0].text.startsWith(QStringLiteral("バックアップを作成できません: ")),
         qPrintable(later[0].text));
     QVERIFY(QFileInfo(backups).isFile());
+}
+
+// Lists the order indexes of a database file.
+QStringList orderIndexesOf(const QString &path)
+{
+    QStringList names;
+    Connection connection(path, true);
+    QSqlQuery query(connection.database());
+    query.exec(Catalogue::indexNames());
+    while (query.next()) {
+        const QString name = query.value(0).toString();
+        if (!name.endsWith(QLatin1String("_rcd_dateInt")))
+            names.append(name);
+    }
+    names.sort();
+    return names;
+}
+
+void dropOrderIndexes(WindowFixture &fixture)
+{
+    for (const Catalogue::Index &index : Catalogue::orderIndexes())
+        fixture.execute(QStringLiteral("DROP INDEX \"%1\"").arg(index.name));
+}
+
+// A file made before the order indexes gets them at the day's first start,
+// after the backup that keeps the file as it was; without a backup, not yet.
+void TestWindowBackup::olderFileGetsItsIndexesAfterTheBackup()
+{
+    WindowFixture fixture;
+    fixture.writeProfile();
+    fixture.writeDay(QDate(2009, 7, 25));
+    dropOrderIndexes(fixture);
+    fixture.open();
+    QCOMPARE(MessageBox::takeCaptured().size(), 0);
+    QCOMPARE(orderIndexesOf(databaseOf(fixture)),
+        QStringList({ "velmoro:zkrecord_best", "velmoro:zkrecord_challenge", "velmoro:zkrecord_worst" }));
+    QCOMPARE(orderIndexesOf(backupPath(fixture, "orvessa-20090726-093000.sqlite")), QStringList());
+    QCOMPARE(historyRows(fixture), 1);
+
+    WindowFixture unsaved;
+    unsaved.writeProfile();
+    dropOrderIndexes(unsaved);
+    writeFile(Backups::folder(databaseOf(unsaved)), "not a folder");
+    const QByteArray before = bytesOf(databaseOf(unsaved));
+    unsaved.open();
+    QCOMPARE(MessageBox::takeCaptured().size(), 1);
+    QCOMPARE(bytesOf(databaseOf(unsaved)), before);
 }
 
 void TestWindowBackup::backupNow()

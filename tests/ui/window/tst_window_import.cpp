@@ -145,6 +145,7 @@ private Q_SLOTS:
     void everyErrorReasonIsShownAndSkipped();
     void lockedDaysCannotBeTicked();
     void conflictKeptAndReplaced();
+    void comparesWithTheDayAsLastEntered();
     void failureWhileApplyingChangesNothing();
     void cancelChangesNothing();
     void unreadableFileShowsTheError();
@@ -395,6 +396,25 @@ void TestImportWindow::conflictKeptAndReplaced()
     QCOMPARE(replaced.value("diary"), QStringLiteral("雨の中を歩いた"));
     QCOMPARE(replaced.value("rcd_date_time"), QStringLiteral("2009/07/26 9:30:00"));
     QCOMPARE(Walk::days(fixture, 20090721).first(), kept);
+}
+
+void TestImportWindow::comparesWithTheDayAsLastEntered()
+{
+    WindowFixture fixture;
+    fixture.writeProfile();
+    fixture.writeDay(QDate(2009, 7, 20));
+    QVERIFY(fixture.openShown());
+    // The day's 8000 steps corrected through the day entry.
+    Walk::clickDate(fixture, QDate(2009, 7, 20));
+    Walk::type(fixture, "edtRFootstep", "9000");
+    Walk::type(fixture, "edtRWeight", "65.5");
+    Walk::type(fixture, "edtRBFP", "21.3");
+    Walk::click(fixture, "btnWalkRecord");
+    QCOMPARE(Walk::days(fixture, 20090720).first().value("rcd_footstep"), QStringLiteral("9000"));
+
+    const QString path = writeFile(fixture, QStringLiteral("steps.csv"), "Date,Steps\n2009-07-20,9000\n");
+    const Seen seen = importFile(fixture, path, [](ImportDialog &dialog) { dialog.reject(); });
+    QCOMPARE(seen.counts, QStringLiteral("新規 0　同一 1　相違 0　ロック 0　エラー 0"));
 }
 
 void TestImportWindow::failureWhileApplyingChangesNothing()
