@@ -117,6 +117,7 @@ private Q_SLOTS:
     void olderFileGetsItsIndexesAfterTheBackup();
     void backupNow();
     void restoresAnOlderBackup();
+    void openJourneyFollowsTheRestore();
     void unverifiedBackupIsRefused();
     void cancellingChangesNothing_data();
     void cancellingChangesNothing();
@@ -315,6 +316,37 @@ void TestWindowBackup::restoresAnOlderBackup()
     enterDay(fixture, "9000");
     QCOMPARE(MessageBox::takeCaptured().size(), 0);
     QCOMPARE(historyRows(fixture), 2);
+}
+
+// The journey window, open while a backup is restored, shows the restored
+// days: 5.2 km a day reaches 品川 (6.8 km) on the second day only.
+void TestWindowBackup::openJourneyFollowsTheRestore()
+{
+    WindowFixture fixture;
+    writeOlderBackup(fixture);
+    fixture.writeDay(QDate(2009, 7, 26));
+    QVERIFY(fixture.openShown());
+    trigger(fixture, "actJourney");
+    auto *journey = fixture.find<QTableWidget>("tblJourney");
+    QVERIFY(journey);
+    const auto shinagawa = [journey]() -> QString {
+        for (int row = 0; row < journey->rowCount(); ++row) {
+            if (journey->item(row, 1)->text() == u"品川")
+                return journey->item(row, 3)->text() + u'|' + journey->item(row, 5)->text();
+        }
+        return QStringLiteral("<no 品川>");
+    };
+    QCOMPARE(shinagawa(), QStringLiteral("2009/07/26|通過"));
+
+    MessageBox::setNextAnswer(true);
+    withRestoreDialog(fixture, [](RestoreDialog &dialog, QTableWidget &table) {
+        clickRow(table, 1);
+        QTest::mouseClick(dialog.findChild<QPushButton *>("btnRestore"), Qt::LeftButton);
+    });
+    QCOMPARE(MessageBox::takeCaptured().size(), 2);
+    QCOMPARE(historyRows(fixture), 1);
+    QVERIFY(journey->isVisible());
+    QVERIFY(shinagawa().endsWith(QStringLiteral("|予定")));
 }
 
 void TestWindowBackup::unverifiedBackupIsRefused()
