@@ -94,6 +94,8 @@ void Query::openOver(const Dataset &rows)
     std::vector<int> order;
     QSqlQuery query(m_store.database());
     try {
+        // A closed source is the store's error that names it.
+        rows.requireOpen();
         // Each row by its date key, sorted so that a key is found by halving:
         // a hash of a long history would cost several times the memory.
         const int keyColumn = rows.requireColumn(::Column::rcd_dateInt);

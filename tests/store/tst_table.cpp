@@ -314,6 +314,12 @@ void TestTable::ordersOverTheTableKeepTheirRows()
     history.openOver(table);
     QCOMPARE(columnTexts(history, QStringLiteral("rcd_footstep")),
         QStringList({ "9000", "2500", "3000", "4000" }));
+
+    // Over a table that is not open: the table's error, and the view closed.
+    table.close();
+    QCOMPARE(errorOf([&] { history.openOver(table); }),
+        QStringLiteral("テーブル 'velmoro:zkrecord' が開かれていません"));
+    QVERIFY(!history.isActive());
 }
 
 QTEST_GUILESS_MAIN(TestTable)
