@@ -192,13 +192,11 @@ struct Floor
     // current one's days and the last 28 days.
     void journey(const QDate &today)
     {
-        const auto key
-            = [](const QDate &date) { return date.year() * 10000 + date.month() * 100 + date.day(); };
         readThrough(db, Catalogue::selectTable(Schema::StationTable));
         readThrough(db, Catalogue::text(Statement::ChallengeRecord));
         readThrough(db, Catalogue::text(Statement::NowChaSort), { { Column::cha_count, challenge } });
         readThrough(db, Catalogue::text(Statement::RecentDays),
-            { { "fromint", key(today.addDays(-27)) }, { "toint", key(today) } });
+            { { "fromint", Bench::dateKey(today.addDays(-27)) }, { "toint", Bench::dateKey(today) } });
     }
 
     void startUp(int dateKey)
@@ -292,11 +290,6 @@ void report(const char *what, Timing program, Timing floor)
           << Qt::endl;
 }
 
-int dateKey(const QDate &date)
-{
-    return date.year() * 10000 + date.month() * 100 + date.day();
-}
-
 // The window on folder with its handles for a day's entry.
 struct Window
 {
@@ -365,7 +358,7 @@ struct Sample
 void bench(Sample &sample)
 {
     const QString folder = sample.folder.path();
-    const int todayKey = dateKey(Today);
+    const int todayKey = Bench::dateKey(Today);
     out() << sample.summary.days << " days, " << sample.summary.challenges << " challenges" << Qt::endl;
 
     Bench::EveningClock clock;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/clock.h"
+#include "core/values.h"
+#include "walklog/datekeys.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -28,6 +30,12 @@ inline double cpuMs()
     timespec time {};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
     return double(time.tv_sec) * 1e3 + double(time.tv_nsec) / 1e6;
+}
+
+// A date's key as the program makes it: 20261215.
+inline int dateKey(const QDate &date)
+{
+    return DateKeys::dateKey(Values::dateText(date));
 }
 
 inline QTextStream &out()

@@ -169,14 +169,13 @@ void Dataset::Cells::append(const QVariant &value)
 void Dataset::Cells::removeLast()
 {
     m_null.pop_back();
-    if (isNumeric())
-        if (m_wide)
-            m_numbers.pop_back();
-        else
-            m_narrowNumbers.pop_back();
-    else {
+    if (!isNumeric()) {
         dropTail(m_spans.back());
         m_spans.pop_back();
+    } else if (m_wide) {
+        m_numbers.pop_back();
+    } else {
+        m_narrowNumbers.pop_back();
     }
 }
 

@@ -27,10 +27,10 @@ public:
     };
 
     // The cells of one column. A long history is held for a long time, so a
-    // column keeps one 64-bit number per row (integer, decimal units, Julian
-    // day, or milliseconds of a local date-time), or the characters of every
-    // text one after another with where each begins, and a bit for "no
-    // value": no QVariant or QString per cell.
+    // column keeps one number per row (integer, decimal units, Julian day, or
+    // milliseconds of a local date-time), or the characters of every text one
+    // after another with where each begins, and a bit for "no value": no
+    // QVariant or QString per cell.
     class Cells
     {
     public:

@@ -2,9 +2,8 @@
 
 #include "core/apperror.h"
 #include "store/engine.h"
-#include "store/store.h"
-
 #include "store/schema.h"
+#include "store/store.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

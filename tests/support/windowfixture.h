@@ -134,3 +134,12 @@ public:
     FixedClock clock;
     std::unique_ptr<TForm1> window;
 };
+
+// The texts of the message boxes shown, in order.
+inline QStringList shownTexts(const QList<MessageBox::Shown> &shown)
+{
+    QStringList texts;
+    for (const MessageBox::Shown &box : shown)
+        texts.append(box.text);
+    return texts;
+}

@@ -117,14 +117,6 @@ QList<QStringList> dayRows(WindowFixture &fixture)
     return rows;
 }
 
-QStringList shownTexts(const QList<MessageBox::Shown> &shown)
-{
-    QStringList texts;
-    for (const MessageBox::Shown &box : shown)
-        texts.append(box.text);
-    return texts;
-}
-
 int historyRows(WindowFixture &fixture)
 {
     return fixture.find<QTableView>(QStringLiteral("dbgWalkRecord"))->model()->rowCount();

@@ -29,14 +29,6 @@ qint64 storedSteps(WindowFixture &fixture, QDate day)
     return steps;
 }
 
-QStringList texts(const QList<MessageBox::Shown> &shown)
-{
-    QStringList result;
-    for (const MessageBox::Shown &box : shown)
-        result.append(box.text);
-    return result;
-}
-
 const QString Busy = QStringLiteral(
     "データベースは他のプログラムが使用中です。しばらくしてからもう一度お試しください (database is locked)");
 
@@ -73,19 +65,19 @@ void TestWindowStoreFaults::heldAtStartUp()
 
     fixture.open();
     const QString inUse = QStringLiteral("データベース '%1' を開けません: %2").arg(path, Busy);
-    QCOMPARE(texts(MessageBox::takeCaptured()), QStringList { inUse });
+    QCOMPARE(shownTexts(MessageBox::takeCaptured()), QStringList { inUse });
     QCOMPARE(fixture.text("edtInputdate"), QString());
 
     // Still held: the click tries again and says so again.
     Walk::click(fixture, "btnWalkRecord");
-    QCOMPARE(texts(MessageBox::takeCaptured()), QStringList { inUse });
+    QCOMPARE(shownTexts(MessageBox::takeCaptured()), QStringList { inUse });
 
     // Let go: the next click opens the database and fills the window, without
     // restarting; the click itself records nothing.
     other.reset();
     Walk::type(fixture, "edtRFootstep", "9000");
     Walk::click(fixture, "btnWalkRecord");
-    QCOMPARE(texts(MessageBox::takeCaptured()),
+    QCOMPARE(shownTexts(MessageBox::takeCaptured()),
         QStringList { QStringLiteral("データベースを開きました。表示を確かめて、もう一度操作してください") });
     QCOMPARE(fixture.text("edtInputdate"), QStringLiteral("2009/07/26"));
     QCOMPARE(fixture.text("edtRFootstep"), QStringLiteral("8000"));
@@ -109,7 +101,7 @@ void TestWindowStoreFaults::heldDuringAnEntry()
     QVERIFY(other->lockForWriting());
     Walk::type(fixture, "edtRFootstep", "9000");
     Walk::click(fixture, "btnWalkRecord");
-    QCOMPARE(texts(MessageBox::takeCaptured()), QStringList { Busy });
+    QCOMPARE(shownTexts(MessageBox::takeCaptured()), QStringList { Busy });
     other.reset();
     QCOMPARE(storedSteps(fixture, Today), 8000);
 
@@ -151,10 +143,10 @@ void TestWindowStoreFaults::damagedFile()
 
     // Each handler that would write says so, and writes nothing.
     saveProfileName(fixture);
-    QCOMPARE(texts(MessageBox::takeCaptured()), QStringList { refusal });
+    QCOMPARE(shownTexts(MessageBox::takeCaptured()), QStringList { refusal });
     Walk::paste(fixture, "edtRFootstep", QStringLiteral("9000"));
     Walk::click(fixture, "btnWalkRecord");
-    QCOMPARE(texts(MessageBox::takeCaptured()), QStringList { refusal });
+    QCOMPARE(shownTexts(MessageBox::takeCaptured()), QStringList { refusal });
     fixture.window.reset();
     QCOMPARE(bytesOf(path), bytes);
 }
@@ -184,16 +176,16 @@ void TestWindowStoreFaults::readOnlyFolder()
         "データベース '%1' のファイルまたはフォルダーに書き込めないため、記録や変更は保存できません")
                                 .arg(path);
     const QList<MessageBox::Shown> atStart = MessageBox::takeCaptured();
-    QCOMPARE(texts(atStart), QStringList { refusal });
+    QCOMPARE(shownTexts(atStart), QStringList { refusal });
     QCOMPARE(atStart[0].icon, QMessageBox::Warning);
     QCOMPARE(fixture.text("edtRFootstep"), QStringLiteral("8000"));
     QCOMPARE(fixture.text("dbeName"), QStringLiteral("山田太郎"));
 
     saveProfileName(fixture);
-    QCOMPARE(texts(MessageBox::takeCaptured()), QStringList { refusal + u'.' });
+    QCOMPARE(shownTexts(MessageBox::takeCaptured()), QStringList { refusal + u'.' });
     Walk::type(fixture, "edtRFootstep", "9000");
     Walk::click(fixture, "btnWalkRecord");
-    QCOMPARE(texts(MessageBox::takeCaptured()), QStringList { refusal + u'.' });
+    QCOMPARE(shownTexts(MessageBox::takeCaptured()), QStringList { refusal + u'.' });
     fixture.window.reset();
     QCOMPARE(bytesOf(path), bytes);
     QCOMPARE(QDir(fixture.folder()).entryList(QDir::Files), QStringList { Store::fileName() });
