@@ -374,7 +374,8 @@ void bench(Sample &sample)
     // A backup: the engine's copy, its check against the database, the flush
     // and the rename; the floor copies the file's bytes and nothing more.
     int backups = 0;
-    const Timing backup = median(3, [&] { Backups::make(sample.file, clock.now().addSecs(++backups)); });
+    const Timing backup = median(
+        3, [&] { Backups::make(sample.file, clock.now().addSecs(++backups), Backups::Reason::Manual); });
     const QString plainCopy = QDir(folder).filePath(QStringLiteral("plain-copy"));
     const Timing backupFloor = median(3, [&] {
         QFile::remove(plainCopy);

@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 #include <QSqlQuery>
 #include <QTemporaryFile>
+#include <QtEndian>
 
 #include <algorithm>
 #include <cerrno>
@@ -96,6 +97,60 @@ void flushFolder(const QString &folder)
     ::close(descriptor);
 }
 
+// The record a backup keeps in its header's user version: a tag that no
+// other program's value is likely to have, the offset from UTC of the local
+// time its name was written in, and why it was made.
+constexpr quint32 RecordTag = 0x4F56; // "OV"
+
+qint32 record(Reason reason, int offsetSeconds)
+{
+    const quint32 minutes = quint32(offsetSeconds / 60 + 2048) & 0xFFF;
+    return qint32((RecordTag << 16) | (minutes << 4) | (quint32(reason) & 0xF));
+}
+
+struct Record
+{
+    Reason reason = Reason::Unknown;
+    std::optional<int> offsetSeconds;
+};
+
+// Read from the file's first bytes: the list reads every backup's, and a
+// connection would do much more for four bytes.
+Record recordOf(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray header = file.read(64);
+    if (header.size() < 64 || !header.startsWith(QByteArrayLiteral("SQLite format 3\0")))
+        return {};
+    const quint32 value = qFromBigEndian<quint32>(header.constData() + 60);
+    const quint32 reason = value & 0xF;
+    if (value >> 16 != RecordTag || reason < quint32(Reason::Daily) || reason > quint32(Reason::BeforeImport))
+        return {};
+    return { Reason(reason), (int((value >> 4) & 0xFFF) - 2048) * 60 };
+}
+
+void writeRecord(const QString &path, qint32 value)
+{
+    Connection connection(path, false);
+    QSqlQuery query(connection.database());
+    exec(query, Catalogue::setUserVersion(value));
+}
+
+QDateTime instantOf(const QDateTime &made, const std::optional<int> &offsetSeconds)
+{
+    if (offsetSeconds)
+        return made.addSecs(-*offsetSeconds);
+    // A copy that kept no offset is read in today's time zone. A time the
+    // clocks skipped there is read with the offset before the skip.
+    const QDateTime local(made.date(), made.time());
+    if (local.isValid())
+        return local.toUTC();
+    const int before = QDateTime(made.date().addDays(-1), made.time()).offsetFromUtc();
+    return made.addSecs(-before);
+}
+
 QString freeName(const QString &folder, const QDateTime &made)
 {
     for (int sequence = 1;; ++sequence) {
@@ -105,11 +160,13 @@ QString freeName(const QString &folder, const QDateTime &made)
     }
 }
 
-void removeExpired(const QString &databasePath, const QDate &today)
+void removeExpired(const QString &databasePath, const QDate &today, const QStringList &spared)
 {
     // A copy that cannot be removed only takes room; the new one is made.
-    for (const Backup &backup : expired(list(databasePath), today))
-        QFile::remove(backup.path);
+    for (const Backup &backup : expired(list(databasePath), today)) {
+        if (!spared.contains(QFileInfo(backup.path).absoluteFilePath()))
+            QFile::remove(backup.path);
+    }
 }
 
 } // namespace
@@ -126,19 +183,60 @@ QString fileName(const QDateTime &made, int sequence)
         + QStringLiteral(".sqlite");
 }
 
+QString reasonText(Reason reason)
+{
+    switch (reason) {
+    case Reason::Daily:
+        return QStringLiteral("日次");
+    case Reason::Manual:
+        return QStringLiteral("手動");
+    case Reason::BeforeRestore:
+        return QStringLiteral("復元前");
+    case Reason::BeforeImport:
+        return QStringLiteral("取り込み前");
+    case Reason::Unknown:
+        break;
+    }
+    return QString();
+}
+
 std::optional<Backup> fromPath(const QString &path)
 {
     static const QRegularExpression pattern(
-        QStringLiteral("^orvessa-(\\d{8})-(\\d{6})(?:-(\\d+))?\\.sqlite$"));
+        QStringLiteral("^orvessa-(\\d{4})(\\d{2})(\\d{2})-(\\d{2})(\\d{2})(\\d{2})(?:-(\\d+))?\\.sqlite$"));
     const QRegularExpressionMatch match = pattern.match(QFileInfo(path).fileName());
     if (!match.hasMatch())
         return std::nullopt;
-    const QDateTime made
-        = QDateTime::fromString(match.captured(1) + match.captured(2), QStringLiteral("yyyyMMddHHmmss"));
-    const int sequence = match.captured(3).isEmpty() ? 1 : match.captured(3).toInt();
-    if (!made.isValid() || sequence < 1)
+    // The digits as a plain date and time: read in a time zone, a time the
+    // clocks skipped there would be no time at all.
+    const QDate date(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt());
+    const QTime time(match.captured(4).toInt(), match.captured(5).toInt(), match.captured(6).toInt());
+    const int sequence = match.captured(7).isEmpty() ? 1 : match.captured(7).toInt();
+    if (!date.isValid() || !time.isValid() || sequence < 1)
         return std::nullopt;
-    return Backup { path, made, sequence };
+    return Backup { path, QDateTime(date, time, Qt::UTC), sequence, QDateTime(), Reason::Unknown };
+}
+
+std::optional<Backup> read(const QString &path)
+{
+    std::optional<Backup> backup = fromPath(path);
+    if (backup) {
+        const Record kept = recordOf(path);
+        backup->reason = kept.reason;
+        backup->instant = instantOf(backup->made, kept.offsetSeconds);
+    }
+    return backup;
+}
+
+bool newerFirst(const Backup &a, const Backup &b)
+{
+    const QDateTime &first = a.instant.isValid() ? a.instant : a.made;
+    const QDateTime &second = b.instant.isValid() ? b.instant : b.made;
+    if (first != second)
+        return first > second;
+    if (a.sequence != b.sequence)
+        return a.sequence > b.sequence;
+    return a.path > b.path;
 }
 
 QList<Backup> list(const QString &databasePath)
@@ -146,12 +244,10 @@ QList<Backup> list(const QString &databasePath)
     QList<Backup> backups;
     const QDir dir(folder(databasePath));
     for (const QFileInfo &info : dir.entryInfoList({ QStringLiteral("orvessa-*.sqlite") }, QDir::Files)) {
-        if (const auto backup = fromPath(info.absoluteFilePath()))
+        if (const auto backup = read(info.absoluteFilePath()))
             backups.append(*backup);
     }
-    std::sort(backups.begin(), backups.end(), [](const Backup &a, const Backup &b) {
-        return a.made != b.made ? a.made > b.made : a.sequence > b.sequence;
-    });
+    std::sort(backups.begin(), backups.end(), newerFirst);
     return backups;
 }
 
@@ -164,9 +260,7 @@ bool madeOn(const QString &databasePath, const QDate &day)
 
 QList<Backup> expired(QList<Backup> backups, const QDate &today)
 {
-    std::stable_sort(backups.begin(), backups.end(), [](const Backup &a, const Backup &b) {
-        return a.made != b.made ? a.made > b.made : a.sequence > b.sequence;
-    });
+    std::stable_sort(backups.begin(), backups.end(), newerFirst);
     std::vector<bool> keep(std::size_t(backups.size()), false);
     for (qsizetype i = 0; i < std::min<qsizetype>(7, backups.size()); ++i)
         keep[std::size_t(i)] = true;
@@ -189,7 +283,22 @@ QList<Backup> expired(QList<Backup> backups, const QDate &today)
     return gone;
 }
 
-QString make(const QString &databasePath, const QDateTime &now)
+void removeLeftovers(const QString &databasePath)
+{
+    // Only names of QTemporaryFile's pattern for a part, and what the engine
+    // writes beside such a file: one program at a time works on a data
+    // folder, so none of them is in use.
+    static const QRegularExpression ours(
+        QStringLiteral("^orvessa-[A-Za-z0-9]{6}\\.part(-journal|-wal|-shm)?$"));
+    QDir dir(folder(databasePath));
+    for (const QString &name :
+        dir.entryList({ QStringLiteral("orvessa-*.part*") }, QDir::Files | QDir::Hidden)) {
+        if (ours.match(name).hasMatch())
+            dir.remove(name);
+    }
+}
+
+QString make(const QString &databasePath, const QDateTime &now, Reason reason, const QStringList &spared)
 {
     const auto failure = [](const QString &detail) {
         return AppError(QStringLiteral("バックアップを作成できません: %1").arg(detail));
@@ -198,10 +307,7 @@ QString make(const QString &databasePath, const QDateTime &now)
     if (!QDir().mkpath(backups))
         throw failure(QStringLiteral("フォルダ '%1' を作成できません").arg(shown(backups)));
 
-    // A part of a copy is left only by a backup that a crash interrupted: one
-    // program at a time works on a data folder.
-    for (const QString &leftover : QDir(backups).entryList({ QStringLiteral("orvessa-*.part") }, QDir::Files))
-        QFile::remove(QDir(backups).filePath(leftover));
+    removeLeftovers(databasePath);
 
     // The engine writes into an empty file of a name no backup has; the file
     // goes with this object unless it gets its backup's name.
@@ -224,6 +330,7 @@ QString make(const QString &databasePath, const QDateTime &now)
             if (!query.exec())
                 throw Failure { query.lastError() };
         }
+        writeRecord(part, record(reason, now.offsetFromUtc()));
         const Check copy = check(part);
         if (!copy.verified)
             throw AppError(copy.problem);
@@ -239,7 +346,10 @@ QString make(const QString &databasePath, const QDateTime &now)
     } catch (const AppError &error) {
         throw failure(error.message());
     }
-    removeExpired(databasePath, now.date());
+    QStringList sparedPaths;
+    for (const QString &backup : spared)
+        sparedPaths.append(QFileInfo(backup).absoluteFilePath());
+    removeExpired(databasePath, now.date(), sparedPaths);
     return path;
 }
 
@@ -276,6 +386,18 @@ Check check(const QString &path)
         }
         result.rows = rowCounts(query);
         result.days = result.rows.at(Schema::tables().indexOf(Schema::DailyTable));
+        exec(query, Catalogue::totalSteps());
+        if (query.next()) {
+            bool ok = false;
+            try {
+                result.steps = Engine::sumOfParts(query.value(0).toString(), ok);
+            } catch (const AppError &) {
+                result.steps = -1;
+                ok = true;
+            }
+            if (!ok) // no day has steps
+                result.steps = 0;
+        }
         exec(query, Catalogue::lastDay());
         if (query.next())
             result.lastDay = QDate::fromString(query.value(0).toString(), Qt::ISODate);
@@ -299,6 +421,11 @@ std::optional<Backup> newestVerified(const QString &databasePath)
             return backup;
     }
     return std::nullopt;
+}
+
+QString pendingName(const QString &databasePath)
+{
+    return databasePath + QStringLiteral(".restore");
 }
 
 QString copyForRestore(const QString &backupPath, const QString &databasePath)
@@ -329,27 +456,42 @@ QString copyForRestore(const QString &backupPath, const QString &databasePath)
     copy.close();
     if (QFileInfo::exists(databasePath))
         copy.setPermissions(QFileInfo(databasePath).permissions());
+    const QString pending = pendingName(databasePath);
     try {
+        // The record belongs to the backup: a database that carried it would
+        // hand it on to a copy made of it by other means.
+        writeRecord(path, 0);
         flushFile(path);
         const Check copied = check(path);
         if (!copied.verified || copied.rows != backup.rows)
             throw AppError(
                 copied.problem.isEmpty() ? QStringLiteral("コピーが元と一致しません") : copied.problem);
         Store::check(path);
+        // Only a whole, verified copy gets the name the next start finishes
+        // a restore with.
+        if (std::rename(QFile::encodeName(path).constData(), QFile::encodeName(pending).constData()) != 0)
+            throw AppError(
+                QStringLiteral("'%1' の名前を付けられません (%2)").arg(shown(pending), systemText(errno)));
+        flushFolder(databaseFolder);
+    } catch (const Failure &engine) {
+        throw failure(engineText(engine.error));
     } catch (const AppError &error) {
         throw failure(error.message());
     }
     copy.setAutoRemove(false);
-    return path;
+    return pending;
 }
 
 void putInPlace(const QString &copy, const QString &databasePath)
 {
     // rename() replaces the target in one step: the database is either the
-    // old file or the new one, never a mixture.
+    // old file or the new one, never a mixture. A copy that could not take
+    // its place stays where it is: when the database is gone, the next start
+    // finishes the restore with it; else the start removes it.
     if (std::rename(QFile::encodeName(copy).constData(), QFile::encodeName(databasePath).constData()) != 0) {
         const int code = errno;
-        QFile::remove(copy);
+        if (QFileInfo::exists(databasePath))
+            QFile::remove(copy);
         throw AppError(
             QStringLiteral("'%1' を置き換えられません (%2)").arg(shown(databasePath), systemText(code)));
     }
@@ -363,22 +505,84 @@ QString setAside(const QString &databasePath, const QDateTime &now)
     QString target = stamp;
     for (int sequence = 2; QFileInfo::exists(target); ++sequence)
         target = stamp + QStringLiteral("-%1").arg(sequence);
-    if (!QFile::rename(databasePath, target)) {
-        throw AppError(
-            QStringLiteral("壊れたデータベース '%1' の名前を変更できません").arg(shown(databasePath)));
-    }
     // A journal left beside the file belongs to it: left behind, the engine
-    // would play it into the file that takes the database's place.
+    // would play it into the file that takes the database's place. It goes
+    // first, so that the database's name never lies beside another's journal.
+    QStringList moved;
+    const auto undo = [&] {
+        for (const QString &suffix : moved)
+            QFile::rename(target + suffix, databasePath + suffix);
+    };
     for (const QString &suffix : { QStringLiteral("-journal"), QStringLiteral("-wal") }) {
         if (!QFileInfo::exists(databasePath + suffix))
             continue;
         if (!QFile::rename(databasePath + suffix, target + suffix)) {
-            QFile::rename(target, databasePath);
+            undo();
             throw AppError(QStringLiteral("'%1' の名前を変更できません").arg(shown(databasePath + suffix)));
         }
+        moved.append(suffix);
+    }
+    if (!QFile::rename(databasePath, target)) {
+        undo();
+        throw AppError(
+            QStringLiteral("壊れたデータベース '%1' の名前を変更できません").arg(shown(databasePath)));
     }
     flushFolder(QFileInfo(databasePath).absolutePath());
     return target;
+}
+
+QString replaceDamaged(const QString &copy, const QString &databasePath, const QDateTime &now)
+{
+    QString aside;
+    try {
+        aside = setAside(databasePath, now);
+    } catch (const AppError &) {
+        QFile::remove(copy);
+        throw;
+    }
+    try {
+        putInPlace(copy, databasePath);
+    } catch (const AppError &) {
+        if (QFile::rename(aside, databasePath))
+            QFile::remove(copy);
+        throw;
+    }
+    return aside;
+}
+
+bool finishRestore(const QString &databasePath)
+{
+    const QString pending = pendingName(databasePath);
+    if (!QFileInfo::exists(pending))
+        return false;
+    const QFileInfo database(databasePath);
+    if (database.exists() || database.isSymLink()) {
+        // The restore stopped before it replaced anything; the backup it
+        // copied is still in its folder.
+        QFile::remove(pending);
+        return false;
+    }
+    // A copy that does not verify is left for the user to look at, never
+    // removed: it may be the only one of its data.
+    if (!check(pending).verified)
+        return false;
+    if (std::rename(QFile::encodeName(pending).constData(), QFile::encodeName(databasePath).constData()) != 0)
+        return false;
+    flushFolder(database.absolutePath());
+    return true;
+}
+
+QStringList setAsideFiles(const QString &databasePath)
+{
+    static const QRegularExpression pattern(QStringLiteral("\\.damaged-\\d{8}-\\d{6}(-\\d+)?$"));
+    const QFileInfo database(databasePath);
+    QStringList files;
+    for (const QString &name : database.absoluteDir().entryList(
+             { database.fileName() + QStringLiteral(".damaged-*") }, QDir::Files)) {
+        if (pattern.match(name).hasMatch())
+            files.append(database.absoluteDir().filePath(name));
+    }
+    return files;
 }
 
 } // namespace Backups

@@ -239,6 +239,18 @@ QString lastDay()
     return QStringLiteral("SELECT max(%1) FROM %2").arg(quoted(Column::rcd_date), quoted(Schema::DailyTable));
 }
 
+QString totalSteps()
+{
+    const QString steps = quoted(Column::rcd_footstep);
+    return QStringLiteral("SELECT sum(%1>>32)||' '||sum(%1&4294967295)||' '||count(%1) FROM %2")
+        .arg(steps, quoted(Schema::DailyTable));
+}
+
+QString setUserVersion(qint32 value)
+{
+    return QStringLiteral("PRAGMA user_version = %1").arg(value);
+}
+
 QString currentChallenge()
 {
     return QStringLiteral("SELECT %1 FROM %2 LIMIT 1")

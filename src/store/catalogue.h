@@ -73,5 +73,9 @@ QString integrityCheck();
 QString countRows(const QString &table);
 QString lastDay(); // the newest date of the day rows, or null
 QString currentChallenge(); // the profile's challenge
+QString totalSteps(); // every day's steps as "high low count" (see the summaries)
+// The header's number kept for the program's own use; a backup keeps its
+// record there.
+QString setUserVersion(qint32 value);
 
 } // namespace Catalogue

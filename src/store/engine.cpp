@@ -89,6 +89,15 @@ qint64 sumUnits(const QString &text, bool &ok)
     return qint64(parts->sum);
 }
 
+} // namespace
+
+qint64 sumOfParts(const QString &text, bool &ok)
+{
+    return sumUnits(text, ok);
+}
+
+namespace {
+
 // The average of numbers that fit 64 bits fits them too.
 qint64 averageUnits(const QString &text, bool ofIntegers, bool &ok)
 {

@@ -31,6 +31,11 @@ struct Rows
 // is the rowid and is kept apart from the columns.
 Rows readAll(QSqlQuery &query, bool keyed);
 
+// The whole sum that a "high low count" text of the catalogue's sums stands
+// for; ok is false for another text or no value counted. A sum beyond 64 bits
+// is Values::overflowError.
+qint64 sumOfParts(const QString &text, bool &ok);
+
 // What kind of trouble an engine failure is, from SQLite's result code.
 enum class Failure {
     Busy, // another connection holds a lock: trying again later may work

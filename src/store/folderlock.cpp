@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStorageInfo>
 
 FolderLock::FolderLock(const QString &folder)
     : m_folder(folder)
@@ -34,6 +35,15 @@ bool FolderLock::take()
         break;
     default:
         break;
+    }
+    // The lock file could not be written. The lock says nothing more, but a
+    // disk with no room left is the usual cause and the one to name.
+    const QStorageInfo disk(m_folder);
+    if (disk.isValid() && disk.bytesAvailable() == 0) {
+        m_error = QStringLiteral("データフォルダー '%1' を使用中にできません。ディスクがいっぱいです。"
+                                 "空きを作ってから起動してください")
+                      .arg(folder);
+        return false;
     }
     m_error = QStringLiteral("データフォルダー '%1' を使用中にできません。フォルダーを確かめてください")
                   .arg(folder);

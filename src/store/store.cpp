@@ -2,6 +2,7 @@
 
 #include "core/apperror.h"
 #include "core/values.h"
+#include "store/backup.h"
 #include "store/catalogue.h"
 #include "store/connection.h"
 #include "store/engine.h"
@@ -85,10 +86,11 @@ QString damagedRefusal(const QString &path, const QString &damage)
 // under QTemporaryFile's name; it never held the user's data alone.
 void removeLeftovers(const QString &folder)
 {
-    static const QRegularExpression ours(QStringLiteral("^orvessa-[A-Za-z0-9]{6}\\.tmp(-journal)?$"));
+    static const QRegularExpression ours(
+        QStringLiteral("^orvessa-[A-Za-z0-9]{6}\\.tmp(-journal|-wal|-shm)?$"));
     QDir dir(folder);
     const QStringList names
-        = dir.entryList({ QStringLiteral("orvessa-*.tmp"), QStringLiteral("orvessa-*.tmp-journal") },
+        = dir.entryList({ QStringLiteral("orvessa-*.tmp"), QStringLiteral("orvessa-*.tmp-*") },
             QDir::Files | QDir::Hidden | QDir::System);
     for (const QString &name : names) {
         if (ours.match(name).hasMatch())
@@ -313,9 +315,14 @@ std::unique_ptr<Store> Store::open(const QString &folder)
 std::unique_ptr<Store> Store::open(const QString &folder, const QString &stationsCsv)
 {
     const QString path = QDir(folder).absoluteFilePath(fileName());
-    const QFileInfo info(path);
-    if (QFileInfo(folder).isWritable())
+    if (QFileInfo(folder).isWritable()) {
+        // A restore that a kill stopped after the database was set aside is
+        // finished before anything could take the database for missing.
+        Backups::finishRestore(path);
         removeLeftovers(folder);
+        Backups::removeLeftovers(path);
+    }
+    const QFileInfo info(path);
     std::unique_ptr<Store> store(new Store(path));
     if (!info.exists() && !info.isSymLink()) {
         create(path, stationsCsv);

@@ -43,8 +43,9 @@ public:
     // and left untouched; a file another program holds locked is refused with
     // StoreInUse. A file that cannot be written, or that is damaged in parts
     // only, is opened read-only and refuses writes (see writeRefusal).
-    // Temporary files that an interrupted first start or restore left are
-    // removed.
+    // A restore that was interrupted after the database was set aside is
+    // finished first (see Backups::finishRestore); temporary files that an
+    // interrupted first start, restore or backup left are removed.
     static std::unique_ptr<Store> open(const QString &folder);
     // The same, creating the station rows from stationsCsv instead of the
     // delivered ones.

@@ -11,6 +11,8 @@
 #include <QSqlQuery>
 #include <QTest>
 
+#include <ctime>
+
 namespace {
 
 const QDateTime Morning(QDate(2009, 7, 26), QTime(9, 30, 0));
@@ -32,6 +34,7 @@ QStringList namesOf(const QList<Backups::Backup> &backups)
 } // namespace
 
 Q_DECLARE_METATYPE(QList<Backups::Backup>)
+Q_DECLARE_METATYPE(Backups::Reason)
 
 class TestBackup : public QObject
 {
@@ -51,6 +54,16 @@ private Q_SLOTS:
     void checkFindsDamage();
     void copyForRestore();
     void setAsideKeepsTheJournal();
+    void keepsWhyItWasMade_data();
+    void keepsWhyItWasMade();
+    void sparesWhatARestoreReads();
+    void ordersAcrossClockChanges_data();
+    void ordersAcrossClockChanges();
+    void recognisesATimeTheClocksSkipped_data();
+    void recognisesATimeTheClocksSkipped();
+    void startRemovesEveryLeftover();
+    void startFinishesAnInterruptedRestore_data();
+    void startFinishesAnInterruptedRestore();
 };
 
 void TestBackup::makesAVerifiedCopy()
@@ -61,7 +74,7 @@ void TestBackup::makesAVerifiedCopy()
     const QString database = fixture.store().filePath();
     const QByteArray before = bytesOf(database);
 
-    const QString path = Backups::make(database, Morning);
+    const QString path = Backups::make(database, Morning, Backups::Reason::Manual);
 
     QCOMPARE(path, QDir(fixture.folder()).filePath(QStringLiteral("backups/orvessa-20090726-093000.sqlite")));
     QCOMPARE(
@@ -72,6 +85,7 @@ void TestBackup::makesAVerifiedCopy()
     QCOMPARE(copy.rows, Backups::check(database).rows);
     QCOMPARE(copy.rows, QList<qint64>({ 5, 2, 1 }));
     QCOMPARE(copy.days, 2);
+    QCOMPARE(copy.steps, 17000);
     QCOMPARE(copy.lastDay, QDate(2009, 7, 25));
     QCOMPARE(copy.challenge, 1);
     QCOMPARE(copy.size, QFileInfo(path).size());
@@ -91,12 +105,12 @@ void TestBackup::sameSecondGetsTheNextNumberAndLeftoversGo()
 {
     StoreFixture fixture;
     const QString database = fixture.store().filePath();
-    Backups::make(database, Morning);
+    Backups::make(database, Morning, Backups::Reason::Manual);
     // What a crash left of an earlier copy goes with the next one.
     writeFile(QDir(Backups::folder(database)).filePath(QStringLiteral("orvessa-a1B2c3.part")), "half a copy");
-    const QString second = Backups::make(database, Morning);
+    const QString second = Backups::make(database, Morning, Backups::Reason::Manual);
     QCOMPARE(QFileInfo(second).fileName(), QStringLiteral("orvessa-20090726-093000-2.sqlite"));
-    Backups::make(database, Morning.addSecs(1));
+    Backups::make(database, Morning.addSecs(1), Backups::Reason::Manual);
     QCOMPARE(namesOf(Backups::list(database)),
         QStringList({ "orvessa-20090726-093001.sqlite", "orvessa-20090726-093000-2.sqlite",
             "orvessa-20090726-093000.sqlite" }));
@@ -132,7 +146,7 @@ void TestBackup::failureLeavesNothing()
     }
     const QByteArray before = bytesOf(database);
 
-    const QString error = errorOf([&] { Backups::make(database, Morning); });
+    const QString error = errorOf([&] { Backups::make(database, Morning, Backups::Reason::Manual); });
 
     expected.replace(QStringLiteral("%1"), QDir::toNativeSeparators(backups));
     QVERIFY2(error.startsWith(expected), qPrintable(error));
@@ -160,12 +174,12 @@ void TestBackup::removesOldOnesOnlyAfterANewOne()
     // A new one that fails lets none of them go.
     writeFile(database, QByteArray(4096, 'x'));
     QVERIFY(errorOf([&] {
-        Backups::make(database, Morning);
+        Backups::make(database, Morning, Backups::Reason::Manual);
     }).startsWith(QStringLiteral("バックアップを作成できません")));
     QCOMPARE(filesIn(Backups::folder(database)), old);
 
     writeFile(database, sound);
-    Backups::make(database, Morning);
+    Backups::make(database, Morning, Backups::Reason::Manual);
     QCOMPARE(filesIn(Backups::folder(database)),
         QStringList({ "orvessa-20080103-093000.sqlite", "orvessa-20080104-093000.sqlite",
             "orvessa-20080105-093000.sqlite", "orvessa-20080106-093000.sqlite",
@@ -282,7 +296,7 @@ void TestBackup::checkFindsDamage()
     QFETCH(QString, problem);
     StoreFixture fixture;
     addDays(fixture.store(), { { .date = "2009/07/25", .steps = 9000 } });
-    const QString path = Backups::make(fixture.store().filePath(), Morning);
+    const QString path = Backups::make(fixture.store().filePath(), Morning, Backups::Reason::Manual);
     const QByteArray sound = bytesOf(path);
     if (damage == u"garbage")
         writeFile(path, QByteArray(8192, 'x'));
@@ -317,12 +331,14 @@ void TestBackup::copyForRestore()
     StoreFixture fixture;
     addDays(fixture.store(), { { .date = "2009/07/25", .steps = 9000 } });
     const QString database = fixture.store().filePath();
-    const QString backup = Backups::make(database, Morning);
+    const QString backup = Backups::make(database, Morning, Backups::Reason::Manual);
 
     const QString copy = Backups::copyForRestore(backup, database);
-    QCOMPARE(QFileInfo(copy).absolutePath(), QFileInfo(database).absolutePath());
-    QVERIFY(QFileInfo(copy).fileName().startsWith(QStringLiteral("orvessa-")));
-    QCOMPARE(bytesOf(copy), bytesOf(backup));
+    QCOMPARE(copy, Backups::pendingName(database));
+    QCOMPARE(Backups::check(copy).rows, Backups::check(backup).rows);
+    // The backup's record stays with the backup.
+    QCOMPARE(bytesOf(copy).mid(60, 4), QByteArray(4, '\0'));
+    QCOMPARE(Backups::read(backup)->reason, Backups::Reason::Manual);
     QFile::remove(copy);
 
     // A backup damaged since it was listed is refused, and no copy is left.
@@ -353,6 +369,238 @@ void TestBackup::setAsideKeepsTheJournal()
     writeFile(database, "damaged again");
     QCOMPARE(Backups::setAside(database, Morning), database + QStringLiteral(".damaged-20090726-093000-2"));
     QCOMPARE(bytesOf(aside), QByteArray("damaged"));
+}
+
+void TestBackup::keepsWhyItWasMade_data()
+{
+    QTest::addColumn<Backups::Reason>("reason");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("daily") << Backups::Reason::Daily << "日次";
+    QTest::newRow("manual") << Backups::Reason::Manual << "手動";
+    QTest::newRow("before a restore") << Backups::Reason::BeforeRestore << "復元前";
+    QTest::newRow("before an import") << Backups::Reason::BeforeImport << "取り込み前";
+}
+
+void TestBackup::keepsWhyItWasMade()
+{
+    QFETCH(Backups::Reason, reason);
+    QFETCH(QString, text);
+    StoreFixture fixture;
+    const QString database = fixture.store().filePath();
+    const QString path = Backups::make(database, Morning, reason);
+
+    // The name is as it always was; the reason is read from the copy.
+    QCOMPARE(QFileInfo(path).fileName(), QStringLiteral("orvessa-20090726-093000.sqlite"));
+    QCOMPARE(Backups::list(database).value(0).reason, reason);
+    QCOMPARE(Backups::reasonText(reason), text);
+    QVERIFY(Backups::check(path).verified);
+
+    // A copy made before the reason was kept has none.
+    const QString older
+        = QDir(Backups::folder(database)).filePath(QStringLiteral("orvessa-20090720-093000.sqlite"));
+    QVERIFY(QFile::copy(database, older));
+    QCOMPARE(Backups::read(older)->reason, Backups::Reason::Unknown);
+    QCOMPARE(Backups::reasonText(Backups::Reason::Unknown), QString());
+}
+
+// Seven backups, and the oldest of them read by a restore: the backup made
+// before the restore lets the rule run, but not over the one restored.
+void TestBackup::sparesWhatARestoreReads()
+{
+    StoreFixture fixture;
+    const QString database = fixture.store().filePath();
+    QStringList week;
+    for (int day = 20; day <= 26; ++day)
+        week.prepend(
+            Backups::make(database, QDateTime(QDate(2009, 7, day), QTime(21, 0)), Backups::Reason::Daily));
+    const QString oldest = week.constLast();
+
+    const QString before = Backups::make(
+        database, QDateTime(QDate(2009, 7, 27), QTime(9, 0)), Backups::Reason::BeforeRestore, { oldest });
+    QVERIFY(QFileInfo::exists(oldest));
+    QCOMPARE(Backups::list(database).size(), 8);
+
+    // The next backup lets it go as the rule says.
+    Backups::make(database, QDateTime(QDate(2009, 7, 27), QTime(9, 1)), Backups::Reason::Manual);
+    QVERIFY(!QFileInfo::exists(oldest));
+    QVERIFY(QFileInfo::exists(before));
+}
+
+namespace {
+
+// The local time zone, for as long as the object lives.
+class LocalZone
+{
+public:
+    explicit LocalZone(const QByteArray &zone)
+        : m_had(qEnvironmentVariableIsSet("TZ"))
+        , m_old(qgetenv("TZ"))
+    {
+        set(zone);
+    }
+    ~LocalZone()
+    {
+        if (m_had)
+            qputenv("TZ", m_old);
+        else
+            qunsetenv("TZ");
+        tzset();
+    }
+    void set(const QByteArray &zone)
+    {
+        qputenv("TZ", zone);
+        tzset();
+    }
+
+private:
+    bool m_had;
+    QByteArray m_old;
+};
+
+QDateTime utc(const QString &text)
+{
+    QDateTime time = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm"));
+    time.setTimeSpec(Qt::UTC);
+    return time;
+}
+
+} // namespace
+
+void TestBackup::ordersAcrossClockChanges_data()
+{
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<QList<QDateTime>>("made");
+    QTest::addColumn<QStringList>("newestFirst");
+
+    // 02:45 summer time comes half an hour before 02:15 winter time.
+    QTest::newRow("Berlin, clocks go back")
+        << QByteArray("Europe/Berlin") << QList { utc("2009-10-25 00:45"), utc("2009-10-25 01:15") }
+        << QStringList({ "orvessa-20091025-021500.sqlite", "orvessa-20091025-024500.sqlite" });
+    QTest::newRow("Berlin, the same name twice")
+        << QByteArray("Europe/Berlin") << QList { utc("2009-10-25 00:15"), utc("2009-10-25 01:15") }
+        << QStringList({ "orvessa-20091025-021500-2.sqlite", "orvessa-20091025-021500.sqlite" });
+    QTest::newRow("Berlin, clocks go forward")
+        << QByteArray("Europe/Berlin") << QList { utc("2009-03-29 00:59"), utc("2009-03-29 01:00") }
+        << QStringList({ "orvessa-20090329-030000.sqlite", "orvessa-20090329-015900.sqlite" });
+    QTest::newRow("New York, clocks go back")
+        << QByteArray("America/New_York") << QList { utc("2009-11-01 05:45"), utc("2009-11-01 06:15") }
+        << QStringList({ "orvessa-20091101-011500.sqlite", "orvessa-20091101-014500.sqlite" });
+    QTest::newRow("New York, clocks go forward")
+        << QByteArray("America/New_York") << QList { utc("2009-03-08 06:59"), utc("2009-03-08 07:00") }
+        << QStringList({ "orvessa-20090308-030000.sqlite", "orvessa-20090308-015900.sqlite" });
+}
+
+void TestBackup::ordersAcrossClockChanges()
+{
+    QFETCH(QByteArray, zone);
+    QFETCH(QList<QDateTime>, made);
+    QFETCH(QStringList, newestFirst);
+    LocalZone local(zone);
+    StoreFixture fixture;
+    const QString database = fixture.store().filePath();
+    for (const QDateTime &instant : made)
+        Backups::make(database, instant.toLocalTime(), Backups::Reason::Daily);
+
+    QCOMPARE(namesOf(Backups::list(database)), newestFirst);
+    QCOMPARE(QFileInfo(Backups::newestVerified(database)->path).fileName(), newestFirst.constFirst());
+    // Read in another time zone, the order stays.
+    local.set("Asia/Tokyo");
+    QCOMPARE(namesOf(Backups::list(database)), newestFirst);
+}
+
+void TestBackup::recognisesATimeTheClocksSkipped_data()
+{
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<QString>("skipped");
+    QTest::newRow("Berlin") << QByteArray("Europe/Berlin") << "orvessa-20090329-023000.sqlite";
+    QTest::newRow("New York") << QByteArray("America/New_York") << "orvessa-20090308-023000.sqlite";
+}
+
+// A name whose time the local clocks skipped (written in another time zone,
+// or by hand) is a backup like any other.
+void TestBackup::recognisesATimeTheClocksSkipped()
+{
+    QFETCH(QByteArray, zone);
+    QFETCH(QString, skipped);
+    LocalZone local(zone);
+    StoreFixture fixture;
+    const QString database = fixture.store().filePath();
+    const QString folder = Backups::folder(database);
+    // One made in Tokyo at that hour, keeping its offset, and one that kept none.
+    local.set("Asia/Tokyo");
+    const QDateTime tokyo(Backups::fromPath(skipped)->made.date(), Backups::fromPath(skipped)->made.time());
+    Backups::make(database, tokyo, Backups::Reason::Daily);
+    local.set(zone);
+    const QString unrecorded = skipped.chopped(7) + QStringLiteral("-2.sqlite");
+    writeFile(QDir(folder).filePath(unrecorded), "");
+    const QString later = QFileInfo(
+        Backups::make(database, QDateTime(tokyo.date().addDays(1), QTime(9, 0)), Backups::Reason::Daily))
+                              .fileName();
+
+    QCOMPARE(namesOf(Backups::list(database)), QStringList({ later, unrecorded, skipped }));
+    QVERIFY(Backups::madeOn(database, tokyo.date()));
+    QCOMPARE(Backups::list(database).constLast().made.toString(QStringLiteral("yyyy/MM/dd HH:mm:ss")),
+        tokyo.toString(QStringLiteral("yyyy/MM/dd HH:mm:ss")));
+}
+
+void TestBackup::startRemovesEveryLeftover()
+{
+    StoreFixture fixture;
+    const QString database = fixture.store().filePath();
+    const QString backup = Backups::make(database, Morning, Backups::Reason::Daily);
+    const QDir backups(Backups::folder(database));
+    for (const char *name : { "orvessa-a1B2c3.part", "orvessa-a1B2c3.part-journal",
+             "orvessa-x9Y8z7.part-journal", "orvessa-x9Y8z7.part-wal" })
+        writeFile(backups.filePath(QString::fromLatin1(name)), "left over");
+    writeFile(QDir(fixture.folder()).filePath(QStringLiteral("orvessa-q1W2e3.tmp-journal")), "left over");
+    // Files of other names are the user's.
+    writeFile(backups.filePath(QStringLiteral("orvessa-notes.part")), "mine");
+    writeFile(backups.filePath(QStringLiteral("notes.txt")), "mine");
+
+    const auto reopened = Store::open(fixture.folder(), fixture.routeCsv());
+
+    QCOMPARE(filesIn(backups.path()),
+        QStringList({ "notes.txt", "orvessa-20090726-093000.sqlite", "orvessa-notes.part" }));
+    QCOMPARE(filesIn(fixture.folder()), QStringList({ "backups", "orvessa.sqlite" }));
+    QVERIFY(Backups::check(backup).verified);
+}
+
+void TestBackup::startFinishesAnInterruptedRestore_data()
+{
+    QTest::addColumn<bool>("setAside");
+    QTest::newRow("stopped after the damaged file was set aside") << true;
+    QTest::newRow("stopped before anything was replaced") << false;
+}
+
+// A restore over a damaged database stopped between its steps (as a kill
+// would stop it): the next start finds the database or the restored copy in
+// its place, never an empty one.
+void TestBackup::startFinishesAnInterruptedRestore()
+{
+    QFETCH(bool, setAside);
+    StoreFixture fixture;
+    addDays(fixture.store(), { { .date = "2009/07/25", .steps = 9000 } });
+    const QString database = fixture.store().filePath();
+    const QString backup = Backups::make(database, Morning, Backups::Reason::Daily);
+    addDays(fixture.store(), { { .date = "2009/07/26", .steps = 7000 } });
+    const QByteArray current = bytesOf(database);
+
+    const QString copy = Backups::copyForRestore(backup, database);
+    QString aside;
+    if (setAside)
+        aside = Backups::setAside(database, Morning);
+
+    const auto reopened = Store::open(fixture.folder(), fixture.routeCsv());
+    Table daily(*reopened, Schema::DailyTable);
+    daily.open();
+    QCOMPARE(columnTexts(daily, Column::rcd_footstep),
+        setAside ? QStringList { "9000" } : QStringList({ "9000", "7000" }));
+    QVERIFY(!QFileInfo::exists(copy));
+    if (setAside)
+        QCOMPARE(bytesOf(aside), current);
+    else
+        QCOMPARE(bytesOf(database), current);
+    QVERIFY(QFileInfo::exists(backup));
 }
 
 QTEST_GUILESS_MAIN(TestBackup)

@@ -26,6 +26,14 @@ int holdFolder(const QString &folder)
     return 0;
 }
 
+// The child: tries to take the folder once and prints what it was told.
+int takeFolder(const QString &folder)
+{
+    FolderLock lock(folder);
+    std::fputs(lock.take() ? "taken\n" : lock.error().toUtf8().constData(), stdout);
+    return 0;
+}
+
 // A child holding folder; null when it did not come to hold it.
 std::unique_ptr<QProcess> startHolder(const QString &folder)
 {
@@ -51,6 +59,7 @@ private Q_SLOTS:
     void endedProgramsLockIsTakenOver();
     void secondLockInOneProgram();
     void readOnlyFolderNeedsNoLock();
+    void fullDiskIsNamed();
 };
 
 void TestFolderLock::secondStartIsRefused()
@@ -119,11 +128,35 @@ void TestFolderLock::readOnlyFolderNeedsNoLock()
     QVERIFY(!QFileInfo::exists(QDir(folder).filePath(FolderLock::fileName())));
 }
 
+// A disk with no room at all: a small file system of its own, filled, in a
+// mount namespace of the child's own (where the system allows one).
+void TestFolderLock::fullDiskIsNamed()
+{
+    QTemporaryDir dir;
+    const QString script = QStringLiteral("mount -t tmpfs -o size=16k tmpfs \"$1\" || exit 9; "
+                                          "dd if=/dev/zero of=\"$1/fill\" bs=4k 2>/dev/null; "
+                                          "exec \"$0\" --take \"$1\"");
+    QProcess child;
+    child.start(QStringLiteral("unshare"),
+        { QStringLiteral("-rm"), QStringLiteral("sh"), QStringLiteral("-c"), script,
+            QCoreApplication::applicationFilePath(), dir.path() });
+    if (!child.waitForFinished(30000) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
+        QSKIP("no mount namespace of our own here, so no disk can be filled");
+    QCOMPARE(QString::fromUtf8(child.readAllStandardOutput()),
+        QStringLiteral("データフォルダー '%1' を使用中にできません。ディスクがいっぱいです。"
+                       "空きを作ってから起動してください")
+            .arg(dir.path()));
+    // Outside the child's namespace the folder was never full.
+    QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("fill"))));
+}
+
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     if (argc == 3 && qstrcmp(argv[1], "--hold") == 0)
         return holdFolder(QString::fromLocal8Bit(argv[2]));
+    if (argc == 3 && qstrcmp(argv[1], "--take") == 0)
+        return takeFolder(QString::fromLocal8Bit(argv[2]));
     TestFolderLock test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);

@@ -23,9 +23,13 @@ RestoreDialog::RestoreDialog(const QList<Row> &rows, QWidget *parent)
     for (int row = 0; row < m_rows.size(); ++row) {
         const Row &shown = m_rows.at(row);
         const bool verified = shown.check.verified;
+        const QString steps
+            = shown.check.steps < 0 ? QStringLiteral("範囲外") : QString::number(shown.check.steps);
         const QStringList texts {
             shown.backup.made.toString(QStringLiteral("yyyy/MM/dd HH:mm:ss")),
+            Backups::reasonText(shown.backup.reason),
             verified ? QString::number(shown.check.days) : QString(),
+            verified ? steps : QString(),
             verified ? shown.check.lastDay.toString(QStringLiteral("yyyy/MM/dd")) : QString(),
             verified ? QString::number(shown.check.challenge) : QString(),
             sizeText(shown.check.size),
@@ -36,7 +40,7 @@ RestoreDialog::RestoreDialog(const QList<Row> &rows, QWidget *parent)
             // A backup that did not verify is shown greyed and cannot be chosen.
             if (!verified)
                 item->setFlags(Qt::NoItemFlags);
-            if (column >= 1 && column <= 4)
+            if (column >= 2 && column <= 6)
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             ui->tblBackups->setItem(row, column, item);
         }

@@ -10,8 +10,8 @@ namespace Ui {
 class RestoreDialog;
 }
 
-// The list of backups to restore from, newest first, with what each holds and
-// whether it verified. Only a backup that verified can be chosen; the dialog
+// The list of backups to restore from, newest first, with why each was made,
+// what it holds and whether it verified. Only a backup that verified can be chosen; the dialog
 // only shows and chooses, the window restores.
 class RestoreDialog : public QDialog
 {

@@ -21,6 +21,10 @@ namespace Ui {
 class TForm1;
 }
 
+namespace Backups {
+enum class Reason;
+}
+
 // The program's one window. It holds every control and every handler; the
 // handlers live in the tform1_*.cpp files, one file per area of the log.
 class TForm1 : public QWidget
@@ -33,9 +37,10 @@ public:
     ~TForm1() override;
 
     // Makes a verified backup of the database before something rewrites many
-    // days. An AppError with the reason when it cannot; then nothing may be
+    // days and returns its path; the keeping rule spares the backups named.
+    // An AppError with the reason when it cannot; then nothing may be
     // rewritten.
-    void backupBeforeRewrite();
+    QString backupBeforeRewrite(Backups::Reason reason, const QStringList &spared = {});
 
 private:
     // Start-up: opens the store and fills the window for today.
@@ -48,6 +53,10 @@ private:
     void backupNow();
     void restoreFromBackup();
     bool restoreAtDamagedStart();
+    // Before the store is opened: a database that is missing where backups
+    // or a damaged one set aside show there was one is not made anew without
+    // a word; the newest backup is offered.
+    void offerRestoreOfMissing();
     QString databasePath() const;
     // Start-up from the tables' opening on: everything the window shows of
     // the stored data, run again after a restore.

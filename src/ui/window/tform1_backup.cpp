@@ -41,7 +41,7 @@ bool TForm1::backUpAtStart()
     // A backup that fails is said once and stops nothing: the database is
     // only read for it.
     try {
-        Backups::make(m_store->filePath(), now);
+        Backups::make(m_store->filePath(), now, Backups::Reason::Daily);
         return true;
     } catch (const AppError &error) {
         MessageBox::warning(this, error.message() + QStringLiteral("\n記録はこのまま続けられます。"));
@@ -63,16 +63,16 @@ void TForm1::addMissingIndexes()
 
 void TForm1::backupNow()
 {
-    const QString path = Backups::make(m_store->filePath(), m_clock.now());
+    const QString path = Backups::make(m_store->filePath(), m_clock.now(), Backups::Reason::Manual);
     MessageBox::information(this, QStringLiteral("バックアップを作成しました。\n%1").arg(shown(path)));
 }
 
-void TForm1::backupBeforeRewrite()
+QString TForm1::backupBeforeRewrite(Backups::Reason reason, const QStringList &spared)
 {
     if (!m_store)
         throw AppError(m_storeError);
     try {
-        Backups::make(m_store->filePath(), m_clock.now());
+        return Backups::make(m_store->filePath(), m_clock.now(), reason, spared);
     } catch (const AppError &error) {
         throw AppError(
             error.message() + QStringLiteral("\n書き換える前のバックアップがないため、中止しました"));
@@ -99,19 +99,43 @@ bool TForm1::restoreAtDamagedStart()
     const QString copy = Backups::copyForRestore(newest->path, database);
     // A damaged file that opened for reading is let go before it is set aside.
     m_store.reset();
-    QString damaged;
-    try {
-        damaged = Backups::setAside(database, m_clock.now());
-    } catch (const AppError &) {
-        QFile::remove(copy);
-        throw;
-    }
-    Backups::putInPlace(copy, database);
+    const QString damaged = Backups::replaceDamaged(copy, database, m_clock.now());
     m_store = Store::open(m_dataFolder);
     MessageBox::information(this,
         QStringLiteral("%1 のバックアップから復元しました。\n壊れたファイルは '%2' として残しています。")
             .arg(madeText(*newest), shown(damaged)));
     return true;
+}
+
+void TForm1::offerRestoreOfMissing()
+{
+    const QString database = databasePath();
+    if (QFileInfo::exists(database) || QFileInfo(database).isSymLink()
+        || QFileInfo::exists(Backups::pendingName(database)))
+        return;
+    const QStringList aside = Backups::setAsideFiles(database);
+    if (Backups::list(database).isEmpty() && aside.isEmpty())
+        return; // the first start
+    const std::optional<Backups::Backup> newest = Backups::newestVerified(database);
+    if (!newest) {
+        const QString kept = aside.isEmpty()
+            ? QStringLiteral("バックアップはどれも検証できないため、復元できません。")
+            : QStringLiteral("壊れたデータベースは '%1' に残っています。").arg(shown(aside.constLast()));
+        MessageBox::warning(this,
+            QStringLiteral("データベース '%1' がないため、空のデータベースを新しく作ります。\n%2")
+                .arg(shown(database), kept));
+        return;
+    }
+    const QString question = QStringLiteral("データベース '%1' がありません。\n"
+                                            "%2 のバックアップ (記録 %3 日) から復元しますか?\n"
+                                            "「いいえ」を選ぶと、空のデータベースを新しく作ります。")
+                                 .arg(shown(database), madeText(*newest))
+                                 .arg(Backups::check(newest->path).days);
+    if (!MessageBox::question(this, question))
+        return;
+    Backups::putInPlace(Backups::copyForRestore(newest->path, database), database);
+    MessageBox::information(
+        this, QStringLiteral("%1 のバックアップから復元しました。").arg(madeText(*newest)));
 }
 
 void TForm1::restoreFromBackup()
@@ -125,7 +149,7 @@ void TForm1::restoreFromBackup()
         return;
 
     // The file may have changed since the list was read.
-    const std::optional<Backups::Backup> chosen = Backups::fromPath(dialog.chosenPath());
+    const std::optional<Backups::Backup> chosen = Backups::read(dialog.chosenPath());
     if (!chosen)
         return;
     const Backups::Check backup = Backups::check(chosen->path);
@@ -149,19 +173,17 @@ void TForm1::restoreFromBackup()
     if (!MessageBox::question(this, question))
         return;
 
+    // The backup of the data replaced lets the keeping rule run, but never
+    // over the backup being restored.
+    QString replaced;
     if (m_store && !damaged)
-        backupBeforeRewrite();
+        replaced = backupBeforeRewrite(Backups::Reason::BeforeRestore, { chosen->path });
     const QString copy = Backups::copyForRestore(chosen->path, database);
     const auto replace = [&] {
-        if (damaged) {
-            try {
-                Backups::setAside(database, m_clock.now());
-            } catch (const AppError &) {
-                QFile::remove(copy);
-                throw;
-            }
-        }
-        Backups::putInPlace(copy, database);
+        if (damaged)
+            replaced = Backups::replaceDamaged(copy, database, m_clock.now());
+        else
+            Backups::putInPlace(copy, database);
     };
     if (m_store) {
         m_store->reopenAfter(replace);
@@ -177,6 +199,11 @@ void TForm1::restoreFromBackup()
         replace();
         FormCreate();
     }
-    MessageBox::information(
-        this, QStringLiteral("%1 のバックアップから復元しました。").arg(madeText(*chosen)));
+    QString done = QStringLiteral("%1 のバックアップから復元しました。").arg(madeText(*chosen));
+    if (!replaced.isEmpty()) {
+        done += (damaged ? QStringLiteral("\n壊れたファイルは '%1' として残しています。")
+                         : QStringLiteral("\n置き換えたデータはバックアップ '%1' に残しています。"))
+                    .arg(shown(replaced));
+    }
+    MessageBox::information(this, done);
 }

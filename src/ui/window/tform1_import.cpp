@@ -5,6 +5,7 @@
 #include "core/apperror.h"
 #include "core/clock.h"
 #include "output/csvimport.h"
+#include "store/backup.h"
 #include "store/query.h"
 #include "store/schema.h"
 #include "store/store.h"
@@ -63,7 +64,7 @@ void TForm1::actImportCsvClick()
         return;
 
     // The backup comes first, so that what the import replaces can be had back.
-    backupBeforeRewrite();
+    backupBeforeRewrite(Backups::Reason::BeforeImport);
 
     // All ticked days are one transaction: every one of them, or none.
     int added = 0;

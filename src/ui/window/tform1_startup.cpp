@@ -24,6 +24,7 @@ void TForm1::FormCreate()
 
     // 2. The store and its datasets, what shows them, and the three tables,
     // opened in this order.
+    offerRestoreOfMissing();
     try {
         m_store = Store::open(folder);
     } catch (const StoreInUse &error) {

@@ -78,7 +78,8 @@ void writeOlderBackup(WindowFixture &fixture)
 {
     fixture.writeProfile();
     fixture.writeDay(QDate(2009, 7, 25));
-    fixture.prepare([](Store &store) { Backups::make(store.filePath(), EveningBefore); });
+    fixture.prepare(
+        [](Store &store) { Backups::make(store.filePath(), EveningBefore, Backups::Reason::Manual); });
 }
 
 // Today's entry, as the user types it, with the weight and body fat the
@@ -123,6 +124,9 @@ private Q_SLOTS:
     void cancellingChangesNothing();
     void damagedStart_data();
     void damagedStart();
+    void restoresTheOldestOfAWeek();
+    void missingDatabase_data();
+    void missingDatabase();
 };
 
 void TestWindowBackup::firstStartOfTheDay()
@@ -273,10 +277,12 @@ void TestWindowBackup::restoresAnOlderBackup()
     withRestoreDialog(fixture, [](RestoreDialog &dialog, QTableWidget &table) {
         QCOMPARE(table.rowCount(), 2);
         QCOMPARE(rowTexts(table, 0),
-            QStringList({ "2009/07/26 09:30:00", "2", "2009/07/26", "1", rowTexts(table, 0).at(4), "OK" }));
+            QStringList({ "2009/07/26 09:30:00", "日次", "2", "16000", "2009/07/26", "1",
+                rowTexts(table, 0).at(6), "OK" }));
         QCOMPARE(rowTexts(table, 1),
-            QStringList({ "2009/07/25 21:00:00", "1", "2009/07/25", "1", rowTexts(table, 1).at(4), "OK" }));
-        QVERIFY(rowTexts(table, 1).at(4).endsWith(QStringLiteral(" KB")));
+            QStringList({ "2009/07/25 21:00:00", "手動", "1", "8000", "2009/07/25", "1",
+                rowTexts(table, 1).at(6), "OK" }));
+        QVERIFY(rowTexts(table, 1).at(6).endsWith(QStringLiteral(" KB")));
         auto *restore = dialog.findChild<QPushButton *>("btnRestore");
         QVERIFY(!restore->isEnabled());
         clickRow(table, 1);
@@ -290,7 +296,10 @@ void TestWindowBackup::restoresAnOlderBackup()
     QCOMPARE(shown[0].text,
         QStringLiteral("2009/07/25 21:00:00 のバックアップ (記録 1 日) から復元します。\n"
                        "今のデータはバックアップしてから置き換えます。\nよろしいですか?"));
-    QCOMPARE(shown[1].text, QStringLiteral("2009/07/25 21:00:00 のバックアップから復元しました。"));
+    QCOMPARE(shown[1].text,
+        QStringLiteral("2009/07/25 21:00:00 のバックアップから復元しました。\n"
+                       "置き換えたデータはバックアップ '%1' に残しています。")
+            .arg(QDir::toNativeSeparators(backupPath(fixture, "orvessa-20090726-093000-2.sqlite"))));
 
     // Every page shows the restored rows, without a restart.
     QCOMPARE(historyRows(fixture), 1);
@@ -310,6 +319,7 @@ void TestWindowBackup::restoresAnOlderBackup()
         QStringList({ "orvessa-20090726-093000-2.sqlite", "orvessa-20090726-093000.sqlite",
             "orvessa-20090725-210000.sqlite" }));
     QCOMPARE(Backups::check(backupPath(fixture, "orvessa-20090726-093000-2.sqlite")).days, 2);
+    QCOMPARE(Backups::list(databaseOf(fixture)).value(0).reason, Backups::Reason::BeforeRestore);
     QCOMPARE(dataFiles(fixture), QStringList { Store::fileName() });
 
     // The restored database takes the day's entry as any other.
@@ -360,8 +370,8 @@ void TestWindowBackup::unverifiedBackupIsRefused()
     withRestoreDialog(fixture, [&fixture](RestoreDialog &dialog, QTableWidget &table) {
         QCOMPARE(table.rowCount(), 2);
         QCOMPARE(table.item(1, 0)->text(), QStringLiteral("2009/07/20 12:00:00"));
-        QVERIFY2(table.item(1, 5)->text().startsWith(QStringLiteral("検証できません (")),
-            qPrintable(table.item(1, 5)->text()));
+        QVERIFY2(table.item(1, 7)->text().startsWith(QStringLiteral("検証できません (")),
+            qPrintable(table.item(1, 7)->text()));
         QCOMPARE(table.item(1, 0)->flags(), Qt::NoItemFlags);
         auto *restore = dialog.findChild<QPushButton *>("btnRestore");
         clickRow(table, 1);
@@ -463,7 +473,10 @@ void TestWindowBackup::damagedStart()
         QCOMPARE(shown[0].text,
             QStringLiteral("2009/07/25 21:00:00 のバックアップ (記録 1 日) から復元します。\n"
                            "壊れた今のデータベースは削除せず、名前を変えて残します。\nよろしいですか?"));
-        QCOMPARE(shown[1].text, QStringLiteral("2009/07/25 21:00:00 のバックアップから復元しました。"));
+        QCOMPARE(shown[1].text,
+            QStringLiteral("2009/07/25 21:00:00 のバックアップから復元しました。\n"
+                           "壊れたファイルは '%1' として残しています。")
+                .arg(QDir::toNativeSeparators(aside)));
     } else {
         QCOMPARE(shown[1].text,
             QStringLiteral("2009/07/25 21:00:00 のバックアップから復元しました。\n"
@@ -480,6 +493,99 @@ void TestWindowBackup::damagedStart()
     QCOMPARE(historyRows(fixture), 1);
     QCOMPARE(Walk::days(fixture, 20090725).size(), 1);
     QVERIFY(backupNames(fixture).contains(QStringLiteral("orvessa-20090725-210000.sqlite")));
+}
+
+// A week of backups, and the oldest restored: the backup made before the
+// restore keeps seven besides the one restored.
+void TestWindowBackup::restoresTheOldestOfAWeek()
+{
+    WindowFixture fixture;
+    fixture.writeProfile();
+    for (int day = 20; day <= 26; ++day) {
+        fixture.writeDay(QDate(2009, 7, day - 1));
+        fixture.prepare([day](Store &store) {
+            Backups::make(
+                store.filePath(), QDateTime(QDate(2009, 7, day), QTime(8, 0)), Backups::Reason::Daily);
+        });
+    }
+    QVERIFY(fixture.openShown());
+    QCOMPARE(MessageBox::takeCaptured().size(), 0);
+    const QString oldest = backupPath(fixture, "orvessa-20090720-080000.sqlite");
+
+    MessageBox::setNextAnswer(true);
+    withRestoreDialog(fixture, [](RestoreDialog &dialog, QTableWidget &table) {
+        QCOMPARE(table.rowCount(), 7);
+        clickRow(table, 6);
+        QTest::mouseClick(dialog.findChild<QPushButton *>("btnRestore"), Qt::LeftButton);
+    });
+
+    const QStringList shown = shownTexts(MessageBox::takeCaptured());
+    QCOMPARE(shown.size(), 2);
+    QCOMPARE(shown[1],
+        QStringLiteral("2009/07/20 08:00:00 のバックアップから復元しました。\n"
+                       "置き換えたデータはバックアップ '%1' に残しています。")
+            .arg(QDir::toNativeSeparators(backupPath(fixture, "orvessa-20090726-093000.sqlite"))));
+    QCOMPARE(historyRows(fixture), 1);
+    QVERIFY(Backups::check(oldest).verified);
+    QCOMPARE(backupNames(fixture).size(), 8);
+    QCOMPARE(dataFiles(fixture), QStringList { Store::fileName() });
+}
+
+void TestWindowBackup::missingDatabase_data()
+{
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<bool>("answer");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<int>("days");
+    const QString missing
+        = QStringLiteral("データベース '%1' がありません。\n"
+                         "2009/07/25 21:00:00 のバックアップ (記録 1 日) から復元しますか?\n"
+                         "「いいえ」を選ぶと、空のデータベースを新しく作ります。");
+    QTest::newRow("restored from the newest backup")
+        << "backups" << true
+        << QStringList({ missing, "2009/07/25 21:00:00 のバックアップから復元しました。" }) << 1;
+    QTest::newRow("made anew when the restore is declined")
+        << "backups" << false << QStringList { missing } << 0;
+    QTest::newRow("a damaged one set aside, no backups")
+        << "aside" << true
+        << QStringList { "データベース '%1' がないため、空のデータベースを新しく作ります。\n"
+                         "壊れたデータベースは '%1.damaged-20090720-120000' に残っています。" }
+        << 0;
+    // Killed after the damaged database was set aside: the start finishes it.
+    QTest::newRow("a restore stopped half way") << "pending" << true << QStringList() << 1;
+}
+
+void TestWindowBackup::missingDatabase()
+{
+    QFETCH(QString, state);
+    QFETCH(bool, answer);
+    QFETCH(QStringList, shown);
+    QFETCH(int, days);
+    WindowFixture fixture;
+    writeOlderBackup(fixture);
+    const QString database = databaseOf(fixture);
+    const QString backup = backupPath(fixture, "orvessa-20090725-210000.sqlite");
+    if (state == u"pending") {
+        Backups::copyForRestore(backup, database);
+        Backups::setAside(database, QDateTime(QDate(2009, 7, 20), QTime(12, 0)));
+    } else if (state == u"aside") {
+        QVERIFY(QDir(Backups::folder(database)).removeRecursively());
+        QVERIFY(QFile::rename(database, database + QStringLiteral(".damaged-20090720-120000")));
+    } else {
+        QVERIFY(QFile::remove(database));
+    }
+
+    MessageBox::setNextAnswer(answer);
+    QVERIFY(fixture.openShown());
+
+    for (QString &text : shown)
+        text.replace(QStringLiteral("%1"), QDir::toNativeSeparators(database));
+    QCOMPARE(shownTexts(MessageBox::takeCaptured()), shown);
+    QCOMPARE(historyRows(fixture), days);
+    QCOMPARE(fixture.text("edtChallengeKM"), QStringLiteral("589.5"));
+    QVERIFY(!QFileInfo::exists(Backups::pendingName(database)));
+    if (state != u"aside")
+        QVERIFY(Backups::check(backup).verified);
 }
 
 QTEST_MAIN(TestWindowBackup)
