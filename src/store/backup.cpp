@@ -543,8 +543,15 @@ QString replaceDamaged(const QString &copy, const QString &databasePath, const Q
     try {
         putInPlace(copy, databasePath);
     } catch (const AppError &) {
-        if (QFile::rename(aside, databasePath))
+        // The database first, its journal after: a journal must never lie
+        // under the database's name without its own database.
+        if (QFile::rename(aside, databasePath)) {
+            for (const QString &suffix : { QStringLiteral("-journal"), QStringLiteral("-wal") }) {
+                if (QFileInfo::exists(aside + suffix))
+                    QFile::rename(aside + suffix, databasePath + suffix);
+            }
             QFile::remove(copy);
+        }
         throw;
     }
     return aside;

@@ -116,7 +116,7 @@ void putInPlace(const QString &copy, const QString &databasePath);
 QString setAside(const QString &databasePath, const QDateTime &now);
 // Sets a damaged database aside and puts the copy in its place; returns
 // where the damaged file went. When the copy cannot take the place, the
-// damaged file goes back to it where it can, and the error goes on.
+// damaged file and its journal go back where they can, and the error goes on.
 QString replaceDamaged(const QString &copy, const QString &databasePath, const QDateTime &now);
 // The start's end of a restore that was interrupted: with no database, the
 // pending copy takes its place (true); beside a database, the restore had not

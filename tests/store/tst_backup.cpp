@@ -64,6 +64,7 @@ private Q_SLOTS:
     void startRemovesEveryLeftover();
     void startFinishesAnInterruptedRestore_data();
     void startFinishesAnInterruptedRestore();
+    void failedReplaceKeepsTheDatabase();
 };
 
 void TestBackup::makesAVerifiedCopy()
@@ -601,6 +602,26 @@ void TestBackup::startFinishesAnInterruptedRestore()
     else
         QCOMPARE(bytesOf(database), current);
     QVERIFY(QFileInfo::exists(backup));
+}
+
+// The copy cannot take the place (here it is gone): the damaged database
+// goes back to its name, so the start finds it as before.
+void TestBackup::failedReplaceKeepsTheDatabase()
+{
+    QTemporaryDir dir;
+    const QString database = dir.filePath(Store::fileName());
+    writeFile(database, "damaged");
+    writeFile(database + QStringLiteral("-journal"), "its journal");
+
+    const QString error
+        = errorOf([&] { Backups::replaceDamaged(Backups::pendingName(database), database, Morning); });
+
+    QVERIFY2(error.startsWith(
+                 QStringLiteral("'%1' を置き換えられません (").arg(QDir::toNativeSeparators(database))),
+        qPrintable(error));
+    QCOMPARE(bytesOf(database), QByteArray("damaged"));
+    QCOMPARE(bytesOf(database + QStringLiteral("-journal")), QByteArray("its journal"));
+    QCOMPARE(filesIn(dir.path()), QStringList({ "orvessa.sqlite", "orvessa.sqlite-journal" }));
 }
 
 QTEST_GUILESS_MAIN(TestBackup)
