@@ -219,6 +219,21 @@ QString quickCheck()
     return QStringLiteral("PRAGMA quick_check(1)");
 }
 
+QString beginTransaction()
+{
+    return QStringLiteral("BEGIN");
+}
+
+QString commitTransaction()
+{
+    return QStringLiteral("COMMIT");
+}
+
+QString rollbackTransaction()
+{
+    return QStringLiteral("ROLLBACK");
+}
+
 QString vacuumInto()
 {
     return QStringLiteral("VACUUM INTO ?");

@@ -63,6 +63,11 @@ QString tableColumns(const QString &table); // result column "name", in stored o
 // The engine's quick check of every page of the file: one row, "ok" or the
 // first problem found.
 QString quickCheck();
+// A transaction's three statements, run as statements so that a failure of
+// any of them carries the engine's result code like any other.
+QString beginTransaction();
+QString commitTransaction();
+QString rollbackTransaction();
 
 // The backups' statements: a consistent copy made by the engine into the file
 // named by the one bound value, the engine's own check of a whole file (one

@@ -7,6 +7,7 @@
 #include "store/connection.h"
 #include "store/engine.h"
 #include "store/schema.h"
+#include "store/table.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -17,6 +18,8 @@
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTemporaryFile>
+
+#include <algorithm>
 
 namespace {
 
@@ -239,17 +242,13 @@ void create(const QString &path, const QString &stationsCsv)
         {
             Connection connection(temporaryPath, false);
             QSqlDatabase database = connection.database();
-            if (!database.transaction())
-                Engine::fail(database.lastError());
-            {
-                QSqlQuery query(database);
-                for (const QString &statement : Catalogue::createSchema())
-                    exec(query, statement);
-            }
+            QSqlQuery query(database);
+            exec(query, Catalogue::beginTransaction());
+            for (const QString &statement : Catalogue::createSchema())
+                exec(query, statement);
             insertStations(database, stationsCsv);
             insertProfile(database);
-            if (!database.commit())
-                Engine::fail(database.lastError());
+            exec(query, Catalogue::commitTransaction());
         }
         // QFile::rename never replaces an existing file.
         QFile built(temporaryPath);
@@ -437,20 +436,44 @@ void Store::noteFailure(const QSqlError &error)
 void Store::transaction(const std::function<void()> &work)
 {
     requireWritable();
-    QSqlDatabase database = this->database();
-    if (!database.transaction())
-        fail(database.lastError());
+    // BEGIN, COMMIT and ROLLBACK go through a query, not QSqlDatabase's own
+    // calls, whose failures lose the engine's result code: a commit another
+    // program holds up must read as the database in use, not as a failure
+    // of some other kind.
+    QSqlQuery query(database());
+    if (!query.exec(Catalogue::beginTransaction()))
+        fail(query.lastError());
+    m_inTransaction = true;
     try {
         work();
+        if (!query.exec(Catalogue::commitTransaction()))
+            fail(query.lastError());
     } catch (...) {
-        database.rollback();
+        // A commit that failed may have ended the transaction already; then
+        // the rollback only fails, and the first failure is the one to show.
+        query.exec(Catalogue::rollbackTransaction());
+        endTransaction(false);
         throw;
     }
-    if (!database.commit()) {
-        const QSqlError error = database.lastError();
-        database.rollback();
-        fail(error);
-    }
+    endTransaction(true);
+}
+
+void Store::enlist(Table &table)
+{
+    if (std::find(m_changedTables.begin(), m_changedTables.end(), &table) == m_changedTables.end())
+        m_changedTables.push_back(&table);
+}
+
+void Store::unlist(Table &table)
+{
+    std::erase(m_changedTables, &table);
+}
+
+void Store::endTransaction(bool committed)
+{
+    m_inTransaction = false;
+    for (Table *table : std::exchange(m_changedTables, {}))
+        table->transactionEnded(committed);
 }
 
 bool Store::addMissingIndexes()

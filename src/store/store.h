@@ -7,8 +7,10 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QSqlError;
+class Table;
 
 // Store::open's failure when another program holds the database: nothing is
 // wrong with the file, and opening it again later may work.
@@ -70,8 +72,11 @@ public:
     void requireWritable() const;
 
     // Runs work as one transaction: all of it is stored, or on an exception
-    // none of it, and the exception goes on.
+    // none of it, and the exception goes on. A failure of the commit itself
+    // is the engine's like any statement's. When nothing is stored, every
+    // table cursor that changed rows meanwhile shows them as stored again.
     void transaction(const std::function<void()> &work);
+    bool inTransaction() const { return m_inTransaction; }
 
     // Adds the order indexes a file made before them lacks, in one
     // transaction; true when any was added. The caller keeps a backup first.
@@ -90,12 +95,21 @@ public:
     void noteFailure(const QSqlError &error);
 
 private:
+    friend class Table;
+
     Store(QString filePath);
     // Opens m_filePath after the checks, as open describes.
     void openChecked();
+    // The tables whose rows the running transaction changed are told how it
+    // ended; a table enlists itself before its first change.
+    void enlist(Table &table);
+    void unlist(Table &table);
+    void endTransaction(bool committed);
 
     QString m_connectionName;
     QString m_filePath;
     QString m_writeRefusal;
     bool m_damaged = false;
+    bool m_inTransaction = false;
+    std::vector<Table *> m_changedTables;
 };

@@ -16,6 +16,12 @@ Table::Table(Store &store, const QString &tableName, QObject *parent)
 {
 }
 
+Table::~Table()
+{
+    if (m_enlisted)
+        m_store.unlist(*this);
+}
+
 void Table::requireOpen() const
 {
     if (!isActive())
@@ -25,6 +31,9 @@ void Table::requireOpen() const
 void Table::open()
 {
     forgetPending();
+    // Rows read inside a transaction may be gone again when it is rolled back.
+    if (m_beforeTransaction)
+        m_beforeTransaction->readAgain = true;
     QSqlQuery query(m_store.database());
     try {
         query.setForwardOnly(true);
@@ -43,6 +52,7 @@ void Table::open()
 void Table::close()
 {
     forgetPending();
+    m_beforeTransaction.reset();
     m_rowids.clear();
     if (isActive())
         clear();
@@ -59,6 +69,7 @@ void Table::append()
 {
     requireOpen();
     commitOrDrop();
+    keepForRollback();
     m_rowBeforeAppend = currentRow();
     appendEmptyRow();
     m_rowids.push_back(0);
@@ -75,6 +86,7 @@ void Table::edit()
     requireOpen();
     if (m_pending)
         return;
+    keepForRollback();
     if (currentRow() < 0) {
         append();
         return;
@@ -133,6 +145,9 @@ void Table::post()
         return;
     }
     m_store.requireWritable();
+    keepForRollback();
+    if (!m_pendingIsNew)
+        keepRowForRollback(row, m_originalRow);
     // Columns in table order, so the statement reads the same for the same set.
     std::vector<int> columns = m_setColumns;
     std::sort(columns.begin(), columns.end());
@@ -163,6 +178,13 @@ void Table::post()
 // place.
 void Table::reread(int row)
 {
+    if (m_beforeTransaction && row < m_beforeTransaction->rowCount
+        && !m_beforeTransaction->changedRows.contains(row)) {
+        std::vector<QVariant> stored;
+        for (int column = 0; column < columnCount(); ++column)
+            stored.push_back(value(row, column));
+        keepRowForRollback(row, std::move(stored));
+    }
     const qint64 rowid = m_rowids[std::size_t(row)];
     const bool inPlace = row == 0 || m_rowids[std::size_t(row - 1)] < rowid;
     if (!inPlace) {
@@ -194,6 +216,55 @@ void Table::reread(int row)
 void Table::cancel()
 {
     drop();
+}
+
+void Table::keepForRollback()
+{
+    if (m_beforeTransaction || !m_store.inTransaction())
+        return;
+    // A new row begun before the transaction is stored in it, so it goes too.
+    const bool newRowPending = m_pending && m_pendingIsNew;
+    m_beforeTransaction = BeforeTransaction { rowCount() - (newRowPending ? 1 : 0), {}, false };
+    m_store.enlist(*this);
+    m_enlisted = true;
+}
+
+void Table::keepRowForRollback(int row, std::vector<QVariant> stored)
+{
+    // Rows added in the transaction simply go; a row changed twice comes
+    // back as it was before the first change.
+    if (m_beforeTransaction && row < m_beforeTransaction->rowCount)
+        m_beforeTransaction->changedRows.try_emplace(row, std::move(stored));
+}
+
+void Table::transactionEnded(bool committed)
+{
+    m_enlisted = false;
+    const std::optional<BeforeTransaction> before = std::exchange(m_beforeTransaction, std::nullopt);
+    if (committed || !before)
+        return;
+    drop();
+    if (before->readAgain) {
+        // The transaction's own failure is the one to show; a table that
+        // cannot be read stays closed and says so when it is next used.
+        try {
+            open();
+        } catch (const AppError &) {
+        }
+        return;
+    }
+    while (rowCount() > before->rowCount) {
+        removeLastRow();
+        m_rowids.pop_back();
+    }
+    for (const auto &[row, stored] : before->changedRows) {
+        for (int column = 0; column < columnCount(); ++column)
+            setCell(row, column, stored[std::size_t(column)]);
+    }
+    // The cursor stays where the work left it, on a row that is stored.
+    setCurrent(currentRow());
+    Q_EMIT reset();
+    Q_EMIT currentRowChanged(currentRow());
 }
 
 void Table::drop()

@@ -2,6 +2,8 @@
 
 #include "store/dataset.h"
 
+#include <unordered_map>
+
 class Store;
 
 // A table cursor: the table's rows in stored order with a current row, and a
@@ -9,12 +11,15 @@ class Store;
 // commits a pending row that has any column set and drops an untouched one;
 // close() drops it. While a row is pending the dataset shows it as it is being
 // filled: a new row as the last row, an edited row with the values set so far.
+// Rows changed inside a store transaction that is rolled back show as stored
+// again, without reading the database.
 class Table : public Dataset
 {
     Q_OBJECT
 
 public:
     Table(Store &store, const QString &tableName, QObject *parent = nullptr);
+    ~Table() override;
 
     const QString &tableName() const { return m_tableName; }
 
@@ -44,9 +49,18 @@ public:
     void moveTo(int row) override;
 
 private:
+    friend class Store;
+
     void commitOrDrop();
     void forgetPending();
     void drop();
+    // Inside a store transaction: keeps what a rollback must put back before
+    // the first change, and a row's stored values before it changes.
+    void keepForRollback();
+    void keepRowForRollback(int row, std::vector<QVariant> stored);
+    // Called by the store when the transaction this table changed rows in
+    // has ended.
+    void transactionEnded(bool committed);
 
     Store &m_store;
     QString m_tableName;
@@ -56,4 +70,14 @@ private:
     std::vector<int> m_setColumns; // columns set on the pending row
     std::vector<QVariant> m_originalRow; // an edited row as it was stored
     int m_rowBeforeAppend = -1;
+
+    // The table as it was before the running transaction changed it.
+    struct BeforeTransaction
+    {
+        int rowCount = 0; // the rows after these were added in it
+        std::unordered_map<int, std::vector<QVariant>> changedRows; // each row as stored before
+        bool readAgain = false; // the whole table was read meanwhile: read it again
+    };
+    std::optional<BeforeTransaction> m_beforeTransaction;
+    bool m_enlisted = false;
 };

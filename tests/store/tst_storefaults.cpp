@@ -123,24 +123,28 @@ void TestStoreFaults::hotJournalAfterACrash()
 
 void TestStoreFaults::heldByAnotherProgram_data()
 {
-    QTest::addColumn<bool>("exclusive");
-    QTest::newRow("another program reads nor writes") << true;
-    QTest::newRow("another program writes") << false;
+    QTest::addColumn<QString>("hold");
+    QTest::newRow("another program reads nor writes") << "exclusive";
+    QTest::newRow("another program writes") << "writing";
+    // The entry's statements run; only its commit is held up.
+    QTest::newRow("another program reads") << "reading";
 }
 
 void TestStoreFaults::heldByAnotherProgram()
 {
-    QFETCH(bool, exclusive);
+    QFETCH(QString, hold);
     QTemporaryDir dir;
     Store::open(dir.path());
     const QString path = QDir(dir.path()).filePath(Store::fileName());
     const QByteArray bytes = bytesOf(path);
     OtherConnection other(path);
-    QVERIFY(exclusive ? other.lockExclusive() : other.lockForWriting());
+    QVERIFY(hold == u"exclusive" ? other.lockExclusive()
+            : hold == u"writing" ? other.lockForWriting()
+                                 : other.holdForReading());
 
     const QString busy = QStringLiteral("データベースは他のプログラムが使用中です。しばらくしてから"
                                         "もう一度お試しください (database is locked)");
-    if (exclusive) {
+    if (hold == u"exclusive") {
         // Not a damaged file: the user is told to try again.
         try {
             Store::open(dir.path());
@@ -154,6 +158,7 @@ void TestStoreFaults::heldByAnotherProgram()
         QCOMPARE(errorOf([&] { store->transaction([&] { addDays(*store, { { .date = "2009/07/01" } }); }); }),
             busy);
         QCOMPARE(dayCount(*store), 0);
+        QCOMPARE(store->writeRefusal(), QString());
     }
     QVERIFY(other.release());
     QCOMPARE(bytesOf(path), bytes);

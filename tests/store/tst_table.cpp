@@ -1,5 +1,6 @@
 #include "core/apperror.h"
 #include "errortext.h"
+#include "filefaults.h"
 #include "store/catalogue.h"
 #include "store/query.h"
 #include "store/schema.h"
@@ -52,6 +53,8 @@ private Q_SLOTS:
     void refusedWrites();
     void signalsWhileFilling();
     void ordersOverTheTableKeepTheirRows();
+    void rolledBackTransaction_data();
+    void rolledBackTransaction();
 
 private:
     std::unique_ptr<StoreFixture> m_fixture;
@@ -320,6 +323,74 @@ void TestTable::ordersOverTheTableKeepTheirRows()
     QCOMPARE(errorOf([&] { history.openOver(table); }),
         QStringLiteral("テーブル 'velmoro:zkrecord' が開かれていません"));
     QVERIFY(!history.isActive());
+}
+
+void TestTable::rolledBackTransaction_data()
+{
+    QTest::addColumn<bool>("heldUp");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("the work fails after its writes") << false << "止めました";
+    QTest::newRow("another program holds up the commit")
+        << true
+        << "データベースは他のプログラムが使用中です。しばらくしてからもう一度お試しください (database is "
+           "locked)";
+}
+
+// A transaction that stores nothing leaves the table as stored: no row it
+// added, no value it changed, nothing pending.
+void TestTable::rolledBackTransaction()
+{
+    QFETCH(bool, heldUp);
+    QFETCH(QString, error);
+    addDays(store(),
+        { { .date = "2009/07/01", .steps = 1000 }, { .date = "2009/07/02", .steps = 2000 },
+            { .date = "2009/07/03", .steps = 3000 } });
+    Table table(store(), Daily);
+    table.open();
+    Query history(store(), Statement::zkrecordSort);
+    history.openOver(table);
+    const QStringList before = rowTexts(table);
+    const auto setSteps = [&](int row, qint64 steps) {
+        table.moveTo(row);
+        table.edit();
+        table.setInteger(QStringLiteral("rcd_footstep"), steps);
+        table.post();
+    };
+
+    OtherConnection reader(store().filePath());
+    if (heldUp)
+        QVERIFY(reader.holdForReading());
+    QCOMPARE(errorOf([&] {
+        store().transaction([&] {
+            setSteps(0, 1100);
+            table.append();
+            fillKeys(table, QDate(2009, 7, 4));
+            table.post();
+            setSteps(0, 1200);
+            setSteps(2, 3300);
+            table.append();
+            fillKeys(table, QDate(2009, 7, 5));
+            if (!heldUp)
+                throw AppError(QStringLiteral("止めました"));
+        });
+    }),
+        error);
+    if (heldUp)
+        QVERIFY(reader.release());
+
+    QVERIFY(!table.hasPending());
+    QCOMPARE(rowTexts(table), before);
+    QCOMPARE(storedRows(store(), Daily), before);
+    QCOMPARE(columnTexts(history, QStringLiteral("rcd_footstep")), QStringList({ "1000", "2000", "3000" }));
+
+    // The next transaction goes on from the stored rows.
+    store().transaction([&] {
+        table.append();
+        fillKeys(table, QDate(2009, 7, 4));
+        table.post();
+    });
+    QCOMPARE(table.rowCount(), 4);
+    QCOMPARE(storedRows(store(), Daily), rowTexts(table));
 }
 
 QTEST_GUILESS_MAIN(TestTable)

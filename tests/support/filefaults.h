@@ -44,6 +44,12 @@ public:
     bool lockExclusive() { return exec(QStringLiteral("BEGIN EXCLUSIVE")); }
     // Holds the file for writing; others may still read it.
     bool lockForWriting() { return exec(QStringLiteral("BEGIN IMMEDIATE")); }
+    // Holds the file as a reader in the middle of reading: others may write
+    // into their transactions, but none may commit.
+    bool holdForReading()
+    {
+        return exec(QStringLiteral("BEGIN")) && exec(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+    }
     bool release() { return exec(QStringLiteral("ROLLBACK")); }
 
     bool exec(const QString &statement)

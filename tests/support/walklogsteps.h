@@ -3,13 +3,18 @@
 // What the walking-log window tests do to the window and read from the
 // database: real clicks and typing, and the stored rows as their texts.
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QDir>
+#include <QFile>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QTableView>
+#include <QTimer>
 
 #include "core/values.h"
+#include "ui/widgets/filedialog.h"
 #include "windowfixture.h"
 
 namespace Walk {
@@ -144,6 +149,35 @@ inline void writeWalk(WindowFixture &fixture, QDate day, qint64 steps, const QSt
                         .arg(Values::toDecimal(km).units())
                         .arg(challenge)
                         .arg(day.year() * 10000 + day.month() * 100 + day.day()));
+}
+
+// A file in the data folder with the text given, for an import.
+inline QString csvFile(WindowFixture &fixture, const QString &name, const QByteArray &text)
+{
+    const QString path = QDir(fixture.folder()).filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
+// Brings a file in through the menu and the open dialog, and applies the
+// days the preview ticks; false when no preview was shown.
+inline bool importCsv(WindowFixture &fixture, const QString &path)
+{
+    bool previewed = false;
+    FileDialog::setNextFileName(path);
+    QTimer::singleShot(0, fixture.window.get(), [&] {
+        if (auto *apply = fixture.find<QAbstractButton>(QStringLiteral("btnImportApply"))) {
+            previewed = true;
+            QTest::mouseClick(apply, Qt::LeftButton);
+        }
+    });
+    fixture.window->findChild<QAction *>(QStringLiteral("actImportCsv"))->trigger();
+    // Without a preview the answer finds nothing to click, now rather than
+    // in a later dialog.
+    QCoreApplication::processEvents();
+    return previewed;
 }
 
 } // namespace Walk

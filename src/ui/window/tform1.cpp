@@ -82,7 +82,7 @@ TForm1::TForm1(QString dataFolder, const Clock &clock, QWidget *parent)
     applyLook();
     connectHandlers();
     installKeyFilters();
-    runHandler(&TForm1::FormCreate);
+    runHandler(&TForm1::FormCreate, Needs::Nothing);
 }
 
 TForm1::~TForm1()
@@ -209,74 +209,70 @@ void TForm1::connectHandlers()
 {
     for (QPushButton *exit : { ui->Button10, ui->Button8, ui->Button9, ui->Button7, ui->Button6, ui->Button5,
              ui->Button4, ui->Button3, ui->Button2, ui->Button1 })
-        connect(exit, &QPushButton::clicked, this, [this] { runHandler(&TForm1::Button26Click); });
+        connect(exit, &QPushButton::clicked, this,
+            [this] { runHandler(&TForm1::Button26Click, Needs::Nothing); });
 
-    const auto onClick = [this](QPushButton *button, void (TForm1::*handler)()) {
-        connect(button, &QPushButton::clicked, this, [this, handler] { runHandler(handler); });
+    // Each handler with what it needs: without a store only the ones that
+    // never touch it run, and a store that refuses writes says why before a
+    // handler that would write starts.
+    const auto onClick = [this](QPushButton *button, void (TForm1::*handler)(), Needs needs) {
+        connect(button, &QPushButton::clicked, this, [this, handler, needs] { runHandler(handler, needs); });
     };
-    onClick(ui->btnPinfoUpdate, &TForm1::btnPinfoUpdateClick);
-    onClick(ui->btnPinfoRegi, &TForm1::btnPinfoRegiClick);
-    onClick(ui->btnWalkRecord, &TForm1::btnWalkRecordClick);
-    onClick(ui->btnNextChallenge, &TForm1::btnNextChallengeClick);
-    onClick(ui->Button11, &TForm1::Button11Click);
-    onClick(ui->Button12, &TForm1::Button12Click);
+    onClick(ui->btnPinfoUpdate, &TForm1::btnPinfoUpdateClick, Needs::Nothing);
+    onClick(ui->btnPinfoRegi, &TForm1::btnPinfoRegiClick, Needs::WritableStore);
+    onClick(ui->btnWalkRecord, &TForm1::btnWalkRecordClick, Needs::WritableStore);
+    onClick(ui->btnNextChallenge, &TForm1::btnNextChallengeClick, Needs::WritableStore);
+    onClick(ui->Button11, &TForm1::Button11Click, Needs::Store);
+    onClick(ui->Button12, &TForm1::Button12Click, Needs::Store);
 
-    const auto onTrigger = [this](QAction *action, void (TForm1::*handler)()) {
-        connect(action, &QAction::triggered, this, [this, handler] { runHandler(handler); });
+    const auto onTrigger = [this](QAction *action, void (TForm1::*handler)(), Needs needs) {
+        connect(action, &QAction::triggered, this, [this, handler, needs] { runHandler(handler, needs); });
     };
-    onTrigger(ui->actImportCsv, &TForm1::actImportCsvClick);
-    onTrigger(ui->actBackupNow, &TForm1::backupNow);
-    onTrigger(ui->actRestore, &TForm1::restoreFromBackup);
-    onTrigger(ui->actSaveChartImage, &TForm1::saveChartImage);
-    onTrigger(ui->actSavePdf, &TForm1::savePdf);
-    onTrigger(ui->actMovingAverage, &TForm1::showMovingAverage);
-    onTrigger(ui->actTargetLine, &TForm1::showTargetLine);
-    onTrigger(ui->actQuit, &TForm1::Button26Click);
-    onTrigger(ui->actJourney, &TForm1::showJourney);
-    onTrigger(ui->actUserGuide, &TForm1::showUserGuide);
-    onTrigger(ui->actAbout, &TForm1::showAbout);
+    onTrigger(ui->actImportCsv, &TForm1::actImportCsvClick, Needs::WritableStore);
+    onTrigger(ui->actBackupNow, &TForm1::backupNow, Needs::Store);
+    // A restore also puts a backup in place of a database that could not be opened.
+    onTrigger(ui->actRestore, &TForm1::restoreFromBackup, Needs::Nothing);
+    onTrigger(ui->actSaveChartImage, &TForm1::saveChartImage, Needs::Store);
+    onTrigger(ui->actSavePdf, &TForm1::savePdf, Needs::Store);
+    onTrigger(ui->actMovingAverage, &TForm1::showMovingAverage, Needs::Nothing);
+    onTrigger(ui->actTargetLine, &TForm1::showTargetLine, Needs::Nothing);
+    onTrigger(ui->actQuit, &TForm1::Button26Click, Needs::Nothing);
+    onTrigger(ui->actJourney, &TForm1::showJourney, Needs::Store);
+    onTrigger(ui->actUserGuide, &TForm1::showUserGuide, Needs::Nothing);
+    onTrigger(ui->actAbout, &TForm1::showAbout, Needs::Nothing);
     // Saving the charts as a picture needs a page with charts in front.
     connect(ui->PageControl1, &QTabWidget::currentChanged, this, &TForm1::updateChartImageCommand);
     updateChartImageCommand();
 
     connect(ui->MonthCalendar1, &QCalendarWidget::clicked, this,
-        [this] { runHandler(&TForm1::MonthCalendar1Click); });
+        [this] { runHandler(&TForm1::MonthCalendar1Click, Needs::Store); });
     // A label has no click of its own.
     new EventHook(ui->Label112, QEvent::MouseButtonRelease, [this](QEvent *event) {
         if (static_cast<QMouseEvent *>(event)->button() != Qt::LeftButton)
             return false;
-        runHandler(&TForm1::Label112Click);
+        runHandler(&TForm1::Label112Click, Needs::Nothing);
         return true;
     });
 }
 
-void TForm1::runHandler(void (TForm1::*handler)())
+void TForm1::runHandler(void (TForm1::*handler)(), Needs needs)
 {
-    // Without a store only the handlers that never touch it can run; the
-    // others report why the store is missing, as the engine would.
-    const bool needsStore = handler != &TForm1::FormCreate && handler != &TForm1::Button26Click
-        && handler != &TForm1::btnPinfoUpdateClick && handler != &TForm1::Label112Click
-        && handler != &TForm1::showUserGuide && handler != &TForm1::showAbout
-        && handler != &TForm1::restoreFromBackup && handler != &TForm1::showMovingAverage
-        && handler != &TForm1::showTargetLine;
-    if (needsStore && !m_store) {
+    if (needs != Needs::Nothing && !m_store) {
+        // Without a store the handler reports why it is missing, as the
+        // engine would.
         if (!m_storeInUse) {
             showError(this, m_storeError);
             return;
         }
         // The boxes are filled anew, so the handler itself does not run: the
         // user sees the day as stored and acts again.
-        runHandler(&TForm1::FormCreate);
+        runHandler(&TForm1::FormCreate, Needs::Nothing);
         if (m_store)
             MessageBox::information(
                 this, QStringLiteral("データベースを開きました。表示を確かめて、もう一度操作してください"));
         return;
     }
-    // A store that refuses writes says why before a handler that would write
-    // reads a single box.
-    const bool writes = handler == &TForm1::btnPinfoRegiClick || handler == &TForm1::btnWalkRecordClick
-        || handler == &TForm1::btnNextChallengeClick;
-    if (writes && m_store && !m_store->writeRefusal().isEmpty()) {
+    if (needs == Needs::WritableStore && !m_store->writeRefusal().isEmpty()) {
         showError(this, m_store->writeRefusal());
         return;
     }

@@ -128,8 +128,29 @@ private:
     // Days brought in from a CSV file through the preview dialog.
     void actImportCsvClick();
 
-    // Runs a handler; an AppError ends it and goes to the error display.
-    void runHandler(void (TForm1::*handler)());
+    // What a handler needs to run, declared where it is connected.
+    enum class Needs {
+        Nothing, // runs without the database
+        Store, // reads the database
+        WritableStore, // writes to it
+    };
+    // Runs a handler once what it needs is there, else says why not before
+    // the handler reads a single box or asks for a file; an AppError ends it
+    // and goes to the error display.
+    void runHandler(void (TForm1::*handler)(), Needs needs);
+
+    // What a write changed, for daysChanged; each includes the ones above it.
+    enum class Changed {
+        Profile, // the profile's values, such as the target
+        Challenge, // the challenge number: the challenge's days too
+        EnteredDay, // the selected day, as its boxes show it: the lists, the summaries and the walk too
+        Days, // any days: the same, and the selected day's boxes show it as stored
+        Everything, // the whole database, after a restore: every page as at start-up
+    };
+    // The one step after every write of days or of the profile: each view of
+    // the stored days and of the walk follows the database, an open journey
+    // window too. Every writer calls it, so that no view is forgotten.
+    void daysChanged(Changed what);
 
     // The eight profile inputs, in the order the profile handlers treat them.
     QList<QWidget *> profileInputs() const;

@@ -194,7 +194,7 @@ void TForm1::restoreFromBackup()
                 setBoxColour(input, false);
             ui->btnPinfoUpdate->setEnabled(true);
         }
-        showStoredData();
+        daysChanged(Changed::Everything);
     } else {
         replace();
         FormCreate();

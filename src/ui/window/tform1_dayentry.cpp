@@ -89,22 +89,18 @@ void TForm1::btnWalkRecordClick()
     const DayEntry::Plan plan = DayEntry::plan(texts, m_clock.now());
 
     // One entry is one transaction: the new row, or all of its changes, or
-    // nothing at all.
-    try {
-        m_store->transaction([&] {
-            if (const auto *row = std::get_if<DayEntry::NewRow>(&plan))
-                addRow(*tblWalkRecord, *row);
-            else
-                changeRow(
-                    *qryWalkRecordUpdate, *qryWeightUpdate, *qryBFPUpdate, std::get<DayEntry::Update>(plan));
-            // Moving to the last row stores a new row; after changes it only moves.
-            tblWalkRecord->last();
-        });
-    } catch (...) {
-        // A row begun and not stored must never be stored later with another.
-        tblWalkRecord->cancel();
-        throw;
-    }
+    // nothing at all. When nothing is stored, the daily table holds no more
+    // of the new row than the database does, whether it failed at the commit
+    // or before.
+    m_store->transaction([&] {
+        if (const auto *row = std::get_if<DayEntry::NewRow>(&plan))
+            addRow(*tblWalkRecord, *row);
+        else
+            changeRow(
+                *qryWalkRecordUpdate, *qryWeightUpdate, *qryBFPUpdate, std::get<DayEntry::Update>(plan));
+        // Moving to the last row stores a new row; after changes it only moves.
+        tblWalkRecord->last();
+    });
 
     // The update statements changed the day behind the daily table's back,
     // and the history shows the table's rows: the table reads the day again.
@@ -117,14 +113,40 @@ void TForm1::btnWalkRecordClick()
             tblWalkRecord->reread(row);
     }
 
-    // The stored day read back, every list re-opened, then the walk.
-    reopenInputDate();
-    ui->edtStepRate->setText(ui->dbeStepRate->text());
-    reopenHistory();
-    reopenNowChallenge();
-    reopenSummaries();
+    daysChanged(Changed::EnteredDay);
+}
+
+void TForm1::daysChanged(Changed what)
+{
+    switch (what) {
+    case Changed::Everything:
+        showStoredData();
+        break;
+    case Changed::Days:
+    case Changed::EnteredDay:
+        // The stored day read back, every list re-opened.
+        reopenInputDate();
+        // A day written from elsewhere replaces what its boxes showed.
+        if (what == Changed::Days) {
+            copyStoredDayToInputs();
+            applyEntryState();
+        }
+        ui->edtStepRate->setText(ui->dbeStepRate->text());
+        reopenHistory();
+        reopenNowChallenge();
+        reopenSummaries();
+        break;
+    case Changed::Challenge:
+        reopenNowChallenge();
+        break;
+    case Changed::Profile:
+        break;
+    }
     followJourney();
-    runProgress(true);
+    // The walk comes last: when it stops at a sum beyond the numbers, every
+    // view above already shows the stored days.
+    if (what == Changed::Days || what == Changed::EnteredDay)
+        runProgress(true);
 }
 
 void TForm1::closeHistory()

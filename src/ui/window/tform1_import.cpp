@@ -104,16 +104,8 @@ void TForm1::actImportCsvClick()
         throw;
     }
 
-    // The views and the walk follow as after a day's entry; the selected day
-    // may be one of the days brought in.
-    reopenInputDate();
-    copyStoredDayToInputs();
-    ui->edtStepRate->setText(ui->dbeStepRate->text());
-    applyEntryState();
-    reopenHistory();
-    reopenNowChallenge();
-    reopenSummaries();
-    runProgress(true);
+    // The selected day may be one of the days brought in.
+    daysChanged(Changed::Days);
     MessageBox::information(
         this, QStringLiteral("%1 日を追加し、%2 日を置き換えました。").arg(added).arg(replaced));
 }

@@ -73,5 +73,5 @@ void TForm1::btnPinfoRegiClick()
     ui->ckbUseBFP->setEnabled(false);
     applyEntryState();
     // The target distance per day is the journey's pace when too few days are recent.
-    followJourney();
+    daysChanged(Changed::Profile);
 }

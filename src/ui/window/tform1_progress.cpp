@@ -113,7 +113,6 @@ void TForm1::btnNextChallengeClick()
     ui->edtNextStn->setText(ui->dbeStnName->text());
     ui->edtNextStnKM->setText(ui->dbeDistance->text());
 
-    reopenNowChallenge();
     reopenStnNavi(*qryStnNavi, Values::toDecimal(ui->edtNowKMSum->text()));
-    followJourney();
+    daysChanged(Changed::Challenge);
 }

@@ -132,9 +132,6 @@ void TForm1::showStoredData()
 
     // 19. The calendar shows and selects today; setting it runs no click handler.
     ui->MonthCalendar1->setSelectedDate(m_clock.now().date());
-
-    // An open journey window shows the data shown now, as after a restore.
-    followJourney();
 }
 
 void TForm1::reportStoredOutOfRange()

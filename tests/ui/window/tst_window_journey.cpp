@@ -96,6 +96,7 @@ private Q_SLOTS:
     void fallBackToTheTarget();
     void finishedEarlierChallenge();
     void followsEntryAndNextChallenge();
+    void followsAnImport();
     void withoutStore();
 
 private:
@@ -297,6 +298,23 @@ void TestWindowJourney::followsEntryAndNextChallenge()
     QCOMPARE(openJourney(f), journey);
     QCOMPARE(line(f, "品川"), QStringLiteral("7|品川|6.8|2009/07/26|1|通過"));
     QCOMPARE(challenges(f).last(), QStringLiteral("第2回 2009/07/26〜2009/07/26（挑戦中）"));
+}
+
+void TestWindowJourney::followsAnImport()
+{
+    // 580 km long ago, then 15,000 steps (9.75 km) on 07/25 brought in from a
+    // file with the journey open.
+    WindowFixture &f = *m_fixture;
+    f.writeProfile();
+    Walk::writeWalk(f, QDate(2009, 6, 20), 892308, "580");
+    QVERIFY(f.openShown());
+    QVERIFY(openJourney(f));
+    QCOMPARE(line(f, "神戸"), QStringLiteral("167|神戸|589.5|2009/07/28|39|予定"));
+
+    QVERIFY(Walk::importCsv(f, Walk::csvFile(f, "days.csv", "Date,Steps\n2009-07-25,15000\n")));
+    QCOMPARE(shownTexts(MessageBox::takeCaptured()), QStringList { "1 日を追加し、0 日を置き換えました。" });
+    QCOMPARE(line(f, "神戸"), QStringLiteral("167|神戸|589.5|2009/07/25|36|通過"));
+    QCOMPARE(forecast(f), QStringLiteral("2009/07/25 に神戸に到着しました。36 日かかりました"));
 }
 
 void TestWindowJourney::withoutStore()

@@ -1,7 +1,9 @@
 // The window on a database it cannot simply use: held by another program at
-// start-up or during an entry, damaged, or in a folder that cannot be written.
-// Nothing is written then, and every refusal says why.
+// start-up, during an entry or at its commit, damaged, or in a folder that
+// cannot be written. Nothing is written then, every refusal says why, and the
+// window's tables hold what the database holds.
 #include "filefaults.h"
+#include "storefixture.h"
 #include "walklogsteps.h"
 
 #include <QDir>
@@ -40,6 +42,58 @@ void saveProfileName(WindowFixture &fixture)
     Walk::click(fixture, "btnPinfoRegi");
 }
 
+// An import is refused before a file is asked for: the name given in advance
+// is still waiting for a file dialog.
+void importRefused(WindowFixture &fixture, const QString &refusal)
+{
+    const QString chosen = QDir(fixture.folder()).filePath(QStringLiteral("days.csv"));
+    QVERIFY(!Walk::importCsv(fixture, chosen));
+    QCOMPARE(shownTexts(MessageBox::takeCaptured()), QStringList { refusal });
+    QCOMPARE(FileDialog::openFileName(nullptr, QString()), chosen);
+}
+
+// Each write of the window, as the user makes it.
+void write(WindowFixture &fixture, const QString &writer)
+{
+    if (writer == u"new day" || writer == u"changed day") {
+        if (writer == u"changed day")
+            Walk::clickDate(fixture, Today.addDays(-1));
+        Walk::type(fixture, "edtRFootstep", "9000");
+        Walk::type(fixture, "edtRWeight", "65");
+        Walk::type(fixture, "edtRBFP", "20");
+        Walk::click(fixture, "btnWalkRecord");
+    } else if (writer == u"profile") {
+        saveProfileName(fixture);
+    } else if (writer == u"next challenge") {
+        Walk::click(fixture, "btnNextChallenge");
+    } else if (writer == u"import") {
+        QVERIFY(Walk::importCsv(
+            fixture, Walk::csvFile(fixture, "days.csv", "Date,Steps\n2009-07-21,5000\n2009-07-22,6000\n")));
+    }
+}
+
+// The rows of every table the window holds, and those the database holds.
+QList<QStringList> heldRows(WindowFixture &fixture)
+{
+    QList<QStringList> tables;
+    for (const Table *table : fixture.window->findChildren<Table *>()) {
+        tables.append(QStringList { table->tableName() } + rowTexts(*table));
+    }
+    return tables;
+}
+
+QList<QStringList> storedRows(WindowFixture &fixture)
+{
+    QList<QStringList> tables;
+    for (const Table *table : fixture.window->findChildren<Table *>()) {
+        QStringList rows { table->tableName() };
+        for (const QStringList &row : Walk::rows(fixture, table->tableName()))
+            rows.append(row.join(u'|'));
+        tables.append(rows);
+    }
+    return tables;
+}
+
 } // namespace
 
 class TestWindowStoreFaults : public QObject
@@ -49,6 +103,8 @@ class TestWindowStoreFaults : public QObject
 private Q_SLOTS:
     void heldAtStartUp();
     void heldDuringAnEntry();
+    void commitHeldUp_data();
+    void commitHeldUp();
     void damagedFile_data();
     void damagedFile();
     void readOnlyFolder();
@@ -113,6 +169,47 @@ void TestWindowStoreFaults::heldDuringAnEntry()
     QCOMPARE(storedSteps(fixture, Today), 9000);
 }
 
+void TestWindowStoreFaults::commitHeldUp_data()
+{
+    QTest::addColumn<QString>("writer");
+    QTest::newRow("a new day") << "new day";
+    QTest::newRow("a changed day") << "changed day";
+    QTest::newRow("the profile") << "profile";
+    QTest::newRow("the next challenge") << "next challenge";
+    QTest::newRow("an import") << "import";
+}
+
+// Another program reads: the window's statements run, but no commit can end.
+// The write says so, and the window's tables are left as the database holds
+// them, without the rows the write posted; the same write then succeeds.
+void TestWindowStoreFaults::commitHeldUp()
+{
+    QFETCH(QString, writer);
+    WindowFixture fixture(Today);
+    fixture.writeProfile();
+    // Far enough for the next challenge.
+    Walk::writeWalk(fixture, Today.addDays(-1), 920000, "598");
+    fixture.open();
+    QCOMPARE(MessageBox::takeCaptured().size(), 0);
+    const QList<QStringList> before = storedRows(fixture);
+    QCOMPARE(heldRows(fixture), before);
+
+    auto other = std::make_unique<OtherConnection>(databasePath(fixture));
+    QVERIFY(other->holdForReading());
+    write(fixture, writer);
+    QCOMPARE(shownTexts(MessageBox::takeCaptured()), QStringList { Busy });
+    other.reset();
+    QCOMPARE(storedRows(fixture), before);
+    QCOMPARE(heldRows(fixture), before);
+
+    write(fixture, writer);
+    // Only the import says what it did.
+    for (const MessageBox::Shown &shown : MessageBox::takeCaptured())
+        QCOMPARE(shown.icon, QMessageBox::NoIcon);
+    QVERIFY(storedRows(fixture) != before);
+    QCOMPARE(heldRows(fixture), storedRows(fixture));
+}
+
 void TestWindowStoreFaults::damagedFile_data()
 {
     QTest::addColumn<QString>("object");
@@ -147,6 +244,7 @@ void TestWindowStoreFaults::damagedFile()
     Walk::paste(fixture, "edtRFootstep", QStringLiteral("9000"));
     Walk::click(fixture, "btnWalkRecord");
     QCOMPARE(shownTexts(MessageBox::takeCaptured()), QStringList { refusal });
+    importRefused(fixture, refusal);
     fixture.window.reset();
     QCOMPARE(bytesOf(path), bytes);
 }
@@ -186,6 +284,7 @@ void TestWindowStoreFaults::readOnlyFolder()
     Walk::type(fixture, "edtRFootstep", "9000");
     Walk::click(fixture, "btnWalkRecord");
     QCOMPARE(shownTexts(MessageBox::takeCaptured()), QStringList { refusal + u'.' });
+    importRefused(fixture, refusal + u'.');
     fixture.window.reset();
     QCOMPARE(bytesOf(path), bytes);
     QCOMPARE(QDir(fixture.folder()).entryList(QDir::Files), QStringList { Store::fileName() });
