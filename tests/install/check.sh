@@ -70,7 +70,8 @@ $(diff <(echo "$expected") <(echo "$installed"))"
     options=$(grep -oE -- '(^|[ ,])--?[a-z][a-z-]*' <<<"$help" | sed 's/^[ ,]*//' | LC_ALL=C sort -u)
     [ -n "$options" ] || fail "no option found in the help: $help"
     for option in $options; do
-        grep -qe "$option" <<<"$manual" || fail "the manual page does not describe $option"
+        # Whole options only: -v is not found inside --version.
+        grep -qE -- "(^|[^a-z-])$option([^a-z-]|\$)" <<<"$manual" || fail "the manual page does not describe $option"
     done
     echo "installed tree, program, layout, desktop files and manual page ($(echo $options)) as expected"
 elif [ "$check" = package ]; then
