@@ -4,10 +4,11 @@ set(CPACK_PACKAGE_NAME orvessa)
 set(CPACK_PACKAGE_VENDOR "The Orvessa developers")
 set(CPACK_PACKAGE_CONTACT "The Orvessa developers <orvessa@example.com>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "walking and body-measurement log as a journey from Tokyo to Kobe")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}
- Orvessa keeps a personal log of daily steps, weight and body fat. The steps
- walked carry the walker along the 589.5 km railway route from Tokyo to Kobe,
- station by station. The window is in Japanese.")
+# CPack puts the summary above the description as its first line and indents
+# the lines below it.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Orvessa keeps a personal log of daily steps, weight and body fat. The steps
+walked carry the walker along the 589.5 km railway route from Tokyo to Kobe,
+station by station. The window is in Japanese.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

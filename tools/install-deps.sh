@@ -9,7 +9,7 @@ packages=(
     libsqlite3-dev
     fonts-noto-cjk
     poppler-utils
-    dpkg-dev file desktop-file-utils appstream
+    dpkg-dev file desktop-file-utils appstream lintian man-db
 )
 
 missing=()

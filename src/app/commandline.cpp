@@ -68,7 +68,10 @@ Outcome parse(const QStringList &arguments)
         return misused(NoFolder, parser);
     }
     if (parser.isSet(help))
-        return ended(0, parser.helpText());
+        return ended(0,
+            parser.helpText()
+                + QStringLiteral("\nライセンス: GPL-3.0-or-later (GNU 一般公衆利用許諾書 バージョン 3 以降)。"
+                                 "保証は一切ありません。\n"));
     if (parser.isSet(version))
         return ended(0, QStringLiteral("Orvessa ") + Identity::version());
     if (!parser.positionalArguments().isEmpty())

@@ -16,6 +16,7 @@ private Q_SLOTS:
     void noOptionsStartsInTheUsualFolder();
     void optionsThatEnd_data();
     void optionsThatEnd();
+    void helpEndsWithTheLicence();
     void dataDirIsCreatedWhenMissing_data();
     void dataDirIsCreatedWhenMissing();
     void unusableDataDirIsRefused_data();
@@ -83,6 +84,21 @@ void TestCommandLine::optionsThatEnd()
     // The usage lists every option with its Japanese description.
     QCOMPARE(outcome.text.contains(QStringLiteral("--data-dir <フォルダ>")), withUsage);
     QCOMPARE(outcome.text.contains(QStringLiteral("--version")), withUsage);
+}
+
+void TestCommandLine::helpEndsWithTheLicence()
+{
+    const QString help = run({ QStringLiteral("--help") }).text;
+    const QStringList lines = help.split(QLatin1Char('\n'));
+    QCOMPARE(lines.constLast(), QString());
+    QVERIFY2(lines.at(lines.size() - 2)
+                 .startsWith(QStringLiteral(
+                     "ライセンス: GPL-3.0-or-later (GNU 一般公衆利用許諾書 バージョン 3 以降)")),
+        qPrintable(help));
+    // Only the help: a usage error keeps its message and the options, and
+    // scripts read the version as one line.
+    QVERIFY(!run({ QStringLiteral("-x") }).text.contains(QStringLiteral("GPL")));
+    QCOMPARE(run({ QStringLiteral("--version") }).text, QStringLiteral("Orvessa 1.0\n"));
 }
 
 void TestCommandLine::dataDirIsCreatedWhenMissing_data()

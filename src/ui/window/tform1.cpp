@@ -297,7 +297,11 @@ void TForm1::showUserGuide()
 
 void TForm1::showAbout()
 {
-    MessageBox::information(this, QStringLiteral("Orvessa 1.0\n東京から神戸まで、歩いた道のりと体の記録"));
+    MessageBox::information(this,
+        QStringLiteral("Orvessa 1.0\n東京から神戸まで、歩いた道のりと体の記録\n\n"
+                       "Copyright © 2026 The Orvessa developers\n"
+                       "このプログラムはフリーソフトウェアです。GNU 一般公衆利用許諾書 (GPL) "
+                       "バージョン 3 以降の条件で再頒布・改変できます。保証は一切ありません。"));
 }
 
 void TForm1::createDatasets()

@@ -151,6 +151,8 @@ void TestWindowBehaviour::menuCommands()
     const auto shown = MessageBox::takeCaptured();
     QCOMPARE(shown.size(), 1);
     QVERIFY(shown.first().text.startsWith(QStringLiteral("Orvessa 1.0")));
+    QVERIFY2(shown.first().text.contains(QStringLiteral("GNU 一般公衆利用許諾書 (GPL) バージョン 3 以降")),
+        qPrintable(shown.first().text));
 
     m_fixture->window->findChild<QAction *>("actQuit")->trigger();
     QTRY_VERIFY(!m_fixture->window->isVisible());
