@@ -38,6 +38,86 @@ QString firstLine(const QString &text)
     return text;
 }
 
+// What a UTF-8 reading of the bytes finds: characters of two to four bytes,
+// runs of bytes that start no character, and where the first such run is.
+struct Utf8Scan
+{
+    qsizetype characters = 0;
+    qsizetype invalid = 0;
+    qsizetype firstInvalid = -1;
+};
+
+Utf8Scan scanUtf8(const QByteArray &bytes)
+{
+    Utf8Scan scan;
+    const auto byteAt = [&bytes](qsizetype i) { return i < bytes.size() ? quint8(bytes.at(i)) : 0; };
+    const auto continuation = [](quint8 b) { return b >= 0x80 && b <= 0xBF; };
+    for (qsizetype i = 0; i < bytes.size();) {
+        const quint8 lead = byteAt(i);
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        }
+        int length = 0;
+        quint8 low = 0x80; // the second byte's range, narrower after some leads
+        quint8 high = 0xBF;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            low = lead == 0xE0 ? 0xA0 : 0x80;
+            high = lead == 0xED ? 0x9F : 0xBF;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            low = lead == 0xF0 ? 0x90 : 0x80;
+            high = lead == 0xF4 ? 0x8F : 0xBF;
+        }
+        int read = 1;
+        while (length > 0 && read < length) {
+            const quint8 next = byteAt(i + read);
+            const bool fits = read == 1 ? next >= low && next <= high : continuation(next);
+            if (!fits)
+                break;
+            ++read;
+        }
+        if (length > 0 && read == length) {
+            ++scan.characters;
+        } else {
+            // A cut character counts once, however many of its bytes are there.
+            ++scan.invalid;
+            if (scan.firstInvalid < 0)
+                scan.firstInvalid = i;
+        }
+        i += read;
+    }
+    return scan;
+}
+
+// The line, counted from 1, of a byte of the file: line ends are the same
+// single bytes in UTF-8 and code page 932.
+int lineOfByte(const QByteArray &bytes, qsizetype at)
+{
+    int line = 1;
+    for (qsizetype i = 0; i < at; ++i) {
+        const char c = bytes.at(i);
+        if (c == '\n' || (c == '\r' && (i + 1 >= bytes.size() || bytes.at(i + 1) != '\n')))
+            ++line;
+    }
+    return line;
+}
+
+// The line of a character of the text, counted from 1.
+int lineOfCharacter(const QString &text, qsizetype at)
+{
+    int line = 1;
+    for (qsizetype i = 0; i < at; ++i) {
+        const QChar c = text.at(i);
+        if (c == u'\n' || (c == u'\r' && (i + 1 >= text.size() || text.at(i + 1) != u'\n')))
+            ++line;
+    }
+    return line;
+}
+
 bool isBlankRecord(const QStringList &fields)
 {
     return std::all_of(fields.begin(), fields.end(), [](const QString &field) { return field.isEmpty(); });
@@ -57,11 +137,10 @@ QString decode(const QByteArray &bytes, CsvTable::Encoding *found)
         report(CsvTable::Encoding::Utf8WithBom);
         return QString::fromUtf8(bytes.mid(Utf8Bom.size()));
     }
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = utf8(bytes);
-    if (!utf8.hasError()) {
+    const Utf8Scan scan = scanUtf8(bytes);
+    if (scan.invalid == 0 || scan.characters >= scan.invalid) {
         report(CsvTable::Encoding::Utf8);
-        return text;
+        return QString::fromUtf8(bytes);
     }
     report(CsvTable::Encoding::CodePage932);
     return CodePage932().decode(bytes);
@@ -92,49 +171,74 @@ QChar separatorOf(const QString &headerLine)
     return u',';
 }
 
-QList<QStringList> records(const QString &text, QChar separator)
+QList<QStringList> records(const QString &text, QChar separator, QList<int> *lines)
 {
     QList<QStringList> result;
     QStringList fields;
     QString field;
-    bool quoted = false;
+    int line = 1;
+    int recordLine = 1;
+    int quoteLine = 0; // the line of the open quote, 0 outside quotes
+    bool closed = false; // the field's closing quote has been read
     bool lineOpen = false; // something of the current line has been read
-    const auto endRecord = [&] {
+    const auto endField = [&] {
         fields.append(field);
         field.clear();
+        closed = false;
+    };
+    const auto endRecord = [&] {
+        endField();
         result.append(fields);
+        if (lines)
+            lines->append(recordLine);
         fields.clear();
         lineOpen = false;
     };
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
-        if (quoted) {
-            if (c != u'"')
+        if (!lineOpen)
+            recordLine = line;
+        if (quoteLine > 0) {
+            if (c != u'"') {
                 field += c;
-            else if (i + 1 < text.size() && text.at(i + 1) == u'"')
+                if (c == u'\n' || (c == u'\r' && (i + 1 >= text.size() || text.at(i + 1) != u'\n')))
+                    ++line;
+            } else if (i + 1 < text.size() && text.at(i + 1) == u'"') {
                 field += text.at(++i);
-            else
-                quoted = false;
+            } else {
+                quoteLine = 0;
+                closed = true;
+            }
             continue;
         }
-        if (c == u'"') {
-            quoted = true;
-            lineOpen = true;
-        } else if (c == separator) {
-            fields.append(field);
-            field.clear();
+        if (c == separator) {
+            endField();
             lineOpen = true;
         } else if (isLineEnd(c)) {
             if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n')
                 ++i;
+            ++line;
             endRecord();
+        } else if (c == u'"') {
+            // Only a whole field is quoted (blanks before it aside); a quote
+            // anywhere else would join lines that were never meant as one value.
+            if (closed || !field.trimmed().isEmpty())
+                throw AppError(quoteInsideFieldError(line));
+            field.clear();
+            quoteLine = line;
+            lineOpen = true;
+        } else if (closed && c == u' ') {
+            // Blanks after the closing quote belong to no value.
+        } else if (closed) {
+            throw AppError(quoteInsideFieldError(line));
         } else {
             field += c;
             lineOpen = true;
         }
     }
-    // A last line without its line end, or a quote never closed: what was
-    // read is the last record.
+    if (quoteLine > 0)
+        throw AppError(unclosedQuoteError(quoteLine));
+    // A last line without its line end: what was read is the last record.
     if (lineOpen)
         endRecord();
     return result;
@@ -144,16 +248,31 @@ CsvTable read(const QByteArray &bytes)
 {
     CsvTable table;
     const QString text = decode(bytes, &table.encoding);
+    // A byte that does not read would become a wrong character in a note,
+    // unseen until much later: the file is refused and the line named.
+    if (table.encoding == CsvTable::Encoding::CodePage932) {
+        // The code page has no U+FFFD of its own, so each one is a bad byte.
+        if (const qsizetype bad = text.indexOf(QChar::ReplacementCharacter); bad >= 0)
+            throw AppError(badByteError(lineOfCharacter(text, bad), table.encoding));
+    } else {
+        const qsizetype bomSize = table.encoding == CsvTable::Encoding::Utf8WithBom ? Utf8Bom.size() : 0;
+        const QByteArray body = bytes.mid(bomSize);
+        if (const Utf8Scan scan = scanUtf8(body); scan.firstInvalid >= 0)
+            throw AppError(badByteError(lineOfByte(body, scan.firstInvalid), table.encoding));
+    }
     const QString header = firstLine(text);
     table.ownExport = header == CsvExport::headerLine();
     table.separator = table.ownExport ? QChar(u',') : separatorOf(header);
-    QList<QStringList> all = records(text, table.separator);
+    QList<int> lines;
+    QList<QStringList> all = records(text, table.separator, &lines);
     if (all.isEmpty() || isBlankRecord(all.constFirst()))
         throw AppError(QStringLiteral("見出しの行がありません"));
     table.header = all.takeFirst();
-    for (QStringList &record : all) {
-        if (!isBlankRecord(record))
-            table.records.append(std::move(record));
+    for (qsizetype i = 0; i < all.size(); ++i) {
+        if (!isBlankRecord(all.at(i))) {
+            table.records.append(std::move(all[i]));
+            table.lines.append(lines.at(i + 1));
+        }
     }
     return table;
 }
@@ -192,6 +311,23 @@ CsvTable readFile(const QString &path)
         throw AppError(
             QStringLiteral("'%1' を読めません: %2").arg(QDir::toNativeSeparators(path), error.message()));
     }
+}
+
+QString unclosedQuoteError(int line)
+{
+    return QStringLiteral("%1 行目で始まる引用符 (\") が閉じられていません").arg(line);
+}
+
+QString quoteInsideFieldError(int line)
+{
+    return QStringLiteral("%1 行目の値の途中に引用符 (\") があります").arg(line);
+}
+
+QString badByteError(int line, CsvTable::Encoding encoding)
+{
+    const QString name
+        = encoding == CsvTable::Encoding::CodePage932 ? QStringLiteral("シフトJIS") : QStringLiteral("UTF-8");
+    return QStringLiteral("%1 行目に %2 の文字として読めないバイトがあります").arg(line).arg(name);
 }
 
 } // namespace CsvImport

@@ -23,6 +23,8 @@ struct CsvTable
     QStringList header;
     // Records without any text (blank lines) are left out.
     QList<QStringList> records;
+    // The line of the file each record starts on, counted from 1.
+    QList<int> lines;
 };
 
 // Reads tables that spreadsheets, phones and the program's own export write:
@@ -30,21 +32,31 @@ struct CsvTable
 // fields in double quotes with doubled quotes and line breaks inside them.
 namespace CsvImport {
 
-// UTF-8 when the bytes start with its byte-order mark or read as UTF-8
-// throughout, else code page 932.
+// UTF-8 when the bytes start with its byte-order mark, or when they hold at
+// least as many UTF-8 characters of several bytes as bytes that UTF-8 cannot
+// read, so that one bad byte does not make a UTF-8 file code page 932; else
+// code page 932. A byte that does not read becomes U+FFFD.
 QString decode(const QByteArray &bytes, CsvTable::Encoding *found = nullptr);
 
 // Comma, semicolon or tab, whichever the header line holds most often outside
 // quotes; a comma when it holds none.
 QChar separatorOf(const QString &headerLine);
 
-// Every record of the text. Lines end in CR LF, LF or CR.
-QList<QStringList> records(const QString &text, QChar separator);
+// Every record of the text, and the line each starts on when lines is given.
+// Lines end in CR LF, LF or CR. A field is quoted as a whole or not at all: a
+// quote inside a field, after its closing quote, or never closed is an
+// AppError naming the line, rather than rows joined into one.
+QList<QStringList> records(const QString &text, QChar separator, QList<int> *lines = nullptr);
 
-// The whole table. A file without a header line is an AppError.
+// The whole table. A file without a header line, with broken quoting or with
+// a byte its encoding cannot read is an AppError naming the line.
 CsvTable read(const QByteArray &bytes);
 // The same from a file; one that cannot be read is an AppError with the
 // system's reason.
 CsvTable readFile(const QString &path);
+
+QString unclosedQuoteError(int line);
+QString quoteInsideFieldError(int line);
+QString badByteError(int line, CsvTable::Encoding encoding);
 
 } // namespace CsvImport

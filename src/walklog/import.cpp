@@ -56,14 +56,66 @@ int dateKeyOf(const QDate &date)
     return DateKeys::dateKey(Values::dateText(date));
 }
 
-// The values a person sees and types; the challenge number and the time of
-// writing are not among them.
+QString optionalText(const std::optional<Decimal> &value)
+{
+    return value ? Values::decimalText(*value) : QString();
+}
+
+// A row's 17 values as texts in the column order; the decimals' texts are
+// exact, so equal texts are equal values.
+QStringList textsOf(const Row &row)
+{
+    return { Values::integerText(row.challenge), Values::dateText(row.date), Values::integerText(row.dateKey),
+        row.weekday, row.yearMonth, Values::integerText(row.steps), Values::integerText(row.target),
+        Values::decimalText(row.rate), Values::integerText(row.stride), Values::decimalText(row.km),
+        Values::decimalText(row.height), optionalText(row.weight), optionalText(row.bmi),
+        optionalText(row.bfp), Values::integerText(row.age), row.diary,
+        row.writtenAt.isValid() ? Values::dateTimeText(row.writtenAt) : QString() };
+}
+
+// The columns whose values differ: those a person sees and types, so the
+// challenge number and the time of writing are not among them.
+QList<int> differingColumns(const Row &stored, const Row &imported)
+{
+    const QStringList before = textsOf(stored);
+    const QStringList after = textsOf(imported);
+    QList<int> columns;
+    for (int column = 0; column < RowColumnCount; ++column) {
+        if (column != Challenge && column != WrittenAt && before.at(column) != after.at(column))
+            columns.append(column);
+    }
+    return columns;
+}
+
 bool sameValues(const Row &a, const Row &b)
 {
-    return a.date == b.date && a.dateKey == b.dateKey && a.weekday == b.weekday && a.yearMonth == b.yearMonth
-        && a.steps == b.steps && a.target == b.target && a.rate == b.rate && a.stride == b.stride
-        && a.km == b.km && a.height == b.height && a.weight == b.weight && a.bmi == b.bmi && a.bfp == b.bfp
-        && a.age == b.age && a.diary == b.diary;
+    return differingColumns(a, b).isEmpty();
+}
+
+QString columnName(int column)
+{
+    static const std::array<const char16_t *, RowColumnCount> Names { u"挑戦回数", u"歩行日",
+        u"歩行日の整数値", u"曜日", u"歩行年月", u"歩数", u"1日の目標歩数", u"目標達成率", u"歩幅",
+        u"歩行距離", u"身長", u"体重", u"BMI", u"体脂肪率", u"年令", u"メモ", u"記録日時" };
+    return QString::fromUtf16(Names[std::size_t(column)]);
+}
+
+// "歩数 8000 → 9000、体重 なし → 65.5、メモ": each differing value as stored
+// and as brought in; a note by its name alone, since it may run over lines.
+QString differenceText(const Row &stored, const Row &imported, const QList<int> &columns)
+{
+    const QStringList before = textsOf(stored);
+    const QStringList after = textsOf(imported);
+    const auto shown = [](const QString &text) { return text.isEmpty() ? QStringLiteral("なし") : text; };
+    QStringList parts;
+    for (const int column : columns) {
+        if (column == Diary)
+            parts.append(columnName(column));
+        else
+            parts.append(QStringLiteral("%1 %2 → %3")
+                             .arg(columnName(column), shown(before.at(column)), shown(after.at(column))));
+    }
+    return parts.join(QStringLiteral("、"));
 }
 
 // A stored row after the day entry's changes to it.
@@ -131,12 +183,23 @@ void settle(Day &day, const QHash<int, StoredDay> &stored, const Import::Context
         return;
     }
     day.stored = found->row;
-    if (Values::integerText(day.stored->challenge) != context.challenge)
+    // Only an earlier challenge is closed; a later one (stored before the
+    // profile moved on) is compared like the current one.
+    bool earlier = Values::integerText(day.stored->challenge) != context.challenge;
+    try {
+        earlier = day.stored->challenge < Values::toInteger(context.challenge);
+    } catch (const AppError &) {
+        // A profile without a number: no stored day belongs to it.
+    }
+    if (earlier) {
         day.state = State::Locked;
-    else if (same(*day.imported, *day.stored))
+    } else if (same(*day.imported, *day.stored)) {
         day.state = State::Same;
-    else
+    } else {
         day.state = State::Differs;
+        day.differing = differingColumns(*day.stored, *day.imported);
+        day.reason = differenceText(*day.stored, *day.imported, day.differing);
+    }
 }
 
 Day errorDay(const QDate &date, const QString &dateText, const QString &reason)
@@ -157,6 +220,61 @@ void sortDays(std::vector<Day> &days)
             return a.date.isValid();
         return a.date.isValid() && a.date < b.date;
     });
+}
+
+// A whole number of the own export from minimum to maximum, else the range
+// error naming the column.
+void checkWhole(qint64 value, const QString &text, const char16_t *what, qint64 minimum, qint64 maximum,
+    const char16_t *unit)
+{
+    if (value < minimum || value > maximum)
+        throw AppError(Values::rangeError(text, QString::fromUtf16(what), Decimal::fromWhole(minimum),
+            Decimal::fromWhole(maximum), QString::fromUtf16(unit)));
+}
+
+// A derived value of the own export against the one the formula gives. A
+// ten-thousandth either way passes: earlier versions rounded through binary
+// floating point and could land one unit off an exact half.
+void checkDerived(Decimal value, Decimal expected, const QString &text, int column)
+{
+    const qint64 off = value.units() - expected.units();
+    if (off < -1 || off > 1)
+        throw AppError(Import::derivedValueError(columnName(column), text, Values::decimalText(expected)));
+}
+
+// The oldest age a day row may give; a birthday before that is a typing error.
+constexpr qint64 MaxAge = 150;
+
+// Every value of an own export's row within what the day entry could have
+// stored, so that nothing the summaries add up can grow beyond the limits of
+// the data: the profile's values as the profile save takes them, the derived
+// ones as the formulas give them, the measurements within their limits.
+void checkOwnRow(const Row &row, const QStringList &texts)
+{
+    checkWhole(
+        row.challenge, texts.at(Challenge), u"挑戦回数", 1, std::numeric_limits<int>::max() - 1, u"回");
+    if (row.steps > Limits::MaxSteps)
+        throw AppError(Formulas::stepsTooLargeError());
+    checkWhole(row.steps, texts.at(Steps), u"歩数", 0, Limits::MaxSteps, u"歩");
+    checkWhole(row.target, texts.at(Target), u"1日の目標歩数", 1, std::numeric_limits<int>::max(), u"歩");
+    checkWhole(row.stride, texts.at(Stride), u"歩幅", 1, std::numeric_limits<int>::max(), u"cm");
+    Formulas::targetKm(row.stride, row.target);
+    checkDerived(row.rate, Formulas::achievementRate(row.steps, row.target), texts.at(Rate), Rate);
+    checkDerived(row.km, Formulas::distanceKm(row.steps, row.stride), texts.at(Km), Km);
+    Limits::height(texts.at(Height));
+    if (row.weight) {
+        Limits::weight(texts.at(Weight));
+        if (!row.bmi)
+            throw AppError(Import::derivedValueError(
+                columnName(Bmi), texts.at(Bmi), Values::decimalText(Formulas::bmi(*row.weight, row.height))));
+        checkDerived(*row.bmi, Formulas::bmi(*row.weight, row.height), texts.at(Bmi), Bmi);
+    } else if (row.bmi) {
+        // A BMI is only ever stored with the weight it comes from.
+        throw AppError(Import::derivedValueError(columnName(Bmi), texts.at(Bmi), QStringLiteral("なし")));
+    }
+    if (row.bfp)
+        Limits::bodyFat(texts.at(Bfp));
+    checkWhole(row.age, texts.at(Age), u"年令", 0, MaxAge, u"才");
 }
 
 // The program's own export: every record is a whole day row.
@@ -185,14 +303,7 @@ std::vector<Day> ownExportDays(const Import::Source &source, const Import::Conte
                 throw AppError(Import::yearMonthError(texts.at(YearMonth)));
             if (row.date > context.now.date())
                 throw AppError(Import::futureDateError());
-            // Within what the day entry takes, so the summaries can hold it.
-            if (row.steps > Limits::MaxSteps)
-                throw AppError(Formulas::stepsTooLargeError());
-            Limits::height(texts.at(Height));
-            if (row.weight)
-                Limits::weight(texts.at(Weight));
-            if (row.bfp)
-                Limits::bodyFat(texts.at(Bfp));
+            checkOwnRow(row, texts);
             day.imported = std::move(row);
             day.state = State::New;
         } catch (const AppError &error) {
@@ -224,16 +335,39 @@ std::vector<Day> ownExportDays(const Import::Source &source, const Import::Conte
     return result;
 }
 
-// A date with "/", "-" or "." between its numbers, one kind throughout; a
-// time after a blank or a "T" is left out. Else the date conversion's error
-// with the file's text.
-QDate readDate(const QString &field)
+// A date written with the year last: day and month first, in an order the
+// user chooses.
+const QRegularExpression &yearLast()
+{
+    static const QRegularExpression Pattern(QStringLiteral("^([0-9]{1,2})([/.-])([0-9]{1,2})\\2([0-9]{4})$"));
+    return Pattern;
+}
+
+// The date's text without blanks around it and without a time after a blank
+// or a "T".
+QString dateOnly(const QString &field)
 {
     QString text = field.trimmed();
     static const QRegularExpression TimeStart(QStringLiteral("[ T]"));
     const qsizetype timeAt = text.indexOf(TimeStart);
     if (timeAt > 0)
         text.truncate(timeAt);
+    return text;
+}
+
+// A date with "/", "-" or "." between its numbers, one kind throughout, the
+// year first or (in the order chosen) last; a time after it is left out.
+// Else the date conversion's error with the file's text.
+QDate readDate(const QString &field, Import::DateOrder order)
+{
+    QString text = dateOnly(field);
+    if (const QRegularExpressionMatch match = yearLast().match(text);
+        match.hasMatch() && order != Import::DateOrder::Unchosen) {
+        const bool dayFirst = order == Import::DateOrder::DayMonthYear;
+        text
+            = QStringLiteral("%1/%2/%3")
+                  .arg(match.captured(4), match.captured(dayFirst ? 3 : 1), match.captured(dayFirst ? 1 : 3));
+    }
     for (const QChar separator : { u'-', u'.' }) {
         if (text.contains(separator) && !text.contains(u'/'))
             text.replace(separator, u'/');
@@ -257,9 +391,13 @@ QString numberText(const QString &field, QChar separator, bool decimal)
     if (separator == u',') {
         if (Grouped.match(text).hasMatch())
             text.remove(u',');
-    } else if (decimal) {
+    } else {
         text.replace(u',', u'.');
     }
+    // Some phones write whole steps with a zero fraction ("5000.0").
+    static const QRegularExpression ZeroFraction(QStringLiteral("^([0-9]+)\\.0+$"));
+    if (const QRegularExpressionMatch match = ZeroFraction.match(text); !decimal && match.hasMatch())
+        text = match.captured(1);
     const auto typable = [decimal](QChar c) { return (c >= u'0' && c <= u'9') || (decimal && c == u'.'); };
     const QString error = decimal ? Values::decimalError(field) : Values::integerError(field);
     if (text.isEmpty() || !std::all_of(text.begin(), text.end(), typable))
@@ -297,15 +435,22 @@ std::vector<Day> tableDays(
     };
     for (const QStringList &record : source.records) {
         const QString dateField = record.value(columns[Field::Date]);
+        // A field too many or too few shifts every value after it.
+        const QString countError = record.size() != source.header.size()
+            ? Import::columnCountError(source.header.size(), record.size())
+            : QString();
         QDate date;
         try {
-            date = readDate(dateField);
+            date = readDate(dateField, columns.dateOrder);
         } catch (const AppError &error) {
-            undated.push_back(errorDay(QDate(), dateField, error.message()));
+            undated.push_back(
+                errorDay(QDate(), dateField, countError.isEmpty() ? error.message() : countError));
             continue;
         }
         Gathered &day = dates[date];
         day.date = date;
+        if (!countError.isEmpty() && day.reason.isEmpty())
+            day.reason = countError;
         try {
             if (const QString steps = fieldOf(record, Field::Steps); !steps.isEmpty()) {
                 day.steps += Values::toInteger(numberText(steps, source.separator, false));
@@ -393,7 +538,7 @@ namespace Import {
 Row rowFromTexts(const QStringList &texts)
 {
     if (texts.size() != RowColumnCount)
-        throw AppError(columnCountError());
+        throw AppError(columnCountError(RowColumnCount, texts.size()));
     Row row;
     row.challenge = Values::toInteger(texts.at(Challenge));
     row.date = Values::toDate(texts.at(Date));
@@ -502,6 +647,39 @@ QString stateText(State state)
     return QString();
 }
 
+bool Day::differsIn(Field field) const
+{
+    switch (field) {
+    case Field::Date:
+        return differing.contains(Date);
+    case Field::Steps:
+        return differing.contains(Steps);
+    case Field::Weight:
+        return differing.contains(Weight);
+    case Field::Bfp:
+        return differing.contains(Bfp);
+    case Field::Diary:
+        return differing.contains(Diary);
+    }
+    return false;
+}
+
+int laterChallenge(const std::vector<Day> &days, const QString &current)
+{
+    int latest = 0;
+    for (const Day &day : days) {
+        if (day.state == State::Same)
+            latest = std::max(latest, day.stored->challenge);
+        else if (day.state == State::New || day.state == State::Differs)
+            latest = std::max(latest, day.imported->challenge);
+    }
+    try {
+        return latest > Values::toInteger(current) ? latest : 0;
+    } catch (const AppError &) {
+        return 0;
+    }
+}
+
 int Preview::count(State state) const
 {
     return int(
@@ -516,6 +694,12 @@ Preview preview(const Source &source, const Columns &columns, const Context &con
     } else if (columns[Field::Date] < 0) {
         result.problem = noDateColumnError();
         return result;
+    } else if (columns.dateOrder == DateOrder::Unchosen
+        && std::any_of(source.records.begin(), source.records.end(), [&columns](const QStringList &record) {
+               return yearLast().match(dateOnly(record.value(columns[Field::Date]))).hasMatch();
+           })) {
+        result.problem = dateOrderError();
+        return result;
     } else {
         result.days = tableDays(source, columns, context);
     }
@@ -528,9 +712,11 @@ QString futureDateError()
     return QStringLiteral("未来の日付です");
 }
 
-QString columnCountError()
+QString columnCountError(qsizetype header, qsizetype record)
 {
-    return QStringLiteral("列の数が見出しと違います");
+    return QStringLiteral("列の数が見出しと違います (見出しは %1 列、この行は %2 列)")
+        .arg(header)
+        .arg(record);
 }
 
 QString dateKeyError(const QString &text)
@@ -561,6 +747,24 @@ QString storedRowError(const QString &reason)
 QString noDateColumnError()
 {
     return QStringLiteral("日付の列を選んでください");
+}
+
+QString dateOrderError()
+{
+    return QStringLiteral("日付が日/月/年か月/日/年か分かりません。日付の順を選んでください");
+}
+
+QString derivedValueError(const QString &what, const QString &text, const QString &expected)
+{
+    return QStringLiteral("%1 '%2' が計算した値 %3 と合いません").arg(what, text, expected);
+}
+
+QString laterChallengeText(const QString &current, int later)
+{
+    return QStringLiteral(
+        "ファイルの日は挑戦 %1 回目まであります。取り込むと挑戦回数を %2 から %1 にします。")
+        .arg(later)
+        .arg(current);
 }
 
 } // namespace Import

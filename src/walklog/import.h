@@ -40,10 +40,20 @@ inline constexpr std::array<Field, 5> Fields { Field::Date, Field::Steps, Field:
     Field::Diary };
 QString fieldName(Field field); // "日付", "歩数", "体重", "体脂肪率", "メモ"
 
-// The header's column of each field, -1 for none.
+// How a date written with the year last is read: "12/02/2026" is the 12th
+// of February day first, the 2nd of December month first. Nothing is guessed.
+enum class DateOrder {
+    Unchosen,
+    DayMonthYear,
+    MonthDayYear,
+};
+
+// The header's column of each field, -1 for none, and the order of dates
+// written with the year last.
 struct Columns
 {
     std::array<int, Fields.size()> index { -1, -1, -1, -1, -1 };
+    DateOrder dateOrder = DateOrder::Unchosen;
     int &operator[](Field field) { return index[std::size_t(field)]; }
     int operator[](Field field) const { return index[std::size_t(field)]; }
 };
@@ -95,9 +105,15 @@ struct Day
     QDate date; // invalid when the file's date did not read
     QString dateText; // the date, or the file's text for it
     State state = State::Error;
-    QString reason; // why the day is an error
+    // Why the day is an error; for a differing day, each value that differs
+    // with the stored one and the one brought in.
+    QString reason;
     std::optional<Row> imported; // the row as it would be stored
     std::optional<Row> stored; // the day's stored row
+    // The columns, in the daily table's order, whose values differ from the
+    // stored day's (the challenge and the time of writing not counted).
+    QList<int> differing;
+    bool differsIn(Field field) const;
 };
 
 struct Preview
@@ -110,7 +126,9 @@ struct Preview
 };
 
 // Every day of the table and its state. A day of the program's own export is
-// its row as it stands; replacing a stored day keeps that day's challenge. A
+// its row as it stands, each value checked against what the day entry could
+// have made; replacing a stored day keeps that day's challenge. A stored day
+// of an earlier challenge than the current one is locked. A
 // day of another table joins its rows (steps added, the last weight and body
 // fat, notes joined) and derives the rest with the day entry's rules and the
 // profile of the context; a weight, body fat or note its rows do not give is
@@ -119,17 +137,27 @@ struct Preview
 // for other tables only.
 Preview preview(const Source &source, const Columns &columns, const Context &context);
 
+// The challenge the profile moves to when these days are stored (or are
+// stored already): the latest of theirs, when it is later than the current
+// one; else 0. Error and locked days are not counted.
+int laterChallenge(const std::vector<Day> &days, const QString &current);
+QString laterChallengeText(const QString &current, int later);
+
 // How several notes of one day are joined.
 inline const QString NoteSeparator = QStringLiteral(" / ");
 
 // The error reasons of a day.
 QString futureDateError(); // a day after today
-QString columnCountError(); // a record of the own export with another number of fields
+// A record with another number of fields than the header.
+QString columnCountError(qsizetype header, qsizetype record);
 QString dateKeyError(const QString &text); // the key does not belong to the date
 QString weekdayError(const QString &text);
 QString yearMonthError(const QString &text);
 QString repeatedDateError(); // a date twice in the own export
 QString storedRowError(const QString &reason); // a stored row that does not read
 QString noDateColumnError(); // no column chosen for the date
+QString dateOrderError(); // dates with the year last and no order chosen
+// A derived value of the own export that the day entry would not have made.
+QString derivedValueError(const QString &what, const QString &text, const QString &expected);
 
 } // namespace Import

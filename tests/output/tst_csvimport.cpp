@@ -38,6 +38,11 @@ private Q_SLOTS:
     void separatorFromTheHeader();
     void splitsRecords_data();
     void splitsRecords();
+    void recordsKnowTheirLines();
+    void brokenQuotingNamesItsLine_data();
+    void brokenQuotingNamesItsLine();
+    void badByteNamesItsLine_data();
+    void badByteNamesItsLine();
     void ownExportReadsBackAsWritten();
     void otherTableKeepsItsHeaderAndSkipsBlankLines();
     void refusals_data();
@@ -58,6 +63,11 @@ void TestCsvImport::decodesByTheBytes_data()
                            << CsvTable::Encoding::Utf8;
     QTest::newRow("code page 932") << CsvExport::encode(QStringLiteral("歩数,ｱ,①,髙"))
                                    << QStringLiteral("歩数,ｱ,①,髙") << CsvTable::Encoding::CodePage932;
+    QTest::newRow("UTF-8 with its last character cut")
+        << QByteArray("\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E\xE3\x81") << QStringLiteral("日本語\uFFFD\uFFFD")
+        << CsvTable::Encoding::Utf8;
+    QTest::newRow("UTF-8 with a stray byte") << QByteArray("\xE6\x97\xA5\xFF\xE6\x9C\xAC")
+                                             << QStringLiteral("日\uFFFD本") << CsvTable::Encoding::Utf8;
     QTest::newRow("code page 932, a byte it lacks")
         << QByteArray("\x82\xa0\xff\x41\x82") << QStringLiteral("あ\uFFFDA\uFFFD")
         << CsvTable::Encoding::CodePage932;
@@ -110,8 +120,9 @@ void TestCsvImport::splitsRecords_data()
         << QChar(u',') << QList<QStringList> { { "one\r\ntwo\nthree", "x" } };
     QTest::newRow("semicolon keeps commas") << "2009-07-26;65,5\n"
                                             << QChar(u';') << QList<QStringList> { { "2009-07-26", "65,5" } };
-    QTest::newRow("quote never closed")
-        << "a,\"b\r\nc" << QChar(u',') << QList<QStringList> { { "a", "b\r\nc" } };
+    QTest::newRow("blanks around a quoted field")
+        << "a, \"b,c\" ,d\n"
+        << QChar(u',') << QList<QStringList> { { "a", "b,c", "d" } };
     QTest::newRow("blank line") << "a\r\n\r\nb\r\n"
                                 << QChar(u',') << QList<QStringList> { { "a" }, { "" }, { "b" } };
 }
@@ -122,6 +133,66 @@ void TestCsvImport::splitsRecords()
     QFETCH(QChar, separator);
     QFETCH(QList<QStringList>, records);
     QCOMPARE(CsvImport::records(text, separator), records);
+}
+
+void TestCsvImport::recordsKnowTheirLines()
+{
+    QList<int> lines;
+    const QList<QStringList> records
+        = CsvImport::records(QStringLiteral("a,b\r\n\"x\r\ny\",1\r\n\r\nc,2"), u',', &lines);
+    QCOMPARE(records.size(), 4);
+    QCOMPARE(lines, (QList<int> { 1, 2, 4, 5 }));
+
+    const CsvTable table = CsvImport::read("Date,Note\n2009-07-26,\"a\nb\"\n\n2009-07-27,c\n");
+    QCOMPARE(table.lines, (QList<int> { 2, 5 }));
+}
+
+void TestCsvImport::brokenQuotingNamesItsLine_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("a quote never closed") << QByteArray("Date,Steps,Note\n2009-07-25,1,\"a\n2009-07-26,2,b\n")
+                                          << "2 行目で始まる引用符 (\") が閉じられていません";
+    QTest::newRow("a quote inside a field")
+        << QByteArray("Date,Steps,Note\n2009-07-25,1,a\"b\n2009-07-26,2,c\n")
+        << "2 行目の値の途中に引用符 (\") があります";
+    QTest::newRow("text after the closing quote") << QByteArray("Date,Steps,Note\n2009-07-25,1,\"a\nb\"c\n")
+                                                  << "3 行目の値の途中に引用符 (\") があります";
+    QTest::newRow("a quote in the header") << QByteArray("Date,\"Steps,Note\n2009-07-25,1,a\n")
+                                           << "1 行目で始まる引用符 (\") が閉じられていません";
+}
+
+void TestCsvImport::brokenQuotingNamesItsLine()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, error);
+    QCOMPARE(errorOf([&] { CsvImport::read(bytes); }), error);
+}
+
+void TestCsvImport::badByteNamesItsLine_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("error");
+    const QByteArray utf8 = QStringLiteral("日付,歩数,メモ\n2009-07-25,1,日本語のメモ\n").toUtf8();
+    QTest::newRow("UTF-8, the last character cut")
+        << utf8 + QStringLiteral("2009-07-26,2,日本語").toUtf8().chopped(1)
+        << "3 行目に UTF-8 の文字として読めないバイトがあります";
+    QTest::newRow("UTF-8, a stray byte") << utf8 + "2009-07-26,2,\xFF\n" + utf8.mid(utf8.indexOf('\n') + 1)
+                                         << "3 行目に UTF-8 の文字として読めないバイトがあります";
+    QTest::newRow("UTF-8 with its mark, a stray byte")
+        << QByteArray("\xEF\xBB\xBF") + utf8 + "\r\n\r\n\xC3"
+        << "5 行目に UTF-8 の文字として読めないバイトがあります";
+    QTest::newRow("code page 932, a byte it lacks")
+        << CsvExport::encode(QStringLiteral("日付,歩数,メモ\r\n2009/07/25,1,雨\r\n"))
+            + "2009/07/26,2,\xFF\r\n"
+        << "3 行目に シフトJIS の文字として読めないバイトがあります";
+}
+
+void TestCsvImport::badByteNamesItsLine()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, error);
+    QCOMPARE(errorOf([&] { CsvImport::read(bytes); }), error);
 }
 
 void TestCsvImport::ownExportReadsBackAsWritten()

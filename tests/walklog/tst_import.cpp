@@ -9,6 +9,7 @@ using Import::State;
 
 Q_DECLARE_METATYPE(Import::State)
 Q_DECLARE_METATYPE(Import::Context)
+Q_DECLARE_METATYPE(Import::DateOrder)
 
 namespace {
 
@@ -56,9 +57,14 @@ Import::Source ownExport(const QList<QStringList> &records)
     return Import::Source { true, u',', OwnHeader.split(u','), records };
 }
 
-// A table with the columns 日付, 歩数, 体重, 体脂肪率, メモ.
-Import::Source table(const QList<QStringList> &records, QChar separator = u',')
+// A table with the columns 日付, 歩数, 体重, 体脂肪率, メモ; the fields a
+// record leaves out are empty.
+Import::Source table(QList<QStringList> records, QChar separator = u',')
 {
+    for (QStringList &record : records) {
+        while (record.size() < 5)
+            record.append(QString());
+    }
     return Import::Source { false, separator, { "日付", "歩数", "体重", "体脂肪率", "メモ" }, records };
 }
 
@@ -97,6 +103,10 @@ private Q_SLOTS:
     void ownExportStates();
     void ownExportErrors_data();
     void ownExportErrors();
+    void ownExportValuesAsTheDayEntryMakesThem_data();
+    void ownExportValuesAsTheDayEntryMakesThem();
+    void differingDayNamesEveryValue();
+    void laterChallengeOfTheDays();
 
     void tableJoinsTheRowsOfADayAndDerivesTheRest();
     void tableDateForms_data();
@@ -109,6 +119,10 @@ private Q_SLOTS:
     void switchesApplyAsWhenTyping();
     void tableErrors_data();
     void tableErrors();
+    void tableRecordOfAnotherFieldCount_data();
+    void tableRecordOfAnotherFieldCount();
+    void dateOrderIsChosenNotGuessed_data();
+    void dateOrderIsChosenNotGuessed();
     void withoutADateColumnThereIsNoPreview();
     void daysInDateOrderUndatedLast();
 };
@@ -158,7 +172,7 @@ void TestImport::rowFromTextsRefused_data()
     QTest::newRow("written") << 16 << "2009/07/26 21:05"
                              << "'2009/07/26 21:05' は日付時刻ではありません";
     QTest::newRow("a field short") << -1 << ""
-                                   << "列の数が見出しと違います";
+                                   << "列の数が見出しと違います (見出しは 17 列、この行は 16 列)";
 }
 
 void TestImport::rowFromTextsRefused()
@@ -242,6 +256,10 @@ void TestImport::ownExportStates_data()
                                 << State::Differs;
     QTest::newRow("stored in an earlier challenge")
         << rowTexts(1, day, 6000) << rowTexts(2, day, 7000) << State::Locked;
+    QTest::newRow("stored in a later challenge, the same")
+        << rowTexts(3, day, 6000) << rowTexts(3, day, 6000) << State::Same;
+    QTest::newRow("stored in a later challenge, other steps")
+        << rowTexts(3, day, 6000) << rowTexts(3, day, 7000) << State::Differs;
 }
 
 void TestImport::ownExportStates()
@@ -300,6 +318,108 @@ void TestImport::ownExportErrors()
     QVERIFY(!day.imported);
 }
 
+void TestImport::ownExportValuesAsTheDayEntryMakesThem_data()
+{
+    // Changes to a day of 6000 steps, 8000 a day, 70 cm, 170 cm and 65.5 kg.
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("reason"); // "" when the row is taken
+    QTest::newRow("distance far beyond the steps")
+        << 9 << "900000000000000"
+        << "歩行距離 '900000000000000' が計算した値 4.2 と合いません";
+    QTest::newRow("distance a ten-thousandth off") << 9 << "4.2001"
+                                                   << "";
+    QTest::newRow("rate of other steps") << 7 << "80"
+                                         << "目標達成率 '80' が計算した値 75 と合いません";
+    QTest::newRow("BMI of another weight") << 12 << "30"
+                                           << "BMI '30' が計算した値 22.6644 と合いません";
+    QTest::newRow("a weight without its BMI") << 12 << ""
+                                              << "BMI '' が計算した値 22.6644 と合いません";
+    QTest::newRow("BMI without a weight") << 11 << ""
+                                          << "BMI '22.6644' が計算した値 なし と合いません";
+    QTest::newRow("no challenge 0") << 0 << "0"
+                                    << "'0' は範囲外です (挑戦回数は 1 から 2147483646 回 まで)";
+    QTest::newRow("negative steps") << 5 << "-1"
+                                    << "'-1' は範囲外です (歩数は 0 から 21474836 歩 まで)";
+    QTest::newRow("a target of 0") << 6 << "0"
+                                   << "'0' は範囲外です (1日の目標歩数は 1 から 2147483647 歩 まで)";
+    QTest::newRow("a negative stride") << 8 << "-70"
+                                       << "'-70' は範囲外です (歩幅は 1 から 2147483647 cm まで)";
+    QTest::newRow("stride × target beyond 32 bits") << 8 << "300000"
+                                                    << "歩幅と1日の目標歩数の積が大きすぎます";
+    QTest::newRow("height beyond the limit") << 10 << "300.5"
+                                             << "'300.5' は範囲外です (身長は 0 から 300 cm まで)";
+    QTest::newRow("body fat beyond the limit") << 13 << "100.1"
+                                               << "'100.1' は範囲外です (体脂肪率は 0 から 100 % まで)";
+    QTest::newRow("an age no one reaches") << 14 << "151"
+                                           << "'151' は範囲外です (年令は 0 から 150 才 まで)";
+}
+
+void TestImport::ownExportValuesAsTheDayEntryMakesThem()
+{
+    QFETCH(int, column);
+    QFETCH(QString, text);
+    QFETCH(QString, reason);
+    QStringList texts = rowTexts(1, QDate(2009, 7, 26), 6000, "65.5");
+    texts[column] = text;
+    const Import::Day &day = only(Import::preview(ownExport({ texts }), {}, context()));
+    QCOMPARE(day.reason, reason);
+    QCOMPARE(day.state, reason.isEmpty() ? State::New : State::Error);
+}
+
+void TestImport::differingDayNamesEveryValue()
+{
+    // The own export: a stride of 65 for the stored 70 changes the distance
+    // alone; the four values shown side by side are not among them.
+    const QDate date(2009, 7, 26);
+    QStringList file = rowTexts(2, date, 6000, "65.5");
+    file[8] = QStringLiteral("65");
+    file[9] = QStringLiteral("3.9");
+    const Import::Day &own
+        = only(Import::preview(ownExport({ file }), {}, context({ rowTexts(2, date, 6000, "65.5") })));
+    QCOMPARE(own.state, State::Differs);
+    QCOMPARE(own.differing, (QList<int> { 8, 9 }));
+    QCOMPARE(own.reason, QStringLiteral("歩幅 70 → 65、歩行距離 4.2 → 3.9"));
+    for (const Field field : Import::Fields)
+        QVERIFY(!own.differsIn(field));
+
+    // Another table: what the file gives and what today's profile changes;
+    // the weight it does not give stays, with its BMI, as in a day entry.
+    const Import::Day &other = only(Import::preview(table({ { "2009/07/26", "7000", "", "", "晴" } }),
+        allColumns(), context({ rowTexts(2, date, 6000, "65.5", "21", "雨") })));
+    QCOMPARE(other.state, State::Differs);
+    QCOMPARE(other.reason,
+        QStringLiteral("歩数 6000 → 7000、1日の目標歩数 8000 → 10000、目標達成率 75 → 70、歩幅 70 → 65、"
+                       "歩行距離 4.2 → 4.55、身長 170 → 170.5、メモ"));
+    QVERIFY(other.differsIn(Field::Steps) && other.differsIn(Field::Diary));
+    QVERIFY(!other.differsIn(Field::Weight) && !other.differsIn(Field::Bfp));
+}
+
+void TestImport::laterChallengeOfTheDays()
+{
+    // The profile is at challenge 2; the file's days reach challenge 4, one of
+    // challenge 3 is stored already.
+    const QList<QStringList> stored { rowTexts(3, QDate(2009, 7, 22), 5000) };
+    const Import::Preview preview = Import::preview(ownExport({
+                                                        rowTexts(1, QDate(2009, 7, 20), 5000),
+                                                        rowTexts(3, QDate(2009, 7, 22), 5000),
+                                                        rowTexts(4, QDate(2009, 7, 24), 5000),
+                                                        rowTexts(9, QDate(2009, 7, 31), 5000),
+                                                    }),
+        {}, context(stored));
+    QCOMPARE(preview.count(State::New), 2);
+    QCOMPARE(preview.count(State::Same), 1);
+    QCOMPARE(preview.count(State::Error), 1); // challenge 9 lies in the future
+    QCOMPARE(Import::laterChallenge(preview.days, QStringLiteral("2")), 4);
+    QCOMPARE(Import::laterChallenge(preview.days, QStringLiteral("4")), 0);
+    // Without the day of challenge 4, the stored day of challenge 3 still counts.
+    std::vector<Import::Day> without = preview.days;
+    without.erase(without.begin() + 2);
+    QCOMPARE(Import::laterChallenge(without, QStringLiteral("2")), 3);
+    QCOMPARE(Import::laterChallengeText(QStringLiteral("2"), 4),
+        QStringLiteral("ファイルの日は挑戦 4 回目まであります。取り込むと挑戦回数を 2 から 4 にします。"));
+}
+
 void TestImport::tableJoinsTheRowsOfADayAndDerivesTheRest()
 {
     const Import::Source source = table({
@@ -341,7 +461,6 @@ void TestImport::tableDateForms_data()
     QTest::newRow("time after a blank") << "2009/07/26 23:59:59" << QDate(2009, 7, 26);
     QTest::newRow("time after a T") << "2009-07-26T08:15:00+09:00" << QDate(2009, 7, 26);
     QTest::newRow("blanks around") << " 2009-07-26 " << QDate(2009, 7, 26);
-    QTest::newRow("day first") << "26/07/2009" << QDate();
     QTest::newRow("separators mixed") << "2009-07/26" << QDate();
     QTest::newRow("no such day") << "2009-02-29" << QDate();
     QTest::newRow("a total line") << "合計" << QDate();
@@ -391,9 +510,18 @@ void TestImport::tableNumberForms_data()
     QTest::newRow("no thousands after semicolons") << QChar(u';') << "12,345"
                                                    << "65"
                                                    << "'12,345' は整数ではありません";
-    QTest::newRow("a point in steps") << QChar(u',') << "8000.0"
-                                      << "65"
-                                      << "'8000.0' は整数ではありません";
+    QTest::newRow("whole steps with a zero fraction") << QChar(u',') << "8000.0"
+                                                      << "65"
+                                                      << "8000|65";
+    QTest::newRow("zero fraction after a decimal comma") << QChar(u';') << "8000,00"
+                                                         << "65"
+                                                         << "8000|65";
+    QTest::newRow("a fraction in steps") << QChar(u',') << "8000.5"
+                                         << "65"
+                                         << "'8000.5' は整数ではありません";
+    QTest::newRow("a point alone") << QChar(u',') << "8000."
+                                   << "65"
+                                   << "'8000.' は整数ではありません";
     QTest::newRow("a sign") << QChar(u',') << "-8000"
                             << "65"
                             << "'-8000' は整数ではありません";
@@ -445,6 +573,8 @@ void TestImport::tableStates_data()
         << rowTexts(2, day, 6000) << QStringList { date, "6000", "", "", "晴" } << State::Differs;
     QTest::newRow("stored in an earlier challenge")
         << rowTexts(1, day, 6000) << QStringList { date, "6000" } << State::Locked;
+    QTest::newRow("stored in a later challenge")
+        << rowTexts(3, day, 6000) << QStringList { date, "6001" } << State::Differs;
 }
 
 void TestImport::tableStates()
@@ -535,6 +665,78 @@ void TestImport::tableErrors()
     QCOMPARE(day.state, State::Error);
     QCOMPARE(day.reason, reason);
     QVERIFY(!day.imported);
+}
+
+void TestImport::tableRecordOfAnotherFieldCount_data()
+{
+    QTest::addColumn<QStringList>("record");
+    QTest::addColumn<QString>("dateText");
+    QTest::addColumn<QString>("reason");
+    // Under Date,Steps,Weight, as an unquoted line splits.
+    QTest::newRow("a field too many") << QStringList { "2009-07-26", "7100", "58", "3" } << "2009/07/26"
+                                      << "列の数が見出しと違います (見出しは 3 列、この行は 4 列)";
+    QTest::newRow("a thousands comma unquoted")
+        << QStringList { "2009-07-26", "1", "000", "58" } << "2009/07/26"
+        << "列の数が見出しと違います (見出しは 3 列、この行は 4 列)";
+    QTest::newRow("a field short") << QStringList { "2009-07-26", "7100" } << "2009/07/26"
+                                   << "列の数が見出しと違います (見出しは 3 列、この行は 2 列)";
+    QTest::newRow("and no date either") << QStringList { "合計", "7100" } << "合計"
+                                        << "列の数が見出しと違います (見出しは 3 列、この行は 2 列)";
+}
+
+void TestImport::tableRecordOfAnotherFieldCount()
+{
+    QFETCH(QStringList, record);
+    QFETCH(QString, dateText);
+    QFETCH(QString, reason);
+    // The good row of the same day cannot make it whole again.
+    const Import::Source source { false, u',', { "Date", "Steps", "Weight" },
+        { { "2009-07-26", "100", "" }, record } };
+    const Import::Preview preview = Import::preview(source, Import::guessColumns(source.header), context());
+    const Import::Day &day = preview.days.back();
+    QCOMPARE(day.state, State::Error);
+    QCOMPARE(day.dateText, dateText);
+    QCOMPARE(day.reason, reason);
+    // A row that keeps its date takes the day with it; one without stands alone.
+    QCOMPARE(preview.count(State::New), day.date.isValid() ? 0 : 1);
+}
+
+void TestImport::dateOrderIsChosenNotGuessed_data()
+{
+    QTest::addColumn<QStringList>("dates");
+    QTest::addColumn<Import::DateOrder>("order");
+    QTest::addColumn<QString>("expected"); // the days' dates or reasons, or the preview's problem
+    const QString ask = QStringLiteral("日付が日/月/年か月/日/年か分かりません。日付の順を選んでください");
+    QTest::newRow("not chosen") << QStringList { "2009/07/20", "12/07/2009" } << Import::DateOrder::Unchosen
+                                << ask;
+    QTest::newRow("not chosen, though no month has a 26th")
+        << QStringList { "26/07/2009" } << Import::DateOrder::Unchosen << ask;
+    QTest::newRow("day first") << QStringList { "12/07/2009", "26-07-2009", "2009/07/20" }
+                               << Import::DateOrder::DayMonthYear << "2009/07/12 2009/07/20 2009/07/26";
+    QTest::newRow("month first") << QStringList { "07/12/2009 08:00", "7.26.2009" }
+                                 << Import::DateOrder::MonthDayYear << "2009/07/12 2009/07/26";
+    QTest::newRow("month first, a day first date")
+        << QStringList { "26/07/2009" } << Import::DateOrder::MonthDayYear
+        << "'26/07/2009' は日付ではありません";
+    QTest::newRow("year first needs no order")
+        << QStringList { "2009/07/20" } << Import::DateOrder::Unchosen << "2009/07/20";
+}
+
+void TestImport::dateOrderIsChosenNotGuessed()
+{
+    QFETCH(QStringList, dates);
+    QFETCH(Import::DateOrder, order);
+    QFETCH(QString, expected);
+    QList<QStringList> records;
+    for (const QString &date : dates)
+        records.append({ date, "5000" });
+    Import::Columns columns = allColumns();
+    columns.dateOrder = order;
+    const Import::Preview preview = Import::preview(table(records), columns, context());
+    QStringList seen;
+    for (const Import::Day &day : preview.days)
+        seen.append(day.state == State::Error ? day.reason : day.dateText);
+    QCOMPARE(preview.problem.isEmpty() ? seen.join(u' ') : preview.problem, expected);
 }
 
 void TestImport::withoutADateColumnThereIsNoPreview()

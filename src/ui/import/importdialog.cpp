@@ -4,6 +4,7 @@
 #include "core/values.h"
 
 #include <QComboBox>
+#include <QFont>
 #include <QHeaderView>
 
 namespace {
@@ -28,17 +29,29 @@ QString optionalText(const std::optional<Decimal> &value)
     return value ? Values::decimalText(*value) : QString();
 }
 
-// The four values a person types for a day, from a whole row.
-void setValues(QTableWidget &table, int row, int first, const std::optional<Import::Row> &values)
+// The four values a person types for a day, from a whole row; a value that
+// differs from the other row's is marked.
+void setValues(
+    QTableWidget &table, int row, int first, const std::optional<Import::Row> &values, const Import::Day &day)
 {
     if (!values)
         return;
     const QString texts[] = { Values::integerText(values->steps), optionalText(values->weight),
         optionalText(values->bfp), values->diary };
+    static constexpr Import::Field Shown[] { Import::Field::Steps, Import::Field::Weight, Import::Field::Bfp,
+        Import::Field::Diary };
     for (int i = 0; i < 4; ++i) {
         auto *item = new QTableWidgetItem(texts[i]);
         if (i < 3)
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        if (day.differsIn(Shown[i])) {
+            QFont font = item->font();
+            font.setBold(true);
+            item->setFont(font);
+            item->setBackground(
+                table.palette().brush(QPalette::Active, QPalette::Highlight).color().lighter(170));
+            item->setToolTip(QStringLiteral("登録済みの値と違います"));
+        }
         table.setItem(row, first + i, item);
     }
 }
@@ -73,7 +86,9 @@ ImportDialog::ImportDialog(Import::Source source, Import::Context context, QWidg
             box->setCurrentIndex(guessed.index[i] + 1);
             connect(box, &QComboBox::currentIndexChanged, this, &ImportDialog::showPreview);
         }
+        connect(ui->cmbImportDateOrder, &QComboBox::currentIndexChanged, this, &ImportDialog::showPreview);
     }
+    ui->lblImportChallenge->hide();
 
     ui->tblImportPreview->verticalHeader()->hide();
     ui->tblImportPreview->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
@@ -99,6 +114,7 @@ void ImportDialog::showPreview()
     const auto boxes = columnBoxes();
     for (std::size_t i = 0; i < boxes.size(); ++i)
         columns.index[i] = boxes[i]->currentIndex() - 1;
+    columns.dateOrder = Import::DateOrder(ui->cmbImportDateOrder->currentIndex());
     m_preview = Import::preview(m_source, columns, m_context);
     fillTable();
     showCounts();
@@ -126,8 +142,8 @@ void ImportDialog::fillTable()
         table.setItem(row, Tick, tick);
         table.setItem(row, DateColumn, new QTableWidgetItem(day.dateText));
         table.setItem(row, StateColumn, new QTableWidgetItem(Import::stateText(day.state)));
-        setValues(table, row, Steps, day.imported);
-        setValues(table, row, StoredSteps, day.stored);
+        setValues(table, row, Steps, day.imported, day);
+        setValues(table, row, StoredSteps, day.stored, day);
         if (!day.reason.isEmpty())
             table.setItem(row, Reason, new QTableWidgetItem(day.reason));
     }
@@ -166,7 +182,22 @@ void ImportDialog::enableApply()
     bool any = false;
     for (int row = 0; row < ui->tblImportPreview->rowCount() && !any; ++row)
         any = ui->tblImportPreview->item(row, Tick)->checkState() == Qt::Checked;
-    ui->btnImportApply->setEnabled(any);
+    // Days already stored in a later challenge only need the profile to follow.
+    const int later = laterChallenge();
+    ui->lblImportChallenge->setVisible(later > 0);
+    ui->lblImportChallenge->setText(
+        later > 0 ? Import::laterChallengeText(m_context.challenge, later) : QString());
+    ui->btnImportApply->setEnabled(any || later > 0);
+}
+
+int ImportDialog::laterChallenge() const
+{
+    std::vector<Import::Day> days = chosenDays();
+    for (const Import::Day &day : m_preview.days) {
+        if (day.state == Import::State::Same)
+            days.push_back(day);
+    }
+    return Import::laterChallenge(days, m_context.challenge);
 }
 
 std::vector<Import::Day> ImportDialog::chosenDays() const

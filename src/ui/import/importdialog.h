@@ -29,6 +29,8 @@ public:
 
     // The ticked days in date order.
     std::vector<Import::Day> chosenDays() const;
+    // The challenge the profile moves to with the ticked days, 0 for none.
+    int laterChallenge() const;
 
 private:
     // The column choice of each field, in the order of Import::Fields.

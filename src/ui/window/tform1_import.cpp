@@ -60,7 +60,10 @@ void TForm1::actImportCsvClick()
     if (dialog.exec() != QDialog::Accepted)
         return;
     const std::vector<Import::Day> days = dialog.chosenDays();
-    if (days.empty())
+    // The days of a later challenge come with their challenge: the profile
+    // follows, or its current challenge would lie before them.
+    const int laterChallenge = dialog.laterChallenge();
+    if (days.empty() && laterChallenge == 0)
         return;
 
     // The backup comes first, so that what the import replaces can be had back.
@@ -91,13 +94,21 @@ void TForm1::actImportCsvClick()
                 tblWalkRecord->post();
             }
             tblWalkRecord->last();
+            if (laterChallenge > 0) {
+                tblBasic->edit();
+                tblBasic->setInteger(Column::cha_count, laterChallenge);
+                tblBasic->post();
+            }
         });
     } catch (...) {
-        // The cursor shows rows the rolled-back writes left in it; read the
-        // table as it is stored again.
+        // The cursors show rows the rolled-back writes left in them; read the
+        // tables as they are stored again.
         tblWalkRecord->cancel();
+        tblBasic->cancel();
         try {
             tblWalkRecord->open();
+            if (laterChallenge > 0)
+                tblBasic->open();
         } catch (const AppError &) {
             // The first error is the one to show.
         }
@@ -106,6 +117,8 @@ void TForm1::actImportCsvClick()
 
     // The selected day may be one of the days brought in.
     daysChanged(Changed::Days);
-    MessageBox::information(
-        this, QStringLiteral("%1 日を追加し、%2 日を置き換えました。").arg(added).arg(replaced));
+    QString done = QStringLiteral("%1 日を追加し、%2 日を置き換えました。").arg(added).arg(replaced);
+    if (laterChallenge > 0)
+        done += QStringLiteral("挑戦回数を %1 にしました。").arg(laterChallenge);
+    MessageBox::information(this, done);
 }

@@ -27,6 +27,8 @@ struct Seen
     QString counts;
     QStringList lines;
     bool applyEnabled = false;
+    QString challenge; // the note on a later challenge, "" when hidden
+    QList<int> marked; // the first line's cells marked as differing
 };
 
 QString line(const QTableWidget &table, int row)
@@ -49,7 +51,14 @@ void see(ImportDialog &dialog, Seen &seen)
     seen.lines.clear();
     for (int row = 0; row < table->rowCount(); ++row)
         seen.lines.append(line(*table, row));
+    seen.marked.clear();
+    for (int column = 0; table->rowCount() > 0 && column < table->columnCount(); ++column) {
+        if (table->item(0, column) && table->item(0, column)->font().bold())
+            seen.marked.append(column);
+    }
     seen.applyEnabled = dialog.findChild<QPushButton *>(QStringLiteral("btnImportApply"))->isEnabled();
+    const auto *challenge = dialog.findChild<QLabel *>(QStringLiteral("lblImportChallenge"));
+    seen.challenge = challenge->isVisibleTo(&dialog) ? challenge->text() : QString();
 }
 
 // The line of a day that is an error: nothing to tick, no values.
@@ -81,10 +90,19 @@ Seen importFile(
     return seen;
 }
 
+// Applies the preview; one that cannot be applied is closed, so that the
+// test fails on what it checks rather than waiting for the dialog.
 void applyAsShown(ImportDialog &dialog)
 {
-    click(dialog, QStringLiteral("btnImportApply"));
+    if (dialog.findChild<QPushButton *>(QStringLiteral("btnImportApply"))->isEnabled())
+        click(dialog, QStringLiteral("btnImportApply"));
+    else
+        dialog.reject();
 }
+
+// The fixture's days as the day entry makes them: the BMI of 65.5 kg at
+// 170.5 cm.
+const QString EnteredBmi = QStringLiteral("update \"velmoro:zkrecord\" set bmi=225316 where bmi is not null");
 
 QString writeFile(WindowFixture &fixture, const QString &name, const QByteArray &bytes)
 {
@@ -132,6 +150,10 @@ class TestImportWindow : public QObject
 private Q_SLOTS:
     void menuCommandBeforeQuit();
     void ownExportRoundTrip();
+    void daysOfALaterChallengeStoredAlreadyMoveTheProfile();
+    void derivedValueBeyondTheDayEntryIsAnError();
+    void dayFirstDatesAfterTheOrderIsChosen();
+    void brokenQuotingRefusesTheFile();
     void phoneExportWithByteOrderMarkAndTimes();
     void semicolonsWithDecimalCommaAndChosenColumns();
     void everyErrorReasonIsShownAndSkipped();
@@ -179,9 +201,11 @@ void TestImportWindow::ownExportRoundTrip()
                        "char(10) || '改行', rcd_weight=NULL, bmi=NULL, bfp=NULL where rcd_dateInt=20090718"));
     source.execute(QStringLiteral("update \"velmoro:zkrecord\" set bfp=NULL, diary='全角　空白' "
                                   "where rcd_dateInt=20090719"));
-    source.execute(
-        QStringLiteral("update \"velmoro:zkrecord\" set cha_count=2, rcd_footstep=12345, diary='', "
-                       "rcd_date_time='2009-07-21T00:00:00.000' where rcd_dateInt>=20090721"));
+    source.execute(QStringLiteral(
+        "update \"velmoro:zkrecord\" set cha_count=2, rcd_footstep=12345, footstep_rate=1234500, "
+        "rcd_km=80242, diary='', rcd_date_time='2009-07-21T00:00:00.000' "
+        "where rcd_dateInt>=20090721"));
+    source.execute(EnteredBmi);
     QVERIFY(source.openShown());
     const QByteArray exported = exportHistory(source, QStringLiteral("history.txt"));
     QVERIFY(exported.startsWith(CsvExport::encode(CsvExport::headerLine())));
@@ -194,18 +218,114 @@ void TestImportWindow::ownExportRoundTrip()
     QVERIFY(seen.shown);
     QCOMPARE(seen.counts, QStringLiteral("新規 5　同一 0　相違 0　ロック 0　エラー 0"));
     QCOMPARE(seen.lines.first(), QStringLiteral("x|2009/07/18|新規|8000|||カンマ, \"引用\" と\r\n改行|||||"));
+    // The new database's profile is at challenge 1; the file's days reach 2.
+    QCOMPARE(seen.challenge,
+        QStringLiteral("ファイルの日は挑戦 2 回目まであります。取り込むと挑戦回数を 1 から 2 にします。"));
     QCOMPARE(FileDialog::lastFilter(), QStringLiteral("CSVファイル (*.csv *.txt)"));
-    QCOMPARE(shownTexts(MessageBox::takeCaptured()), QStringList { "5 日を追加し、0 日を置き換えました。" });
+    QCOMPARE(shownTexts(MessageBox::takeCaptured()),
+        QStringList { "5 日を追加し、0 日を置き換えました。挑戦回数を 2 にしました。" });
     QCOMPARE(dayRows(target), dayRows(source));
     QCOMPARE(historyRows(target), 5);
+    QCOMPARE(target.text(QStringLiteral("dbeChacount")), QStringLiteral("2"));
 
     QCOMPARE(exportHistory(target, QStringLiteral("again.txt")), exported);
 
     // The same file again: every day is already there; the days of challenge
-    // 2 are not the profile's challenge, so the window would not change them.
+    // 1 lie before the profile's challenge, so the window would not change them.
     const Seen again = importFile(target, path, [](ImportDialog &dialog) { dialog.reject(); });
-    QCOMPARE(again.counts, QStringLiteral("新規 0　同一 3　相違 0　ロック 2　エラー 0"));
+    QCOMPARE(again.counts, QStringLiteral("新規 0　同一 2　相違 0　ロック 3　エラー 0"));
+    QVERIFY(again.challenge.isEmpty());
     QVERIFY(!again.applyEnabled);
+}
+
+void TestImportWindow::daysOfALaterChallengeStoredAlreadyMoveTheProfile()
+{
+    // Days of challenge 2 stored while the profile stayed at 1: nothing is
+    // locked, and applying moves the profile on with no day to write.
+    WindowFixture fixture;
+    fixture.writeProfile();
+    fixture.writeDay(QDate(2009, 7, 20));
+    fixture.execute(QStringLiteral("update \"velmoro:zkrecord\" set cha_count=2, rcd_youbi='月'"));
+    fixture.execute(EnteredBmi);
+    QVERIFY(fixture.openShown());
+    const QByteArray exported = exportHistory(fixture, QStringLiteral("history.txt"));
+    const QString path = writeFile(fixture, QStringLiteral("again.txt"), exported);
+
+    const Seen seen = importFile(fixture, path, applyAsShown);
+
+    QCOMPARE(seen.counts, QStringLiteral("新規 0　同一 1　相違 0　ロック 0　エラー 0"));
+    QVERIFY(seen.applyEnabled);
+    QVERIFY(!seen.challenge.isEmpty());
+    QCOMPARE(shownTexts(MessageBox::takeCaptured()),
+        QStringList { "0 日を追加し、0 日を置き換えました。挑戦回数を 2 にしました。" });
+    QCOMPARE(fixture.text(QStringLiteral("dbeChacount")), QStringLiteral("2"));
+}
+
+void TestImportWindow::derivedValueBeyondTheDayEntryIsAnError()
+{
+    WindowFixture source;
+    source.writeProfile();
+    source.writeDay(QDate(2009, 7, 20));
+    source.execute(QStringLiteral("update \"velmoro:zkrecord\" set rcd_youbi='月'"));
+    source.execute(EnteredBmi);
+    QVERIFY(source.openShown());
+    QByteArray exported = exportHistory(source, QStringLiteral("history.txt"));
+    QVERIFY(exported.contains(",5.2,"));
+    exported.replace(",5.2,", ",900000000000000,");
+
+    WindowFixture target;
+    target.writeProfile();
+    QVERIFY(target.openShown());
+    const QString path = writeFile(target, QStringLiteral("changed.txt"), exported);
+    const Seen seen = importFile(target, path, [](ImportDialog &dialog) { dialog.reject(); });
+
+    QCOMPARE(seen.counts, QStringLiteral("新規 0　同一 0　相違 0　ロック 0　エラー 1"));
+    QCOMPARE(seen.lines,
+        QStringList { errorLine("2009/07/20", "歩行距離 '900000000000000' が計算した値 5.2 と合いません") });
+}
+
+void TestImportWindow::dayFirstDatesAfterTheOrderIsChosen()
+{
+    WindowFixture fixture;
+    fixture.writeProfile();
+    QVERIFY(fixture.openShown());
+    // Steps as some phones write them, with a zero fraction.
+    const QString path = writeFile(fixture, QStringLiteral("steps.csv"), "Date,Steps\n12/07/2009,5000.0\n");
+
+    Seen before;
+    Seen after;
+    importFile(fixture, path, [&](ImportDialog &dialog) {
+        see(dialog, before);
+        dialog.findChild<QComboBox *>(QStringLiteral("cmbImportDateOrder"))->setCurrentIndex(1);
+        see(dialog, after);
+        applyAsShown(dialog);
+    });
+
+    QCOMPARE(
+        before.counts, QStringLiteral("日付が日/月/年か月/日/年か分かりません。日付の順を選んでください"));
+    QVERIFY(!before.applyEnabled);
+    QCOMPARE(after.lines, QStringList { "x|2009/07/12|新規|5000||||||||" });
+    QCOMPARE(shownTexts(MessageBox::takeCaptured()), QStringList { "1 日を追加し、0 日を置き換えました。" });
+    QCOMPARE(Walk::days(fixture, 20090712).first().value("rcd_footstep"), QStringLiteral("5000"));
+}
+
+void TestImportWindow::brokenQuotingRefusesTheFile()
+{
+    WindowFixture fixture;
+    fixture.writeProfile();
+    QVERIFY(fixture.openShown());
+    const QString path = writeFile(fixture, QStringLiteral("notes.csv"),
+        "Date,Steps,Note\n2009-07-20,5000,\"rain\n2009-07-21,5000,sun\n2009-07-22,5000,sun\n");
+
+    FileDialog::setNextFileName(path);
+    fixture.window->findChild<QAction *>(QStringLiteral("actImportCsv"))->trigger();
+
+    const QList<MessageBox::Shown> shown = MessageBox::takeCaptured();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.first().text,
+        QStringLiteral("'%1' を読めません: 2 行目で始まる引用符 (\") が閉じられていません.")
+            .arg(QDir::toNativeSeparators(path)));
+    QVERIFY(Walk::rows(fixture, Schema::DailyTable).isEmpty());
 }
 
 void TestImportWindow::phoneExportWithByteOrderMarkAndTimes()
@@ -303,17 +423,19 @@ void TestImportWindow::everyErrorReasonIsShownAndSkipped()
                        "2009/02/30,5000,65\r\n"
                        "2009/07/21,abc,65\r\n"
                        "2009/07/22,30000000,65\r\n"
+                       "2009/07/23,7100,58,3\r\n"
                        "2009/07/27,5000,65\r\n")
             .toUtf8());
 
     const Seen seen = importFile(fixture, path, applyAsShown);
 
-    QCOMPARE(seen.counts, QStringLiteral("新規 1　同一 0　相違 0　ロック 0　エラー 4"));
+    QCOMPARE(seen.counts, QStringLiteral("新規 1　同一 0　相違 0　ロック 0　エラー 5"));
     QCOMPARE(seen.lines,
         (QStringList {
             "x|2009/07/20|新規|5000|65|||||||",
             errorLine("2009/07/21", "'abc' は整数ではありません"),
             errorLine("2009/07/22", "歩数が大きすぎます"),
+            errorLine("2009/07/23", "列の数が見出しと違います (見出しは 3 列、この行は 4 列)"),
             errorLine("2009/07/27", "未来の日付です"),
             errorLine("2009/02/30", "'2009/02/30' は日付ではありません"),
         }));
@@ -373,9 +495,11 @@ void TestImportWindow::conflictKeptAndReplaced()
 
     QCOMPARE(seen.counts, QStringLiteral("新規 0　同一 0　相違 2　ロック 0　エラー 0"));
     QCOMPARE(seen.lines.first(),
-        QStringLiteral("o|2009/07/20|相違|9000|65.5|21.3|雨の中を歩いた|8000|65.5|21.3|雨の中を歩いた|"));
+        QStringLiteral("o|2009/07/20|相違|9000|65.5|21.3|雨の中を歩いた|8000|65.5|21.3|雨の中を歩いた|"
+                       "歩数 8000 → 9000、目標達成率 80 → 90、歩行距離 5.2 → 5.85"));
     QVERIFY(!seen.applyEnabled);
     QVERIFY(ticked.lines.at(0).startsWith(u'x') && ticked.lines.at(1).startsWith(u'x'));
+    QCOMPARE(seen.marked, (QList<int> { 3, 7 }));
     QVERIFY(ticked.applyEnabled);
     QCOMPARE(shownTexts(MessageBox::takeCaptured()), QStringList { "0 日を追加し、1 日を置き換えました。" });
 
