@@ -64,6 +64,7 @@ void TForm1::btnWalkRecordClick()
 {
     // A new day the window has not taken yet is taken before a box is read.
     followDateChange();
+
     DayEntry::Texts texts;
     texts.steps = ui->edtRFootstep->text();
     texts.weight = ui->edtRWeight->text();
@@ -109,6 +110,7 @@ void TForm1::btnWalkRecordClick()
         tblWalkRecord->cancel();
         throw;
     }
+    // Recorded, the inputs hold nothing typed any more.
     m_inputsAsFilled = dailyInputTexts();
 
     // The update statements changed the day behind the daily table's back,
