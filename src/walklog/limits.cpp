@@ -13,6 +13,20 @@ Decimal within(const QString &text, const Limits::Range &range)
 // A long list would not fit a message box; the first days say where to look.
 constexpr qsizetype MaxListedDays = 10;
 
+// Each value beyond its range as its name, value and unit.
+QStringList outOfRange(std::initializer_list<std::pair<std::optional<Decimal>, Limits::Range>> values)
+{
+    QStringList named;
+    for (const auto &[value, range] : values) {
+        if (value && !range.contains(*value)) {
+            named.append(QStringLiteral("%1 %2 %3")
+                             .arg(QString::fromUtf16(range.what), Values::decimalText(*value),
+                                 QString::fromUtf16(range.unit)));
+        }
+    }
+    return named;
+}
+
 } // namespace
 
 namespace Limits {
@@ -32,35 +46,42 @@ Decimal height(const QString &text)
     return within(text, Height);
 }
 
-QString storedOutOfRangeMessage(const QList<StoredDay> &days)
+QString storedOutOfRangeMessage(const QList<StoredDay> &days, const StoredProfile &profile)
 {
+    QStringList parts;
+    const QStringList profileValues
+        = outOfRange({ std::pair { profile.height, Height }, std::pair { profile.weight, Weight } });
+    if (!profileValues.isEmpty()) {
+        parts.append(
+            QStringLiteral(
+                "プロフィールに範囲外の値があります。「修正」を押して正しい値で登録し直してください。\n"
+                "プロフィール: ")
+            + profileValues.join(QStringLiteral("、")));
+    }
+
     QStringList lines;
     qsizetype found = 0;
     for (const StoredDay &day : days) {
         QStringList values;
         if (day.steps && (*day.steps < -MaxSteps || *day.steps > MaxSteps))
             values.append(QStringLiteral("歩数 %1").arg(Values::integerText(*day.steps)));
-        for (const auto &[value, range] : { std::pair { day.height, Height },
-                 std::pair { day.weight, Weight }, std::pair { day.bodyFat, BodyFat } }) {
-            if (value && !range.contains(*value)) {
-                values.append(QStringLiteral("%1 %2 %3")
-                                  .arg(QString::fromUtf16(range.what), Values::decimalText(*value),
-                                      QString::fromUtf16(range.unit)));
-            }
-        }
+        values.append(outOfRange({ std::pair { day.height, Height }, std::pair { day.weight, Weight },
+            std::pair { day.bodyFat, BodyFat } }));
         if (values.isEmpty())
             continue;
         if (++found <= MaxListedDays)
             lines.append(
                 Values::dateText(day.date) + QStringLiteral(": ") + values.join(QStringLiteral("、")));
     }
-    if (found == 0)
-        return QString();
     if (found > MaxListedDays)
         lines.append(QStringLiteral("ほか %1 日").arg(found - MaxListedDays));
-    return QStringLiteral("次の日の記録に範囲外の値があります。その日を選んで正しい値で登録し直してください。"
-                          "ほかの記録はそのまま表示します。\n")
-        + lines.join(u'\n');
+    if (found > 0) {
+        parts.append(QStringLiteral(
+                         "次の日の記録に範囲外の値があります。その日を選んで正しい値で登録し直してください。"
+                         "ほかの記録はそのまま表示します。\n")
+            + lines.join(u'\n'));
+    }
+    return parts.join(u'\n');
 }
 
 } // namespace Limits

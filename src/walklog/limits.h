@@ -48,9 +48,16 @@ struct StoredDay
     std::optional<Decimal> bodyFat;
 };
 
-// What start-up tells about stored days whose values lie beyond the limits
-// (written by an older version or another program): which day and which
-// value, for each such day in the order given. "" when every day is within.
-QString storedOutOfRangeMessage(const QList<StoredDay> &days);
+// The profile's stored height and weight.
+struct StoredProfile
+{
+    std::optional<Decimal> height;
+    std::optional<Decimal> weight;
+};
+
+// What start-up tells about stored values beyond the limits (written by an
+// older version or another program): the profile's, then which day and which
+// value, for each such day in the order given. "" when everything is within.
+QString storedOutOfRangeMessage(const QList<StoredDay> &days, const StoredProfile &profile = {});
 
 } // namespace Limits

@@ -19,6 +19,8 @@ private Q_SLOTS:
     void storedOutOfRange_data();
     void storedOutOfRange();
     void longListIsCut();
+    void profileOutOfRange_data();
+    void profileOutOfRange();
 };
 
 void TestLimits::conversions_data()
@@ -109,6 +111,40 @@ void TestLimits::longListIsCut()
     QCOMPARE(lines.size(), 1 + 10 + 1);
     QCOMPARE(lines.at(10), QStringLiteral("2009/07/10: 体脂肪率 101 %"));
     QCOMPARE(lines.last(), QStringLiteral("ほか 2 日"));
+}
+
+void TestLimits::profileOutOfRange_data()
+{
+    QTest::addColumn<Limits::StoredProfile>("profile");
+    QTest::addColumn<QList<Limits::StoredDay>>("days");
+    QTest::addColumn<QString>("message");
+
+    const auto units = [](qint64 units) { return Decimal::fromUnits(units); };
+    const QString header = QStringLiteral(
+        "プロフィールに範囲外の値があります。「修正」を押して正しい値で登録し直してください。\n");
+    QTest::newRow("at the limits") << Limits::StoredProfile { Decimal::fromWhole(300),
+        Decimal::fromWhole(1000) } << QList<Limits::StoredDay> {}
+                                   << QString();
+    QTest::newRow("no profile row") << Limits::StoredProfile {} << QList<Limits::StoredDay> {} << QString();
+    QTest::newRow("height and weight")
+        << Limits::StoredProfile { units(3000001), units(-1) } << QList<Limits::StoredDay> {}
+        << header + QStringLiteral("プロフィール: 身長 300.0001 cm、体重 -0.0001 kg");
+    QTest::newRow("the profile before the days")
+        << Limits::StoredProfile { {}, Decimal::fromWhole(1200) }
+        << QList { Limits::StoredDay { QDate(2009, 7, 20), {}, {}, {}, Decimal::fromWhole(101) } }
+        << header
+            + QStringLiteral(
+                "プロフィール: 体重 1200 kg\n"
+                "次の日の記録に範囲外の値があります。その日を選んで正しい値で登録し直してください。"
+                "ほかの記録はそのまま表示します。\n2009/07/20: 体脂肪率 101 %");
+}
+
+void TestLimits::profileOutOfRange()
+{
+    QFETCH(Limits::StoredProfile, profile);
+    QFETCH(QList<Limits::StoredDay>, days);
+    QFETCH(QString, message);
+    QCOMPARE(Limits::storedOutOfRangeMessage(days, profile), message);
 }
 
 QTEST_GUILESS_MAIN(TestLimits)

@@ -1,8 +1,13 @@
 #include "ui/widgets/dbedit.h"
 
+#include <limits>
+
 DbEdit::DbEdit(QWidget *parent)
     : QLineEdit(parent)
 {
+    // A stored text shows whole, however long another program made it: an
+    // edit box would cut it at 32,767 characters.
+    setMaxLength(std::numeric_limits<int>::max());
 }
 
 void DbEdit::bind(Dataset *dataset, const QString &field)

@@ -82,6 +82,7 @@ TForm1::TForm1(QString dataFolder, const Clock &clock, QWidget *parent)
     applyLook();
     connectHandlers();
     installKeyFilters();
+    watchDate();
     runHandler(&TForm1::FormCreate, Needs::Nothing);
 }
 

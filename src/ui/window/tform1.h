@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QHash>
 #include <QWidget>
 
@@ -42,6 +43,10 @@ public:
     // rewritten.
     QString backupBeforeRewrite(Backups::Reason reason, const QStringList &spared = {});
 
+protected:
+    // Activating the window reads the date again (see followDateChange).
+    void changeEvent(QEvent *event) override;
+
 private:
     // Start-up: opens the store and fills the window for today.
     void FormCreate();
@@ -49,6 +54,9 @@ private:
     // and the offer of the newest one when the start finds the database
     // damaged.
     bool backUpAtStart(); // true when there is a backup of today
+    // The day's backup and the indexes, at its first start or when the date
+    // changes while the window is open.
+    void backUpForTheDay();
     void addMissingIndexes();
     void backupNow();
     void restoreFromBackup();
@@ -79,6 +87,17 @@ private:
     // Date selection and the entry-state rules.
     void MonthCalendar1Click();
     void applyEntryState();
+    // The date's texts, its stored values in the inputs and its entry state.
+    void selectDay(const QDate &date);
+    // A new day while the window is open (past midnight, or woken from
+    // sleep): the day's backup; the selection follows today unless a date
+    // was picked or values were typed, and then the next entry asks first.
+    void watchDate();
+    void followDateChange();
+    // true when the entry may go to the date shown: no new day came under
+    // it, or the user said so.
+    bool confirmShownDate();
+    QStringList dailyInputTexts() const;
     // The progress of the current challenge.
     void runProgress(bool exactGoalAdjustment);
     // walking log
@@ -178,6 +197,15 @@ private:
     std::unique_ptr<QSettings> m_settings;
     // The line charts by the names of their views.
     QHash<QString, LineChart *> m_charts;
+
+    // The day the window last took as today; whether the selection is still
+    // today as the start chose it; whether the date changed under a selection
+    // that stayed; the daily inputs as last filled or recorded, so that any
+    // other texts were typed.
+    QDate m_today;
+    bool m_selectionIsToday = false;
+    bool m_askBeforeRecording = false;
+    QStringList m_inputsAsFilled;
 
     // The datasets, named as the store names them.
     Table *tblRailroad = nullptr;

@@ -62,6 +62,9 @@ int rowOfDateKey(const Dataset &daily, int dateKey)
 
 void TForm1::btnWalkRecordClick()
 {
+    // A new day the window has not taken yet is taken before a box is read.
+    followDateChange();
+
     DayEntry::Texts texts;
     texts.steps = ui->edtRFootstep->text();
     texts.weight = ui->edtRWeight->text();
@@ -87,6 +90,8 @@ void TForm1::btnWalkRecordClick()
     }
     // Every value is converted and derived before anything is written.
     const DayEntry::Plan plan = DayEntry::plan(texts, m_clock.now());
+    if (!confirmShownDate())
+        return;
 
     // One entry is one transaction: the new row, or all of its changes, or
     // nothing at all. When nothing is stored, the daily table holds no more
@@ -101,6 +106,8 @@ void TForm1::btnWalkRecordClick()
         // Moving to the last row stores a new row; after changes it only moves.
         tblWalkRecord->last();
     });
+    // Recorded, the inputs hold nothing typed any more.
+    m_inputsAsFilled = dailyInputTexts();
 
     // The update statements changed the day behind the daily table's back,
     // and the history shows the table's rows: the table reads the day again.

@@ -1,18 +1,34 @@
-// Date selection and the rules that open or lock the daily inputs.
+// Date selection, the date followed while the window stays open, and the
+// rules that open or lock the daily inputs.
 #include "ui/window/tform1.h"
 #include "ui_tform1.h"
 
+#include "core/clock.h"
 #include "core/values.h"
 #include "store/query.h"
+#include "ui/widgets/messagebox.h"
 #include "walklog/datekeys.h"
 #include "walklog/entrystate.h"
 
 #include <QApplication>
+#include <QTimer>
 
 void TForm1::MonthCalendar1Click()
 {
-    ui->edtInputdate->setText(Values::dateText(ui->MonthCalendar1->selectedDate()));
-    ui->edtInputYoubi->setText(Values::weekdayText(ui->MonthCalendar1->selectedDate()));
+    // A new day not yet taken is taken first, so that a date picked after it
+    // is not asked about; the pick stands.
+    const QDate picked = ui->MonthCalendar1->selectedDate();
+    followDateChange();
+    ui->MonthCalendar1->setSelectedDate(picked);
+    selectDay(picked);
+    m_selectionIsToday = false;
+    m_askBeforeRecording = false;
+}
+
+void TForm1::selectDay(const QDate &date)
+{
+    ui->edtInputdate->setText(Values::dateText(date));
+    ui->edtInputYoubi->setText(Values::weekdayText(date));
     showAge();
     showDateKeys();
     reopenInputDate();
@@ -21,6 +37,67 @@ void TForm1::MonthCalendar1Click()
     ui->edtStepRate->setText(ui->dbeStepRate->text());
 
     applyEntryState();
+}
+
+void TForm1::watchDate()
+{
+    // Neither a timer set for midnight nor one running on through sleep sees
+    // every change of the date, so the date is read again now and then and
+    // whenever the window is activated. Never while a dialog waits: the step
+    // that opened it still reads the selection.
+    auto *watch = new QTimer(this);
+    watch->setObjectName(QStringLiteral("tmrDateWatch"));
+    watch->setInterval(std::chrono::seconds(30));
+    connect(watch, &QTimer::timeout, this, [this] {
+        if (m_store && !QApplication::activeModalWidget())
+            runHandler(&TForm1::followDateChange);
+    });
+    watch->start();
+}
+
+void TForm1::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && m_store && !QApplication::activeModalWidget())
+        runHandler(&TForm1::followDateChange);
+}
+
+void TForm1::followDateChange()
+{
+    const QDate today = m_clock.now().date();
+    if (!m_today.isValid() || today == m_today)
+        return;
+    m_today = today;
+    backUpForTheDay();
+    if (m_selectionIsToday && dailyInputTexts() == m_inputsAsFilled) {
+        // As a start on the new day would show it.
+        selectDay(today);
+        ui->MonthCalendar1->setSelectedDate(today);
+    } else {
+        // The date shown was picked or has values typed for it: it stays, and
+        // the user says whether an entry still belongs to it.
+        m_selectionIsToday = false;
+        m_askBeforeRecording = true;
+    }
+    // The journey's forecast counts from today.
+    followJourney();
+}
+
+bool TForm1::confirmShownDate()
+{
+    if (!m_askBeforeRecording)
+        return true;
+    if (!MessageBox::question(this,
+            QStringLiteral("日付が変わりました。表示している %1 の記録として登録しますか?")
+                .arg(ui->edtInputdate->text())))
+        return false;
+    m_askBeforeRecording = false;
+    return true;
+}
+
+QStringList TForm1::dailyInputTexts() const
+{
+    return { ui->edtRFootstep->text(), ui->edtRWeight->text(), ui->edtRBFP->text(), ui->edtRDiary->text() };
 }
 
 void TForm1::applyEntryState()
@@ -66,6 +143,7 @@ void TForm1::copyStoredDayToInputs()
     ui->edtRWeight->setText(ui->dbeRWeight->text());
     ui->edtRBFP->setText(ui->dbeBFP->text());
     ui->edtRDiary->setText(ui->dbeDiary->text());
+    m_inputsAsFilled = dailyInputTexts();
 }
 
 void TForm1::reopenInputDate()

@@ -54,13 +54,18 @@ void TForm1::FormCreate()
     bindBoxes();
     bindViews();
 
+    backUpForTheDay();
+
+    showStoredData();
+}
+
+void TForm1::backUpForTheDay()
+{
     // The day's first start keeps a copy of the database as it was; a store
     // that takes no writes needs none. A file made before the order indexes
     // gets them once there is a copy of today to go back to.
     if (m_store->writeRefusal().isEmpty() && backUpAtStart())
         addMissingIndexes();
-
-    showStoredData();
 }
 
 void TForm1::showStoredData()
@@ -84,6 +89,10 @@ void TForm1::showStoredData()
     // 5. Today and its weekday, each from its own reading of the clock.
     ui->edtInputdate->setText(Values::dateText(m_clock.now().date()));
     ui->edtInputYoubi->setText(Values::weekdayText(m_clock.now().date()));
+    // The selection follows the date until one is picked or values are typed.
+    m_today = Values::toDate(ui->edtInputdate->text());
+    m_selectionIsToday = true;
+    m_askBeforeRecording = false;
 
     // 6. The age today.
     showAge();
@@ -154,7 +163,14 @@ void TForm1::reportStoredOutOfRange()
     }
     std::sort(stored.begin(), stored.end(),
         [](const Limits::StoredDay &a, const Limits::StoredDay &b) { return a.date < b.date; });
-    const QString message = Limits::storedOutOfRangeMessage(stored);
+    // The profile's height goes into every day's entry: it and the weight are
+    // named like a day's values, before them.
+    Limits::StoredProfile profile;
+    if (tblBasic->rowCount() > 0) {
+        profile.height = tblBasic->decimal(0, tblBasic->requireColumn(Column::bsc_heigh));
+        profile.weight = tblBasic->decimal(0, tblBasic->requireColumn(Column::bsc_weight));
+    }
+    const QString message = Limits::storedOutOfRangeMessage(stored, profile);
     if (!message.isEmpty())
         MessageBox::warning(this, message);
 }

@@ -4,6 +4,8 @@
 // version or another program) is named at start-up without stopping it.
 #include "walklogsteps.h"
 
+#include <QSqlQuery>
+
 namespace {
 
 const QDate Today(2009, 7, 26);
@@ -44,6 +46,8 @@ private Q_SLOTS:
     void refused_data();
     void refused();
     void storedOutOfRangeAtStartup();
+    void storedProfileOutOfRangeAtStartup();
+    void longNoteKeptWhole();
 };
 
 void TestWindowLimits::largestValuesThenRestart()
@@ -157,6 +161,55 @@ void TestWindowLimits::storedOutOfRangeAtStartup()
     QCOMPARE(challenges.size(), 1);
     QVERIFY2(challenges.first().contains(QStringLiteral("46116860217.25")),
         qPrintable(challenges.first().join('|')));
+}
+
+void TestWindowLimits::storedProfileOutOfRangeAtStartup()
+{
+    // Written by another program: the height would refuse every day's entry
+    // with a message about a value nobody typed there.
+    WindowFixture f(Today);
+    f.writeProfile({ { "bsc_heigh", qint64(4000000) }, { "bsc_weight", qint64(12000000) } });
+    f.writeDay(QDate(2009, 7, 25));
+    QVERIFY(f.openShown());
+
+    QCOMPARE(shownTexts(MessageBox::takeCaptured()),
+        QStringList { QStringLiteral(
+            "プロフィールに範囲外の値があります。「修正」を押して正しい値で登録し直してください。\n"
+            "プロフィール: 身長 400 cm、体重 1200 kg") });
+    QCOMPARE(f.text("dbeHeigh"), QStringLiteral("400"));
+    QCOMPARE(gridRows(f, "dbgWalkRecord").size(), 1);
+    QCOMPARE(f.text("edtNowFootstepSum"), QStringLiteral("8000"));
+}
+
+void TestWindowLimits::longNoteKeptWhole()
+{
+    // A note longer than an edit box takes by default, brought in by another
+    // program: editing its day's steps keeps it whole.
+    WindowFixture f(Today);
+    f.writeProfile();
+    f.writeDay(Today);
+    QString note;
+    for (int i = 0; i < 8000; ++i)
+        note += QString::number(i % 10) + QStringLiteral("歩いた。");
+    QCOMPARE(note.size(), 40000);
+    f.prepare([&](Store &store) {
+        QSqlQuery query(store.database());
+        query.prepare(
+            QStringLiteral(R"(update "velmoro:zkrecord" set diary=:diary where rcd_dateInt=20090726)"));
+        query.bindValue(QStringLiteral(":diary"), note);
+        QVERIFY(query.exec());
+    });
+    QVERIFY(f.openShown());
+    QCOMPARE(f.text("edtRDiary"), note);
+
+    Walk::type(f, "edtRFootstep", "9000");
+    Walk::click(f, "btnWalkRecord");
+    QCOMPARE(shownTexts(MessageBox::takeCaptured()), QStringList());
+    const auto stored = Walk::days(f, TodayKey);
+    QCOMPARE(stored.size(), 1);
+    QCOMPARE(stored.first().value("rcd_footstep"), QStringLiteral("9000"));
+    QCOMPARE(stored.first().value("diary"), note);
+    QCOMPARE(f.text("edtRDiary"), note);
 }
 
 QTEST_MAIN(TestWindowLimits)
