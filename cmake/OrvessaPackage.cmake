@@ -17,5 +17,5 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://www.example.com/)
 # The linked libraries give most dependencies; the database driver is a
 # plugin Qt loads, and the window's text needs a Japanese font.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite, fonts-noto-cjk")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite, fonts-noto-cjk, qt6-translations-l10n")
 include(CPack)

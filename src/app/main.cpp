@@ -1,5 +1,6 @@
 #include "app/commandline.h"
 #include "app/identity.h"
+#include "app/translations.h"
 #include "core/clock.h"
 #include "store/folderlock.h"
 #include "store/store.h"
@@ -7,20 +8,35 @@
 #include "ui/window/tform1.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QTextStream>
 
 #include <cstdio>
 
+namespace {
+
+// Read before the window system starts, so that --help, --version and a
+// wrong option answer where there is no display (over ssh, in a script).
+CommandLine::Outcome readCommandLine(int &argc, char *argv[])
+{
+    QCoreApplication early(argc, argv);
+    Translations::install();
+    return CommandLine::parse(QCoreApplication::arguments());
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    Identity::apply();
-
-    const CommandLine::Outcome command = CommandLine::parse(QApplication::arguments());
+    const CommandLine::Outcome command = readCommandLine(argc, argv);
     if (!command.start) {
         QTextStream(command.exitCode == 0 ? stdout : stderr) << command.text;
         return command.exitCode;
     }
+
+    QApplication app(argc, argv);
+    Translations::install();
+    Identity::apply();
 
     // A second start on the same folder ends here, before the database is opened.
     const QString folder = command.dataFolder.isEmpty() ? Store::defaultFolder() : command.dataFolder;

@@ -212,8 +212,8 @@ private:
     {
         for (qsizetype i = 0; i < m_columns.size(); ++i) {
             const PlacedColumn &column = m_columns.at(i);
-            addCell(
-                sheet, column, y, m_rows.text(row, column.index), m_layout.columns.at(i).alignment, false);
+            addCell(sheet, column, y, m_rows.text(row, column.index), m_layout.columns.at(i).alignment, false,
+                column.index >= 0 && m_rows.column(column.index).kind == FieldKind::Text);
         }
     }
 
@@ -249,7 +249,7 @@ private:
     }
 
     void addCell(ReportPage &sheet, const PlacedColumn &column, double y, const QString &text,
-        Qt::Alignment alignment, bool bold) const
+        Qt::Alignment alignment, bool bold, bool mayCut = false) const
     {
         if (text.isEmpty())
             return;
@@ -260,6 +260,7 @@ private:
         item.alignment = alignment | Qt::AlignVCenter;
         item.pointSize = m_layout.pointSize;
         item.bold = bold;
+        item.mayCut = mayCut;
         sheet.items.append(item);
     }
 

@@ -25,6 +25,9 @@ struct ReportItem
     double pointSize = 9;
     bool bold = false;
     int picture = -1; // a chart's drawing in the document's pictures; -1: none given
+    // Words (a note) too long for the box end in "…"; any other text, a
+    // number above all, is drawn whole at a smaller size instead.
+    bool mayCut = false;
 
     bool operator==(const ReportItem &) const = default;
 };

@@ -31,6 +31,19 @@ void drawPicture(QPainter &painter, const QPicture &picture, const QRectF &box)
     painter.restore();
 }
 
+// A smaller size for this text alone when it is wider than its box, so that a
+// number is never cut; the box stays where the layout put it.
+void fitFont(QFont &font, const QString &text, double width, QPaintDevice &device)
+{
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        const double needed = QFontMetricsF(font, &device).horizontalAdvance(text);
+        if (needed <= width || needed <= 0 || width <= 0)
+            return;
+        // Glyphs do not scale exactly with the size: a little more each time.
+        font.setPointSizeF(font.pointSizeF() * width / needed * (1 - 0.02 * (attempt + 1)));
+    }
+}
+
 } // namespace
 
 namespace ReportPainter {
@@ -75,11 +88,14 @@ bool paint(
                 font.setFamilies(document.fontFamilies);
             font.setPointSizeF(item.pointSize);
             font.setBold(item.bold);
+            if (!item.mayCut)
+                fitFont(font, item.text, rect.width(), device);
             painter.setFont(font);
             painter.setPen(Qt::black);
-            // A text too long for its box, such as a long note, ends in an ellipsis.
-            const QString text
-                = painter.fontMetrics().elidedText(item.text, Qt::ElideRight, int(rect.width()));
+            // Words too long for their box, such as a long note, end in an ellipsis.
+            const QString text = item.mayCut
+                ? painter.fontMetrics().elidedText(item.text, Qt::ElideRight, int(rect.width()))
+                : item.text;
             painter.drawText(rect, int(item.alignment) | Qt::TextSingleLine, text);
         }
     }

@@ -34,8 +34,8 @@ QString paceText(const Pace &pace)
 {
     const QString perDay = Values::tenthsText(pace.perDayTenths());
     if (pace.source == Pace::Source::Recent)
-        return QStringLiteral("直近%1日の平均 %2 km/日").arg(PaceWindowDays).arg(perDay);
-    return QStringLiteral("直近%1日の記録が %2 日で %3 日に満たないため、目標の %4 km/日")
+        return QStringLiteral("直近%1日で 1日平均 %2 km").arg(pace.days).arg(perDay);
+    return QStringLiteral("直近%1日の記録が %2 日で %3 日に満たないため、目標の 1日 %4 km")
         .arg(PaceWindowDays)
         .arg(pace.recentDays)
         .arg(PaceMinimumDays)
@@ -50,9 +50,11 @@ Decimal Pace::perDayTenths() const
         * (Decimal::Scale / 10));
 }
 
-Pace pace(const QList<Day> &days, const QDate &today, Decimal targetPerDay)
+Pace pace(const QList<Day> &days, const QDate &today, Decimal targetPerDay, const QDate &firstDay)
 {
-    const QDate from = today.addDays(-(PaceWindowDays - 1));
+    QDate from = today.addDays(-(PaceWindowDays - 1));
+    if (firstDay.isValid() && firstDay > from)
+        from = firstDay;
     Decimal sum;
     int count = 0;
     for (const Day &day : days) {
@@ -61,8 +63,9 @@ Pace pace(const QList<Day> &days, const QDate &today, Decimal targetPerDay)
             ++count;
         }
     }
+    // Seven recorded days lie within the span, so it is at least seven days long.
     if (count >= PaceMinimumDays)
-        return { Pace::Source::Recent, sum, count, count };
+        return { Pace::Source::Recent, sum, int(from.daysTo(today)) + 1, count };
     return { Pace::Source::Target, targetPerDay, 1, count };
 }
 
@@ -132,8 +135,9 @@ QString summary(const Walk &walk, const std::optional<Pace> &pace)
         return QStringLiteral("この挑戦は%1の %2 km 手前で終わりました").arg(name, left);
     const QString head = QStringLiteral("%1まで あと %2 km。").arg(name, left);
     if (!goal.date)
-        return head + paceText(*pace) + QStringLiteral("では、到着日を予想できません");
-    return head + paceText(*pace) + QStringLiteral("で %1 に到着予定").arg(Values::dateText(*goal.date));
+        return head + paceText(*pace) + QStringLiteral(" のペースでは、到着日を予想できません");
+    return head + paceText(*pace)
+        + QStringLiteral(" のペースで %1 に到着予定").arg(Values::dateText(*goal.date));
 }
 
 } // namespace Journey

@@ -27,8 +27,10 @@ struct Day
     Decimal km; // rcd_km
 };
 
-// The recent pace is the average over the recorded days dated within the last
-// 28 days up to today, when there are at least 7 of them.
+// The recent pace is the distance of the last 28 calendar days up to today
+// divided by those 28 days (by the days since the challenge's first day when
+// it began later), so that the forecast counts the days not walked too. With
+// fewer than 7 recorded days in that time the target stands in.
 inline constexpr int PaceWindowDays = 28;
 inline constexpr int PaceMinimumDays = 7;
 
@@ -37,12 +39,12 @@ inline constexpr int PaceMinimumDays = 7;
 struct Pace
 {
     enum class Source {
-        Recent, // the average of the recent days
+        Recent, // the recent distance per calendar day
         Target, // too few recent days: the profile's target distance per day
     };
     Source source = Source::Target;
     Decimal km; // the recent days' distance, or the target per day
-    int days = 1; // the recent days, or 1 for the target
+    int days = 1; // the calendar days km was walked in, or 1 for the target
     int recentDays = 0; // recorded days within the window, for the line to say
 
     bool isZero() const { return km <= Decimal(); }
@@ -50,8 +52,10 @@ struct Pace
     Decimal perDayTenths() const;
 };
 
-// days in any order; targetPerDay is the profile's tgt_km.
-Pace pace(const QList<Day> &days, const QDate &today, Decimal targetPerDay);
+// days in any order; firstDay is the challenge's first recorded day (none:
+// the whole window counts); days before it are another challenge's and do
+// not count. targetPerDay is the profile's tgt_km.
+Pace pace(const QList<Day> &days, const QDate &today, Decimal targetPerDay, const QDate &firstDay = {});
 
 // today plus the whole days the distance left takes at pace, rounded up;
 // today when nothing is left. None at a pace of zero or below, or when the

@@ -152,8 +152,10 @@ void TestJourney::forecastRows()
 void TestJourney::pace_data()
 {
     QTest::addColumn<QStringList>("kms"); // from 27 days before today to 2 days after it
+    QTest::addColumn<int>("firstDay"); // the challenge's first day as an index, -1 for none
     QTest::addColumn<bool>("recent");
     QTest::addColumn<QString>("perDay");
+    QTest::addColumn<int>("days");
     QTest::addColumn<int>("recentDays");
     const QString none;
     QStringList window(30, none);
@@ -164,39 +166,51 @@ void TestJourney::pace_data()
         return kms;
     };
     // Today is index 27; index 0 is the first day of the window.
-    QTest::newRow("seven days, the average") << with(
-        { { 0, "6" }, { 5, "7" }, { 10, "6.5" }, { 20, "6" }, { 25, "7" }, { 26, "6.3" }, { 27, "6" } })
-                                             << true << "6.4" << 7;
+    const QStringList seven = with(
+        { { 0, "6" }, { 5, "7" }, { 10, "6.5" }, { 20, "6" }, { 25, "7" }, { 26, "6.3" }, { 27, "6" } });
+    // 44.8 km in 28 days: the days not walked count too.
+    QTest::newRow("seven days, over the 28") << seven << -1 << true << "1.6" << 28 << 7;
+    QTest::newRow("a challenge begun before the window") << seven << 0 << true << "1.6" << 28 << 7;
+    // Begun on index 20: 31.3 km in 8 days, and the days before belong to
+    // the challenge before it.
+    QTest::newRow("a challenge begun within the window") << with({ { 0, "6" }, { 5, "7" }, { 20, "6" },
+        { 21, "3" }, { 22, "3" }, { 24, "3" }, { 25, "7" }, { 26, "6.3" }, { 27, "3" } })
+                                                         << 20 << true << "3.9" << 8 << 7;
+    QTest::newRow("seven days of the challenge, the target") << seven << 5 << false << "5.6" << 1 << 6;
     QTest::newRow("six days, the target")
-        << with({ { 0, "6" }, { 5, "7" }, { 10, "6.5" }, { 20, "6" }, { 25, "7" }, { 27, "6" } }) << false
-        << "5.6" << 6;
+        << with({ { 0, "6" }, { 5, "7" }, { 10, "6.5" }, { 20, "6" }, { 25, "7" }, { 27, "6" } }) << -1
+        << false << "5.6" << 1 << 6;
     // A day after today is not yet walked.
     QTest::newRow("a day ahead does not count")
         << with({ { 0, "6" }, { 5, "7" }, { 10, "6.5" }, { 20, "6" }, { 25, "7" }, { 27, "6" }, { 28, "9" } })
-        << false << "5.6" << 6;
-    QTest::newRow("no days, the target") << window << false << "5.6" << 0;
+        << -1 << false << "5.6" << 1 << 6;
+    QTest::newRow("no days, the target") << window << -1 << false << "5.6" << 1 << 0;
     QTest::newRow("seven days of nothing")
-        << with({ { 0, "0" }, { 1, "0" }, { 2, "0" }, { 3, "0" }, { 4, "0" }, { 5, "0" }, { 6, "0" } })
-        << true << "0.0" << 7;
-    // Rounded once from the exact average 6.45, half to even.
-    QTest::newRow("average shown to a tenth") << with({ { 21, "6.45" }, { 22, "6.45" }, { 23, "6.45" },
-        { 24, "6.45" }, { 25, "6.45" }, { 26, "6.45" }, { 27, "6.45" } })
-                                              << true << "6.4" << 7;
+        << with({ { 0, "0" }, { 1, "0" }, { 2, "0" }, { 3, "0" }, { 4, "0" }, { 5, "0" }, { 6, "0" } }) << -1
+        << true << "0.0" << 28 << 7;
+    // Rounded once from the exact 6.45 a day, half to even.
+    QTest::newRow("a week every day, shown to a tenth") << with({ { 21, "6.45" }, { 22, "6.45" },
+        { 23, "6.45" }, { 24, "6.45" }, { 25, "6.45" }, { 26, "6.45" }, { 27, "6.45" } })
+                                                        << 21 << true << "6.4" << 7 << 7;
 }
 
 void TestJourney::pace()
 {
     QFETCH(QStringList, kms);
+    QFETCH(int, firstDay);
     QFETCH(bool, recent);
     QFETCH(QString, perDay);
+    QFETCH(int, days);
     QFETCH(int, recentDays);
     const QDate today(2027, 3, 14);
-    QList<Journey::Day> all = days(kms, today.addDays(-27));
+    QList<Journey::Day> all = ::days(kms, today.addDays(-27));
     // A day just before the window never counts.
     all.prepend({ today.addDays(-28), Values::toDecimal(QStringLiteral("100")) });
-    const Pace pace = Journey::pace(all, today, Values::toDecimal(QStringLiteral("5.6")));
+    const Pace pace = Journey::pace(all, today, Values::toDecimal(QStringLiteral("5.6")),
+        firstDay < 0 ? QDate() : today.addDays(firstDay - 27));
     QCOMPARE(pace.source == Pace::Source::Recent, recent);
     QCOMPARE(Values::tenthsText(pace.perDayTenths()), perDay);
+    QCOMPARE(pace.days, days);
     QCOMPARE(pace.recentDays, recentDays);
 }
 
@@ -248,18 +262,25 @@ void TestJourney::summary_data()
     // 186.7 km walked, 402.8 km left at 6.4 km a day: 62.9 days, so 63.
     QTest::newRow("forecast at the recent pace")
         << steady << true << "5.6"
-        << "神戸まで あと 402.8 km。直近28日の平均 6.4 km/日で 2027/05/16 に到着予定";
+        << "神戸まで あと 402.8 km。直近28日で 1日平均 6.4 km のペースで 2027/05/16 に到着予定";
+    // The same 179.2 km walked every other day: the same pace per calendar day.
+    QStringList everyOther = QStringList { "7.5" } + QStringList(44, QString());
+    for (int day = 0; day < 14; ++day)
+        everyOther << QString() << "12.8";
+    QTest::newRow("days not walked count")
+        << everyOther << true << "5.6"
+        << "神戸まで あと 402.8 km。直近28日で 1日平均 6.4 km のペースで 2027/05/16 に到着予定";
     QTest::newRow("too few days, the target") << QStringList { "7.5", "6.3" } << true << "5.6"
                                               << "神戸まで あと 575.7 km。直近28日の記録が 0 日で 7 "
-                                                 "日に満たないため、目標の 5.6 km/日で 2027/06/25 "
+                                                 "日に満たないため、目標の 1日 5.6 km のペースで 2027/06/25 "
                                                  "に到着予定";
     QTest::newRow("pace zero")
         << QStringList { "7.5" } + QStringList(44, QString()) + QStringList(28, "0") << true << "5.6"
-        << "神戸まで あと 582.0 km。直近28日の平均 0.0 km/日では、到着日を予想できません";
+        << "神戸まで あと 582.0 km。直近28日で 1日平均 0.0 km のペースでは、到着日を予想できません";
     QTest::newRow("target zero")
         << QStringList {} << true << "0"
         << "神戸まで あと 589.5 km。直近28日の記録が 0 日で 7 日に満たないため、目標の "
-           "0.0 km/日では、到着日を予想できません";
+           "1日 0.0 km のペースでは、到着日を予想できません";
     QTest::newRow("finished") << QStringList { "300", "", "289.5" } << true << "5.6"
                               << "2027/01/03 に神戸に到着しました。3 日かかりました";
     QTest::newRow("over before the goal") << QStringList { "300", "", "200" } << false << "5.6"
@@ -276,7 +297,8 @@ void TestJourney::summary()
     const QList<Journey::Day> walked = days(kms, QDate(2027, 1, 1));
     std::optional<Pace> pace;
     if (current)
-        pace = Journey::pace(walked, today, Values::toDecimal(target));
+        pace = Journey::pace(
+            walked, today, Values::toDecimal(target), walked.isEmpty() ? QDate() : walked.constFirst().date);
     QCOMPARE(Journey::summary(Journey::walk(route(), walked, pace, today), pace), expected);
 }
 

@@ -159,7 +159,10 @@ void JourneyDialog::showChosen()
             QStringLiteral("fromint"), dateKeyOf(today.addDays(-(Journey::PaceWindowDays - 1))));
         m_recentDays->setInteger(QStringLiteral("toint"), dateKeyOf(today));
         m_recentDays->open();
-        pace = Journey::pace(daysOf(*m_recentDays), today, m_context.targetPerDay);
+        // The recent days of the challenge alone: none before its first day.
+        pace = days.isEmpty()
+            ? Journey::pace({}, today, m_context.targetPerDay)
+            : Journey::pace(daysOf(*m_recentDays), today, m_context.targetPerDay, days.constFirst().date);
     }
 
     const Journey::Walk walk = Journey::walk(stationsOf(*m_stations), days, pace, today);

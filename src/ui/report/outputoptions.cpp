@@ -1,7 +1,9 @@
 #include "ui/report/outputoptions.h"
 
+#include "core/apperror.h"
 #include "ui/report/reportsystem.h"
 #include "ui/widgets/filedialog.h"
+#include "ui/widgets/messagebox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -24,36 +26,36 @@ OutputOptionsDialog::OutputOptionsDialog(QWidget *parent)
     setObjectName(QStringLiteral("OutputOptions"));
     setWindowTitle(ReportSystem::OutputOptionsTitle);
 
-    auto *copies = new QGroupBox(tr("Copies"), this);
+    auto *copies = new QGroupBox(QStringLiteral("部数"), this);
     m_copies = new QSpinBox(copies);
     m_copies->setObjectName(QStringLiteral("spnCopies"));
     m_copies->setRange(1, 999);
-    m_collate = new QCheckBox(tr("Collate"), copies);
+    m_collate = new QCheckBox(QStringLiteral("部単位で印刷"), copies);
     m_collate->setObjectName(QStringLiteral("ckbCollate"));
     m_duplex = new QComboBox(copies);
     m_duplex->setObjectName(QStringLiteral("cmbDuplex"));
-    m_duplex->addItem(tr("None"), int(QPrinter::DuplexNone));
-    m_duplex->addItem(tr("Long side"), int(QPrinter::DuplexLongSide));
-    m_duplex->addItem(tr("Short side"), int(QPrinter::DuplexShortSide));
+    m_duplex->addItem(QStringLiteral("なし"), int(QPrinter::DuplexNone));
+    m_duplex->addItem(QStringLiteral("長辺とじ"), int(QPrinter::DuplexLongSide));
+    m_duplex->addItem(QStringLiteral("短辺とじ"), int(QPrinter::DuplexShortSide));
     auto *copiesLayout = new QFormLayout(copies);
-    copiesLayout->addRow(tr("Number of copies"), m_copies);
+    copiesLayout->addRow(QStringLiteral("印刷部数"), m_copies);
     copiesLayout->addRow(QString(), m_collate);
-    copiesLayout->addRow(tr("Duplex"), m_duplex);
+    copiesLayout->addRow(QStringLiteral("両面印刷"), m_duplex);
 
-    auto *destination = new QGroupBox(tr("Destination"), this);
-    m_toPrinter = new QRadioButton(tr("Printer"), destination);
+    auto *destination = new QGroupBox(QStringLiteral("出力先"), this);
+    m_toPrinter = new QRadioButton(QStringLiteral("プリンター"), destination);
     m_toPrinter->setObjectName(QStringLiteral("rbtPrinter"));
     m_printers = new QComboBox(destination);
     m_printers->setObjectName(QStringLiteral("cmbPrinter"));
     m_printers->addItems(QPrinterInfo::availablePrinterNames());
     m_printers->setCurrentText(QPrinterInfo::defaultPrinterName());
-    m_setup = new QPushButton(tr("Printer Setup..."), destination);
+    m_setup = new QPushButton(QStringLiteral("プリンターの設定..."), destination);
     m_setup->setObjectName(QStringLiteral("btnPrinterSetup"));
-    m_toFile = new QRadioButton(tr("File (PDF)"), destination);
+    m_toFile = new QRadioButton(QStringLiteral("ファイル (PDF)"), destination);
     m_toFile->setObjectName(QStringLiteral("rbtFile"));
     m_fileName = new QLineEdit(destination);
     m_fileName->setObjectName(QStringLiteral("edtFileName"));
-    m_browse = new QPushButton(tr("Browse..."), destination);
+    m_browse = new QPushButton(QStringLiteral("参照..."), destination);
     m_browse->setObjectName(QStringLiteral("btnBrowse"));
     auto *destinationLayout = new QGridLayout(destination);
     destinationLayout->addWidget(m_toPrinter, 0, 0);
@@ -97,9 +99,18 @@ void OutputOptionsDialog::updateState()
 
 void OutputOptionsDialog::browse()
 {
-    const QString fileName = FileDialog::saveFileName(this, tr("PDF file (*.pdf)"), QStringLiteral("pdf"));
-    if (!fileName.isEmpty())
-        m_fileName->setText(fileName);
+    QString fileName;
+    try {
+        fileName = FileDialog::saveFileName(
+            this, QStringLiteral("PDFファイル(*.pdf)"), QStringLiteral("pdf"), {}, FileDialog::Replace::Ask);
+    } catch (const AppError &error) {
+        showError(this, error.message());
+        return;
+    }
+    if (fileName.isEmpty())
+        return;
+    m_fileName->setText(fileName);
+    m_replaceAgreed = fileName;
 }
 
 // The system's printer dialog for the chosen printer and its properties; what
@@ -130,8 +141,18 @@ void OutputOptionsDialog::accept()
         m_printer.setOutputFormat(QPrinter::NativeFormat);
         m_printer.setPrinterName(m_printers->currentText());
     } else {
+        // A name typed in is checked as one chosen in the dialog.
+        const QString fileName = m_fileName->text().trimmed();
+        try {
+            FileDialog::checkSaveTarget(fileName);
+        } catch (const AppError &error) {
+            showError(this, error.message());
+            return;
+        }
+        if (fileName != m_replaceAgreed && !FileDialog::mayReplace(this, fileName))
+            return;
         m_printer.setOutputFormat(QPrinter::PdfFormat);
-        m_printer.setOutputFileName(m_fileName->text().trimmed());
+        m_printer.setOutputFileName(fileName);
     }
     m_printer.setDocName(ReportSystem::JobTitle);
     // Places on the pages are measured from the paper's corner.

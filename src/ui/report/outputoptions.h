@@ -43,4 +43,6 @@ private:
     QLineEdit *m_fileName;
     QPushButton *m_browse;
     QDialogButtonBox *m_buttons;
+    // The file the user agreed to replace in the save dialog, not asked again.
+    QString m_replaceAgreed;
 };

@@ -41,30 +41,31 @@ ReportPreviewWindow::ReportPreviewWindow(ReportDocument document, ReportSystem *
               connect(action, &QAction::triggered, this, slot);
               return action;
           };
-    addAction("actPrint", tr("Print..."), QKeySequence::Print, [this] { print(); });
+    addAction("actPrint", QStringLiteral("印刷..."), QKeySequence::Print, [this] { print(); });
     tools->addSeparator();
-    addAction("actFirstPage", tr("First"), QKeySequence(Qt::CTRL | Qt::Key_Home), [this] { goToPage(1); });
-    addAction("actPreviousPage", tr("Previous"), QKeySequence(Qt::Key_PageUp),
+    addAction("actFirstPage", QStringLiteral("最初"), QKeySequence(Qt::CTRL | Qt::Key_Home),
+        [this] { goToPage(1); });
+    addAction("actPreviousPage", QStringLiteral("前へ"), QKeySequence(Qt::Key_PageUp),
         [this] { goToPage(m_preview->currentPage() - 1); });
     m_pageNumber = new QLabel(tools);
     m_pageNumber->setObjectName(QStringLiteral("lblPageNumber"));
     m_pageNumber->setMargin(6);
     tools->addWidget(m_pageNumber);
-    addAction("actNextPage", tr("Next"), QKeySequence(Qt::Key_PageDown),
+    addAction("actNextPage", QStringLiteral("次へ"), QKeySequence(Qt::Key_PageDown),
         [this] { goToPage(m_preview->currentPage() + 1); });
-    addAction("actLastPage", tr("Last"), QKeySequence(Qt::CTRL | Qt::Key_End),
+    addAction("actLastPage", QStringLiteral("最後"), QKeySequence(Qt::CTRL | Qt::Key_End),
         [this] { goToPage(m_preview->pageCount()); });
     tools->addSeparator();
-    addAction("actZoomIn", tr("Zoom In"), QKeySequence::ZoomIn, [this] { m_preview->zoomIn(); });
-    addAction("actZoomOut", tr("Zoom Out"), QKeySequence::ZoomOut, [this] { m_preview->zoomOut(); });
-    addAction("actActualSize", tr("100%"), QKeySequence(), [this] {
+    addAction("actZoomIn", QStringLiteral("拡大"), QKeySequence::ZoomIn, [this] { m_preview->zoomIn(); });
+    addAction("actZoomOut", QStringLiteral("縮小"), QKeySequence::ZoomOut, [this] { m_preview->zoomOut(); });
+    addAction("actActualSize", QStringLiteral("100%"), QKeySequence(), [this] {
         m_preview->setZoomMode(QPrintPreviewWidget::CustomZoom);
         m_preview->setZoomFactor(ReportSystem::PreviewZoom);
     });
-    addAction("actFitWidth", tr("Page Width"), QKeySequence(), [this] { m_preview->fitToWidth(); });
-    addAction("actFitPage", tr("Whole Page"), QKeySequence(), [this] { m_preview->fitInView(); });
+    addAction("actFitWidth", QStringLiteral("ページ幅"), QKeySequence(), [this] { m_preview->fitToWidth(); });
+    addAction("actFitPage", QStringLiteral("ページ全体"), QKeySequence(), [this] { m_preview->fitInView(); });
     tools->addSeparator();
-    addAction("actClose", tr("Close"), QKeySequence(), [this] { close(); });
+    addAction("actClose", QStringLiteral("閉じる"), QKeySequence(), [this] { close(); });
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

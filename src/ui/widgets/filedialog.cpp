@@ -1,5 +1,9 @@
 #include "ui/widgets/filedialog.h"
 
+#include "core/apperror.h"
+#include "ui/widgets/messagebox.h"
+
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 
@@ -11,50 +15,116 @@ namespace {
 std::optional<QString> nextFileName;
 QString shownFilter;
 QString shownName;
+QString shownFolder;
+// The folder of the file last chosen; the next dialog starts there.
+QString startFolder;
+std::function<bool(const QString &)> ownFile;
+
+// The file a write to path would replace: SaveFile and the printer follow
+// links, so a link to the database is the database.
+QString resolved(const QString &path)
+{
+    const QFileInfo info(path);
+    if (info.exists())
+        return info.canonicalFilePath();
+    if (info.isSymLink())
+        return resolved(info.symLinkTarget());
+    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+    return folder.isEmpty() ? info.absoluteFilePath() : QDir(folder).filePath(info.fileName());
+}
+
+QString chosen(const QString &fileName)
+{
+    if (!fileName.isEmpty())
+        startFolder = QFileInfo(fileName).absolutePath();
+    return fileName;
+}
+
+void prepare(QFileDialog &dialog, const QString &filter)
+{
+    shownFilter = filter;
+    shownFolder = startFolder;
+    if (!startFolder.isEmpty())
+        dialog.setDirectory(startFolder);
+}
 
 } // namespace
 
 namespace FileDialog {
 
-QString saveFileName(
-    QWidget *parent, const QString &filter, const QString &defaultSuffix, const QString &suggestedName)
+QString saveFileName(QWidget *parent, const QString &filter, const QString &defaultSuffix,
+    const QString &suggestedName, Replace replace)
 {
-    shownFilter = filter;
     shownName = suggestedName;
+    QString fileName;
     if (nextFileName) {
-        QString fileName = *std::exchange(nextFileName, std::nullopt);
+        shownFilter = filter;
+        shownFolder = startFolder;
+        fileName = *std::exchange(nextFileName, std::nullopt);
         if (!fileName.isEmpty() && QFileInfo(fileName).suffix().isEmpty())
             fileName += QLatin1Char('.') + defaultSuffix;
-        return fileName;
+    } else {
+        QFileDialog dialog(parent);
+        prepare(dialog, filter);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setNameFilter(filter);
+        dialog.setDefaultSuffix(defaultSuffix);
+        if (!suggestedName.isEmpty())
+            dialog.selectFile(suggestedName);
+        // The question, when there is one, is asked below, where tests answer it.
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return {};
+        fileName = dialog.selectedFiles().constFirst();
     }
-
-    QFileDialog dialog(parent);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(filter);
-    dialog.setDefaultSuffix(defaultSuffix);
-    if (!suggestedName.isEmpty())
-        dialog.selectFile(suggestedName);
-    // The chosen file is replaced without a question.
-    dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (fileName.isEmpty())
         return {};
-    return dialog.selectedFiles().constFirst();
+    chosen(fileName);
+    checkSaveTarget(fileName);
+    if (replace == Replace::Ask && !mayReplace(parent, fileName))
+        return {};
+    return fileName;
 }
 
 QString openFileName(QWidget *parent, const QString &filter)
 {
-    shownFilter = filter;
-    if (nextFileName)
-        return *std::exchange(nextFileName, std::nullopt);
+    if (nextFileName) {
+        shownFilter = filter;
+        shownFolder = startFolder;
+        return chosen(*std::exchange(nextFileName, std::nullopt));
+    }
 
     QFileDialog dialog(parent);
+    prepare(dialog, filter);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilters({ filter, QStringLiteral("すべてのファイル (*)") });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
-    return dialog.selectedFiles().constFirst();
+    return chosen(dialog.selectedFiles().constFirst());
+}
+
+void setOwnFiles(std::function<bool(const QString &path)> isOwn)
+{
+    ownFile = std::move(isOwn);
+}
+
+void checkSaveTarget(const QString &fileName)
+{
+    if (ownFile && ownFile(resolved(fileName))) {
+        throw AppError(
+            QStringLiteral("'%1' はこのプログラムが記録に使うファイルです。別の名前で保存してください")
+                .arg(QDir::toNativeSeparators(fileName)));
+    }
+}
+
+bool mayReplace(QWidget *parent, const QString &fileName)
+{
+    if (!QFileInfo::exists(fileName))
+        return true;
+    return MessageBox::question(parent,
+        QStringLiteral("'%1' は既にあります。置き換えますか?").arg(QDir::toNativeSeparators(fileName)));
 }
 
 void setNextFileName(const QString &fileName)
@@ -70,6 +140,11 @@ QString lastFilter()
 QString lastSuggestedName()
 {
     return shownName;
+}
+
+QString lastFolder()
+{
+    return shownFolder;
 }
 
 } // namespace FileDialog

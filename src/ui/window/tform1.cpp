@@ -8,6 +8,7 @@
 #include "store/store.h"
 #include "store/table.h"
 #include "ui/journey/journeydialog.h"
+#include "ui/widgets/filedialog.h"
 #include "ui/widgets/homepage.h"
 #include "ui/widgets/messagebox.h"
 
@@ -69,13 +70,12 @@ TForm1::TForm1(QString dataFolder, const Clock &clock, QWidget *parent)
     , ui(std::make_unique<Ui::TForm1>())
     , m_dataFolder(std::move(dataFolder))
     , m_clock(clock)
-    , m_settings(std::make_unique<QSettings>(
-          QDir(m_dataFolder).filePath(QStringLiteral("orvessa.ini")), QSettings::IniFormat))
+    , m_settings(
+          std::make_unique<QSettings>(QDir(m_dataFolder).filePath(SettingsFileName), QSettings::IniFormat))
 {
     ui->setupUi(this);
-    // The switches as the last run left them, before the charts are drawn.
-    ui->actMovingAverage->setChecked(m_settings->value(QStringLiteral("charts/movingAverage")).toBool());
-    ui->actTargetLine->setChecked(m_settings->value(QStringLiteral("charts/targetLine")).toBool());
+    readChartSwitches();
+    FileDialog::setOwnFiles([this](const QString &path) { return isOwnFile(path); });
     ui->udnYear->setBuddy(ui->edtYear);
     ui->udnMonth->setBuddy(ui->edtMonth);
     ui->udnDay->setBuddy(ui->edtDay);
@@ -91,6 +91,7 @@ TForm1::~TForm1()
     // What shows the datasets goes first, then the datasets, then the store
     // they read. A table row begun and not committed is dropped with its
     // table; nothing is written on the way out.
+    FileDialog::setOwnFiles({});
     delete m_journey;
     delete ui->PageControl1;
     for (QObject *dataset : std::initializer_list<QObject *> { tblRailroad, tblWalkRecord, tblBasic,

@@ -120,8 +120,10 @@ private:
     // Grids and charts onto their datasets.
     void bindViews();
     // The extra chart lines, switched in the view menu and remembered.
+    void readChartSwitches();
     void showMovingAverage();
     void showTargetLine();
+    void saveSwitch(const QString &key, bool on);
     // The moving average and the target lines as the switches and the
     // profile's target say.
     void applyChartLines();
@@ -138,6 +140,8 @@ private:
     void Button11Click();
     void Button12Click();
     void savePdf();
+    // The database, the files beside it and the backups: never a save's target.
+    bool isOwnFile(const QString &path) const;
     void Label112Click();
     void installKeyFilters();
     // The journey window: opened from the menu, told of every change of the
@@ -194,7 +198,10 @@ private:
     // again instead.
     bool m_storeInUse = false;
     // The window's own settings, in the data folder beside the database.
+    static inline const QString SettingsFileName = QStringLiteral("orvessa.ini");
     std::unique_ptr<QSettings> m_settings;
+    // A settings file that cannot be written is said once a run.
+    bool m_settingsRefusalShown = false;
     // The line charts by the names of their views.
     QHash<QString, LineChart *> m_charts;
 

@@ -9,13 +9,18 @@
 #include "output/reportpainter.h"
 #include "output/reportproject.h"
 #include "output/savefile.h"
+#include "store/backup.h"
+#include "store/folderlock.h"
 #include "store/query.h"
+#include "store/store.h"
 #include "ui/report/reportsystem.h"
 #include "ui/widgets/browser.h"
 #include "ui/widgets/filedialog.h"
 #include "ui/widgets/keyfilter.h"
 #include "ui/widgets/messagebox.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QPicture>
 
 namespace {
@@ -49,6 +54,7 @@ void TForm1::Button11Click()
 
 void TForm1::Button12Click()
 {
+    qryzkrecordSort->requireOpen();
     ReportProject *project = component<ReportProject>(this, QStringLiteral("rvpWalkRecord"));
     ReportSystem *system = component<ReportSystem>(this, QStringLiteral("rvsWalkRecord"));
     // The connection rvdWalkRecord: the history view, read without moving it.
@@ -58,10 +64,11 @@ void TForm1::Button12Click()
 
 void TForm1::savePdf()
 {
+    qryzkrecordSort->requireOpen();
     const QString suggested
         = QStringLiteral("歩行記録_%1.pdf").arg(m_clock.now().date().toString(QStringLiteral("yyyyMMdd")));
-    const QString fileName = FileDialog::saveFileName(
-        this, QStringLiteral("PDFファイル(*.pdf)"), QStringLiteral("pdf"), suggested);
+    const QString fileName = FileDialog::saveFileName(this, QStringLiteral("PDFファイル(*.pdf)"),
+        QStringLiteral("pdf"), suggested, FileDialog::Replace::Ask);
     if (fileName.isEmpty())
         return;
     // The same pages as the preview, made whole in memory before the file is touched.
@@ -73,6 +80,23 @@ void TForm1::savePdf()
     file.open();
     file.write(bytes);
     file.commit();
+}
+
+bool TForm1::isOwnFile(const QString &path) const
+{
+    // Links resolved on both sides, as the save dialog resolves the target.
+    const QDir folder(QFileInfo(m_dataFolder).canonicalFilePath());
+    const QString database = folder.filePath(Store::fileName());
+    const QString backups = QFileInfo(Backups::folder(database)).canonicalFilePath();
+    if (!backups.isEmpty() && (path == backups || path.startsWith(backups + u'/')))
+        return true;
+    const QFileInfo file(path);
+    if (file.absolutePath() != folder.path())
+        return false;
+    // The database with its journal and the damaged copies set aside beside it.
+    const QString name = file.fileName();
+    return name.startsWith(Store::fileName()) || name == FolderLock::fileName() || name == SettingsFileName
+        || name == SettingsFileName + QStringLiteral(".lock");
 }
 
 void TForm1::Label112Click()

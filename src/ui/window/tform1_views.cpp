@@ -5,6 +5,7 @@
 #include "ui_tform1.h"
 
 #include "core/apperror.h"
+#include "core/clock.h"
 #include "core/values.h"
 #include "output/savefile.h"
 #include "store/query.h"
@@ -16,8 +17,10 @@
 #include "ui/views/linechart.h"
 #include "ui/views/routestrip.h"
 #include "ui/widgets/filedialog.h"
+#include "ui/widgets/messagebox.h"
 
 #include <QChartView>
+#include <QDir>
 #include <QGraphicsLayout>
 #include <QPainter>
 #include <QPicture>
@@ -108,16 +111,37 @@ void TForm1::applyChartLines()
     }
 }
 
+void TForm1::readChartSwitches()
+{
+    // Only what saveSwitch writes; any other text, edited in by hand or left
+    // by another program, is the switch's default (off).
+    for (const auto &[action, key] : { std::pair { ui->actMovingAverage, MovingAverageKey },
+             std::pair { ui->actTargetLine, TargetLineKey } })
+        action->setChecked(m_settings->value(key).toString() == u"true");
+}
+
 void TForm1::showMovingAverage()
 {
-    m_settings->setValue(MovingAverageKey, ui->actMovingAverage->isChecked());
     applyChartLines();
+    saveSwitch(MovingAverageKey, ui->actMovingAverage->isChecked());
 }
 
 void TForm1::showTargetLine()
 {
-    m_settings->setValue(TargetLineKey, ui->actTargetLine->isChecked());
     applyChartLines();
+    saveSwitch(TargetLineKey, ui->actTargetLine->isChecked());
+}
+
+void TForm1::saveSwitch(const QString &key, bool on)
+{
+    m_settings->setValue(key, on);
+    m_settings->sync();
+    if (m_settings->status() == QSettings::NoError || m_settingsRefusalShown)
+        return;
+    m_settingsRefusalShown = true;
+    showError(this,
+        QStringLiteral("設定ファイル '%1' に書き込めません。表示の切り替えは次の起動に引き継がれません")
+            .arg(QDir::toNativeSeparators(m_settings->fileName())));
 }
 
 void TForm1::updateChartImageCommand()
@@ -132,8 +156,13 @@ void TForm1::saveChartImage()
     const QList<QChartView *> views = page->findChildren<QChartView *>();
     if (views.isEmpty())
         return;
+    // Named after the page's charts and the day: "歩数グラフ_20090726.png".
+    const QString suggested
+        = QStringLiteral("%1_%2.png")
+              .arg(ui->PageControl1->tabText(ui->PageControl1->currentIndex()).remove(u'&'),
+                  m_clock.now().date().toString(QStringLiteral("yyyyMMdd")));
     const QString fileName = FileDialog::saveFileName(this, QStringLiteral("PNG画像(*.png);;SVG画像(*.svg)"),
-        QStringLiteral("png"), page->objectName() + u".png");
+        QStringLiteral("png"), suggested, FileDialog::Replace::Ask);
     if (fileName.isEmpty())
         return;
     const auto format = fileName.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)

@@ -1,3 +1,5 @@
+#include "core/decimal.h"
+#include "core/values.h"
 #include "errortext.h"
 #include "historyrows.h"
 #include "output/reportlayout.h"
@@ -97,6 +99,7 @@ private Q_SLOTS:
     void chartsOnPagesOfTheirOwn();
     void chartTallerThanThePage();
     void chartsStayLinesAndTextInThePdf();
+    void totalsOfACenturyPrintWhole();
     void missingLayout();
     void layoutIsReadOncePerRun();
     void failedReadIsNotKept();
@@ -393,6 +396,46 @@ void TestReport::chartsStayLinesAndTextInThePdf()
     QVERIFY(!Pdf::hasImages(path));
 }
 
+void TestReport::totalsOfACenturyPrintWhole()
+{
+    // 36,500 days of long walks: totals wider than their columns.
+    std::vector<HistoryRows::Day> days = HistoryRows::days(QDate(1950, 1, 1), 36500);
+    qint64 steps = 0;
+    qint64 kmUnits = 0;
+    for (HistoryRows::Day &day : days) {
+        day.kmUnits = 56789 + day.date.day();
+        steps += day.steps;
+        kmUnits += day.kmUnits;
+    }
+    days.back().diary = QStringLiteral("公園まで歩いた").repeated(20);
+    Dataset rows;
+    HistoryRows::load(rows, days);
+    const ReportDocument all = ReportPages::build(deliveredLayout(), rows);
+
+    // The totals' page alone, as printed.
+    const QString kmTotal = Values::decimalText(Decimal::fromUnits(kmUnits));
+    ReportDocument document = all;
+    document.pages.clear();
+    for (const ReportPage &page : all.pages) {
+        if (textsOf(page).contains(kmTotal))
+            document.pages.append(page);
+    }
+    QCOMPARE(document.pages.size(), 1);
+    const QString path = m_folder->filePath(QStringLiteral("totals.pdf"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(ReportPainter::pdf(document, QStringLiteral("歩行記録")));
+    file.close();
+
+    const QString text = Pdf::pageText(path, 1);
+    QVERIFY2(text.contains(QString::number(steps)), qPrintable(text));
+    QVERIFY2(text.contains(kmTotal), qPrintable(text));
+    // A note too long for its box is still cut.
+    QVERIFY2(text.contains(QStringLiteral("公園まで歩いた公園")), qPrintable(text));
+    QVERIFY2(!text.contains(days.back().diary), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("…")) || text.contains(QStringLiteral("...")), qPrintable(text));
+}
+
 void TestReport::missingLayout()
 {
     ReportProject project;
@@ -473,6 +516,15 @@ void TestReport::runShowsStatusThenPreview()
     QCOMPARE(preview->previewWidget()->pageCount(), 7);
     preview->findChild<QAction *>(QStringLiteral("actLastPage"))->trigger();
     QCOMPARE(preview->findChild<QLabel *>(QStringLiteral("lblPageNumber"))->text(), QStringLiteral("7 / 7"));
+    // The preview's commands speak the program's language.
+    QStringList commands;
+    for (const QAction *action : preview->findChildren<QAction *>()) {
+        if (action->objectName().startsWith(u"act"))
+            commands.append(action->text());
+    }
+    QCOMPARE(commands,
+        (QStringList { "印刷...", "最初", "前へ", "次へ", "最後", "拡大", "縮小", "100%", "ページ幅",
+            "ページ全体", "閉じる" }));
 
     QCOMPARE(rows.currentRow(), 57);
     QCOMPARE(moves.count(), 0);

@@ -24,6 +24,9 @@ class TestChartsWindow : public QObject
 private Q_SLOTS:
     void commandsInTheMenus();
     void switchesAreRememberedAfterARestart();
+    void switchesReadOnlyWhatTheProgramWrites_data();
+    void switchesReadOnlyWhatTheProgramWrites();
+    void switchesThatCannotBeSavedAreSaid();
     void targetLineFollowsAProfileSave();
     void hoverShowsTheValue();
     void chartImageOnlyOnPagesWithCharts();
@@ -142,6 +145,57 @@ void TestChartsWindow::switchesAreRememberedAfterARestart()
     QCOMPARE(MessageBox::takeCaptured().size(), 0);
 }
 
+void TestChartsWindow::switchesReadOnlyWhatTheProgramWrites_data()
+{
+    QTest::addColumn<QString>("written"); // the value in the file, by hand or by another program
+    QTest::addColumn<bool>("on");
+    QTest::newRow("true") << "true" << true;
+    QTest::newRow("false") << "false" << false;
+    QTest::newRow("no") << "no" << false;
+    QTest::newRow("off") << "off" << false;
+    QTest::newRow("yes") << "yes" << false;
+    QTest::newRow("1") << "1" << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+void TestChartsWindow::switchesReadOnlyWhatTheProgramWrites()
+{
+    QFETCH(QString, written);
+    QFETCH(bool, on);
+    WindowFixture fixture;
+    QFile settings(QDir(fixture.folder()).filePath(QStringLiteral("orvessa.ini")));
+    QVERIFY(settings.open(QIODevice::WriteOnly));
+    settings.write(QStringLiteral("[charts]\nmovingAverage=%1\ntargetLine=%1\n").arg(written).toUtf8());
+    settings.close();
+    QVERIFY(openWithTwoDays(fixture));
+
+    QCOMPARE(action(fixture, "actMovingAverage")->isChecked(), on);
+    QCOMPARE(action(fixture, "actTargetLine")->isChecked(), on);
+    QCOMPARE(extraLines(fixture).contains(QStringLiteral("DBChart1 average")), on);
+    QCOMPARE(MessageBox::takeCaptured().size(), 0);
+}
+
+void TestChartsWindow::switchesThatCannotBeSavedAreSaid()
+{
+    // A folder where the file would be: nothing can write it, whoever runs.
+    WindowFixture fixture;
+    const QString path = QDir(fixture.folder()).filePath(QStringLiteral("orvessa.ini"));
+    QVERIFY(QDir().mkdir(path));
+    QVERIFY(openWithTwoDays(fixture));
+
+    action(fixture, "actMovingAverage")->trigger();
+    action(fixture, "actTargetLine")->trigger();
+
+    // The lines show all the same, and the loss is said once.
+    QCOMPARE(extraLines(fixture).size(), 4);
+    const QList<MessageBox::Shown> shown = MessageBox::takeCaptured();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.at(0).icon, QMessageBox::Critical);
+    QCOMPARE(shown.at(0).text,
+        QStringLiteral("設定ファイル '%1' に書き込めません。表示の切り替えは次の起動に引き継がれません.")
+            .arg(path));
+}
+
 void TestChartsWindow::targetLineFollowsAProfileSave()
 {
     WindowFixture fixture;
@@ -241,6 +295,8 @@ void TestChartsWindow::chartImageOfThePageInFront()
 
     QCOMPARE(MessageBox::takeCaptured().size(), 0);
     QVERIFY(FileDialog::lastFilter().contains(QStringLiteral("*.svg")));
+    // Named after the page's charts and the day.
+    QCOMPARE(FileDialog::lastSuggestedName(), QStringLiteral("歩数グラフ_20090726.png"));
     QFile file(folder.filePath(written));
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();

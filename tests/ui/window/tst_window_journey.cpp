@@ -144,8 +144,8 @@ void TestWindowJourney::menuCommand()
     QVERIFY(journey->isVisible());
 }
 
-// A first day outside the last 28 days, then eight inside them that average
-// 2.5 km: 23 km walked by 07/15.
+// A first day outside the last 28 days, then eight inside them: 20 km in the
+// 28 days up to 07/26, so 5/7 km a calendar day; 23 km walked by 07/15.
 void TestWindowJourney::arrivalsAndForecast_data()
 {
     QTest::addColumn<QString>("station");
@@ -163,14 +163,14 @@ void TestWindowJourney::arrivalsAndForecast_data()
                                        << "7|品川|6.8|2009/07/02|13|通過" << false;
     QTest::newRow("the last passed") << "鶴見"
                                      << "12|鶴見|21.7|2009/07/15|26|通過" << false;
-    // 1.8 km at 2.5 km a day: one day from today; 5.8 km: three.
-    QTest::newRow("next, tomorrow") << "新子安"
-                                    << "13|新子安|24.8|2009/07/27|38|予定" << true;
-    QTest::newRow("three days ahead") << "横浜"
-                                      << "15|横浜|28.8|2009/07/29|40|予定" << true;
-    // 566.5 km at 2.5 km a day: 226.6 days, so 227.
+    // 1.8 km at 5/7 km a day: 2.52 days, so three; 5.8 km: 8.12, so nine.
+    QTest::newRow("next") << "新子安"
+                          << "13|新子安|24.8|2009/07/29|40|予定" << true;
+    QTest::newRow("nine days ahead") << "横浜"
+                                     << "15|横浜|28.8|2009/08/04|46|予定" << true;
+    // 566.5 km at 5/7 km a day: 793.1 days, so 794.
     QTest::newRow("the goal") << "神戸"
-                              << "167|神戸|589.5|2010/03/10|264|予定" << true;
+                              << "167|神戸|589.5|2011/09/28|831|予定" << true;
 }
 
 void TestWindowJourney::arrivalsAndForecast()
@@ -192,7 +192,7 @@ void TestWindowJourney::arrivalsAndForecast()
     QCOMPARE(line(f, station), expected);
     QCOMPARE(drawnAsForecast(f, station), grey);
     QCOMPARE(forecast(f),
-        QStringLiteral("神戸まで あと 566.5 km。直近28日の平均 2.5 km/日で 2010/03/10 に到着予定"));
+        QStringLiteral("神戸まで あと 566.5 km。直近28日で 1日平均 0.7 km のペースで 2011/09/28 に到着予定"));
     QCOMPARE(challenges(f), QStringList { "第1回 2009/06/20〜2009/07/15（挑戦中）" });
 }
 
@@ -212,9 +212,9 @@ void TestWindowJourney::fallBackToTheTarget()
     // 3 km at 6.5 km a day: tomorrow.
     QCOMPARE(line(f, "川崎"), QStringLiteral("11|川崎|18.2|2009/07/27|8|予定"));
     QCOMPARE(forecast(f),
-        QStringLiteral(
-            "神戸まで あと 574.3 km。直近28日の記録が 3 日で 7 日に満たないため、目標の 6.5 km/日で "
-            "2009/10/23 に到着予定"));
+        QStringLiteral("神戸まで あと 574.3 km。直近28日の記録が 3 日で 7 日に満たないため、目標の 1日 6.5 "
+                       "km のペースで "
+                       "2009/10/23 に到着予定"));
 }
 
 void TestWindowJourney::finishedEarlierChallenge()
@@ -234,7 +234,7 @@ void TestWindowJourney::finishedEarlierChallenge()
     QCOMPARE(chosen(f), QStringLiteral("第2回 2009/07/20〜2009/07/26（挑戦中）"));
     QCOMPARE(line(f, "神戸"), QStringLiteral("167|神戸|589.5|2009/11/14|118|予定"));
     QCOMPARE(forecast(f),
-        QStringLiteral("神戸まで あと 554.5 km。直近28日の平均 5.0 km/日で 2009/11/14 に到着予定"));
+        QStringLiteral("神戸まで あと 554.5 km。直近7日で 1日平均 5.0 km のペースで 2009/11/14 に到着予定"));
 
     // The user picks the first challenge: every station passed, none grey.
     auto *combo = f.find<QComboBox>("cmbJourneyChallenge");
@@ -260,8 +260,9 @@ void TestWindowJourney::followsEntryAndNextChallenge()
     QVERIFY(journey);
     QCOMPARE(line(f, "住吉"), QStringLiteral("161|住吉|580.1|2009/07/27|38|予定"));
     QCOMPARE(forecast(f),
-        QStringLiteral("神戸まで あと 9.5 km。直近28日の記録が 0 日で 7 日に満たないため、目標の 6.5 km/日で "
-                       "2009/07/28 に到着予定"));
+        QStringLiteral(
+            "神戸まで あと 9.5 km。直近28日の記録が 0 日で 7 日に満たないため、目標の 1日 6.5 km のペースで "
+            "2009/07/28 に到着予定"));
 
     // An entry of 15,000 steps (9.75 km) on 07/25, with the journey open.
     Walk::clickDate(f, QDate(2009, 7, 25));
@@ -283,9 +284,9 @@ void TestWindowJourney::followsEntryAndNextChallenge()
     QCOMPARE(line(f, "東京"), QStringLiteral("1|東京|0|2009/07/26||予定"));
     QVERIFY(drawnAsForecast(f, "東京"));
     QCOMPARE(forecast(f),
-        QStringLiteral(
-            "神戸まで あと 589.5 km。直近28日の記録が 1 日で 7 日に満たないため、目標の 6.5 km/日で "
-            "2009/10/25 に到着予定"));
+        QStringLiteral("神戸まで あと 589.5 km。直近28日の記録が 0 日で 7 日に満たないため、目標の 1日 6.5 "
+                       "km のペースで "
+                       "2009/10/25 に到着予定"));
 
     // Opened again after it was closed, it shows the day entered meanwhile.
     Walk::click(f, "btnJourneyClose");

@@ -40,6 +40,13 @@ private Q_SLOTS:
     void refusedSaveKeepsTheFile();
     void exportOfAHistoryNotOpenShowsTheError_data();
     void exportOfAHistoryNotOpenShowsTheError();
+    void reportOfAHistoryNotOpenShowsTheError_data();
+    void reportOfAHistoryNotOpenShowsTheError();
+    void ownFilesAreNeverReplaced_data();
+    void ownFilesAreNeverReplaced();
+    void replacingAFileAsksForPdfAndPicture_data();
+    void replacingAFileAsksForPdfAndPicture();
+    void dialogsStartInTheFolderLastUsed();
     void reportWithoutLayoutShowsTheError();
     void reportOpensThePreviewBesideTheWindow();
     void pdfHasThePreviewsPagesAndTheCharts();
@@ -70,6 +77,7 @@ void TestOutputsWindow::cleanup()
 {
     Browser::setOpener({});
     ReportProject::setDefaultFolder(QString());
+    MessageBox::setNextAnswer(false);
 }
 
 TForm1 *TestOutputsWindow::openWithTwoDays(WindowFixture &fixture)
@@ -214,10 +222,13 @@ void TestOutputsWindow::refusedSaveKeepsTheFile()
     file.close();
     QVERIFY(QFile::setPermissions(path, QFile::ReadOwner));
     const QStringList before = QDir(fixture.folder()).entryList(QDir::Files | QDir::Hidden);
+    // Asked whether to replace it, the user says yes.
+    MessageBox::setNextAnswer(true);
 
     save(fixture, command, path);
 
-    const QList<MessageBox::Shown> shown = MessageBox::takeCaptured();
+    QList<MessageBox::Shown> shown = MessageBox::takeCaptured();
+    shown.removeIf([](const MessageBox::Shown &box) { return box.icon == QMessageBox::Question; });
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown.at(0).icon, QMessageBox::Critical);
     QCOMPARE(shown.at(0).text, QStringLiteral("ファイルへのアクセスが拒否されました."));
@@ -265,6 +276,159 @@ void TestOutputsWindow::exportOfAHistoryNotOpenShowsTheError()
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("kept"));
     }
+}
+
+void TestOutputsWindow::reportOfAHistoryNotOpenShowsTheError_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::newRow("report") << "Button12";
+    QTest::newRow("PDF") << "actSavePdf";
+}
+
+void TestOutputsWindow::reportOfAHistoryNotOpenShowsTheError()
+{
+    QFETCH(QString, command);
+    // Without a birthday start-up stops before the history is opened.
+    WindowFixture fixture;
+    fixture.writeProfile();
+    fixture.execute(QStringLiteral("UPDATE \"velmoro:gbasic\" SET bsc_birthday = NULL"));
+    QVERIFY(fixture.openShown());
+    QCOMPARE(MessageBox::takeCaptured().size(), 1);
+    deliverLayout(fixture);
+    const QString path = QDir(fixture.folder()).filePath(QStringLiteral("walk.pdf"));
+
+    // A dialog answered before, to tell whether the command shows one.
+    FileDialog::setNextFileName(QString());
+    FileDialog::saveFileName(nullptr, QStringLiteral("(before)"), QStringLiteral("pdf"));
+
+    save(fixture, command, path);
+    // Refused before a file was asked for: the answer given is still unused.
+    QCOMPARE(FileDialog::lastFilter(), QStringLiteral("(before)"));
+    QCOMPARE(FileDialog::saveFileName(nullptr, QStringLiteral("*.pdf"), QStringLiteral("pdf")), path);
+
+    const QList<MessageBox::Shown> shown = MessageBox::takeCaptured();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.at(0).icon, QMessageBox::Critical);
+    QCOMPARE(shown.at(0).text, QStringLiteral("qryzkrecordSort: データセットが開かれていません."));
+    QVERIFY(!QFile::exists(path));
+    for (QWidget *window : QApplication::topLevelWidgets())
+        QVERIFY(window->objectName() != u"ReportPreview");
+}
+
+void TestOutputsWindow::ownFilesAreNeverReplaced_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("target"); // in the data folder
+    const QStringList targets { "orvessa.sqlite", "orvessa.sqlite-journal", "orvessa.lock", "orvessa.ini",
+        "backups/orvessa-20090725-093000.sqlite", "backups/new.txt", "link-to-the-database.pdf" };
+    const QStringList commands { "Button11", "actSavePdf", "actSaveChartImage" };
+    for (const QString &command : commands) {
+        for (const QString &target : targets)
+            QTest::addRow("%s %s", qPrintable(command), qPrintable(target)) << command << target;
+    }
+}
+
+void TestOutputsWindow::ownFilesAreNeverReplaced()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, target);
+    WindowFixture fixture;
+    QVERIFY(openWithTwoDays(fixture));
+    deliverLayout(fixture);
+    const QDir folder(fixture.folder());
+    // The switches saved, a backup made: every file of the program there.
+    fixture.window->findChild<QAction *>(QStringLiteral("actMovingAverage"))->trigger();
+    QVERIFY(folder.mkpath(QStringLiteral("backups")));
+    QVERIFY(QFile::copy(folder.filePath(QStringLiteral("orvessa.sqlite")),
+        folder.filePath(QStringLiteral("backups/orvessa-20090725-093000.sqlite"))));
+    QVERIFY(QFile::link(folder.filePath(QStringLiteral("orvessa.sqlite")),
+        folder.filePath(QStringLiteral("link-to-the-database.pdf"))));
+    const auto contents = [&folder] {
+        QStringList result;
+        for (const char *name :
+            { "orvessa.sqlite", "orvessa.ini", "orvessa.lock", "backups/orvessa-20090725-093000.sqlite" }) {
+            QFile file(folder.filePath(QString::fromLatin1(name)));
+            result.append(file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll().toHex())
+                                                         : QStringLiteral("missing"));
+        }
+        return result + folder.entryList(QDir::Files | QDir::Hidden | QDir::System)
+            + QDir(folder.filePath(QStringLiteral("backups"))).entryList(QDir::Files | QDir::Hidden);
+    };
+    const QStringList before = contents();
+    MessageBox::setNextAnswer(true);
+
+    save(fixture, command, folder.filePath(target));
+
+    const QList<MessageBox::Shown> shown = MessageBox::takeCaptured();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.at(0).icon, QMessageBox::Critical);
+    QCOMPARE(shown.at(0).text,
+        QStringLiteral("'%1' はこのプログラムが記録に使うファイルです。別の名前で保存してください.")
+            .arg(folder.filePath(target)));
+    QVERIFY(contents() == before);
+}
+
+void TestOutputsWindow::replacingAFileAsksForPdfAndPicture_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<bool>("asks");
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("CSV export replaces") << "Button11"
+                                         << "walk.txt" << false << false;
+    QTest::newRow("PDF, yes") << "actSavePdf"
+                              << "walk.pdf" << true << true;
+    QTest::newRow("PDF, no") << "actSavePdf"
+                             << "walk.pdf" << true << false;
+    QTest::newRow("picture, yes") << "actSaveChartImage"
+                                  << "charts.png" << true << true;
+    QTest::newRow("picture, no") << "actSaveChartImage"
+                                 << "charts.png" << true << false;
+}
+
+void TestOutputsWindow::replacingAFileAsksForPdfAndPicture()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, fileName);
+    QFETCH(bool, asks);
+    QFETCH(bool, yes);
+    WindowFixture fixture;
+    QVERIFY(openWithTwoDays(fixture));
+    deliverLayout(fixture);
+    const QString path = QDir(fixture.folder()).filePath(fileName);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("kept");
+    file.close();
+    MessageBox::setNextAnswer(yes);
+
+    save(fixture, command, path);
+
+    const QList<MessageBox::Shown> shown = MessageBox::takeCaptured();
+    QCOMPARE(shown.size(), asks ? 1 : 0);
+    if (asks) {
+        QCOMPARE(shown.at(0).icon, QMessageBox::Question);
+        QCOMPARE(shown.at(0).text, QStringLiteral("'%1' は既にあります。置き換えますか?").arg(path));
+    }
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll() == "kept", asks && !yes);
+}
+
+void TestOutputsWindow::dialogsStartInTheFolderLastUsed()
+{
+    WindowFixture fixture;
+    QVERIFY(openWithTwoDays(fixture));
+    deliverLayout(fixture);
+    QDir out(fixture.folder());
+    QVERIFY(out.mkdir(QStringLiteral("out")) && out.cd(QStringLiteral("out")));
+
+    save(fixture, QStringLiteral("Button11"), out.filePath(QStringLiteral("walk.txt")));
+    // A cancelled dialog leaves the folder as it was.
+    save(fixture, QStringLiteral("actSavePdf"), QString());
+    QCOMPARE(FileDialog::lastFolder(), out.path());
+    save(fixture, QStringLiteral("actSaveChartImage"), out.filePath(QStringLiteral("charts.png")));
+    QCOMPARE(FileDialog::lastFolder(), out.path());
+    QCOMPARE(MessageBox::takeCaptured().size(), 0);
 }
 
 void TestOutputsWindow::reportWithoutLayoutShowsTheError()
