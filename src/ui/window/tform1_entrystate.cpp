@@ -50,7 +50,7 @@ void TForm1::watchDate()
     watch->setInterval(std::chrono::seconds(30));
     connect(watch, &QTimer::timeout, this, [this] {
         if (m_store && !QApplication::activeModalWidget())
-            runHandler(&TForm1::followDateChange);
+            runHandler(&TForm1::followDateChange, Needs::Store);
     });
     watch->start();
 }
@@ -59,7 +59,7 @@ void TForm1::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && m_store && !QApplication::activeModalWidget())
-        runHandler(&TForm1::followDateChange);
+        runHandler(&TForm1::followDateChange, Needs::Store);
 }
 
 void TForm1::followDateChange()
