@@ -177,15 +177,15 @@ struct Floor
     // only their order, as the window does; their rows are the daily table's.
     void views(int dateKey, qint64 nowKmUnits)
     {
-        readThrough(db, Catalogue::text(Statement::InputDate), { { "dateint", dateKey } });
+        readThrough(db, Catalogue::text(Statement::InputDate), { { Param::dateint, dateKey } });
         readThrough(db, Catalogue::orderKeys(Statement::zkrecordSort));
         readThrough(db, Catalogue::orderKeys(Statement::FootstepBest));
         readThrough(db, Catalogue::orderKeys(Statement::FootstepWorst));
-        readThrough(db, Catalogue::orderKeys(Statement::NowChaSort), { { Column::cha_count, challenge } });
+        readThrough(db, Catalogue::orderKeys(Statement::NowChaSort), { { Param::cha_count, challenge } });
         readThrough(db, Catalogue::text(Statement::YMsort));
         readThrough(db, Catalogue::text(Statement::ChallengeRecord));
-        readThrough(db, Catalogue::text(Statement::NowSum), { { Column::cha_count, challenge } });
-        readThrough(db, Catalogue::text(Statement::StnNavi), { { "NowKM", nowKmUnits } });
+        readThrough(db, Catalogue::text(Statement::NowSum), { { Param::cha_count, challenge } });
+        readThrough(db, Catalogue::text(Statement::StnNavi), { { Param::NowKM, nowKmUnits } });
     }
 
     // What the journey window reads: the stations, the challenges, the
@@ -194,9 +194,10 @@ struct Floor
     {
         readThrough(db, Catalogue::selectTable(Schema::StationTable));
         readThrough(db, Catalogue::text(Statement::ChallengeRecord));
-        readThrough(db, Catalogue::text(Statement::NowChaSort), { { Column::cha_count, challenge } });
+        readThrough(db, Catalogue::text(Statement::NowChaSort), { { Param::cha_count, challenge } });
         readThrough(db, Catalogue::text(Statement::RecentDays),
-            { { "fromint", Bench::dateKey(today.addDays(-27)) }, { "toint", Bench::dateKey(today) } });
+            { { Param::fromint, Bench::dateKey(today.addDays(-27)) },
+                { Param::toint, Bench::dateKey(today) } });
     }
 
     void startUp(int dateKey)
@@ -213,9 +214,10 @@ struct Floor
         executeRaw(db, "BEGIN");
         {
             RawStatement update(db, Catalogue::text(Statement::WalkRecordUpdate),
-                { { "step", steps }, { "tstep", 8000 }, { "stepr", 1000000 }, { Column::diary, "bench" },
-                    { "km", 56000 }, { "datetime", "2026-12-15T21:00:00.000" }, { "pace", 70 },
-                    { "heigh", 1700000 }, { "age", 56 }, { "dateint", dateKey } });
+                { { Param::step, steps }, { Param::tstep, 8000 }, { Param::stepr, 1000000 },
+                    { Param::diary, "bench" }, { Param::km, 56000 },
+                    { Param::datetime, "2026-12-15T21:00:00.000" }, { Param::pace, 70 },
+                    { Param::heigh, 1700000 }, { Param::age, 56 }, { Param::dateint, dateKey } });
             update.step();
         }
         executeRaw(db, "COMMIT");

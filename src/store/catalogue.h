@@ -23,6 +23,58 @@ enum class Statement {
     RecentDays, // qryRecentDays
 };
 
+// The statements' parameters, as their texts spell them, and the result
+// columns they make of their own (the computed columns and the aggregates,
+// named as a dataset names them: Schema::resultColumnName). A result column
+// that is a table column is its Column:: constant. Kept beside the statements
+// as Column:: is beside the tables: a typo in a caller is a compile error, not
+// a failure at run time.
+namespace Param {
+
+// The day's date key, in the day's lookup and its three updates.
+inline const QString dateint = QStringLiteral("dateint");
+// The day's update (qryWalkRecordUpdate).
+inline const QString step = QStringLiteral("step");
+inline const QString tstep = QStringLiteral("tstep");
+inline const QString stepr = QStringLiteral("stepr");
+inline const QString diary = QStringLiteral("diary");
+inline const QString km = QStringLiteral("km");
+inline const QString datetime = QStringLiteral("datetime");
+inline const QString pace = QStringLiteral("pace");
+inline const QString heigh = QStringLiteral("heigh");
+inline const QString age = QStringLiteral("age");
+// The weight's and the body fat's updates.
+inline const QString weight = QStringLiteral("weight");
+inline const QString bmi = QStringLiteral("bmi");
+inline const QString bfp = QStringLiteral("bfp");
+// A challenge's days and its sums.
+inline const QString cha_count = QStringLiteral("cha_count");
+// The route: the distance walked so far.
+inline const QString NowKM = QStringLiteral("NowKM");
+// The recent days: the first and the last date key.
+inline const QString fromint = QStringLiteral("fromint");
+inline const QString toint = QStringLiteral("toint");
+
+} // namespace Param
+
+namespace Result {
+
+// Computed: a month's steps against its targets in percent; 1 for a station
+// reached, 0 for one ahead.
+inline const QString stepr = QStringLiteral("stepr");
+inline const QString pass = QStringLiteral("pass");
+// The summaries per month and per challenge, and the current challenge's sums.
+inline const QString MIN_rcd_date = QStringLiteral("MIN(rcd_date)");
+inline const QString MAX_rcd_date = QStringLiteral("MAX(rcd_date)");
+inline const QString SUM_rcd_footstep = QStringLiteral("SUM(rcd_footstep)");
+inline const QString SUM_rcd_km = QStringLiteral("SUM(rcd_km)");
+inline const QString AVG_rcd_pace = QStringLiteral("AVG(rcd_pace)");
+inline const QString AVG_rcd_weight = QStringLiteral("AVG(rcd_weight)");
+inline const QString AVG_bmi = QStringLiteral("AVG(bmi)");
+inline const QString AVG_bfp = QStringLiteral("AVG(bfp)");
+
+} // namespace Result
+
 namespace Catalogue {
 
 inline constexpr std::array<Statement, 13> Statements { Statement::InputDate, Statement::WalkRecordUpdate,

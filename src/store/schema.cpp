@@ -1,5 +1,7 @@
 #include "store/schema.h"
 
+#include "store/catalogue.h"
+
 #include <QHash>
 
 namespace Schema {
@@ -79,8 +81,8 @@ const QHash<QString, FieldKind> &kindsByName()
                 kinds.insert(def.name.toLower(), def.kind);
         }
         // The computed columns of the catalogue, and the cursor's row key.
-        kinds.insert(QStringLiteral("stepr"), K::Integer);
-        kinds.insert(QStringLiteral("pass"), K::Integer);
+        kinds.insert(Result::stepr, K::Integer);
+        kinds.insert(Result::pass, K::Integer);
         kinds.insert(QStringLiteral("rowid"), K::Integer);
         return kinds;
     }();

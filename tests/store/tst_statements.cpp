@@ -20,6 +20,8 @@ private Q_SLOTS:
     void parameterNames();
     void resultColumns_data();
     void resultColumns();
+    void namedConstants_data();
+    void namedConstants();
     void dayLookup();
     void orders_data();
     void orders();
@@ -147,6 +149,61 @@ void TestStatements::resultColumns()
     }
     QCOMPARE(names, columns);
     QCOMPARE(found, kinds);
+}
+
+// The callers' constants spell what the texts spell: a parameter as written,
+// a result column as the dataset names it.
+void TestStatements::namedConstants_data()
+{
+    QTest::addColumn<Statement>("statement");
+    QTest::addColumn<QStringList>("parameters");
+    QTest::addColumn<QStringList>("results");
+    QTest::newRow("qryInputDate") << Statement::InputDate << QStringList { Param::dateint } << QStringList {};
+    QTest::newRow("qryWalkRecordUpdate")
+        << Statement::WalkRecordUpdate
+        << QStringList { Param::step, Param::tstep, Param::stepr, Param::diary, Param::km, Param::datetime,
+               Param::pace, Param::heigh, Param::age, Param::dateint }
+        << QStringList {};
+    QTest::newRow("qryWeightUpdate") << Statement::WeightUpdate
+                                     << QStringList { Param::weight, Param::bmi, Param::dateint }
+                                     << QStringList {};
+    QTest::newRow("qryBFPUpdate") << Statement::BFPUpdate << QStringList { Param::bfp, Param::dateint }
+                                  << QStringList {};
+    QTest::newRow("qryNowChaSort") << Statement::NowChaSort << QStringList { Param::cha_count }
+                                   << QStringList {};
+    QTest::newRow("qryYMsort") << Statement::YMsort << QStringList {}
+                               << QStringList { Result::SUM_rcd_footstep, Result::stepr, Result::SUM_rcd_km,
+                                      Result::AVG_rcd_weight, Result::AVG_bmi, Result::AVG_bfp };
+    QTest::newRow("qryChallengeRecord")
+        << Statement::ChallengeRecord << QStringList {}
+        << QStringList { Result::MIN_rcd_date, Result::MAX_rcd_date, Result::SUM_rcd_footstep,
+               Result::AVG_rcd_pace, Result::SUM_rcd_km, Result::AVG_rcd_weight, Result::AVG_bmi,
+               Result::AVG_bfp };
+    QTest::newRow("qryNowSum") << Statement::NowSum << QStringList { Param::cha_count }
+                               << QStringList { Result::SUM_rcd_footstep, Result::SUM_rcd_km };
+    QTest::newRow("qryStnNavi") << Statement::StnNavi << QStringList { Param::NowKM }
+                                << QStringList { Result::pass };
+    QTest::newRow("qryRecentDays") << Statement::RecentDays << QStringList { Param::fromint, Param::toint }
+                                   << QStringList {};
+}
+
+void TestStatements::namedConstants()
+{
+    QFETCH(Statement, statement);
+    QFETCH(QStringList, parameters);
+    QFETCH(QStringList, results);
+    QCOMPARE(Catalogue::parameterNames(Catalogue::text(statement)), parameters);
+    if (results.isEmpty())
+        return;
+    Query query(store(), statement);
+    for (const QString &parameter : parameters)
+        query.setInteger(parameter, 0);
+    query.open();
+    QStringList names;
+    for (int column = 0; column < query.columnCount(); ++column)
+        names.append(query.column(column).name);
+    for (const QString &result : results)
+        QVERIFY2(names.contains(result), qPrintable(result + QStringLiteral(" in ") + names.join(u',')));
 }
 
 void TestStatements::dayLookup()

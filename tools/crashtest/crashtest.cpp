@@ -64,16 +64,16 @@ void addDay(Table &daily, QDate date, qint64 steps)
 
 void changeDay(Query &update, QDate date, qint64 steps)
 {
-    update.setInteger(QStringLiteral("step"), steps);
-    update.setInteger(QStringLiteral("tstep"), 8000);
-    update.setDecimal(QStringLiteral("stepr"), Decimal::fromUnits(steps * 1000000 / 8000));
-    update.setText(QStringLiteral("diary"), QStringLiteral("%1 歩").arg(steps));
-    update.setDecimal(QStringLiteral("km"), Decimal::fromUnits(steps * 70));
-    update.setDateTime(QStringLiteral("datetime"), QDateTime(date, QTime(22, 0)));
-    update.setInteger(QStringLiteral("pace"), 70);
-    update.setDecimal(QStringLiteral("heigh"), Decimal::fromWhole(170));
-    update.setInteger(QStringLiteral("age"), 50);
-    update.setInteger(QStringLiteral("dateint"), dateKey(date));
+    update.setInteger(Param::step, steps);
+    update.setInteger(Param::tstep, 8000);
+    update.setDecimal(Param::stepr, Decimal::fromUnits(steps * 1000000 / 8000));
+    update.setText(Param::diary, QStringLiteral("%1 歩").arg(steps));
+    update.setDecimal(Param::km, Decimal::fromUnits(steps * 70));
+    update.setDateTime(Param::datetime, QDateTime(date, QTime(22, 0)));
+    update.setInteger(Param::pace, 70);
+    update.setDecimal(Param::heigh, Decimal::fromWhole(170));
+    update.setInteger(Param::age, 50);
+    update.setInteger(Param::dateint, dateKey(date));
     update.execute();
 }
 
@@ -91,7 +91,7 @@ int child(const QString &folder, quint32 seed)
     for (;;) {
         const QDate date = FirstDay.addDays(random.bounded(Days));
         const qint64 steps = random.bounded(1, 40000);
-        day.setInteger(QStringLiteral("dateint"), dateKey(date));
+        day.setInteger(Param::dateint, dateKey(date));
         day.open();
         const bool stored = day.rowCount() > 0;
         out << "try " << dateKey(date) << ' ' << steps << '\n' << Qt::flush;

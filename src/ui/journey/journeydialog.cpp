@@ -4,6 +4,7 @@
 #include "core/apperror.h"
 #include "core/clock.h"
 #include "core/values.h"
+#include "store/catalogue.h"
 #include "store/query.h"
 #include "store/schema.h"
 #include "store/table.h"
@@ -107,8 +108,8 @@ void JourneyDialog::fillChallenges(int choose)
     m_challenges->close();
     m_challenges->open();
     const int number = m_challenges->requireColumn(Column::cha_count);
-    const int first = m_challenges->requireColumn(QStringLiteral("MIN(rcd_date)"));
-    const int last = m_challenges->requireColumn(QStringLiteral("MAX(rcd_date)"));
+    const int first = m_challenges->requireColumn(Result::MIN_rcd_date);
+    const int last = m_challenges->requireColumn(Result::MAX_rcd_date);
 
     // Every challenge with days, and the current one also before its first day.
     QList<std::pair<int, QString>> entries;
@@ -146,7 +147,7 @@ void JourneyDialog::showChosen()
 {
     const int challenge = chosenChallenge();
     m_days->close();
-    m_days->setInteger(Column::cha_count, challenge);
+    m_days->setInteger(Param::cha_count, challenge);
     m_days->open();
     const QList<Journey::Day> days = daysOf(*m_days);
     const QDate today = m_clock.now().date();
@@ -155,9 +156,8 @@ void JourneyDialog::showChosen()
     std::optional<Journey::Pace> pace;
     if (challenge == m_context.currentChallenge) {
         m_recentDays->close();
-        m_recentDays->setInteger(
-            QStringLiteral("fromint"), dateKeyOf(today.addDays(-(Journey::PaceWindowDays - 1))));
-        m_recentDays->setInteger(QStringLiteral("toint"), dateKeyOf(today));
+        m_recentDays->setInteger(Param::fromint, dateKeyOf(today.addDays(-(Journey::PaceWindowDays - 1))));
+        m_recentDays->setInteger(Param::toint, dateKeyOf(today));
         m_recentDays->open();
         // The recent days of the challenge alone: none before its first day.
         pace = days.isEmpty()

@@ -1,5 +1,6 @@
 #include "ui/views/gridcolumns.h"
 
+#include "store/catalogue.h"
 #include "store/schema.h"
 
 namespace GridColumns {
@@ -56,13 +57,13 @@ QList<GridColumn> challengeRecord()
 {
     return {
         { Column::cha_count, "挑戦回数", 76, Centred },
-        { "MIN(rcd_date)", "開始日", 127, Centred },
-        { "MAX(rcd_date)", "終了日", 139, Centred },
-        { "SUM(rcd_footstep)", "歩数（歩）", 125, Right },
-        { "SUM(rcd_km)", "歩行距離（km）", 118, Right },
-        { "AVG(rcd_weight)", "平均体重（kg）", 104, Right },
-        { "AVG(bmi)", "平均BMI（%）", 96, Right },
-        { "AVG(bfp)", "平均体脂肪率（%）", 134, Right },
+        { Result::MIN_rcd_date, "開始日", 127, Centred },
+        { Result::MAX_rcd_date, "終了日", 139, Centred },
+        { Result::SUM_rcd_footstep, "歩数（歩）", 125, Right },
+        { Result::SUM_rcd_km, "歩行距離（km）", 118, Right },
+        { Result::AVG_rcd_weight, "平均体重（kg）", 104, Right },
+        { Result::AVG_bmi, "平均BMI（%）", 96, Right },
+        { Result::AVG_bfp, "平均体脂肪率（%）", 134, Right },
     };
 }
 

@@ -1,5 +1,6 @@
 #include "ui/views/routestrip.h"
 
+#include "store/catalogue.h"
 #include "store/dataset.h"
 #include "store/schema.h"
 #include "ui/views/categorylabels.h"
@@ -18,7 +19,7 @@
 namespace {
 
 const QString &LabelField = Column::stn_name;
-const QString ValueField = QStringLiteral("pass");
+const QString &ValueField = Result::pass;
 
 } // namespace
 

@@ -4,6 +4,7 @@
 
 #include "core/clock.h"
 #include "core/values.h"
+#include "store/catalogue.h"
 #include "store/query.h"
 #include "store/schema.h"
 #include "store/store.h"
@@ -22,26 +23,26 @@ void addRow(Table &daily, const DayEntry::NewRow &row)
 
 void changeRow(Query &walkRecordUpdate, Query &weightUpdate, Query &bfpUpdate, const DayEntry::Update &update)
 {
-    walkRecordUpdate.setInteger(QStringLiteral("step"), update.steps);
-    walkRecordUpdate.setInteger(QStringLiteral("tstep"), update.target);
-    walkRecordUpdate.setDecimal(QStringLiteral("stepr"), update.rate);
-    walkRecordUpdate.setText(QStringLiteral("diary"), update.diary);
-    walkRecordUpdate.setDecimal(QStringLiteral("km"), update.km);
-    walkRecordUpdate.setDateTime(QStringLiteral("datetime"), update.writtenAt);
-    walkRecordUpdate.setInteger(QStringLiteral("pace"), update.stride);
-    walkRecordUpdate.setDecimal(QStringLiteral("heigh"), update.height);
-    walkRecordUpdate.setInteger(QStringLiteral("age"), update.age);
-    walkRecordUpdate.setInteger(QStringLiteral("dateint"), update.dateKey);
+    walkRecordUpdate.setInteger(Param::step, update.steps);
+    walkRecordUpdate.setInteger(Param::tstep, update.target);
+    walkRecordUpdate.setDecimal(Param::stepr, update.rate);
+    walkRecordUpdate.setText(Param::diary, update.diary);
+    walkRecordUpdate.setDecimal(Param::km, update.km);
+    walkRecordUpdate.setDateTime(Param::datetime, update.writtenAt);
+    walkRecordUpdate.setInteger(Param::pace, update.stride);
+    walkRecordUpdate.setDecimal(Param::heigh, update.height);
+    walkRecordUpdate.setInteger(Param::age, update.age);
+    walkRecordUpdate.setInteger(Param::dateint, update.dateKey);
     walkRecordUpdate.execute();
     if (update.weight) {
-        weightUpdate.setDecimal(QStringLiteral("weight"), update.weight->weight);
-        weightUpdate.setDecimal(QStringLiteral("bmi"), update.weight->bmi);
-        weightUpdate.setInteger(QStringLiteral("dateint"), update.dateKey);
+        weightUpdate.setDecimal(Param::weight, update.weight->weight);
+        weightUpdate.setDecimal(Param::bmi, update.weight->bmi);
+        weightUpdate.setInteger(Param::dateint, update.dateKey);
         weightUpdate.execute();
     }
     if (update.bfp) {
-        bfpUpdate.setDecimal(QStringLiteral("bfp"), *update.bfp);
-        bfpUpdate.setInteger(QStringLiteral("dateint"), update.dateKey);
+        bfpUpdate.setDecimal(Param::bfp, *update.bfp);
+        bfpUpdate.setInteger(Param::dateint, update.dateKey);
         bfpUpdate.execute();
     }
 }
@@ -177,7 +178,7 @@ void TForm1::reopenHistory()
 void TForm1::reopenNowChallenge()
 {
     qryNowChaSort->close();
-    qryNowChaSort->setInteger(QStringLiteral("cha_count"), Values::toInteger(ui->dbeChacount->text()));
+    qryNowChaSort->setInteger(Param::cha_count, Values::toInteger(ui->dbeChacount->text()));
     qryNowChaSort->openOver(*tblWalkRecord);
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/clock.h"
 #include "core/values.h"
+#include "store/catalogue.h"
 #include "store/query.h"
 #include "ui/widgets/messagebox.h"
 #include "walklog/datekeys.h"
@@ -149,6 +150,6 @@ void TForm1::copyStoredDayToInputs()
 void TForm1::reopenInputDate()
 {
     qryInputDate->close();
-    qryInputDate->setInteger(QStringLiteral("dateint"), Values::toInteger(ui->edtInputDateInt->text()));
+    qryInputDate->setInteger(Param::dateint, Values::toInteger(ui->edtInputDateInt->text()));
     qryInputDate->open();
 }

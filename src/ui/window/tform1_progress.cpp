@@ -4,6 +4,7 @@
 
 #include "core/apperror.h"
 #include "core/values.h"
+#include "store/catalogue.h"
 #include "store/query.h"
 #include "store/schema.h"
 #include "store/table.h"
@@ -25,7 +26,7 @@ QList<Progress::Station> stationsOf(const Dataset &stations)
 void reopenStnNavi(Query &stnNavi, Decimal nowKm)
 {
     stnNavi.close();
-    stnNavi.setDecimal(QStringLiteral("NowKM"), nowKm);
+    stnNavi.setDecimal(Param::NowKM, nowKm);
     stnNavi.open();
 }
 
@@ -40,13 +41,13 @@ void showIfSet(QLineEdit *box, const std::optional<QString> &text)
 void TForm1::runProgress(bool exactGoalAdjustment)
 {
     qryNowSum->close();
-    qryNowSum->setInteger(QStringLiteral("cha_count"), Values::toInteger(ui->dbeChacount->text()));
+    qryNowSum->setInteger(Param::cha_count, Values::toInteger(ui->dbeChacount->text()));
     qryNowSum->open();
 
     Progress::Inputs inputs;
     inputs.stride = ui->dbePace->text();
-    inputs.stepsSum = qryNowSum->fieldText(QStringLiteral("sum(rcd_footstep)"));
-    inputs.kmSum = qryNowSum->fieldText(QStringLiteral("sum(rcd_km)"));
+    inputs.stepsSum = qryNowSum->fieldText(Result::SUM_rcd_footstep);
+    inputs.kmSum = qryNowSum->fieldText(Result::SUM_rcd_km);
     inputs.challengeKm = ui->edtChallengeKM->text();
     inputs.goalName = ui->edtGoalStn->text();
     inputs.stations = stationsOf(*tblRailroad);

@@ -8,6 +8,7 @@
 #include "core/clock.h"
 #include "core/values.h"
 #include "output/savefile.h"
+#include "store/catalogue.h"
 #include "store/query.h"
 #include "store/schema.h"
 #include "store/table.h"
@@ -55,16 +56,16 @@ LineChart *TForm1::makeChart(const QString &name, QChartView *view)
     const Kind kinds[] = {
         { "DBChart1", qryNowChaSort, Column::rcd_date, Column::rcd_footstep, "現在の挑戦回数の日別歩数グラフ",
             blue, 0, "歩" },
-        { "DBChart2", qryYMsort, Column::rcd_ym, QStringLiteral("SUM(rcd_footstep)"),
-            "全ての挑戦回数の月別歩数グラフ", green, 0, "歩" },
+        { "DBChart2", qryYMsort, Column::rcd_ym, Result::SUM_rcd_footstep, "全ての挑戦回数の月別歩数グラフ",
+            green, 0, "歩" },
         { "DBChart3", qryNowChaSort, Column::rcd_date, Column::footstep_rate,
             "現在の挑戦回数の日別目標歩数達成率グラフ", blue, 1, "%" },
-        { "DBChart4", qryYMsort, Column::rcd_ym, QStringLiteral("stepr"),
-            "全ての挑戦回数の月別目標歩数達成率グラフ", green, 1, "%" },
-        { "DBChart5", qryYMsort, Column::rcd_ym, QStringLiteral("AVG(bmi)"),
-            "全ての挑戦回数の月別平均BMIグラフ", green, 1, "" },
-        { "DBChart6", qryYMsort, Column::rcd_ym, QStringLiteral("AVG(bfp)"),
-            "全ての挑戦回数の月別平均体脂肪率グラフ", green, 1, "%" },
+        { "DBChart4", qryYMsort, Column::rcd_ym, Result::stepr, "全ての挑戦回数の月別目標歩数達成率グラフ",
+            green, 1, "%" },
+        { "DBChart5", qryYMsort, Column::rcd_ym, Result::AVG_bmi, "全ての挑戦回数の月別平均BMIグラフ", green,
+            1, "" },
+        { "DBChart6", qryYMsort, Column::rcd_ym, Result::AVG_bfp, "全ての挑戦回数の月別平均体脂肪率グラフ",
+            green, 1, "%" },
     };
     for (const Kind &kind : kinds) {
         if (name != QLatin1String(kind.name))
