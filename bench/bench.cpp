@@ -196,7 +196,7 @@ struct Floor
         readThrough(db, Catalogue::text(Statement::ChallengeRecord));
         readThrough(db, Catalogue::text(Statement::NowChaSort), { { Column::cha_count, challenge } });
         readThrough(db, Catalogue::text(Statement::RecentDays),
-            { { "fromint", Bench::dateKey(today.addDays(-27)) }, { "toint", Bench::dateKey(today) } });
+            { { "fromint", DateKeys::dateKey(today.addDays(-27)) }, { "toint", DateKeys::dateKey(today) } });
     }
 
     void startUp(int dateKey)
@@ -358,7 +358,7 @@ struct Sample
 void bench(Sample &sample)
 {
     const QString folder = sample.folder.path();
-    const int todayKey = Bench::dateKey(Today);
+    const int todayKey = DateKeys::dateKey(Today);
     out() << sample.summary.days << " days, " << sample.summary.challenges << " challenges" << Qt::endl;
 
     Bench::EveningClock clock;

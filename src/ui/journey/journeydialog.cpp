@@ -44,11 +44,6 @@ QList<Journey::Day> daysOf(const Dataset &days)
     return result;
 }
 
-int dateKeyOf(const QDate &date)
-{
-    return DateKeys::dateKey(Values::dateText(date));
-}
-
 QTableWidgetItem *cell(const QString &text, Qt::Alignment alignment, bool forecast)
 {
     auto *item = new QTableWidgetItem(text);
@@ -156,8 +151,8 @@ void JourneyDialog::showChosen()
     if (challenge == m_context.currentChallenge) {
         m_recentDays->close();
         m_recentDays->setInteger(
-            QStringLiteral("fromint"), dateKeyOf(today.addDays(-(Journey::PaceWindowDays - 1))));
-        m_recentDays->setInteger(QStringLiteral("toint"), dateKeyOf(today));
+            QStringLiteral("fromint"), DateKeys::dateKey(today.addDays(-(Journey::PaceWindowDays - 1))));
+        m_recentDays->setInteger(QStringLiteral("toint"), DateKeys::dateKey(today));
         m_recentDays->open();
         // The recent days of the challenge alone: none before its first day.
         pace = days.isEmpty()
