@@ -196,8 +196,8 @@ struct Floor
         readThrough(db, Catalogue::text(Statement::ChallengeRecord));
         readThrough(db, Catalogue::text(Statement::NowChaSort), { { Param::cha_count, challenge } });
         readThrough(db, Catalogue::text(Statement::RecentDays),
-            { { Param::fromint, Bench::dateKey(today.addDays(-27)) },
-                { Param::toint, Bench::dateKey(today) } });
+            { { Param::fromint, DateKeys::dateKey(today.addDays(-27)) },
+                { Param::toint, DateKeys::dateKey(today) } });
     }
 
     void startUp(int dateKey)
@@ -360,7 +360,7 @@ struct Sample
 void bench(Sample &sample)
 {
     const QString folder = sample.folder.path();
-    const int todayKey = Bench::dateKey(Today);
+    const int todayKey = DateKeys::dateKey(Today);
     out() << sample.summary.days << " days, " << sample.summary.challenges << " challenges" << Qt::endl;
 
     Bench::EveningClock clock;

@@ -32,12 +32,6 @@ inline double cpuMs()
     return double(time.tv_sec) * 1e3 + double(time.tv_nsec) / 1e6;
 }
 
-// A date's key as the program makes it: 20261215.
-inline int dateKey(const QDate &date)
-{
-    return DateKeys::dateKey(Values::dateText(date));
-}
-
 inline QTextStream &out()
 {
     static QTextStream stream(stdout);

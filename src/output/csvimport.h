@@ -42,12 +42,6 @@ QString decode(const QByteArray &bytes, CsvTable::Encoding *found = nullptr);
 // quotes; a comma when it holds none.
 QChar separatorOf(const QString &headerLine);
 
-// Every record of the text, and the line each starts on when lines is given.
-// Lines end in CR LF, LF or CR. A field is quoted as a whole or not at all: a
-// quote inside a field, after its closing quote, or never closed is an
-// AppError naming the line, rather than rows joined into one.
-QList<QStringList> records(const QString &text, QChar separator, QList<int> *lines = nullptr);
-
 // The whole table. A file without a header line, with broken quoting or with
 // a byte its encoding cannot read is an AppError naming the line.
 CsvTable read(const QByteArray &bytes);
@@ -55,8 +49,6 @@ CsvTable read(const QByteArray &bytes);
 // system's reason.
 CsvTable readFile(const QString &path);
 
-QString unclosedQuoteError(int line);
-QString quoteInsideFieldError(int line);
 QString badByteError(int line, CsvTable::Encoding encoding);
 
 } // namespace CsvImport

@@ -20,6 +20,14 @@ SaveFile::~SaveFile()
     discard();
 }
 
+void SaveFile::writeWhole(const QString &path, const QByteArray &bytes)
+{
+    SaveFile file(path);
+    file.open();
+    file.write(bytes);
+    file.commit();
+}
+
 QString SaveFile::errorText(int code)
 {
     switch (code) {

@@ -24,6 +24,9 @@ public:
     // Puts the written file in place of the target.
     void commit();
 
+    // The whole file at once: open, write and commit, for bytes made in memory.
+    static void writeWhole(const QString &path, const QByteArray &bytes);
+
     // The user's text for a system error code (errno).
     static QString errorText(int code);
 

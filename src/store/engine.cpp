@@ -222,6 +222,12 @@ QVariant toStored(FieldKind kind, const QVariant &value)
     return QVariant();
 }
 
+void exec(QSqlQuery &query, const QString &text)
+{
+    if (!query.exec(text))
+        fail(query.lastError());
+}
+
 Rows readAll(QSqlQuery &query, bool keyed)
 {
     Rows rows;

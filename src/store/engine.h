@@ -27,6 +27,9 @@ struct Rows
     std::vector<qint64> rowids; // only when the first result column was the rowid
 };
 
+// Runs a statement that returns no rows; a failure is thrown as fail() says it.
+void exec(QSqlQuery &query, const QString &text);
+
 // Reads every row of an executed select. With keyed, the first result column
 // is the rowid and is kept apart from the columns.
 Rows readAll(QSqlQuery &query, bool keyed);

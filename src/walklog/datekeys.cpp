@@ -40,6 +40,11 @@ int dateKey(const QString &dateText)
     return parts.year * 10000 + parts.month * 100 + parts.day;
 }
 
+int dateKey(const QDate &date)
+{
+    return dateKey(Values::dateText(date));
+}
+
 QString yearMonthKey(const QString &dateText)
 {
     return dateText.left(7);

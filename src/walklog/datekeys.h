@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 
 // Keys and the age are cut out of a date text by character position
@@ -9,6 +10,7 @@
 namespace DateKeys {
 
 int dateKey(const QString &dateText); // 20090726
+int dateKey(const QDate &date); // the key of the date's text, so the same as the one above
 QString yearMonthKey(const QString &dateText); // "2009/07"; never fails
 int age(const QString &birthdayText, const QString &dateText); // grows on the birthday itself
 

@@ -51,11 +51,6 @@ std::optional<Decimal> optionalDecimal(const QString &text)
     return Values::toDecimal(text);
 }
 
-int dateKeyOf(const QDate &date)
-{
-    return DateKeys::dateKey(Values::dateText(date));
-}
-
 QString optionalText(const std::optional<Decimal> &value)
 {
     return value ? Values::decimalText(*value) : QString();
@@ -483,7 +478,7 @@ std::vector<Day> tableDays(
                 throw AppError(Import::futureDateError());
             if (gathered.steps > std::numeric_limits<int>::max())
                 throw AppError(Formulas::stepsTooLargeError());
-            const auto found = stored.constFind(dateKeyOf(gathered.date));
+            const auto found = stored.constFind(DateKeys::dateKey(gathered.date));
             const Row *storedRow = found != stored.cend() && found->row ? &*found->row : nullptr;
 
             // The boxes of a day entry, filled from the file and the profile.

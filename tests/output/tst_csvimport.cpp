@@ -1,3 +1,4 @@
+#include "core/csvrecords.h"
 #include "errortext.h"
 #include "historyrows.h"
 #include "output/csvexport.h"
@@ -132,14 +133,14 @@ void TestCsvImport::splitsRecords()
     QFETCH(QString, text);
     QFETCH(QChar, separator);
     QFETCH(QList<QStringList>, records);
-    QCOMPARE(CsvImport::records(text, separator), records);
+    QCOMPARE(CsvRecords::split(text, separator), records);
 }
 
 void TestCsvImport::recordsKnowTheirLines()
 {
     QList<int> lines;
     const QList<QStringList> records
-        = CsvImport::records(QStringLiteral("a,b\r\n\"x\r\ny\",1\r\n\r\nc,2"), u',', &lines);
+        = CsvRecords::split(QStringLiteral("a,b\r\n\"x\r\ny\",1\r\n\r\nc,2"), u',', &lines);
     QCOMPARE(records.size(), 4);
     QCOMPARE(lines, (QList<int> { 1, 2, 4, 5 }));
 

@@ -235,6 +235,8 @@ void TestStore::failedCreationLeavesNothing_data()
     QTest::newRow("a station row that does not convert")
         << "badRow"
         << "駅データ 3 行目: '6.8km' は浮動小数点数ではありません";
+    QTest::newRow("a quote never closed") << "badQuote"
+                                          << "駅データ: 3 行目で始まる引用符 (\") が閉じられていません";
     QTest::newRow("a route without the distance column") << "badHeader"
                                                          << "駅データに列 'distance' がありません";
     QTest::newRow("a folder that does not exist") << "missingFolder"
@@ -256,6 +258,8 @@ void TestStore::failedCreationLeavesNothing()
         route.replace(",6.8,", ",6.8km,");
     else if (kind == u"badHeader")
         route.replace(",distance,", ",kilometres,");
+    else if (kind == u"badQuote")
+        route.replace(",港区,", ",\"港区,");
     writeFile(csv, route);
     if (kind == u"missingFolder") {
         folder = dir.filePath(QStringLiteral("nowhere"));

@@ -22,6 +22,7 @@ class TestDateKeys : public QObject
 private Q_SLOTS:
     void dateKey_data();
     void dateKey();
+    void dateKeyOfDate();
     void dateKeyRefused_data();
     void dateKeyRefused();
     void yearMonthKey_data();
@@ -48,6 +49,12 @@ void TestDateKeys::dateKey()
     QFETCH(QString, text);
     QFETCH(int, expected);
     QCOMPARE(DateKeys::dateKey(text), expected);
+}
+
+void TestDateKeys::dateKeyOfDate()
+{
+    QCOMPARE(DateKeys::dateKey(QDate(2009, 7, 26)), 20090726);
+    QCOMPARE(DateKeys::dateKey(QDate(2026, 1, 5)), 20260105);
 }
 
 void TestDateKeys::dateKeyRefused_data()

@@ -45,11 +45,6 @@ QList<Journey::Day> daysOf(const Dataset &days)
     return result;
 }
 
-int dateKeyOf(const QDate &date)
-{
-    return DateKeys::dateKey(Values::dateText(date));
-}
-
 QTableWidgetItem *cell(const QString &text, Qt::Alignment alignment, bool forecast)
 {
     auto *item = new QTableWidgetItem(text);
@@ -156,8 +151,9 @@ void JourneyDialog::showChosen()
     std::optional<Journey::Pace> pace;
     if (challenge == m_context.currentChallenge) {
         m_recentDays->close();
-        m_recentDays->setInteger(Param::fromint, dateKeyOf(today.addDays(-(Journey::PaceWindowDays - 1))));
-        m_recentDays->setInteger(Param::toint, dateKeyOf(today));
+        m_recentDays->setInteger(
+            Param::fromint, DateKeys::dateKey(today.addDays(-(Journey::PaceWindowDays - 1))));
+        m_recentDays->setInteger(Param::toint, DateKeys::dateKey(today));
         m_recentDays->open();
         // The recent days of the challenge alone: none before its first day.
         pace = days.isEmpty()

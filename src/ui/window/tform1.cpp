@@ -94,10 +94,7 @@ TForm1::~TForm1()
     FileDialog::setOwnFiles({});
     delete m_journey;
     delete ui->PageControl1;
-    for (QObject *dataset : std::initializer_list<QObject *> { tblRailroad, tblWalkRecord, tblBasic,
-             qryInputDate, qryWalkRecordUpdate, qryWeightUpdate, qryBFPUpdate, qryzkrecordSort, qryNowChaSort,
-             qryYMsort, qryFootstepBest, qryFootstepWorst, qryChallengeRecord, qryNowSum, qryStnNavi })
-        delete dataset;
+    dropDatasets();
     m_store.reset();
 }
 
@@ -306,29 +303,10 @@ void TForm1::showAbout()
                        "バージョン 3 以降の条件で再頒布・改変できます。保証は一切ありません。"));
 }
 
-void TForm1::createDatasets()
-{
-    Store &store = *m_store;
-    tblRailroad = new Table(store, Schema::StationTable, this);
-    tblWalkRecord = new Table(store, Schema::DailyTable, this);
-    tblBasic = new Table(store, Schema::ProfileTable, this);
-    qryInputDate = new Query(store, Statement::InputDate, this);
-    qryWalkRecordUpdate = new Query(store, Statement::WalkRecordUpdate, this);
-    qryWeightUpdate = new Query(store, Statement::WeightUpdate, this);
-    qryBFPUpdate = new Query(store, Statement::BFPUpdate, this);
-    qryzkrecordSort = new Query(store, Statement::zkrecordSort, this);
-    qryNowChaSort = new Query(store, Statement::NowChaSort, this);
-    qryYMsort = new Query(store, Statement::YMsort, this);
-    qryFootstepBest = new Query(store, Statement::FootstepBest, this);
-    qryFootstepWorst = new Query(store, Statement::FootstepWorst, this);
-    qryChallengeRecord = new Query(store, Statement::ChallengeRecord, this);
-    qryNowSum = new Query(store, Statement::NowSum, this);
-    qryStnNavi = new Query(store, Statement::StnNavi, this);
-}
-
 void TForm1::bindBoxes()
 {
-    const auto bind = [](DbEdit *box, Dataset *dataset, const QString &field) { box->bind(dataset, field); };
+    const auto bind
+        = [](DbEdit *box, const auto &dataset, const QString &field) { box->bind(dataset.get(), field); };
     // The profile row.
     bind(ui->dbeName, tblBasic, Column::bsc_name);
     bind(ui->dbeBirthday, tblBasic, Column::bsc_birthday);

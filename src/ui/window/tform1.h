@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/window/datasets.h"
+
 #include <QDate>
 #include <QHash>
 #include <QWidget>
@@ -27,8 +29,9 @@ enum class Reason;
 }
 
 // The program's one window. It holds every control and every handler; the
-// handlers live in the tform1_*.cpp files, one file per area of the log.
-class TForm1 : public QWidget
+// handlers live in the tform1_*.cpp files, one file per area of the log. Its
+// datasets are a base, so that the handlers name each as the store does.
+class TForm1 : public QWidget, private WindowDatasets
 {
     Q_OBJECT
 
@@ -177,6 +180,9 @@ private:
 
     // The eight profile inputs, in the order the profile handlers treat them.
     QList<QWidget *> profileInputs() const;
+    // The profile panel locked (as it starts, and after a save) or open for
+    // editing: its inputs, their colour, the two switches and both buttons.
+    void setProfileEditable(bool editable);
     // What the bound profile boxes show, to put back once the stored row has
     // refreshed them: typed values wait for "登録".
     using BoxTexts = QList<std::pair<QLineEdit *, QString>>;
@@ -185,7 +191,6 @@ private:
 
     void applyLook();
     void connectHandlers();
-    void createDatasets();
     void bindBoxes();
 
     std::unique_ptr<Ui::TForm1> ui;
@@ -213,23 +218,6 @@ private:
     bool m_selectionIsToday = false;
     bool m_askBeforeRecording = false;
     QStringList m_inputsAsFilled;
-
-    // The datasets, named as the store names them.
-    Table *tblRailroad = nullptr;
-    Table *tblWalkRecord = nullptr;
-    Table *tblBasic = nullptr;
-    Query *qryInputDate = nullptr;
-    Query *qryWalkRecordUpdate = nullptr;
-    Query *qryWeightUpdate = nullptr;
-    Query *qryBFPUpdate = nullptr;
-    Query *qryzkrecordSort = nullptr;
-    Query *qryNowChaSort = nullptr;
-    Query *qryYMsort = nullptr;
-    Query *qryFootstepBest = nullptr;
-    Query *qryFootstepWorst = nullptr;
-    Query *qryChallengeRecord = nullptr;
-    Query *qryNowSum = nullptr;
-    Query *qryStnNavi = nullptr;
 
     // Made when first asked for; it reads the store, so it goes before it.
     JourneyDialog *m_journey = nullptr;

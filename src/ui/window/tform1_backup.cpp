@@ -189,11 +189,8 @@ void TForm1::restoreFromBackup()
         m_store->reopenAfter(replace);
         // A profile being edited is given up with the data it showed, as if
         // it had never been unlocked; the start-up steps lock it again.
-        if (!ui->btnPinfoUpdate->isEnabled()) {
-            for (QWidget *input : profileInputs())
-                setBoxColour(input, false);
-            ui->btnPinfoUpdate->setEnabled(true);
-        }
+        if (!ui->btnPinfoUpdate->isEnabled())
+            setProfileEditable(false);
         daysChanged(Changed::Everything);
     } else {
         replace();

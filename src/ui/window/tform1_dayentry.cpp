@@ -159,7 +159,8 @@ void TForm1::daysChanged(Changed what)
 
 void TForm1::closeHistory()
 {
-    for (Query *order : { qryFootstepBest, qryFootstepWorst, qryNowChaSort, qryzkrecordSort })
+    for (Query *order :
+        { qryFootstepBest.get(), qryFootstepWorst.get(), qryNowChaSort.get(), qryzkrecordSort.get() })
         order->close();
 }
 
@@ -186,7 +187,7 @@ void TForm1::reopenSummaries()
 {
     // Opened again without closing first: the charts then see the months
     // once, as they are now, and change only what changed.
-    for (Query *list : { qryYMsort, qryChallengeRecord })
+    for (Query *list : { qryYMsort.get(), qryChallengeRecord.get() })
         list->open();
     qryChallengeRecord->last();
 }

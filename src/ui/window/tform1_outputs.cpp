@@ -76,10 +76,7 @@ void TForm1::savePdf()
     const ReportDocument document = ReportPages::build(project->layout(), *qryzkrecordSort, {},
         [this](const QString &name, const QSizeF &millimetres) { return reportChart(name, millimetres); });
     const QByteArray bytes = ReportPainter::pdf(document, QStringLiteral("歩行記録"));
-    SaveFile file(fileName);
-    file.open();
-    file.write(bytes);
-    file.commit();
+    SaveFile::writeWhole(fileName, bytes);
 }
 
 bool TForm1::isOwnFile(const QString &path) const

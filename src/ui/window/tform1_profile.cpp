@@ -8,16 +8,21 @@
 #include "store/table.h"
 #include "walklog/profile.h"
 
-void TForm1::btnPinfoUpdateClick()
+void TForm1::setProfileEditable(bool editable)
 {
     for (QWidget *input : profileInputs()) {
-        input->setEnabled(true);
-        setBoxColour(input, true);
+        input->setEnabled(editable);
+        setBoxColour(input, editable);
     }
-    ui->btnPinfoUpdate->setEnabled(false);
-    ui->btnPinfoRegi->setEnabled(true);
-    ui->ckbUseWeight->setEnabled(true);
-    ui->ckbUseBFP->setEnabled(true);
+    ui->btnPinfoUpdate->setEnabled(!editable);
+    ui->btnPinfoRegi->setEnabled(editable);
+    ui->ckbUseWeight->setEnabled(editable);
+    ui->ckbUseBFP->setEnabled(editable);
+}
+
+void TForm1::btnPinfoUpdateClick()
+{
+    setProfileEditable(true);
 }
 
 void TForm1::btnPinfoRegiClick()
@@ -63,14 +68,7 @@ void TForm1::btnPinfoRegiClick()
     showAge();
     // The daily steps chart's target line follows the new target.
     applyChartLines();
-    for (QWidget *input : profileInputs()) {
-        input->setEnabled(false);
-        setBoxColour(input, false);
-    }
-    ui->btnPinfoRegi->setEnabled(false);
-    ui->btnPinfoUpdate->setEnabled(true);
-    ui->ckbUseWeight->setEnabled(false);
-    ui->ckbUseBFP->setEnabled(false);
+    setProfileEditable(false);
     applyEntryState();
     // The target distance per day is the journey's pace when too few days are recent.
     daysChanged(Changed::Profile);

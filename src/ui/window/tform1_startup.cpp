@@ -19,11 +19,10 @@
 
 void TForm1::FormCreate()
 {
-    // 1. The database folder.
     const QString folder = m_dataFolder;
 
-    // 2. The store and its datasets, what shows them, and the three tables,
-    // opened in this order.
+    // The store first, then its datasets, what shows them, and the three
+    // tables, opened in this order.
     offerRestoreOfMissing();
     try {
         m_store = Store::open(folder);
@@ -50,7 +49,7 @@ void TForm1::FormCreate()
     // and every handler that would write says it again.
     if (!m_store->writeRefusal().isEmpty())
         MessageBox::warning(this, m_store->writeRefusal());
-    createDatasets();
+    createDatasets(*m_store, this);
     bindBoxes();
     bindViews();
 
@@ -77,16 +76,15 @@ void TForm1::showStoredData()
     // The extra chart lines as the switches say, now that the target is read.
     applyChartLines();
 
-    // 3. The route's length.
     ui->edtChallengeKM->setText(Values::decimalText(Formulas::ChallengeKm));
 
-    // 4. The birthday's year, month and day, cut out of its date text.
+    // The birthday's year, month and day, cut out of its date text.
     const QString birthday = ui->dbeBirthday->text();
     ui->udnYear->setPosition(Values::toInteger(birthday.mid(0, 4)));
     ui->udnMonth->setPosition(Values::toInteger(birthday.mid(5, 2)));
     ui->udnDay->setPosition(Values::toInteger(birthday.mid(8, 2)));
 
-    // 5. Today and its weekday, each from its own reading of the clock.
+    // Today and its weekday, each from its own reading of the clock.
     ui->edtInputdate->setText(Values::dateText(m_clock.now().date()));
     ui->edtInputYoubi->setText(Values::weekdayText(m_clock.now().date()));
     // The selection follows the date until one is picked or values are typed.
@@ -94,52 +92,43 @@ void TForm1::showStoredData()
     m_selectionIsToday = true;
     m_askBeforeRecording = false;
 
-    // 6. The age today.
     showAge();
 
-    // 7. The keys of the selected date.
     showDateKeys();
 
-    // 8. Today's day row.
     reopenInputDate();
 
-    // 9. Its stored values into the daily inputs; empty without a row.
+    // The day row's stored values into the daily inputs; empty without one.
     copyStoredDayToInputs();
 
-    // 10. Which daily inputs are open.
     applyEntryState();
 
-    // 11. The profile starts locked; colours stay as they are.
-    for (QWidget *input : profileInputs())
-        input->setEnabled(false);
-    ui->btnPinfoRegi->setEnabled(false);
-    ui->ckbUseWeight->setEnabled(false);
-    ui->ckbUseBFP->setEnabled(false);
+    // The profile starts locked.
+    setProfileEditable(false);
 
-    // 12. The stored switches; anything but "1" leaves a box unticked.
+    // The stored switches; anything but "1" leaves a box unticked.
     ui->ckbUseWeight->setChecked(ui->dbeUseWeight->text() == QLatin1String("1"));
     ui->ckbUseBFP->setChecked(ui->dbeUseBFP->text() == QLatin1String("1"));
 
-    // 13. The history, standing on its last day.
+    // The history, standing on its last day.
     reopenHistory();
 
-    // 14. The ends of the route.
+    // The ends of the route.
     ui->edtStartStn->setText(QStringLiteral("東京"));
     ui->edtGoalStn->setText(QStringLiteral("神戸"));
 
-    // 15. The current challenge's days.
     reopenNowChallenge();
 
-    // 16. The summaries; the one per challenge stands on the last.
+    // The summaries; the one per challenge stands on the last.
     reopenSummaries();
 
-    // 17. The walk so far, without the exact-goal adjustment.
+    // The walk so far, without the exact-goal adjustment.
     runProgress(false);
 
-    // 18. The day's achievement rate as stored.
+    // The day's achievement rate as stored.
     ui->edtStepRate->setText(ui->dbeStepRate->text());
 
-    // 19. The calendar shows and selects today; setting it runs no click handler.
+    // The calendar shows and selects today; setting it runs no click handler.
     ui->MonthCalendar1->setSelectedDate(m_clock.now().date());
 }
 

@@ -45,7 +45,7 @@ LineChart *TForm1::makeChart(const QString &name, QChartView *view)
     struct Kind
     {
         const char *name;
-        Dataset *rows;
+        const std::unique_ptr<Query> &rows;
         QString labelField;
         QString valueField;
         const char *title;
@@ -171,10 +171,7 @@ void TForm1::saveChartImage()
         : ChartPicture::Format::Png;
     // Made whole in memory first, so that a failed save leaves the file as it was.
     const QByteArray bytes = ChartPicture::image(views, *page, format);
-    SaveFile file(fileName);
-    file.open();
-    file.write(bytes);
-    file.commit();
+    SaveFile::writeWhole(fileName, bytes);
 }
 
 QPicture TForm1::reportChart(const QString &name, const QSizeF &millimetres)

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+// The first start: a new database with the schema, the delivered stations and
+// the profile the program starts with. Used by the store only.
+namespace FirstStart {
+
+// Builds the database at path, whole or not at all: a failure leaves no file
+// and is an AppError naming the file and the reason.
+void create(const QString &path, const QString &stationsCsv);
+
+} // namespace FirstStart
