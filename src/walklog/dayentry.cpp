@@ -6,55 +6,50 @@
 
 namespace {
 
-bool recorded(const QString &flag)
-{
-    return Values::toInteger(flag) == 1;
-}
-
-DayEntry::NewRow newRow(const DayEntry::Texts &texts, const QDateTime &now)
+DayEntry::NewRow newRow(const DayEntry::Texts &texts, const Profile::Current &profile, const QDateTime &now)
 {
     DayEntry::NewRow row;
-    row.challenge = Values::toInteger(texts.challenge);
+    row.challenge = profile.challenge.value();
     row.date = Values::toDate(texts.date);
     row.dateKey = Values::toInteger(texts.dateKey);
     row.weekday = texts.weekday;
     row.yearMonth = texts.yearMonth;
     row.steps = Values::toInteger(texts.steps);
-    row.target = Values::toInteger(texts.target);
+    row.target = profile.target.value();
     row.rate = Formulas::achievementRate(row.steps, row.target);
-    row.stride = Values::toInteger(texts.stride);
+    row.stride = profile.stride.value();
     row.km = Formulas::distanceKm(row.steps, row.stride);
-    row.height = Limits::height(texts.height);
+    row.height = profile.height.value();
     row.age = Values::toInteger(texts.age);
     row.diary = texts.diary;
     row.writtenAt = now;
-    if (recorded(texts.useWeight)) {
+    if (profile.useWeight.value()) {
         row.weight = Limits::weight(texts.weight);
         row.bmi = Formulas::bmi(*row.weight, row.height);
     }
-    if (recorded(texts.useBfp))
+    if (profile.useBfp.value())
         row.bfp = Limits::bodyFat(texts.bfp);
     return row;
 }
 
-DayEntry::Update update(const DayEntry::Texts &texts, const QDateTime &now)
+DayEntry::Update update(const DayEntry::Texts &texts, const Profile::Current &profile, const QDateTime &now)
 {
     DayEntry::Update update;
     update.steps = Values::toInteger(texts.steps);
-    update.target = Values::toInteger(texts.target);
+    update.target = profile.target.value();
     update.rate = Formulas::achievementRate(update.steps, update.target);
     update.diary = texts.diary;
-    update.stride = Values::toInteger(texts.stride);
+    update.stride = profile.stride.value();
     update.km = Formulas::distanceKm(update.steps, update.stride);
     update.writtenAt = now;
-    update.height = Limits::height(texts.height);
+    update.height = profile.height.value();
     update.age = Values::toInteger(texts.age);
     update.dateKey = Values::toInteger(texts.storedDateKey);
-    if (recorded(texts.useWeight)) {
+    if (profile.useWeight.value()) {
         const Decimal weight = Limits::weight(texts.weight);
         update.weight = DayEntry::Update::Weight { weight, Formulas::bmi(weight, update.height) };
     }
-    if (recorded(texts.useBfp))
+    if (profile.useBfp.value())
         update.bfp = Limits::bodyFat(texts.bfp);
     return update;
 }
@@ -63,13 +58,13 @@ DayEntry::Update update(const DayEntry::Texts &texts, const QDateTime &now)
 
 namespace DayEntry {
 
-QString missingInput(const Texts &texts)
+QString missingInput(const Texts &texts, const Profile::Current &profile)
 {
     if (texts.steps.isEmpty())
         return QStringLiteral("歩数が入力されていません。");
-    if (recorded(texts.useWeight) && texts.weight.isEmpty())
+    if (profile.useWeight.value() && texts.weight.isEmpty())
         return QStringLiteral("体重が入力されていません。");
-    if (recorded(texts.useBfp) && texts.bfp.isEmpty())
+    if (profile.useBfp.value() && texts.bfp.isEmpty())
         return QStringLiteral("体脂肪率が入力されていません。");
     return QString();
 }
@@ -79,11 +74,11 @@ bool hasRow(const Texts &texts)
     return texts.storedDateKey == texts.dateKey;
 }
 
-Plan plan(const Texts &texts, const QDateTime &now)
+Plan plan(const Texts &texts, const Profile::Current &profile, const QDateTime &now)
 {
     if (hasRow(texts))
-        return update(texts, now);
-    return newRow(texts, now);
+        return update(texts, profile, now);
+    return newRow(texts, profile, now);
 }
 
 } // namespace DayEntry

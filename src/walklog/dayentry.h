@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/decimal.h"
+#include "walklog/profile.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -13,7 +14,8 @@
 // before the window writes anything, so an entry is stored whole or not at all.
 namespace DayEntry {
 
-// The box texts an entry reads, as they stand when "登録(&R)" is pressed.
+// The box texts of the day an entry reads, as they stand when "登録(&R)" is
+// pressed; the profile comes beside them as Profile::Current.
 struct Texts
 {
     // The daily inputs.
@@ -28,19 +30,12 @@ struct Texts
     QString yearMonth; // edtInputYM
     QString age; // edtAge
     QString storedDateKey; // dbeInputDateInt: the selected day's row, "" without one
-    // The profile.
-    QString challenge; // dbeChacount
-    QString target; // dbeTargetFootstep
-    QString stride; // dbePace, cm
-    QString height; // dbeHeigh, cm
-    QString useWeight; // dbeUseWeight
-    QString useBfp; // dbeUseBFP
 };
 
 // The required inputs in their order: the message of the first one missing,
-// or "" when none is. The flags are read as whole numbers here, so a flag that
-// is not one (an empty profile) throws the integer AppError.
-QString missingInput(const Texts &texts);
+// or "" when none is. The profile's switches are used here, so a switch that
+// did not read (an empty profile) throws its AppError.
+QString missingInput(const Texts &texts, const Profile::Current &profile);
 
 // All 17 columns of a new day row; weight and BMI only when weight is
 // recorded, body fat only when it is recorded.
@@ -100,6 +95,6 @@ bool hasRow(const Texts &texts);
 // for a text that does not convert, a height, weight or body fat beyond its
 // limit (see Limits), a division by zero and a product beyond 32 bits; the
 // required inputs are checked by missingInput() first.
-Plan plan(const Texts &texts, const QDateTime &now);
+Plan plan(const Texts &texts, const Profile::Current &profile, const QDateTime &now);
 
 } // namespace DayEntry

@@ -135,34 +135,22 @@ Row applied(Row row, const DayEntry::Update &update)
 }
 
 // The stored rows by date key; a row that does not read keeps its reason.
-struct StoredDay
+QHash<int, Import::StoredDay> storedByKey(const QList<Import::StoredDay> &stored)
 {
-    std::optional<Row> row;
-    QString problem;
-};
-
-QHash<int, StoredDay> storedByKey(const QList<QStringList> &stored)
-{
-    QHash<int, StoredDay> byKey;
+    QHash<int, Import::StoredDay> byKey;
     byKey.reserve(stored.size());
-    for (const QStringList &texts : stored) {
-        try {
-            Row row = Import::rowFromTexts(texts);
-            byKey.insert(row.dateKey, StoredDay { std::move(row), QString() });
-        } catch (const AppError &error) {
-            try {
-                byKey.insert(Values::toInteger(texts.value(DateKey)),
-                    StoredDay { std::nullopt, Import::storedRowError(error.message()) });
-            } catch (const AppError &) {
-                // Without a key it belongs to no day of the file.
-            }
-        }
+    for (const Import::StoredDay &day : stored) {
+        if (day.row)
+            byKey.insert(day.dateKey, day);
+        else
+            byKey.insert(day.dateKey,
+                Import::StoredDay { day.dateKey, std::nullopt, Import::storedRowError(day.problem) });
     }
     return byKey;
 }
 
 // The state of a day whose imported row is known, from the stored day.
-void settle(Day &day, const QHash<int, StoredDay> &stored, const Import::Context &context,
+void settle(Day &day, const QHash<int, Import::StoredDay> &stored, const Import::Context &context,
     const std::function<bool(const Row &, const Row &)> &same)
 {
     if (day.state == State::Error)
@@ -179,13 +167,10 @@ void settle(Day &day, const QHash<int, StoredDay> &stored, const Import::Context
     }
     day.stored = found->row;
     // Only an earlier challenge is closed; a later one (stored before the
-    // profile moved on) is compared like the current one.
-    bool earlier = Values::integerText(day.stored->challenge) != context.challenge;
-    try {
-        earlier = day.stored->challenge < Values::toInteger(context.challenge);
-    } catch (const AppError &) {
-        // A profile without a number: no stored day belongs to it.
-    }
+    // profile moved on) is compared like the current one. A profile without
+    // a number: no stored day belongs to it.
+    const bool earlier
+        = !context.profile.challenge.isValid() || day.stored->challenge < context.profile.challenge.value();
     if (earlier) {
         day.state = State::Locked;
     } else if (same(*day.imported, *day.stored)) {
@@ -275,7 +260,7 @@ void checkOwnRow(const Row &row, const QStringList &texts)
 // The program's own export: every record is a whole day row.
 std::vector<Day> ownExportDays(const Import::Source &source, const Import::Context &context)
 {
-    const QHash<int, StoredDay> stored = storedByKey(context.stored);
+    const QHash<int, Import::StoredDay> stored = storedByKey(context.stored);
     QMap<QDate, int> perDate;
     std::vector<Day> days;
     days.reserve(std::size_t(source.records.size()));
@@ -463,7 +448,7 @@ std::vector<Day> tableDays(
         }
     }
 
-    const QHash<int, StoredDay> stored = storedByKey(context.stored);
+    const QHash<int, Import::StoredDay> stored = storedByKey(context.stored);
     std::vector<Day> days;
     days.reserve(std::size_t(dates.size()) + undated.size());
     for (const Gathered &gathered : std::as_const(dates)) {
@@ -493,19 +478,18 @@ std::vector<Day> tableDays(
             texts.dateKey = Values::integerText(DateKeys::dateKey(dateText));
             texts.weekday = Values::weekdayText(gathered.date);
             texts.yearMonth = DateKeys::yearMonthKey(dateText);
-            texts.age = Values::integerText(DateKeys::age(context.birthday, dateText));
+            texts.age = Values::integerText(DateKeys::age(context.profile.birthday, dateText));
             texts.storedDateKey = storedRow ? Values::integerText(storedRow->dateKey) : QString();
-            texts.challenge = context.challenge;
-            texts.target = context.target;
-            texts.stride = context.stride;
-            texts.height = context.height;
             // A day the file gives no weight (or body fat) is entered as with
             // the switch off: none for a new day, the stored one kept.
-            texts.useWeight = gathered.weight.isEmpty() ? QStringLiteral("0") : context.useWeight;
-            texts.useBfp = gathered.bfp.isEmpty() ? QStringLiteral("0") : context.useBfp;
-            if (const QString missing = DayEntry::missingInput(texts); !missing.isEmpty())
+            Profile::Current profile = context.profile;
+            if (gathered.weight.isEmpty())
+                profile.useWeight = false;
+            if (gathered.bfp.isEmpty())
+                profile.useBfp = false;
+            if (const QString missing = DayEntry::missingInput(texts, profile); !missing.isEmpty())
                 throw AppError(missing);
-            const DayEntry::Plan plan = DayEntry::plan(texts, context.now);
+            const DayEntry::Plan plan = DayEntry::plan(texts, profile, context.now);
             if (const auto *row = std::get_if<DayEntry::NewRow>(&plan))
                 day.imported = *row;
             else
@@ -659,7 +643,7 @@ bool Day::differsIn(Field field) const
     return false;
 }
 
-int laterChallenge(const std::vector<Day> &days, const QString &current)
+int laterChallenge(const std::vector<Day> &days, const Profile::Read<int> &current)
 {
     int latest = 0;
     for (const Day &day : days) {
@@ -668,11 +652,7 @@ int laterChallenge(const std::vector<Day> &days, const QString &current)
         else if (day.state == State::New || day.state == State::Differs)
             latest = std::max(latest, day.imported->challenge);
     }
-    try {
-        return latest > Values::toInteger(current) ? latest : 0;
-    } catch (const AppError &) {
-        return 0;
-    }
+    return current.isValid() && latest > current.value() ? latest : 0;
 }
 
 int Preview::count(State state) const

@@ -22,10 +22,10 @@ namespace Import {
 // A whole day row, all 17 columns: the day entry's new row has that shape.
 using Row = DayEntry::NewRow;
 
-// The 17 texts of a row in the daily table's column order, as the export
-// writes them and a dataset shows them, converted by the program's own
-// conversions. An empty weight, BMI or body fat is no value, an empty
-// date-time no time. A text that does not convert is its AppError.
+// The 17 texts of a row of the program's own export, in the daily table's
+// column order, converted by the program's own conversions. An empty weight,
+// BMI or body fat is no value, an empty date-time no time. A text that does
+// not convert is its AppError.
 Row rowFromTexts(const QStringList &texts);
 
 // The values a table can give, and the columns of its header that give them.
@@ -73,19 +73,21 @@ struct Source
     QList<QStringList> records;
 };
 
+// A stored day: its row, or why the daily table's row does not read as one
+// (a value another program left there).
+struct StoredDay
+{
+    int dateKey = 0;
+    std::optional<Row> row;
+    QString problem; // when there is no row
+};
+
 // What the preview compares with: the stored days, the profile as its boxes
 // show it, and the clock.
 struct Context
 {
-    // The stored day rows as their 17 texts (see rowFromTexts).
-    QList<QStringList> stored;
-    QString challenge; // the current challenge
-    QString target;
-    QString stride;
-    QString height;
-    QString birthday;
-    QString useWeight;
-    QString useBfp;
+    QList<StoredDay> stored;
+    Profile::Current profile;
     QDateTime now;
 };
 
@@ -140,7 +142,7 @@ Preview preview(const Source &source, const Columns &columns, const Context &con
 // The challenge the profile moves to when these days are stored (or are
 // stored already): the latest of theirs, when it is later than the current
 // one; else 0. Error and locked days are not counted.
-int laterChallenge(const std::vector<Day> &days, const QString &current);
+int laterChallenge(const std::vector<Day> &days, const Profile::Read<int> &current);
 QString laterChallengeText(const QString &current, int later);
 
 // How several notes of one day are joined.

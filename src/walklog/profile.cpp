@@ -11,6 +11,23 @@ QString birthdayText(const PanelTexts &texts)
     return texts.year + u'/' + texts.month + u'/' + texts.day;
 }
 
+Current current(const CurrentTexts &texts)
+{
+    const auto whole
+        = [](const QString &text) { return Read<int>::of([&] { return Values::toInteger(text); }); };
+    const auto on
+        = [](const QString &text) { return Read<bool>::of([&] { return Values::toInteger(text) == 1; }); };
+    Current profile;
+    profile.challenge = whole(texts.challenge);
+    profile.target = whole(texts.target);
+    profile.stride = whole(texts.stride);
+    profile.height = Read<Decimal>::of([&] { return Limits::height(texts.height); });
+    profile.useWeight = on(texts.useWeight);
+    profile.useBfp = on(texts.useBfp);
+    profile.birthday = texts.birthday;
+    return profile;
+}
+
 Row profileRow(const PanelTexts &texts, const QDateTime &now)
 {
     Row row;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/apperror.h"
 #include "core/decimal.h"
 
 #include <QDate>
@@ -43,6 +44,74 @@ struct Row
     int useWeight = 0; // use_weight
     int useBfp = 0; // use_bfp
 };
+
+// A profile value read from its box once: the value, or why the box's text
+// did not convert. The error is raised where a rule first uses the value, so
+// a rule that never needs it (an update needs no challenge) is not stopped by
+// it, and the first value a rule uses decides the message.
+template <typename T> class Read
+{
+public:
+    Read(T value = T())
+        : m_value(std::move(value))
+    {
+    }
+    // The conversion's value, or its AppError kept.
+    template <typename Convert> static Read of(Convert convert)
+    {
+        try {
+            return Read(convert());
+        } catch (const AppError &error) {
+            Read read;
+            read.m_error = error.message();
+            return read;
+        }
+    }
+    bool isValid() const { return m_error.isEmpty(); }
+    // The value; the kept AppError when the text did not convert.
+    const T &value() const
+    {
+        if (!m_error.isEmpty())
+            throw AppError(m_error);
+        return m_value;
+    }
+
+private:
+    T m_value;
+    QString m_error;
+};
+
+// The profile a day is entered and brought in with, as its boxes show it
+// (typed into an unlocked panel or stored).
+struct Current
+{
+    Read<int> challenge; // dbeChacount
+    Read<int> target; // dbeTargetFootstep
+    Read<int> stride; // dbePace, cm
+    Read<Decimal> height; // dbeHeigh, cm, within Limits::Height
+    Read<bool> useWeight; // dbeUseWeight is 1
+    Read<bool> useBfp; // dbeUseBFP is 1
+    // dbeBirthday: the age is cut out of its text by position (see DateKeys),
+    // so it stays the text the box shows.
+    QString birthday;
+};
+
+// The boxes Current is read from.
+struct CurrentTexts
+{
+    QString challenge;
+    QString target;
+    QString stride;
+    QString height;
+    QString useWeight;
+    QString useBfp;
+    QString birthday;
+};
+
+// Each box converted by the program's conversions; the switches are read as
+// whole numbers, so a switch that is not one (an empty profile) keeps the
+// integer error.
+Current current(const CurrentTexts &texts);
 
 // The birthday text the panel's three boxes form: "1970/5/5".
 QString birthdayText(const PanelTexts &texts);

@@ -2,6 +2,7 @@
 #include "errortext.h"
 #include "walklog/dayentry.h"
 #include "walklog/formulas.h"
+#include "walklog/profile.h"
 
 #include <QTest>
 
@@ -9,10 +10,20 @@ namespace {
 
 const QDateTime Now(QDate(2009, 7, 26), QTime(21, 5, 9, 123));
 
-// A new day: 12,345 steps of 70 cm against 8,000, 65.5 kg at 170.0 cm.
-DayEntry::Texts newDay()
+// The day's boxes and the profile's, as the window reads them.
+struct Boxes : DayEntry::Texts, Profile::CurrentTexts
 {
-    DayEntry::Texts t;
+};
+
+DayEntry::Plan planOf(const Boxes &boxes, const QDateTime &now)
+{
+    return DayEntry::plan(boxes, Profile::current(boxes), now);
+}
+
+// A new day: 12,345 steps of 70 cm against 8,000, 65.5 kg at 170.0 cm.
+Boxes newDay()
+{
+    Boxes t;
     t.steps = QStringLiteral("12345");
     t.weight = QStringLiteral("65.5");
     t.bfp = QStringLiteral("21.25");
@@ -32,14 +43,14 @@ DayEntry::Texts newDay()
 }
 
 // The same texts for a day that already has its row.
-DayEntry::Texts storedDay()
+Boxes storedDay()
 {
-    DayEntry::Texts t = newDay();
+    Boxes t = newDay();
     t.storedDateKey = t.dateKey;
     return t;
 }
 
-using Change = std::function<void(DayEntry::Texts &)>;
+using Change = std::function<void(Boxes &)>;
 
 QString text(Decimal value)
 {
@@ -95,14 +106,14 @@ void TestDayEntry::missingInput_data()
 void TestDayEntry::missingInput()
 {
     QFETCH(Change, change);
-    DayEntry::Texts texts = newDay();
+    Boxes texts = newDay();
     change(texts);
-    QTEST(DayEntry::missingInput(texts), "message");
+    QTEST(DayEntry::missingInput(texts, Profile::current(texts)), "message");
 }
 
 void TestDayEntry::newRow()
 {
-    const DayEntry::Plan plan = DayEntry::plan(newDay(), Now);
+    const DayEntry::Plan plan = planOf(newDay(), Now);
     QVERIFY(std::holds_alternative<DayEntry::NewRow>(plan));
     const auto &row = std::get<DayEntry::NewRow>(plan);
     QCOMPARE(row.challenge, 2);
@@ -126,9 +137,9 @@ void TestDayEntry::newRow()
 
 void TestDayEntry::update()
 {
-    DayEntry::Texts texts = storedDay();
+    Boxes texts = storedDay();
     texts.diary.clear();
-    const DayEntry::Plan plan = DayEntry::plan(texts, Now);
+    const DayEntry::Plan plan = planOf(texts, Now);
     QVERIFY(std::holds_alternative<DayEntry::Update>(plan));
     const auto &update = std::get<DayEntry::Update>(plan);
     QCOMPARE(update.steps, 12345);
@@ -209,7 +220,7 @@ void TestDayEntry::derived_data()
 
 void TestDayEntry::derived()
 {
-    DayEntry::Texts texts = newDay();
+    Boxes texts = newDay();
     QFETCH(QString, steps);
     QFETCH(QString, target);
     QFETCH(QString, stride);
@@ -220,13 +231,13 @@ void TestDayEntry::derived()
     texts.stride = stride;
     texts.weight = weight;
     texts.height = height;
-    const auto row = std::get<DayEntry::NewRow>(DayEntry::plan(texts, Now));
+    const auto row = std::get<DayEntry::NewRow>(planOf(texts, Now));
     QTEST(text(row.rate), "rate");
     QTEST(text(row.km), "km");
     QTEST(text(row.bmi.value()), "bmi");
 
     texts.storedDateKey = texts.dateKey;
-    const auto update = std::get<DayEntry::Update>(DayEntry::plan(texts, Now));
+    const auto update = std::get<DayEntry::Update>(planOf(texts, Now));
     QTEST(text(update.rate), "rate");
     QTEST(text(update.km), "km");
     QTEST(text(update.weight.value().bmi), "bmi");
@@ -235,16 +246,16 @@ void TestDayEntry::derived()
 void TestDayEntry::recordingSwitchedOff()
 {
     // A value typed while its recording is off is neither converted nor kept.
-    DayEntry::Texts texts = newDay();
+    Boxes texts = newDay();
     texts.useWeight = QStringLiteral("0");
     texts.weight = QStringLiteral("not a number");
     texts.bfp = QStringLiteral("x");
     texts.useBfp = QStringLiteral("0");
     texts.height = QStringLiteral("0");
-    const auto row = std::get<DayEntry::NewRow>(DayEntry::plan(texts, Now));
+    const auto row = std::get<DayEntry::NewRow>(planOf(texts, Now));
     QVERIFY(!row.weight && !row.bmi && !row.bfp);
     texts.storedDateKey = texts.dateKey;
-    const auto update = std::get<DayEntry::Update>(DayEntry::plan(texts, Now));
+    const auto update = std::get<DayEntry::Update>(planOf(texts, Now));
     QVERIFY(!update.weight && !update.bfp);
 }
 
@@ -330,9 +341,9 @@ void TestDayEntry::refused()
 {
     QFETCH(bool, stored);
     QFETCH(Change, change);
-    DayEntry::Texts texts = stored ? storedDay() : newDay();
+    Boxes texts = stored ? storedDay() : newDay();
     change(texts);
-    QTEST(errorOf([&] { DayEntry::plan(texts, Now); }), "message");
+    QTEST(errorOf([&] { planOf(texts, Now); }), "message");
 }
 
 QTEST_GUILESS_MAIN(TestDayEntry)

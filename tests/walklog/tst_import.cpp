@@ -40,14 +40,19 @@ QStringList rowTexts(int challenge, const QDate &date, int steps, const QString 
 Import::Context context(const QList<QStringList> &stored = {})
 {
     Import::Context context;
-    context.stored = stored;
-    context.challenge = QStringLiteral("2");
-    context.target = QStringLiteral("10000");
-    context.stride = QStringLiteral("65");
-    context.height = QStringLiteral("170.5");
-    context.birthday = QStringLiteral("1970/05/05");
-    context.useWeight = QStringLiteral("1");
-    context.useBfp = QStringLiteral("1");
+    for (const QStringList &texts : stored) {
+        const Import::Row row = Import::rowFromTexts(texts);
+        context.stored.append(Import::StoredDay { row.dateKey, row, QString() });
+    }
+    Profile::CurrentTexts profile;
+    profile.challenge = QStringLiteral("2");
+    profile.target = QStringLiteral("10000");
+    profile.stride = QStringLiteral("65");
+    profile.height = QStringLiteral("170.5");
+    profile.birthday = QStringLiteral("1970/05/05");
+    profile.useWeight = QStringLiteral("1");
+    profile.useBfp = QStringLiteral("1");
+    context.profile = Profile::current(profile);
     context.now = QDateTime(QDate(2009, 7, 30), QTime(21, 0, 5));
     return context;
 }
@@ -410,12 +415,12 @@ void TestImport::laterChallengeOfTheDays()
     QCOMPARE(preview.count(State::New), 2);
     QCOMPARE(preview.count(State::Same), 1);
     QCOMPARE(preview.count(State::Error), 1); // challenge 9 lies in the future
-    QCOMPARE(Import::laterChallenge(preview.days, QStringLiteral("2")), 4);
-    QCOMPARE(Import::laterChallenge(preview.days, QStringLiteral("4")), 0);
+    QCOMPARE(Import::laterChallenge(preview.days, 2), 4);
+    QCOMPARE(Import::laterChallenge(preview.days, 4), 0);
     // Without the day of challenge 4, the stored day of challenge 3 still counts.
     std::vector<Import::Day> without = preview.days;
     without.erase(without.begin() + 2);
-    QCOMPARE(Import::laterChallenge(without, QStringLiteral("2")), 3);
+    QCOMPARE(Import::laterChallenge(without, 2), 3);
     QCOMPARE(Import::laterChallengeText(QStringLiteral("2"), 4),
         QStringLiteral("ファイルの日は挑戦 4 回目まであります。取り込むと挑戦回数を 2 から 4 にします。"));
 }
@@ -620,8 +625,8 @@ void TestImport::replacedDayIsChangedAsTheDayEntryChangesIt()
 void TestImport::switchesApplyAsWhenTyping()
 {
     Import::Context off = context();
-    off.useWeight = QStringLiteral("0");
-    off.useBfp = QStringLiteral("0");
+    off.profile.useWeight = false;
+    off.profile.useBfp = false;
     const Import::Source source = table({ { "2009/07/26", "6000", "65.5", "21" } });
     const Import::Day &ignored = only(Import::preview(source, allColumns(), off));
     QCOMPARE(ignored.state, State::New);
@@ -639,7 +644,7 @@ void TestImport::tableErrors_data()
     QTest::addColumn<QString>("reason");
     const Import::Context usual = context();
     Import::Context noTarget = context();
-    noTarget.target = QStringLiteral("0");
+    noTarget.profile.target = 0;
     QTest::newRow("a day after today")
         << usual << QList<QStringList> { { "2009/07/31", "6000" } } << "未来の日付です";
     QTest::newRow("no steps") << usual << QList<QStringList> { { "2009/07/26", "", "65.5" } }

@@ -40,6 +40,8 @@ private Q_SLOTS:
     void values();
     void refused_data();
     void refused();
+    void currentReadsEachBox();
+    void currentKeepsEachError();
 };
 
 void TestProfile::savedRow()
@@ -180,6 +182,41 @@ void TestProfile::refused()
     Profile::PanelTexts texts = panel();
     change(texts);
     QCOMPARE(errorOf([&] { Profile::profileRow(texts, Now); }), message);
+}
+
+void TestProfile::currentReadsEachBox()
+{
+    Profile::CurrentTexts texts;
+    texts.challenge = QStringLiteral("3");
+    texts.target = QStringLiteral("8000");
+    texts.stride = QStringLiteral("70");
+    texts.height = QStringLiteral("170.0");
+    texts.useWeight = QStringLiteral(" +1"); // a switch reads as a whole number
+    texts.useBfp = QStringLiteral("2");
+    texts.birthday = QStringLiteral("1970/05/05");
+    const Profile::Current profile = Profile::current(texts);
+    QCOMPARE(profile.challenge.value(), 3);
+    QCOMPARE(profile.target.value(), 8000);
+    QCOMPARE(profile.stride.value(), 70);
+    QCOMPARE(Values::decimalText(profile.height.value()), QStringLiteral("170"));
+    QCOMPARE(profile.useWeight.value(), true);
+    QCOMPARE(profile.useBfp.value(), false);
+    QCOMPARE(profile.birthday, QStringLiteral("1970/05/05"));
+}
+
+void TestProfile::currentKeepsEachError()
+{
+    // An empty profile: every box fails, each with its own message, and only
+    // when its value is asked for.
+    Profile::CurrentTexts texts;
+    texts.height = QStringLiteral("1700");
+    const Profile::Current profile = Profile::current(texts);
+    QVERIFY(!profile.challenge.isValid());
+    QCOMPARE(errorOf([&] { profile.challenge.value(); }), Values::integerError(""));
+    QCOMPARE(errorOf([&] { profile.stride.value(); }), Values::integerError(""));
+    QCOMPARE(errorOf([&] { profile.useBfp.value(); }), Values::integerError(""));
+    QCOMPARE(errorOf([&] { profile.height.value(); }),
+        Values::rangeError("1700", "身長", Decimal(), Decimal::fromWhole(300), "cm"));
 }
 
 QTEST_GUILESS_MAIN(TestProfile)

@@ -185,8 +185,9 @@ void ImportDialog::enableApply()
     // Days already stored in a later challenge only need the profile to follow.
     const int later = laterChallenge();
     ui->lblImportChallenge->setVisible(later > 0);
-    ui->lblImportChallenge->setText(
-        later > 0 ? Import::laterChallengeText(m_context.challenge, later) : QString());
+    ui->lblImportChallenge->setText(later > 0
+            ? Import::laterChallengeText(Values::integerText(m_context.profile.challenge.value()), later)
+            : QString());
     ui->btnImportApply->setEnabled(any || later > 0);
 }
 
@@ -197,7 +198,7 @@ int ImportDialog::laterChallenge() const
         if (day.state == Import::State::Same)
             days.push_back(day);
     }
-    return Import::laterChallenge(days, m_context.challenge);
+    return Import::laterChallenge(days, m_context.profile.challenge);
 }
 
 std::vector<Import::Day> ImportDialog::chosenDays() const

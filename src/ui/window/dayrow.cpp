@@ -1,8 +1,12 @@
 #include "ui/window/dayrow.h"
 
+#include "core/apperror.h"
+#include "core/values.h"
 #include "store/schema.h"
 #include "store/table.h"
 #include "walklog/dayentry.h"
+
+#include <limits>
 
 namespace {
 
@@ -10,6 +14,55 @@ QVariant optional(const std::optional<Decimal> &value)
 {
     return value ? QVariant::fromValue(*value) : QVariant();
 }
+
+// One row's cells by column name.
+class RowCells
+{
+public:
+    RowCells(const Dataset &daily, int row)
+        : m_daily(daily)
+        , m_row(row)
+    {
+    }
+
+    QVariant value(const QString &column) const
+    {
+        return m_daily.value(m_row, m_daily.requireColumn(column));
+    }
+    QString text(const QString &column) const { return m_daily.text(m_row, m_daily.requireColumn(column)); }
+
+    int whole(const QString &column) const
+    {
+        const QVariant cell = value(column);
+        const qint64 number = cell.toLongLong();
+        if (cell.isNull() || number < std::numeric_limits<int>::min()
+            || number > std::numeric_limits<int>::max())
+            throw AppError(Values::integerError(text(column)));
+        return int(number);
+    }
+    std::optional<Decimal> decimal(const QString &column) const
+    {
+        return m_daily.decimal(m_row, m_daily.requireColumn(column));
+    }
+    Decimal requiredDecimal(const QString &column) const
+    {
+        const std::optional<Decimal> number = decimal(column);
+        if (!number)
+            throw AppError(Values::decimalError(text(column)));
+        return *number;
+    }
+    QDate date(const QString &column) const
+    {
+        const QDate date = value(column).toDate();
+        if (!date.isValid())
+            throw AppError(Values::dateError(text(column)));
+        return date;
+    }
+
+private:
+    const Dataset &m_daily;
+    int m_row;
+};
 
 } // namespace
 
@@ -32,4 +85,30 @@ void setDayRow(Table &daily, const DayEntry::NewRow &row)
     daily.setValue(Column::rcd_weight, optional(row.weight));
     daily.setValue(Column::bmi, optional(row.bmi));
     daily.setValue(Column::bfp, optional(row.bfp));
+}
+
+DayEntry::NewRow dayRow(const Dataset &daily, int row)
+{
+    // In the table's column order, so that the first cell that does not read
+    // decides the message.
+    const RowCells cells(daily, row);
+    DayEntry::NewRow day;
+    day.challenge = cells.whole(Column::cha_count);
+    day.date = cells.date(Column::rcd_date);
+    day.dateKey = cells.whole(Column::rcd_dateInt);
+    day.weekday = cells.text(Column::rcd_youbi);
+    day.yearMonth = cells.text(Column::rcd_ym);
+    day.steps = cells.whole(Column::rcd_footstep);
+    day.target = cells.whole(Column::tgt_footstep);
+    day.rate = cells.requiredDecimal(Column::footstep_rate);
+    day.stride = cells.whole(Column::rcd_pace);
+    day.km = cells.requiredDecimal(Column::rcd_km);
+    day.height = cells.requiredDecimal(Column::rcd_heigh);
+    day.weight = cells.decimal(Column::rcd_weight);
+    day.bmi = cells.decimal(Column::bmi);
+    day.bfp = cells.decimal(Column::bfp);
+    day.age = cells.whole(Column::rcd_age);
+    day.diary = cells.text(Column::diary);
+    day.writtenAt = cells.value(Column::rcd_date_time).toDateTime();
+    return day;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+class Dataset;
 class Table;
 
 namespace DayEntry {
@@ -10,3 +11,9 @@ struct NewRow;
 // a weight, BMI, body fat or time the row lacks is set to no value. The day
 // entry's new rows and the import's rows are written this one way.
 void setDayRow(Table &daily, const DayEntry::NewRow &row);
+
+// A stored day row of the daily table as the whole day row the entry and the
+// import work with. A cell that does not hold its value (no value where one
+// is needed, a whole number beyond 32 bits) is the conversion's AppError with
+// the cell's text.
+DayEntry::NewRow dayRow(const Dataset &daily, int row);

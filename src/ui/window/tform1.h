@@ -28,6 +28,10 @@ namespace Backups {
 enum class Reason;
 }
 
+namespace Profile {
+struct Current;
+}
+
 // The program's one window. It holds every control and every handler; the
 // handlers live in the tform1_*.cpp files, one file per area of the log. Its
 // datasets are a base, so that the handlers name each as the store does.
@@ -188,6 +192,9 @@ private:
     using BoxTexts = QList<std::pair<QLineEdit *, QString>>;
     BoxTexts profileBoxTexts() const;
     static void restoreBoxTexts(const BoxTexts &texts);
+    // The profile as its boxes show it, saved or typed: what a day is
+    // entered and brought in with.
+    Profile::Current shownProfile() const;
 
     void applyLook();
     void connectHandlers();

@@ -77,20 +77,15 @@ void TForm1::btnWalkRecordClick()
     texts.yearMonth = ui->edtInputYM->text();
     texts.age = ui->edtAge->text();
     texts.storedDateKey = ui->dbeInputDateInt->text();
-    texts.challenge = ui->dbeChacount->text();
-    texts.target = ui->dbeTargetFootstep->text();
-    texts.stride = ui->dbePace->text();
-    texts.height = ui->dbeHeigh->text();
-    texts.useWeight = ui->dbeUseWeight->text();
-    texts.useBfp = ui->dbeUseBFP->text();
+    const Profile::Current profile = shownProfile();
 
-    const QString missing = DayEntry::missingInput(texts);
+    const QString missing = DayEntry::missingInput(texts, profile);
     if (!missing.isEmpty()) {
         MessageBox::information(this, missing);
         return;
     }
     // Every value is converted and derived before anything is written.
-    const DayEntry::Plan plan = DayEntry::plan(texts, m_clock.now());
+    const DayEntry::Plan plan = DayEntry::plan(texts, profile, m_clock.now());
     if (!confirmShownDate())
         return;
 

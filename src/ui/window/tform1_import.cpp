@@ -17,21 +17,29 @@
 
 #include <QHash>
 
+#include <limits>
+
 namespace {
 
-// Every stored day row as its texts, in the daily table's column order.
-QList<QStringList> storedTexts(const Dataset &daily)
+// Every stored day row, or why it does not read.
+QList<Import::StoredDay> storedDays(const Dataset &daily)
 {
-    QList<QStringList> rows;
-    rows.reserve(daily.rowCount());
+    QList<Import::StoredDay> days;
+    days.reserve(daily.rowCount());
+    const int keyColumn = daily.requireColumn(Column::rcd_dateInt);
     for (int row = 0; row < daily.rowCount(); ++row) {
-        QStringList texts;
-        texts.reserve(daily.columnCount());
-        for (int column = 0; column < daily.columnCount(); ++column)
-            texts.append(daily.text(row, column));
-        rows.append(std::move(texts));
+        try {
+            DayEntry::NewRow day = dayRow(daily, row);
+            days.append(Import::StoredDay { day.dateKey, std::move(day), QString() });
+        } catch (const AppError &error) {
+            const QVariant key = daily.value(row, keyColumn);
+            // Without a key it belongs to no day of the file.
+            if (!key.isNull() && key.toLongLong() >= std::numeric_limits<int>::min()
+                && key.toLongLong() <= std::numeric_limits<int>::max())
+                days.append(Import::StoredDay { int(key.toLongLong()), std::nullopt, error.message() });
+        }
     }
-    return rows;
+    return days;
 }
 
 } // namespace
@@ -45,14 +53,8 @@ void TForm1::actImportCsvClick()
 
     // The stored days and the profile as the day entry would read them now.
     Import::Context context;
-    context.stored = storedTexts(*tblWalkRecord);
-    context.challenge = ui->dbeChacount->text();
-    context.target = ui->dbeTargetFootstep->text();
-    context.stride = ui->dbePace->text();
-    context.height = ui->dbeHeigh->text();
-    context.birthday = ui->dbeBirthday->text();
-    context.useWeight = ui->dbeUseWeight->text();
-    context.useBfp = ui->dbeUseBFP->text();
+    context.stored = storedDays(*tblWalkRecord);
+    context.profile = shownProfile();
     context.now = m_clock.now();
     ImportDialog dialog(Import::Source { table.ownExport, table.separator, std::move(table.header),
                             std::move(table.records) },

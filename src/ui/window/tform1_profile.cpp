@@ -73,3 +73,16 @@ void TForm1::btnPinfoRegiClick()
     // The target distance per day is the journey's pace when too few days are recent.
     daysChanged(Changed::Profile);
 }
+
+Profile::Current TForm1::shownProfile() const
+{
+    Profile::CurrentTexts texts;
+    texts.challenge = ui->dbeChacount->text();
+    texts.target = ui->dbeTargetFootstep->text();
+    texts.stride = ui->dbePace->text();
+    texts.height = ui->dbeHeigh->text();
+    texts.useWeight = ui->dbeUseWeight->text();
+    texts.useBfp = ui->dbeUseBFP->text();
+    texts.birthday = ui->dbeBirthday->text();
+    return Profile::current(texts);
+}

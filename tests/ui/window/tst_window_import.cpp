@@ -157,6 +157,8 @@ private Q_SLOTS:
     void phoneExportWithByteOrderMarkAndTimes();
     void semicolonsWithDecimalCommaAndChosenColumns();
     void everyErrorReasonIsShownAndSkipped();
+    void storedDayThatDoesNotReadIsAnError_data();
+    void storedDayThatDoesNotReadIsAnError();
     void lockedDaysCannotBeTicked();
     void conflictKeptAndReplaced();
     void comparesWithTheDayAsLastEntered();
@@ -441,6 +443,45 @@ void TestImportWindow::everyErrorReasonIsShownAndSkipped()
         }));
     QCOMPARE(shownTexts(MessageBox::takeCaptured()), QStringList { "1 日を追加し、0 日を置き換えました。" });
     QCOMPARE(Walk::rows(fixture, Schema::DailyTable).size(), 1);
+}
+
+void TestImportWindow::storedDayThatDoesNotReadIsAnError_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("no steps") << "rcd_footstep=NULL"
+                              << "登録済みの行を読めません: '' は整数ではありません";
+    QTest::newRow("a stride beyond 32 bits") << "rcd_pace=5000000000"
+                                             << "登録済みの行を読めません: '5000000000' は整数ではありません";
+    QTest::newRow("no distance") << "rcd_km=NULL"
+                                 << "登録済みの行を読めません: '' は浮動小数点数ではありません";
+}
+
+void TestImportWindow::storedDayThatDoesNotReadIsAnError()
+{
+    // Left so by another program: the day is not compared or replaced, and
+    // the other days come in.
+    QFETCH(QString, change);
+    QFETCH(QString, reason);
+    WindowFixture fixture;
+    fixture.writeProfile();
+    fixture.writeDay(QDate(2009, 7, 20));
+    fixture.execute(QStringLiteral("update \"velmoro:zkrecord\" set %1").arg(change));
+    QVERIFY(fixture.openShown());
+    MessageBox::takeCaptured();
+    const QList<QStringList> before = dayRows(fixture);
+    const QString path
+        = writeFile(fixture, QStringLiteral("steps.csv"), "Date,Steps\n2009-07-20,5000\n2009-07-21,6000\n");
+
+    const Seen seen = importFile(fixture, path, applyAsShown);
+
+    // The day shows what the file brings; nothing stored stands beside it.
+    QCOMPARE(seen.lines,
+        (QStringList { "-|2009/07/20|エラー|5000||||||||" + reason, "x|2009/07/21|新規|6000||||||||" }));
+    QCOMPARE(shownTexts(MessageBox::takeCaptured()), QStringList { "1 日を追加し、0 日を置き換えました。" });
+    const QList<QStringList> after = dayRows(fixture);
+    QCOMPARE(after.size(), 2);
+    QCOMPARE(after.first(), before.first());
 }
 
 void TestImportWindow::lockedDaysCannotBeTicked()
