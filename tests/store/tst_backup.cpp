@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/apperror.h"
 #include "errortext.h"
 #include "files.h"
@@ -20,7 +21,7 @@ const QDateTime Morning(QDate(2009, 7, 26), QTime(9, 30, 0));
 Backups::Backup at(const QString &when, int sequence = 1)
 {
     const QDateTime made = QDateTime::fromString(when, QStringLiteral("yyyy-MM-dd HH:mm"));
-    return { Backups::fileName(made, sequence), made, sequence };
+    return { Backups::fileName(made, sequence), made, sequence, {}, Backups::Reason::Unknown };
 }
 
 QStringList namesOf(const QList<Backups::Backup> &backups)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/values.h"
 #include "errortext.h"
 #include "walklog/limits.h"
@@ -80,7 +81,7 @@ void TestLimits::storedOutOfRange_data()
     const Limits::StoredDay within { first, 21474836, Decimal::fromWhole(300), Decimal::fromWhole(1000),
         Decimal::fromWhole(100) };
     QTest::newRow("every value at its limit") << QList { within } << "";
-    QTest::newRow("days without values") << QList { Limits::StoredDay { first } } << "";
+    QTest::newRow("days without values") << QList { Limits::StoredDay { first, {}, {}, {}, {} } } << "";
     QTest::newRow("a huge weight") << QList { within,
         Limits::StoredDay { second, 8000, {}, units(922337203690000), {} } }
                                    << "2009/07/21: 体重 92233720369 kg";
