@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // orvessa-bench [days ...]
 //
 // Times the window's start-up (every view and chart), one daily entry with its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The CSV import of a long history through the real window: from the menu
 // command until the preview is on the screen, and from "取り込む" until every
 // view and the walk have followed. Three files: the program's own export into

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # `cpack -G DEB` in the build folder makes the Debian package of what
 # `cmake --install` installs, for /usr.
 set(CPACK_PACKAGE_NAME orvessa)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # One test executable per class or page. Every test runs headless, in a fixed
 # locale and time zone, so nothing depends on the machine it runs on.
 function(orvessa_add_test name)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The five kinds of value a column is used as. A cell holds, as a QVariant:

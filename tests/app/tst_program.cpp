@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built program itself, started as a user would start it from a shell.
 #include <QProcess>
 #include <QProcessEnvironment>

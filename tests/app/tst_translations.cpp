@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt's own buttons and dialogs speak Japanese, like the rest of the window.
 #include "app/translations.h"
 

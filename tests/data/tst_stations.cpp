@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Invariants of data/stations.csv, the route the journey follows: the 東海道本線
 // main line from 東京 to 神戸 in route order, with operating kilometres.
 

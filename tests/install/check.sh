@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # check.sh install|package <build folder> <layout probe>
 #
 # install: installs the build into a temporary folder through DESTDIR and

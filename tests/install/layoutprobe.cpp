@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Copied beside an installed program, prints where the report's layout is
 // found from there and reads it, the way the program does.
 #include "core/apperror.h"

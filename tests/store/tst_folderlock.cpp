@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One running program per data folder: a second start is refused, and the
 // lock of a program that has ended is taken over.
 #include "store/folderlock.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The store after accidents: a crash inside a transaction, another program
 // holding the file, damaged pages, a file or folder that cannot be written,
 // the leftovers of an interrupted first start; and the user's texts for the

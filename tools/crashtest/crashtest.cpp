@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Kills a program in the middle of its day entries, again and again, and
 // checks after every kill that the database opens, is whole, and holds every
 // entry that was reported stored.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // orvessa-sampledata <folder> <days> [yyyy-mm-dd last day]
 //
 // Writes a new database with a plausible history of the given number of days

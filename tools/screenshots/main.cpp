@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // orvessa-screenshots <data-folder> <output-folder> [yyyy-mm-dd]
 //
 // Opens the real window on the data folder, as if today were the given day

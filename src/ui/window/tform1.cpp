@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/window/tform1.h"
 #include "ui_tform1.h"
 

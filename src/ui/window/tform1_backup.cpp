@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Backups: one at the first start of a day, one on demand, one before
 // anything rewrites many days, and the restore from any of them.
 #include "ui/window/tform1.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The day entry: checking and storing a day's values.
 #include "ui/window/tform1.h"
 #include "ui_tform1.h"

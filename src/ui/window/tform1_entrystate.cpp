@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Date selection, the date followed while the window stays open, and the
 // rules that open or lock the daily inputs.
 #include "ui/window/tform1.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bringing days in from a CSV file: the program's own export or another table.
 #include "ui/window/tform1.h"
 #include "ui_tform1.h"

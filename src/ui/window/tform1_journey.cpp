@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The journey window: which day each station was reached, and when the ones
 // ahead will be.
 #include "ui/window/tform1.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CSV export, the printed report, the report as a PDF, the home-page link and
 // the key filters.
 #include "ui/window/tform1.h"

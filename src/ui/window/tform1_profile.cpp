@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The profile panel: unlocking and saving the profile.
 #include "ui/window/tform1.h"
 #include "ui_tform1.h"

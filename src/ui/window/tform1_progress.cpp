@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The progress of the current challenge and the start of the next one.
 #include "ui/window/tform1.h"
 #include "ui_tform1.h"

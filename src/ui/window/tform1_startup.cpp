@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: the store is opened and the window filled for today before it is
 // first shown. Each step reads what the steps before it wrote; an error ends
 // start-up at that step and the window opens all the same.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The grids and charts, each on its dataset. They follow their datasets from
 // here on; the handlers only re-open and move the datasets. Also the extra
 // chart lines and the charts saved as a picture.

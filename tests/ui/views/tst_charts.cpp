@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "errortext.h"
 #include "store/dataset.h"
 #include "ui/views/linechart.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/dataset.h"
 #include "ui/views/datagrid.h"
 #include "ui/views/datasetmodel.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's own small widgets on their own: the up-down arrows, the bound
 // box and the error display.
 #include "ui/widgets/dbedit.h"

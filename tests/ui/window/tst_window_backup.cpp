@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Backups through the window: the day's first start, "backup now", the
 // restore dialog, and the offer of the newest backup at a damaged start.
 #include "files.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the window behaves: ending the program, Alt accelerators per page,
 // resizing, the display-only panels and the locked birthday arrows.
 #include "windowfixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every named control of the window: kind, place, caption, state and colour,
 // page by page, as the window stands after start-up.
 #include "platformtitle.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Picking a day in the calendar: the day's keys and stored values, and which
 // daily inputs the day opens.
 #include "walklogsteps.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The day entry through the window: new rows and updates, the derived values,
 // the recording switches, and entries refused with the stored days untouched.
 #include "walklogsteps.h"

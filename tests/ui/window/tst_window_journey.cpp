@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The journey window opened from the menu: the day each station was reached,
 // the forecast of the stations ahead at the recent pace or the profile's
 // target, an earlier challenge, and how the window follows a day's entry and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The limits of weight, body fat and height through the window: the largest
 // values are stored and the next start shows them, values beyond are refused
 // before anything is written, and a stored value beyond them (from an older

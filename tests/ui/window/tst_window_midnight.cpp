@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A window left open past midnight: a selection that is still the start's
 // today follows the new day, a picked date or typed values stay and the next
 // entry asks before it goes to them, and the new day gets its backup.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starting the next challenge: the new number stored, the walk back at the
 // start, the entry locked until a day is picked, and a restart right after.
 #include "walklogsteps.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The profile panel: unlocking, saving, the derived values and the age, and
 // saves refused with the stored profile untouched.
 #include "walklogsteps.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The walk of the current challenge through the window: the banner, the goal
 // notice and the next station, at start-up and after an entry.
 #include "walklogsteps.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: what the window shows for today, the locked profile, and a start
 // that stops at an error and still leaves a usable window.
 #include "windowfixture.h"

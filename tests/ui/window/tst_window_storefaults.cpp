@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window on a database it cannot simply use: held by another program at
 // start-up, during an entry or at its commit, damaged, or in a folder that
 // cannot be written. Nothing is written then, every refusal says why, and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "fixedclock.h"
 #include "ui/views/datasetmodel.h"
 #include "ui/widgets/messagebox.h"

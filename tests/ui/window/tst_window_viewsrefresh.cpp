@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the lists and charts follow the handlers: which rows they show and
 // which row they highlight after start-up, a day entry and the next challenge.
 #include "walklogsteps.h"
