@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "core/decimal.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+// A route a challenge walks: its points in order, each with its distance from
+// the start. The delivered routes, the user's own (from a GPX or CSV file) and
+// the station table all come to the rules in this one shape.
+namespace Routes {
+
+// The route of every challenge that has no route of its own: the station
+// table, as every older file has it.
+inline constexpr qint64 StationTableRouteId = 1;
+
+// No route on earth is longer than the equator; a longer one is a file's error.
+inline constexpr Decimal LongestKm = Decimal::fromWhole(40000);
+
+// WGS84 degrees.
+struct Coordinate
+{
+    double latitude = 0;
+    double longitude = 0;
+
+    bool operator==(const Coordinate &) const = default;
+};
+
+struct Point
+{
+    QString name;
+    QString reading; // in hiragana for the Japanese routes; "" where none is known
+    Decimal km; // from the start, never less than the point before
+    QString region; // prefecture or province; "" where none is known
+    QString note;
+    std::optional<Coordinate> position; // where a source gives it
+
+    bool operator==(const Point &) const = default;
+};
+
+struct Route
+{
+    qint64 id = 0; // route_id in the store; 0 before it is stored
+    QString name;
+    QString reading;
+    QString source; // where the figures come from, as the route's file names it
+    QList<Point> points; // in route order, the first at 0 km
+
+    Decimal length() const; // the last point's distance; 0 without points
+    QString start() const; // the first point's name; "" without points
+    QString goal() const; // the last point's name; "" without points
+    bool hasPositions() const; // every point has a coordinate
+
+    bool operator==(const Route &) const = default;
+};
+
+// Throws AppError with the user's text when the route cannot be walked: no
+// points or fewer than two, a first point not at 0 km, a distance less than
+// the one before (naming the point), a coordinate out of range (naming the
+// point), a length of 0 or beyond LongestKm.
+void check(const Route &route);
+
+} // namespace Routes
