@@ -25,8 +25,9 @@ QString Route::goal() const
 
 bool Route::hasPositions() const
 {
-    return !points.isEmpty()
-        && std::all_of(points.cbegin(), points.cend(), [](const Point &point) { return point.position.has_value(); });
+    return !points.isEmpty() && std::all_of(points.cbegin(), points.cend(), [](const Point &point) {
+        return point.position.has_value();
+    });
 }
 
 void check(const Route &route)
@@ -46,7 +47,8 @@ void check(const Route &route)
         if (point.position
             && (!(point.position->latitude >= -90 && point.position->latitude <= 90)
                 || !(point.position->longitude >= -180 && point.position->longitude <= 180)))
-            throw AppError(QStringLiteral("地点「%1」(%2番目) の緯度・経度が範囲外です").arg(point.name).arg(i + 1));
+            throw AppError(
+                QStringLiteral("地点「%1」(%2番目) の緯度・経度が範囲外です").arg(point.name).arg(i + 1));
     }
     if (route.length() <= Decimal())
         throw AppError(QStringLiteral("経路の長さが 0 km です"));
