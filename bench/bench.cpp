@@ -12,6 +12,7 @@
 // own (orvessa-bench --peak-memory FOLDER).
 #include "common.h"
 #include "importbench.h"
+#include "routebench.h"
 #include "sampledata.h"
 #include "store/backup.h"
 #include "store/catalogue.h"
@@ -460,6 +461,9 @@ int main(int argc, char *argv[])
 
     out() << "CSV import:" << Qt::endl;
     benchImport(3650);
+
+    out() << "a route of 2000 points:" << Qt::endl;
+    benchRoute(2000);
 
     // Each in a child of its own, so one figure does not carry another's peak.
     out() << "peak memory, start-up and one entry:" << Qt::endl;

@@ -1,0 +1,123 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A long route of the user's through the real window: storing it, switching
+// the current challenge to it from the route dialog (the banner, the points'
+// grid and the strip follow), and drawing the station page with its strip.
+// Each figure as time on the clock and as processor time.
+#include "routebench.h"
+
+#include "common.h"
+#include "ui/widgets/messagebox.h"
+#include "ui/window/tform1.h"
+#include "walklog/route.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+namespace {
+
+using Bench::cpuMs;
+using Bench::out;
+
+struct Figure
+{
+    double ms = 0;
+    double cpuMs = 0;
+};
+
+// The median of runs, each after prepare.
+Figure median(int runs, const std::function<void()> &work, const std::function<void()> &prepare = {})
+{
+    std::vector<double> wall;
+    std::vector<double> cpu;
+    for (int i = 0; i < runs; ++i) {
+        if (prepare)
+            prepare();
+        QElapsedTimer timer;
+        const double cpuStart = cpuMs();
+        timer.start();
+        work();
+        wall.push_back(double(timer.nsecsElapsed()) / 1e6);
+        cpu.push_back(cpuMs() - cpuStart);
+    }
+    std::sort(wall.begin(), wall.end());
+    std::sort(cpu.begin(), cpu.end());
+    return { wall[wall.size() / 2], cpu[cpu.size() / 2] };
+}
+
+Routes::Route longRoute(int points)
+{
+    Routes::Route route;
+    route.name = QStringLiteral("長い道");
+    route.source = QStringLiteral("bench");
+    for (int i = 0; i < points; ++i)
+        route.points.append({ QStringLiteral("地点%1").arg(i + 1), {}, Decimal::fromUnits(qint64(i) * 7503), {},
+            {}, Routes::Coordinate { 35.0 + i * 1e-4, 139.0 + i * 1e-4 } });
+    return route;
+}
+
+// Chooses the route of that name in the dialog actChooseRoute opens.
+void choose(TForm1 &window, const QString &name)
+{
+    QTimer::singleShot(0, [name] {
+        QWidget *dialog = QApplication::activeModalWidget();
+        if (!dialog)
+            qFatal("no route dialog");
+        auto *routes = dialog->findChild<QTableView *>(QStringLiteral("tblRoutes"));
+        for (int row = 0; row < routes->model()->rowCount(); ++row) {
+            if (routes->model()->index(row, 0).data().toString() == name)
+                routes->selectRow(row);
+        }
+        dialog->findChild<QAbstractButton *>(QStringLiteral("btnRouteChoose"))->click();
+    });
+    window.findChild<QAction *>(QStringLiteral("actChooseRoute"))->trigger();
+    QApplication::processEvents();
+}
+
+void line(const QString &what, Figure figure)
+{
+    out() << QStringLiteral("  %1 %2 ms (cpu %3)").arg(what, -34).arg(figure.ms, 7, 'f', 1).arg(figure.cpuMs, 7, 'f', 1)
+          << Qt::endl;
+}
+
+} // namespace
+
+void benchRoute(int points)
+{
+    QTemporaryDir folder;
+    Bench::EveningClock clock;
+    MessageBox::startCapture();
+    TForm1 window(folder.path(), clock);
+    window.show();
+    QApplication::processEvents();
+    auto *pages = window.findChild<QTabWidget *>(QStringLiteral("PageControl1"));
+    QWidget *stationPage = window.findChild<QWidget *>(QStringLiteral("tabRailroad"));
+    pages->setCurrentWidget(stationPage);
+    QApplication::processEvents();
+
+    const Routes::Route route = longRoute(points);
+    QElapsedTimer timer;
+    const double cpuStart = cpuMs();
+    timer.start();
+    window.addRoute(route);
+    line(QStringLiteral("stored (%1 points)").arg(points), { double(timer.nsecsElapsed()) / 1e6, cpuMs() - cpuStart });
+
+    const QString stations = QStringLiteral("東海道本線");
+    const Figure to = median(5, [&] { choose(window, route.name); }, [&] { choose(window, stations); });
+    line(QStringLiteral("switch to it, with the strip"), to);
+    const Figure drawn = median(5, [&] { stationPage->grab(); });
+    line(QStringLiteral("station page drawn"), drawn);
+    const Figure back = median(5, [&] { choose(window, stations); }, [&] { choose(window, route.name); });
+    line(QStringLiteral("switch back to the stations"), back);
+    for (const MessageBox::Shown &shown : MessageBox::takeCaptured())
+        out() << "  message: " << shown.text << Qt::endl;
+}

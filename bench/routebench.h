@@ -1,0 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// Times a route of many points through the real window (see routebench.cpp)
+// and prints the figures.
+void benchRoute(int points);
