@@ -60,8 +60,8 @@ Routes::Route longRoute(int points)
     route.name = QStringLiteral("長い道");
     route.source = QStringLiteral("bench");
     for (int i = 0; i < points; ++i)
-        route.points.append({ QStringLiteral("地点%1").arg(i + 1), {}, Decimal::fromUnits(qint64(i) * 7503), {},
-            {}, Routes::Coordinate { 35.0 + i * 1e-4, 139.0 + i * 1e-4 } });
+        route.points.append({ QStringLiteral("地点%1").arg(i + 1), {}, Decimal::fromUnits(qint64(i) * 7503),
+            {}, {}, Routes::Coordinate { 35.0 + i * 1e-4, 139.0 + i * 1e-4 } });
     return route;
 }
 
@@ -85,7 +85,10 @@ void choose(TForm1 &window, const QString &name)
 
 void line(const QString &what, Figure figure)
 {
-    out() << QStringLiteral("  %1 %2 ms (cpu %3)").arg(what, -34).arg(figure.ms, 7, 'f', 1).arg(figure.cpuMs, 7, 'f', 1)
+    out() << QStringLiteral("  %1 %2 ms (cpu %3)")
+                 .arg(what, -34)
+                 .arg(figure.ms, 7, 'f', 1)
+                 .arg(figure.cpuMs, 7, 'f', 1)
           << Qt::endl;
 }
 
@@ -109,14 +112,17 @@ void benchRoute(int points)
     const double cpuStart = cpuMs();
     timer.start();
     window.addRoute(route);
-    line(QStringLiteral("stored (%1 points)").arg(points), { double(timer.nsecsElapsed()) / 1e6, cpuMs() - cpuStart });
+    line(QStringLiteral("stored (%1 points)").arg(points),
+        { double(timer.nsecsElapsed()) / 1e6, cpuMs() - cpuStart });
 
     const QString stations = QStringLiteral("東海道本線");
-    const Figure to = median(5, [&] { choose(window, route.name); }, [&] { choose(window, stations); });
+    const Figure to = median(
+        5, [&] { choose(window, route.name); }, [&] { choose(window, stations); });
     line(QStringLiteral("switch to it, with the strip"), to);
     const Figure drawn = median(5, [&] { stationPage->grab(); });
     line(QStringLiteral("station page drawn"), drawn);
-    const Figure back = median(5, [&] { choose(window, stations); }, [&] { choose(window, route.name); });
+    const Figure back = median(
+        5, [&] { choose(window, stations); }, [&] { choose(window, route.name); });
     line(QStringLiteral("switch back to the stations"), back);
     for (const MessageBox::Shown &shown : MessageBox::takeCaptured())
         out() << "  message: " << shown.text << Qt::endl;

@@ -279,7 +279,8 @@ QStringList createRouteTables()
     QStringList route = columnsOf(Schema::RouteTable);
     route[0] += QStringLiteral(" PRIMARY KEY");
     QStringList points = columnsOf(Schema::RoutePointTable);
-    points.append(QStringLiteral("PRIMARY KEY (%1, %2)").arg(quoted(Column::route_id), quoted(Column::pt_number)));
+    points.append(
+        QStringLiteral("PRIMARY KEY (%1, %2)").arg(quoted(Column::route_id), quoted(Column::pt_number)));
     QStringList challenges = columnsOf(Schema::ChallengeRouteTable);
     challenges[0] += QStringLiteral(" PRIMARY KEY");
     return {
@@ -302,20 +303,23 @@ QString tableCount()
 
 QString deliveredRouteKeys()
 {
-    return QStringLiteral("SELECT %1 FROM %2 WHERE %1 IS NOT NULL").arg(quoted(Column::route_key), quoted(Schema::RouteTable));
+    return QStringLiteral("SELECT %1 FROM %2 WHERE %1 IS NOT NULL")
+        .arg(quoted(Column::route_key), quoted(Schema::RouteTable));
 }
 
 QString routeSummaries()
 {
     // Delivered routes in their files' order, then the user's in the order
     // they were stored.
-    return QStringLiteral(
-        "SELECT r.route_id,r.route_key,r.route_name,r.route_read,r.route_source,"
-        "(SELECT count(*) FROM \"velmoro:routepoint\" p WHERE p.route_id=r.route_id),"
-        "(SELECT pt_km FROM \"velmoro:routepoint\" p WHERE p.route_id=r.route_id ORDER BY pt_number DESC LIMIT 1),"
-        "(SELECT pt_name FROM \"velmoro:routepoint\" p WHERE p.route_id=r.route_id ORDER BY pt_number LIMIT 1),"
-        "(SELECT pt_name FROM \"velmoro:routepoint\" p WHERE p.route_id=r.route_id ORDER BY pt_number DESC LIMIT 1) "
-        "FROM \"velmoro:route\" r ORDER BY r.route_key IS NULL,r.route_order,r.route_id");
+    return QStringLiteral("SELECT r.route_id,r.route_key,r.route_name,r.route_read,r.route_source,"
+                          "(SELECT count(*) FROM \"velmoro:routepoint\" p WHERE p.route_id=r.route_id),"
+                          "(SELECT pt_km FROM \"velmoro:routepoint\" p WHERE p.route_id=r.route_id ORDER BY "
+                          "pt_number DESC LIMIT 1),"
+                          "(SELECT pt_name FROM \"velmoro:routepoint\" p WHERE p.route_id=r.route_id ORDER "
+                          "BY pt_number LIMIT 1),"
+                          "(SELECT pt_name FROM \"velmoro:routepoint\" p WHERE p.route_id=r.route_id ORDER "
+                          "BY pt_number DESC LIMIT 1) "
+                          "FROM \"velmoro:route\" r ORDER BY r.route_key IS NULL,r.route_order,r.route_id");
 }
 
 QString stationTableSummary()
@@ -339,7 +343,8 @@ QString challengeRoute()
 
 QString setChallengeRoute()
 {
-    return QStringLiteral("INSERT OR REPLACE INTO \"velmoro:challengeroute\" (cha_count,route_id) VALUES (?,?)");
+    return QStringLiteral(
+        "INSERT OR REPLACE INTO \"velmoro:challengeroute\" (cha_count,route_id) VALUES (?,?)");
 }
 
 QString lastRowId()

@@ -31,7 +31,8 @@ const QRegularExpression &fileNamePattern()
 const QStringList &pointHeader()
 {
     static const QStringList Header { QStringLiteral("name"), QStringLiteral("reading"), QStringLiteral("km"),
-        QStringLiteral("region"), QStringLiteral("note"), QStringLiteral("latitude"), QStringLiteral("longitude") };
+        QStringLiteral("region"), QStringLiteral("note"), QStringLiteral("latitude"),
+        QStringLiteral("longitude") };
     return Header;
 }
 
@@ -70,8 +71,9 @@ void insertRoute(QSqlDatabase database, const RouteTables::RouteRow &route, bool
 {
     QStringList columns { Column::route_key, Column::route_order, Column::route_name, Column::route_read,
         Column::route_source, Column::route_licence };
-    QVariantList values { storedText(route.key), route.key.isEmpty() ? QVariant() : QVariant(qint64(route.order)),
-        route.name, storedText(route.reading), storedText(route.source), storedText(route.licence) };
+    QVariantList values { storedText(route.key),
+        route.key.isEmpty() ? QVariant() : QVariant(qint64(route.order)), route.name,
+        storedText(route.reading), storedText(route.source), storedText(route.licence) };
     if (withId) {
         columns.prepend(Column::route_id);
         values.prepend(route.id);
@@ -134,7 +136,8 @@ Delivered parseDelivered(const QString &fileName, const QString &content)
     };
     const QRegularExpressionMatch name = fileNamePattern().match(fileName);
     if (!name.hasMatch())
-        throw AppError(QStringLiteral("経路データのファイル名 '%1' は「番号-キー.csv」ではありません").arg(fileName));
+        throw AppError(
+            QStringLiteral("経路データのファイル名 '%1' は「番号-キー.csv」ではありません").arg(fileName));
 
     Delivered delivered;
     delivered.route.order = name.captured(1).toInt();
@@ -190,7 +193,9 @@ Delivered parseDelivered(const QString &fileName, const QString &content)
             throw wrong(line, error.message());
         }
         if (delivered.points.isEmpty() ? point.km != Decimal() : point.km < delivered.points.constLast().km)
-            throw wrong(line, QStringLiteral("距離 %1 km が前の地点より短いか、最初の地点が 0 km ではありません").arg(fields.at(2)));
+            throw wrong(line,
+                QStringLiteral("距離 %1 km が前の地点より短いか、最初の地点が 0 km ではありません")
+                    .arg(fields.at(2)));
         if (!fields.at(5).isEmpty() || !fields.at(6).isEmpty()) {
             const auto latitude = degrees(fields.at(5), 90);
             const auto longitude = degrees(fields.at(6), 180);

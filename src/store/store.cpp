@@ -230,7 +230,8 @@ void Store::addRouteCatalogue()
     // file is still used as it is, every challenge on the station table.
     m_routeCatalogueProblem.clear();
     try {
-        const QList<RouteTables::Delivered> delivered = RouteTables::readDelivered(RouteTables::deliveredFolder());
+        const QList<RouteTables::Delivered> delivered
+            = RouteTables::readDelivered(RouteTables::deliveredFolder());
         if (RouteTables::present(database())) {
             QStringList stored;
             for (const RouteTables::RouteRow &route : RouteTables::list(database()))
@@ -242,7 +243,8 @@ void Store::addRouteCatalogue()
         transaction([&] { RouteTables::install(database(), delivered); });
     } catch (const AppError &error) {
         m_routeCatalogueProblem
-            = QStringLiteral("経路の一覧を用意できませんでした。東海道本線だけを使います (%1)").arg(error.message());
+            = QStringLiteral("経路の一覧を用意できませんでした。東海道本線だけを使います (%1)")
+                  .arg(error.message());
     }
 }
 

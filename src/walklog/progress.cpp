@@ -51,9 +51,8 @@ void walk(const Progress::Inputs &in, Progress::Result &out)
         // ends the search whatever its distance.
         int row = 0;
         // Without points, the empty text's error, as an empty station table gives.
-        const auto distance = [&](int r) {
-            return r < in.points.size() ? in.points.at(r).km : Values::toDecimal(QString());
-        };
+        const auto distance
+            = [&](int r) { return r < in.points.size() ? in.points.at(r).km : Values::toDecimal(QString()); };
         while (distance(row) < walked && row + 1 < in.points.size())
             ++row;
         out.nextStn = in.points.at(row).name;

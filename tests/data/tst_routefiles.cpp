@@ -75,8 +75,9 @@ void TestRouteFiles::eachFile()
 
 void TestRouteFiles::stationTableRoute()
 {
-    const RouteTables::Delivered delivered = RouteTables::parseDelivered(QStringLiteral("01-tokaido-honsen.csv"),
-        read(QDir(QStringLiteral(ORVESSA_ROUTES_DIR)).filePath(QStringLiteral("01-tokaido-honsen.csv"))));
+    const RouteTables::Delivered delivered
+        = RouteTables::parseDelivered(QStringLiteral("01-tokaido-honsen.csv"),
+            read(QDir(QStringLiteral(ORVESSA_ROUTES_DIR)).filePath(QStringLiteral("01-tokaido-honsen.csv"))));
     QCOMPARE(delivered.route.key, RouteTables::StationTableKey);
     const QList<QStringList> stations = CsvRecords::split(read(QStringLiteral(ORVESSA_STATIONS_CSV)), u',');
     QStringList fromStations;
@@ -84,11 +85,15 @@ void TestRouteFiles::stationTableRoute()
         const QStringList &row = stations.at(i);
         if (row.size() < 6)
             continue;
-        fromStations.append(QStringList { row.at(1), row.at(2), Values::decimalText(Values::toDecimal(row.at(3))), row.at(5) }.join(u','));
+        fromStations.append(
+            QStringList { row.at(1), row.at(2), Values::decimalText(Values::toDecimal(row.at(3))), row.at(5) }
+                .join(u','));
     }
     QStringList fromRoute;
     for (const RouteTables::PointRow &point : delivered.points)
-        fromRoute.append(QStringList { point.name, point.reading, Values::decimalText(point.km), point.region }.join(u','));
+        fromRoute.append(
+            QStringList { point.name, point.reading, Values::decimalText(point.km), point.region }.join(
+                u','));
     QCOMPARE(fromRoute, fromStations);
 }
 

@@ -3,10 +3,10 @@
 // open without touching its rows, the delivered files read strictly, the
 // user's routes stored with their points and each challenge's route.
 #include "errortext.h"
-#include "storefixture.h"
 #include "store/catalogue.h"
 #include "store/routetables.h"
 #include "store/schema.h"
+#include "storefixture.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -32,8 +32,9 @@ QStringList dump(Store &store)
     return rows;
 }
 
-const QString Header = QStringLiteral("# route: 試しの道\n# reading: ためしのみち\n# source: 試しの出典\n"
-                                      "# licence: 事実\n# 覚え書き\nname,reading,km,region,note,latitude,longitude\n");
+const QString Header
+    = QStringLiteral("# route: 試しの道\n# reading: ためしのみち\n# source: 試しの出典\n"
+                     "# licence: 事実\n# 覚え書き\nname,reading,km,region,note,latitude,longitude\n");
 
 } // namespace
 
@@ -68,12 +69,14 @@ void TestRouteTables::firstStart()
     QCOMPARE(first.goal, QStringLiteral("神戸"));
     QVERIFY(RouteTables::points(f.store().database(), first.id).isEmpty());
     // Every delivered file is there once, in its order.
-    const QList<RouteTables::Delivered> delivered = RouteTables::readDelivered(RouteTables::deliveredFolder());
+    const QList<RouteTables::Delivered> delivered
+        = RouteTables::readDelivered(RouteTables::deliveredFolder());
     QCOMPARE(routes.size(), delivered.size());
     for (qsizetype i = 1; i < routes.size(); ++i) {
         QCOMPARE(routes.at(i).key, delivered.at(i).route.key);
         QCOMPARE(routes.at(i).pointCount, delivered.at(i).points.size());
-        QCOMPARE(RouteTables::points(f.store().database(), routes.at(i).id).size(), delivered.at(i).points.size());
+        QCOMPARE(
+            RouteTables::points(f.store().database(), routes.at(i).id).size(), delivered.at(i).points.size());
     }
 }
 
@@ -114,8 +117,8 @@ void TestRouteTables::userRoute()
     row.source = QStringLiteral("walk.gpx");
     const QList<RouteTables::PointRow> points {
         { QStringLiteral("家"), {}, Decimal(), {}, {}, std::pair(35.6812362, 139.7671248) },
-        { QStringLiteral("公園"), QStringLiteral("こうえん"), Decimal::fromUnits(12345), QStringLiteral("東京都"),
-            QStringLiteral("池の周り"), std::nullopt },
+        { QStringLiteral("公園"), QStringLiteral("こうえん"), Decimal::fromUnits(12345),
+            QStringLiteral("東京都"), QStringLiteral("池の周り"), std::nullopt },
         { QStringLiteral("駅"), {}, Decimal::fromUnits(25001), {}, {}, std::pair(-33.8568, -151.2153) },
     };
     qint64 id = 0;
@@ -155,7 +158,9 @@ void TestRouteTables::challengeRoute()
 void TestRouteTables::delivered()
 {
     const RouteTables::Delivered route = RouteTables::parseDelivered(QStringLiteral("07-test-way.csv"),
-        Header + QStringLiteral("起点,きてん,0,東京都,,35.5,139.5\n中間,,1.25,,寄り道,,\n終点,しゅうてん,3.5,神奈川県,,,\n"));
+        Header
+            + QStringLiteral(
+                "起点,きてん,0,東京都,,35.5,139.5\n中間,,1.25,,寄り道,,\n終点,しゅうてん,3.5,神奈川県,,,\n"));
     QCOMPARE(route.route.key, QStringLiteral("test-way"));
     QCOMPARE(route.route.order, 7);
     QCOMPARE(route.route.name, QStringLiteral("試しの道"));
@@ -193,8 +198,9 @@ void TestRouteTables::refused_data()
                                   "最初の地点が 0 km ではありません";
     QTest::newRow("latitude") << name << Header + start + "終点,,1,,,91,0\n"
                               << "経路データ '07-test-way.csv' 8 行目: 緯度・経度が読めないか範囲外です";
-    QTest::newRow("one coordinate") << name << Header + start + "終点,,1,,,35,\n"
-                                    << "経路データ '07-test-way.csv' 8 行目: 緯度・経度が読めないか範囲外です";
+    QTest::newRow("one coordinate")
+        << name << Header + start + "終点,,1,,,35,\n"
+        << "経路データ '07-test-way.csv' 8 行目: 緯度・経度が読めないか範囲外です";
     QTest::newRow("no name") << name << Header + start + ",,1,,,,\n"
                              << "経路データ '07-test-way.csv' 8 行目: 地点の名前がありません";
     QTest::newRow("one point") << name << Header + start

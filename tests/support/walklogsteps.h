@@ -67,7 +67,9 @@ inline void answerRouteDialog(const QString &routeName, bool cancel = false, boo
         }
         if (answered)
             *answered = true;
-        dialog->findChild<QAbstractButton *>(cancel ? QStringLiteral("btnRouteCancel") : QStringLiteral("btnRouteChoose"))
+        dialog
+            ->findChild<QAbstractButton *>(
+                cancel ? QStringLiteral("btnRouteCancel") : QStringLiteral("btnRouteChoose"))
             ->click();
     };
     QTimer::singleShot(0, *attempt);

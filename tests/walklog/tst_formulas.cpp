@@ -178,7 +178,8 @@ void TestFormulas::remainingSteps()
     QFETCH(QString, remaining);
     QFETCH(QString, routeKm);
     QFETCH(qint64, shown);
-    const Decimal rest = Formulas::remainingSteps(stride, Values::toDecimal(walked), Values::toDecimal(routeKm));
+    const Decimal rest
+        = Formulas::remainingSteps(stride, Values::toDecimal(walked), Values::toDecimal(routeKm));
     QCOMPARE(Values::decimalText(rest), remaining);
     QCOMPARE(rest.roundedWhole(), shown);
 }
@@ -226,7 +227,8 @@ void TestFormulas::refused_data()
     QTest::newRow("route, zero stride")
         << std::function<void()>([] { Formulas::routeStepCount(0, StationTableKm); }) << DivisionByZero;
     QTest::newRow("remaining, zero stride")
-        << std::function<void()>([] { Formulas::remainingSteps(0, Decimal(), StationTableKm); }) << DivisionByZero;
+        << std::function<void()>([] { Formulas::remainingSteps(0, Decimal(), StationTableKm); })
+        << DivisionByZero;
     QTest::newRow("bmi, zero height")
         << std::function<void()>([] { Formulas::bmi(decimal("65.5"), Decimal()); }) << DivisionByZero;
     QTest::newRow("bmi, zero height and weight")

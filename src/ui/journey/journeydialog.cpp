@@ -148,8 +148,9 @@ void JourneyDialog::showChosen()
     }
 
     const Routes::Route route = m_routeOf(challenge);
-    ui->lblJourneyRoute->setText(QStringLiteral("%1 %2 → %3 %4 km")
-                                     .arg(route.name, route.start(), route.goal(), Values::decimalText(route.length())));
+    ui->lblJourneyRoute->setText(
+        QStringLiteral("%1 %2 → %3 %4 km")
+            .arg(route.name, route.start(), route.goal(), Values::decimalText(route.length())));
     const Journey::Walk walk = Journey::walk(route.points, days, pace, today);
     QTableWidget *grid = ui->tblJourney;
     grid->setRowCount(int(walk.lines.size()));

@@ -130,10 +130,13 @@ void TForm1::daysChanged(Changed what)
     case Changed::EnteredDay:
         // The stored day read back, every list re-opened.
         reopenInputDate();
-        // A day written from elsewhere replaces what its boxes showed.
+        // A day written from elsewhere replaces what its boxes showed; an
+        // import may have moved the profile to a later challenge and route.
         if (what == Changed::Days) {
             copyStoredDayToInputs();
             applyEntryState();
+            loadCurrentRoute();
+            showRoute();
         }
         ui->edtStepRate->setText(ui->dbeStepRate->text());
         reopenHistory();

@@ -7,15 +7,14 @@
 #include "core/values.h"
 #include "store/catalogue.h"
 #include "store/query.h"
-#include "store/schema.h"
-#include "store/table.h"
 #include "store/routetables.h"
+#include "store/schema.h"
 #include "store/store.h"
+#include "store/table.h"
 #include "walklog/formulas.h"
 #include "walklog/progress.h"
 
 namespace {
-
 
 void showIfSet(QLineEdit *box, const std::optional<QString> &text)
 {
@@ -90,9 +89,8 @@ void TForm1::btnNextChallengeClick()
     const qint64 next = qint64(Values::toInteger(ui->dbeChacount->text())) + 1;
     // The new challenge's route; without one chosen the current challenge goes on.
     const bool catalogue = RouteTables::present(m_store->database());
-    const std::optional<qint64> chosen = catalogue
-        ? chooseRoute(QStringLiteral("次の挑戦の経路"))
-        : std::optional<qint64>(Routes::StationTableRouteId);
+    const std::optional<qint64> chosen = catalogue ? chooseRoute(QStringLiteral("次の挑戦の経路"))
+                                                   : std::optional<qint64>(Routes::StationTableRouteId);
     if (!chosen)
         return;
     const Routes::Route route = storedRoute(*chosen);

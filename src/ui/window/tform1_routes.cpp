@@ -92,7 +92,8 @@ Routes::Route TForm1::storedRoute(qint64 id) const
     } else if (id == Routes::StationTableRouteId) {
         // A file without the catalogue (one that takes no writes): the
         // delivered file still names the station table's route.
-        for (const RouteTables::Delivered &delivered : RouteTables::readDelivered(RouteTables::deliveredFolder())) {
+        for (const RouteTables::Delivered &delivered :
+            RouteTables::readDelivered(RouteTables::deliveredFolder())) {
             if (delivered.route.key == RouteTables::StationTableKey) {
                 route.name = delivered.route.name;
                 route.reading = delivered.route.reading;
@@ -127,7 +128,8 @@ Decimal TForm1::storedRouteSteps(const Routes::Route &route) const
 
 void TForm1::loadCurrentRoute()
 {
-    m_route = storedRoute(RouteTables::routeOf(m_store->database(), Values::toInteger(ui->dbeChacount->text())));
+    m_route
+        = storedRoute(RouteTables::routeOf(m_store->database(), Values::toInteger(ui->dbeChacount->text())));
 }
 
 void TForm1::showRoute()

@@ -42,7 +42,8 @@ Routes::Route shortRoute()
     Routes::Route route;
     route.name = QStringLiteral("試しの道");
     route.source = QStringLiteral("test.gpx");
-    route.points = { point("起点", "0"), point("一の橋", "1.3"), point("二の橋", "2.6"), point("終点", "5.2") };
+    route.points
+        = { point("起点", "0"), point("一の橋", "1.3"), point("二の橋", "2.6"), point("終点", "5.2") };
     return route;
 }
 
@@ -57,7 +58,8 @@ QStringList dump(WindowFixture &f)
             while (query.next()) {
                 QStringList cells;
                 for (int i = 0; i < query.record().count(); ++i)
-                    cells.append(query.value(i).isNull() ? QStringLiteral("<null>") : query.value(i).toString());
+                    cells.append(
+                        query.value(i).isNull() ? QStringLiteral("<null>") : query.value(i).toString());
                 rows.append(table + u':' + cells.join(u'|'));
             }
         }
@@ -142,8 +144,8 @@ void TestWindowRoutes::olderFileOpensAsBefore()
     QCOMPARE(MessageBox::takeCaptured().size(), 0);
     // 65 cm: 906923.0769 steps for 589.5 km; the next station after 65 km is 大磯 at 67.8.
     QCOMPARE(banner(f),
-        (QStringList { "東京", "神戸", "589.5", "906923.0769", "100000", "65", "806923", "524.5", "11.03", "大磯",
-            "2.8" }));
+        (QStringList { "東京", "神戸", "589.5", "906923.0769", "100000", "65", "806923", "524.5", "11.03",
+            "大磯", "2.8" }));
     QVERIFY(!f.find("dbgRailRoad")->isHidden());
     QVERIFY(f.find("dbgRoutePoints")->isHidden());
     QCOMPARE(exported(f, QStringLiteral("older.txt")), newFileExport);
@@ -173,11 +175,14 @@ void TestWindowRoutes::addRoute()
     QStringList names;
     QTimer::singleShot(0, [&] {
         QTRY_VERIFY(QApplication::activeModalWidget());
-        auto *routes = QApplication::activeModalWidget()->findChild<QTableView *>(QStringLiteral("tblRoutes"));
+        auto *routes
+            = QApplication::activeModalWidget()->findChild<QTableView *>(QStringLiteral("tblRoutes"));
         for (int row = 0; row < routes->model()->rowCount(); ++row)
             names.append(routes->model()->index(row, 0).data().toString());
         answered = true;
-        QApplication::activeModalWidget()->findChild<QAbstractButton *>(QStringLiteral("btnRouteCancel"))->click();
+        QApplication::activeModalWidget()
+            ->findChild<QAbstractButton *>(QStringLiteral("btnRouteCancel"))
+            ->click();
     });
     f.window->findChild<QAction *>(QStringLiteral("actChooseRoute"))->trigger();
     QTRY_VERIFY(answered);
@@ -195,7 +200,8 @@ void TestWindowRoutes::addRouteRefused()
         f.window->addRoute(backwards);
         QFAIL("a route that goes backwards was stored");
     } catch (const AppError &error) {
-        QCOMPARE(error.message(), QStringLiteral("地点「二の橋」(3番目) の距離 1.2 km が前の地点より短くなっています"));
+        QCOMPARE(error.message(),
+            QStringLiteral("地点「二の橋」(3番目) の距離 1.2 km が前の地点より短くなっています"));
     }
     f.prepare([](Store &store) {
         for (const RouteTables::RouteRow &route : RouteTables::list(store.database()))
@@ -245,8 +251,8 @@ void TestWindowRoutes::severalPointsInOneDay()
     record(f, QStringLiteral("4616"));
     QCOMPARE(MessageBox::takeCaptured().size(), 0);
     QCOMPARE(banner(f),
-        (QStringList { "起点", "終点", "5.2", "8000", "4616", "3.0004", "3384", "2.1996", "57.70", "終点",
-            "2.1996" }));
+        (QStringList {
+            "起点", "終点", "5.2", "8000", "4616", "3.0004", "3384", "2.1996", "57.70", "終点", "2.1996" }));
     QVERIFY(!f.find("btnNextChallenge")->isEnabled());
     // The grid stands on the next point and the strip marks the three passed.
     auto *grid = f.find<QTableView>("dbgRoutePoints");
@@ -333,7 +339,8 @@ void TestWindowRoutes::routeChangedOnlyBeforeTheFirstDay()
     QCoreApplication::processEvents();
     QVERIFY(!asked);
     QCOMPARE(shownTexts(MessageBox::takeCaptured()),
-        QStringList { "第1回の挑戦には記録した日があるため、経路を変えられません。経路は次の挑戦を始めるときに選べます" });
+        QStringList { "第1回の挑戦には記録した日があるため、経路を変えられません。経路は次の挑戦を始めるとき"
+                      "に選べます" });
     QCOMPARE(f.text("edtGoalStn"), QStringLiteral("神戸"));
 }
 
