@@ -16,6 +16,9 @@ namespace Routes {
 // The route of every challenge that has no route of its own: the station
 // table, as every older file has it.
 inline constexpr qint64 StationTableRouteId = 1;
+// Its length as the program has always counted it, 東京 to 神戸, whatever the
+// table's rows say.
+inline constexpr Decimal StationTableKm = Decimal::fromUnits(5895000);
 
 // No route on earth is longer than the equator; a longer one is a file's error.
 inline constexpr Decimal LongestKm = Decimal::fromWhole(40000);

@@ -3,6 +3,7 @@
 #include "core/values.h"
 #include "errortext.h"
 #include "walklog/formulas.h"
+#include "walklog/route.h"
 
 #include <QTest>
 
@@ -18,8 +19,7 @@ Decimal decimal(const char *text)
 const QString DivisionByZero = QStringLiteral("0 による浮動小数点数除算");
 const QString InvalidOperation = QStringLiteral("不正な浮動小数点数演算命令");
 
-// The station table's route: 589.5 km from 東京 to 神戸.
-constexpr Decimal StationTableKm = Decimal::fromUnits(5895000);
+using Routes::StationTableKm;
 
 } // namespace
 

@@ -3,14 +3,14 @@
 #include "errortext.h"
 #include "walklog/formulas.h"
 #include "walklog/profile.h"
+#include "walklog/route.h"
 
 #include <QTest>
 
 namespace {
 
 const QDateTime Now(QDate(2009, 7, 26), QTime(21, 5, 9, 123));
-// The station table's route, 589.5 km.
-constexpr Decimal StationTableKm = Decimal::fromUnits(5895000);
+using Routes::StationTableKm;
 
 Profile::PanelTexts panel()
 {

@@ -8,6 +8,7 @@
 #include "store/table.h"
 #include "walklog/datekeys.h"
 #include "walklog/formulas.h"
+#include "walklog/route.h"
 
 #include <QDir>
 #include <QRandomGenerator>
@@ -19,8 +20,7 @@ namespace {
 const QString Birthday = QStringLiteral("1970/05/05");
 constexpr int Stride = 70;
 constexpr int Target = 8000;
-// The journey of the sample history: the station table's 589.5 km.
-constexpr Decimal StationTableKm = Decimal::fromUnits(5895000);
+using Routes::StationTableKm;
 const Decimal Height = Decimal::fromUnits(1700000);
 
 const QStringList Notes = {

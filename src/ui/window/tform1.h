@@ -177,8 +177,13 @@ private:
     Decimal storedRouteSteps(const Routes::Route &route) const;
     std::optional<qint64> chooseRoute(const QString &title);
     void actChooseRouteClick();
-    // Shows the current route: the ends, its length, the points' grid.
+    // Shows the current route: its length and the points' grid; its ends
+    // apart, as start-up shows them later.
     void showRoute();
+    void showRouteEnds();
+    // The length the figures count with: the station table's 589.5 km as
+    // always, another route's last point.
+    static Decimal routeKm(const Routes::Route &route);
     bool onStationTable() const; // the current route is the station table's
     // The strip's points (and another route's grid) marked passed up to nowKm.
     void reopenRouteNavi(Decimal nowKm);

@@ -137,6 +137,7 @@ void TForm1::daysChanged(Changed what)
             applyEntryState();
             loadCurrentRoute();
             showRoute();
+            showRouteEnds();
         }
         ui->edtStepRate->setText(ui->dbeStepRate->text());
         reopenHistory();

@@ -97,7 +97,7 @@ void TForm1::btnNextChallengeClick()
     // On a route of the same length the stored figure stays as the profile's
     // save left it.
     const std::optional<Decimal> routeSteps
-        = route.length() == m_route.length() ? std::nullopt : std::optional(storedRouteSteps(route));
+        = routeKm(route) == routeKm(m_route) ? std::nullopt : std::optional(storedRouteSteps(route));
 
     // Only the new number is stored: profile values typed after "修正" wait
     // for "登録", and the still unlocked boxes go on showing them although
@@ -125,6 +125,7 @@ void TForm1::btnNextChallengeClick()
 
     m_route = route;
     showRoute();
+    showRouteEnds();
 
     ui->btnNextChallenge->setEnabled(false);
     ui->lblNextTry->setVisible(false);

@@ -119,24 +119,37 @@ Routes::Route TForm1::challengeRoute(qint64 challenge) const
     return storedRoute(RouteTables::routeOf(m_store->database(), challenge));
 }
 
+Decimal TForm1::routeKm(const Routes::Route &route)
+{
+    return route.id == Routes::StationTableRouteId ? Routes::StationTableKm : route.length();
+}
+
 Decimal TForm1::storedRouteSteps(const Routes::Route &route) const
 {
     // From the stored stride: a stride typed and not yet saved waits for "登録".
     const qint64 stride = Values::toInteger(tblBasic->text(0, tblBasic->requireColumn(Column::bsc_pace)));
-    return Formulas::routeStepCount(stride, route.length());
+    return Formulas::routeStepCount(stride, routeKm(route));
 }
 
 void TForm1::loadCurrentRoute()
 {
-    m_route
-        = storedRoute(RouteTables::routeOf(m_store->database(), Values::toInteger(ui->dbeChacount->text())));
+    // A profile without a challenge number walks the station table, as every
+    // challenge did before there were routes.
+    bool number = false;
+    const qint64 challenge = ui->dbeChacount->text().toLongLong(&number);
+    m_route = storedRoute(
+        number ? RouteTables::routeOf(m_store->database(), challenge) : Routes::StationTableRouteId);
+}
+
+void TForm1::showRouteEnds()
+{
+    ui->edtStartStn->setText(m_route.start());
+    ui->edtGoalStn->setText(m_route.goal());
 }
 
 void TForm1::showRoute()
 {
-    ui->edtStartStn->setText(m_route.start());
-    ui->edtGoalStn->setText(m_route.goal());
-    ui->edtChallengeKM->setText(Values::decimalText(m_route.length()));
+    ui->edtChallengeKM->setText(Values::decimalText(routeKm(m_route)));
     // The station table keeps its own grid and strip; another route shows its
     // points in a grid of their own.
     const bool stations = m_route.id == Routes::StationTableRouteId;
@@ -195,5 +208,6 @@ void TForm1::actChooseRouteClick()
         restoreBoxTexts(typed);
     m_route = route;
     showRoute();
+    showRouteEnds();
     daysChanged(Changed::Route);
 }

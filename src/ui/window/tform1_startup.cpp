@@ -78,7 +78,7 @@ void TForm1::showStoredData()
     // The extra chart lines as the switches say, now that the target is read.
     applyChartLines();
 
-    // The current challenge's route: its length, its ends and its points.
+    // The current challenge's route: its length and its points.
     loadCurrentRoute();
     showRoute();
 
@@ -116,6 +116,9 @@ void TForm1::showStoredData()
 
     // The history, standing on its last day.
     reopenHistory();
+
+    // The ends of the route.
+    showRouteEnds();
 
     reopenNowChallenge();
 

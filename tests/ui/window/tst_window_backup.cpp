@@ -200,8 +200,9 @@ QStringList orderIndexesOf(const QString &path)
     QSqlQuery query(connection.database());
     query.exec(Catalogue::indexNames());
     while (query.next()) {
+        // The daily table's, but its unique date key; the route catalogue's are not among them.
         const QString name = query.value(0).toString();
-        if (!name.endsWith(QLatin1String("_rcd_dateInt")))
+        if (name.startsWith(Schema::DailyTable + u'_') && !name.endsWith(QLatin1String("_rcd_dateInt")))
             names.append(name);
     }
     names.sort();

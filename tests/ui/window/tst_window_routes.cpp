@@ -11,6 +11,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QMenu>
 #include <QSqlRecord>
 #include <QTableWidget>
 
@@ -170,24 +171,38 @@ void TestWindowRoutes::addRoute()
         QCOMPARE(listed.name, QStringLiteral("試しの道"));
         QCOMPARE(RouteTables::points(store.database(), id).size(), 4);
     });
-    // The route dialog lists it after the delivered routes.
+    // The route dialog, from 表示, lists it after the delivered routes.
+    auto *command = f.window->findChild<QAction *>(QStringLiteral("actChooseRoute"));
+    QVERIFY(f.find<QMenu>("menuView")->actions().contains(command));
+    QCOMPARE(command->text(), QStringLiteral("経路を選ぶ(&O)..."));
     bool answered = false;
     QStringList names;
+    QStringList first;
+    QStringList buttons;
     QTimer::singleShot(0, [&] {
         QTRY_VERIFY(QApplication::activeModalWidget());
-        auto *routes
-            = QApplication::activeModalWidget()->findChild<QTableView *>(QStringLiteral("tblRoutes"));
+        QWidget *dialog = QApplication::activeModalWidget();
+        auto *routes = dialog->findChild<QTableView *>(QStringLiteral("tblRoutes"));
         for (int row = 0; row < routes->model()->rowCount(); ++row)
             names.append(routes->model()->index(row, 0).data().toString());
+        for (int column = 0; column < routes->model()->columnCount(); ++column)
+            first.append(routes->model()->headerData(column, Qt::Horizontal).toString() + u'='
+                + routes->model()->index(0, column).data().toString());
+        for (const char *button : { "btnRouteChoose", "btnRouteCancel" })
+            buttons.append(dialog->findChild<QAbstractButton *>(QString::fromLatin1(button))->text());
         answered = true;
-        QApplication::activeModalWidget()
-            ->findChild<QAbstractButton *>(QStringLiteral("btnRouteCancel"))
-            ->click();
+        dialog->findChild<QAbstractButton *>(QStringLiteral("btnRouteCancel"))->click();
     });
-    f.window->findChild<QAction *>(QStringLiteral("actChooseRoute"))->trigger();
+    command->trigger();
     QTRY_VERIFY(answered);
     QCOMPARE(names.constFirst(), QStringLiteral("東海道本線"));
     QCOMPARE(names.constLast(), QStringLiteral("試しの道"));
+    QCOMPARE(first.mid(0, 4),
+        (QStringList { "経路=東海道本線", "起点 → 終点=東京 → 神戸", "距離 (km)=589.5", "地点数=167" }));
+    QVERIFY(first.at(4).startsWith(QStringLiteral("出典=")) && first.at(4).size() > 4);
+    QCOMPARE(buttons, (QStringList { "この経路で始める", "キャンセル" }));
+    // Cancelled: the challenge keeps its route.
+    QCOMPARE(f.text("edtGoalStn"), QStringLiteral("神戸"));
 }
 
 void TestWindowRoutes::addRouteRefused()
