@@ -33,6 +33,10 @@ namespace Profile {
 struct Current;
 }
 
+namespace Routes {
+struct Route;
+}
+
 // The program's one window. It holds every control and every handler; the
 // handlers live in the tform1_*.cpp files, one file per area of the log. Its
 // datasets are a base, so that the handlers name each as the store does.
@@ -158,6 +162,9 @@ private:
     void followJourney();
     // Days brought in from a CSV file through the preview dialog.
     void actImportCsvClick();
+    // A user's own route from a GPX or CSV file, through its preview.
+    void actImportRouteClick();
+    void storeImportedRoute(const Routes::Route &route);
 
     // What a handler needs to run, declared where it is connected.
     enum class Needs {
