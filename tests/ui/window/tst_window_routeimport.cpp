@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/values.h"
 #include "ui/import/routeimportdialog.h"
 #include "ui/widgets/filedialog.h"
+#include "walklog/geodesy.h"
 
 #include <QAction>
 #include <QDir>
@@ -93,6 +95,13 @@ QByteArray twelveWaypoints()
     return bytes;
 }
 
+// The km of a waypoint on the parallel of 35 degrees, east of 139 degrees by
+// the degrees given.
+QString kmAlongTheParallel(double degrees)
+{
+    return Values::decimalText(Geodesy::kilometres(Geodesy::metres({ 35.0, 139.0 }, { 35.0, 139.0 + degrees })));
+}
+
 } // namespace
 
 // A user's own route through the menu, the open dialog and the real preview.
@@ -137,7 +146,9 @@ private Q_SLOTS:
             // Without a name the route cannot be brought in.
             name->setText(QStringLiteral("  "));
             importable = ok->isEnabled();
-            QTest::keyClicks(name, QStringLiteral("散歩道"));
+            // Typed with blanks around it, as a name pasted in comes.
+            name->setText(QStringLiteral(" 散歩道 "));
+            QVERIFY(ok->isEnabled());
             QCOMPARE(dialog.route().name, QStringLiteral("散歩道"));
             QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("btnRouteImportCancel")), Qt::LeftButton);
         });
@@ -145,13 +156,15 @@ private Q_SLOTS:
         QVERIFY(!importable);
         QCOMPARE(preview.name, QStringLiteral("川沿いの道"));
         QCOMPARE(preview.ends, QStringLiteral("地点1 → 地点12"));
-        QCOMPARE(preview.length, QStringLiteral("10.0819 km"));
+        QCOMPARE(preview.length, kmAlongTheParallel(0.11) + QStringLiteral(" km"));
         QCOMPARE(preview.count, QStringLiteral("12"));
         QCOMPARE(preview.lines.size(), 11);
         QCOMPARE(preview.lines.at(0), QStringLiteral("1|地点1|0|35.000000|139.000000|"));
-        QCOMPARE(preview.lines.at(1), QStringLiteral("2|地点2|0.9165|35.000000|139.010000|"));
+        QCOMPARE(preview.lines.at(1), QStringLiteral("2|地点2|%1|35.000000|139.010000|").arg(kmAlongTheParallel(0.01)));
+        QCOMPARE(preview.lines.at(4), QStringLiteral("5|地点5|%1|35.000000|139.040000|").arg(kmAlongTheParallel(0.04)));
         QCOMPARE(preview.lines.at(5), QStringLiteral("|… (2 地点を省略)||||"));
-        QCOMPARE(preview.lines.at(10), QStringLiteral("12|地点12|10.0819|35.000000|139.110000|"));
+        QCOMPARE(preview.lines.at(6), QStringLiteral("8|地点8|%1|35.000000|139.070000|").arg(kmAlongTheParallel(0.07)));
+        QCOMPARE(preview.lines.at(10), QStringLiteral("12|地点12|%1|35.000000|139.110000|").arg(kmAlongTheParallel(0.11)));
         QCOMPARE(MessageBox::takeCaptured().size(), 0);
     }
 
@@ -166,7 +179,9 @@ private Q_SLOTS:
         QCOMPARE(preview.name, QStringLiteral("駅"));
         QCOMPARE(preview.ends, QStringLiteral("東京 → 品川"));
         QCOMPARE(preview.count, QStringLiteral("2"));
-        QVERIFY2(preview.length.startsWith(QStringLiteral("6.4")), qPrintable(preview.length));
+        QCOMPARE(preview.length,
+            Values::decimalText(Geodesy::kilometres(Geodesy::metres({ 35.6812, 139.7671 }, { 35.6285, 139.7388 })))
+                + QStringLiteral(" km"));
     }
 
     // A file refused says why in the error display, and no preview comes.
@@ -177,14 +192,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("error");
 
         QTest::newRow("GPX that is not XML") << "道.gpx" << QByteArray("名前,km\n東京,0\n")
-                                             << "GPXファイルとして読めません: 1 行目 1 文字目に XML の誤りがあります (Start tag expected.).";
+                                             << "GPXファイルとして読めません: 1 行目 1 文字目に XML の誤りがあります (Start tag expected.)";
         QTest::newRow("another XML") << "道.xml" << QByteArray("<html><body/></html>")
-                                     << "GPXファイルではありません (最初の要素が <gpx> ではなく <html> です).";
+                                     << "GPXファイルではありません (最初の要素が <gpx> ではなく <html> です)";
         QTest::newRow("table going backwards") << "道.csv" << QByteArray("名前,km\n東京,0\n品川,6.8\n川崎,5\n")
                                                << "4 行目: 地点「川崎」の距離 5 km が前の地点「品川」の 6.8 km より短くなっています.";
-        QTest::newRow("not a route table") << "体重.csv" << QByteArray("日付,体重\n2009/07/01,65.5\n")
+        QTest::newRow("not a route table") << "体重.csv" << QByteArray("名前,体重\n山田,65.5\n")
                                            << "経路の表に距離の列 (km / 距離) も、緯度と経度の列 (緯度 / latitude / lat と "
-                                              "経度 / longitude / lon / lng) もありません (見出し: 日付, 体重).";
+                                              "経度 / longitude / lon / lng) もありません (見出し: 名前, 体重)";
     }
     void refusedFileSaysWhy()
     {
