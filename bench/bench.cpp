@@ -7,11 +7,12 @@
 // stands its floor through SQLite's C interface, with no Qt in between: the
 // same statements on the same file, every value read as the views need it,
 // and for the export the same rows read and written as plain text. Then the
-// CSV import of 3650 days, a user's own route from a GPX file of 50 MB, and
-// the peak memory of the program (start-up and one entry) on 0 days and on
-// each length, each in a child process of its own (orvessa-bench
-// --peak-memory FOLDER).
+// CSV import of 3650 days, a route of 2000 points, a user's own route from a
+// GPX file of 50 MB, and the peak memory of the program (start-up and one
+// entry) on 0 days and on each length, each in a child process of its own
+// (orvessa-bench --peak-memory FOLDER).
 #include "common.h"
+#include "gpxbench.h"
 #include "importbench.h"
 #include "routebench.h"
 #include "sampledata.h"
@@ -450,6 +451,9 @@ int main(int argc, char *argv[])
 
     out() << "CSV import:" << Qt::endl;
     benchImport(3650);
+
+    out() << "a route of 2000 points:" << Qt::endl;
+    benchRoute(2000);
 
     out() << "GPX route import:" << Qt::endl;
     benchRouteImport();

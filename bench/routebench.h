@@ -1,12 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QString>
-
-// Reads a user's own route from a GPX file of 50 MB (see routebench.cpp) and
-// prints the figures.
-void benchRouteImport();
-
-// The child's part of the peak memory: reads the GPX file at path and prints
-// the peak resident memory in KiB before and after.
-int routePeakMemoryChild(const QString &path);
+// Times a route of many points through the real window (see routebench.cpp)
+// and prints the figures.
+void benchRoute(int points);

@@ -72,6 +72,10 @@ constexpr Entry Entries[] = {
     // recent pace; the date key's index keeps it quick on a long history.
     { Statement::RecentDays, u"qryRecentDays",
         uR"(SELECT rcd_date,rcd_km FROM "velmoro:zkrecord" where rcd_dateInt>=:fromint and rcd_dateInt<=:toint order by rcd_date)" },
+    // The points of a route other than the station table, each marked passed
+    // or ahead as qryStnNavi marks the stations.
+    { Statement::RouteNavi, u"qryRouteNavi",
+        uR"(SELECT pt_number,pt_name,pt_read,pt_km,pt_region,CASE WHEN pt_km<=:NowKM THEN 1 ELSE 0 END as pass FROM "velmoro:routepoint" where route_id=:route_id order by pt_number)" },
 };
 
 const Entry &entry(Statement statement)
@@ -260,6 +264,87 @@ QString totalSteps()
     const QString steps = quoted(Column::rcd_footstep);
     return QStringLiteral("SELECT sum(%1>>32)||' '||sum(%1&4294967295)||' '||count(%1) FROM %2")
         .arg(steps, quoted(Schema::DailyTable));
+}
+
+QStringList createRouteTables()
+{
+    // route_id is the row's key, so a user's route gets the next free number
+    // and the station table's route keeps 1. STRICT as the other tables.
+    const auto columnsOf = [](const QString &table) {
+        QStringList columns;
+        for (const Schema::ColumnDef &def : Schema::columnDefs(table))
+            columns.append(quoted(def.name) + u' ' + storageType(def.kind));
+        return columns;
+    };
+    QStringList route = columnsOf(Schema::RouteTable);
+    route[0] += QStringLiteral(" PRIMARY KEY");
+    QStringList points = columnsOf(Schema::RoutePointTable);
+    points.append(QStringLiteral("PRIMARY KEY (%1, %2)").arg(quoted(Column::route_id), quoted(Column::pt_number)));
+    QStringList challenges = columnsOf(Schema::ChallengeRouteTable);
+    challenges[0] += QStringLiteral(" PRIMARY KEY");
+    return {
+        QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2) STRICT")
+            .arg(quoted(Schema::RouteTable), route.join(QStringLiteral(", "))),
+        QStringLiteral("CREATE UNIQUE INDEX IF NOT EXISTS %1 ON %2 (%3)")
+            .arg(quoted(Schema::RouteTable + QStringLiteral("_key")), quoted(Schema::RouteTable),
+                quoted(Column::route_key)),
+        QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2) STRICT")
+            .arg(quoted(Schema::RoutePointTable), points.join(QStringLiteral(", "))),
+        QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2) STRICT")
+            .arg(quoted(Schema::ChallengeRouteTable), challenges.join(QStringLiteral(", "))),
+    };
+}
+
+QString tableCount()
+{
+    return QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type='table' AND name=?");
+}
+
+QString deliveredRouteKeys()
+{
+    return QStringLiteral("SELECT %1 FROM %2 WHERE %1 IS NOT NULL").arg(quoted(Column::route_key), quoted(Schema::RouteTable));
+}
+
+QString routeSummaries()
+{
+    // Delivered routes in their files' order, then the user's in the order
+    // they were stored.
+    return QStringLiteral(
+        "SELECT r.route_id,r.route_key,r.route_name,r.route_read,r.route_source,"
+        "(SELECT count(*) FROM \"velmoro:routepoint\" p WHERE p.route_id=r.route_id),"
+        "(SELECT pt_km FROM \"velmoro:routepoint\" p WHERE p.route_id=r.route_id ORDER BY pt_number DESC LIMIT 1),"
+        "(SELECT pt_name FROM \"velmoro:routepoint\" p WHERE p.route_id=r.route_id ORDER BY pt_number LIMIT 1),"
+        "(SELECT pt_name FROM \"velmoro:routepoint\" p WHERE p.route_id=r.route_id ORDER BY pt_number DESC LIMIT 1) "
+        "FROM \"velmoro:route\" r ORDER BY r.route_key IS NULL,r.route_order,r.route_id");
+}
+
+QString stationTableSummary()
+{
+    return QStringLiteral("SELECT count(*),"
+                          "(SELECT distance FROM \"velmoro\" ORDER BY rowid DESC LIMIT 1),"
+                          "(SELECT stn_name FROM \"velmoro\" ORDER BY rowid LIMIT 1),"
+                          "(SELECT stn_name FROM \"velmoro\" ORDER BY rowid DESC LIMIT 1) FROM \"velmoro\"");
+}
+
+QString routePoints()
+{
+    return QStringLiteral("SELECT pt_name,pt_read,pt_km,pt_region,pt_note,pt_lat,pt_lon FROM "
+                          "\"velmoro:routepoint\" WHERE route_id=? ORDER BY pt_number");
+}
+
+QString challengeRoute()
+{
+    return QStringLiteral("SELECT route_id FROM \"velmoro:challengeroute\" WHERE cha_count=?");
+}
+
+QString setChallengeRoute()
+{
+    return QStringLiteral("INSERT OR REPLACE INTO \"velmoro:challengeroute\" (cha_count,route_id) VALUES (?,?)");
+}
+
+QString lastRowId()
+{
+    return QStringLiteral("SELECT last_insert_rowid()");
 }
 
 QString setUserVersion(qint32 value)

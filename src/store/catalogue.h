@@ -22,6 +22,7 @@ enum class Statement {
     NowSum, // qryNowSum
     StnNavi, // qryStnNavi
     RecentDays, // qryRecentDays
+    RouteNavi, // qryRouteNavi
 };
 
 // The statements' parameters, as their texts spell them, and the result
@@ -55,6 +56,8 @@ inline const QString NowKM = QStringLiteral("NowKM");
 // The recent days: the first and the last date key.
 inline const QString fromint = QStringLiteral("fromint");
 inline const QString toint = QStringLiteral("toint");
+// A route of the catalogue, in the points' route strip and grid.
+inline const QString route_id = QStringLiteral("route_id");
 
 } // namespace Param
 
@@ -78,10 +81,10 @@ inline const QString AVG_bfp = QStringLiteral("AVG(bfp)");
 
 namespace Catalogue {
 
-inline constexpr std::array<Statement, 13> Statements { Statement::InputDate, Statement::WalkRecordUpdate,
+inline constexpr std::array<Statement, 14> Statements { Statement::InputDate, Statement::WalkRecordUpdate,
     Statement::WeightUpdate, Statement::BFPUpdate, Statement::zkrecordSort, Statement::NowChaSort,
     Statement::YMsort, Statement::FootstepBest, Statement::FootstepWorst, Statement::ChallengeRecord,
-    Statement::NowSum, Statement::StnNavi, Statement::RecentDays };
+    Statement::NowSum, Statement::StnNavi, Statement::RecentDays, Statement::RouteNavi };
 
 QString text(Statement statement);
 QString name(Statement statement); // "qryInputDate"
@@ -132,6 +135,22 @@ QString countRows(const QString &table);
 QString lastDay(); // the newest date of the day rows, or null
 QString currentChallenge(); // the profile's challenge
 QString totalSteps(); // every day's steps as "high low count" (see the summaries)
+// The route catalogue (see RouteTables): its tables, made in one go; whether
+// a table is there (one bound value, the name; result: its count);
+// the delivered routes' keys; a route's summary for the list (route 1's from
+// the station table); its points in route order (one bound value, the
+// route); the route of a challenge (bound: the challenge) and setting it
+// (bound: the challenge, the route).
+QStringList createRouteTables();
+QString tableCount();
+QString deliveredRouteKeys();
+QString routeSummaries();
+QString stationTableSummary();
+QString routePoints();
+QString challengeRoute();
+QString setChallengeRoute();
+QString lastRowId(); // the rowid the connection's last insert gave
+
 // The header's number kept for the program's own use; a backup keeps its
 // record there.
 QString setUserVersion(qint32 value);

@@ -7,6 +7,7 @@
 #include "store/catalogue.h"
 #include "store/connection.h"
 #include "store/engine.h"
+#include "store/routetables.h"
 #include "store/schema.h"
 
 #include <QDir>
@@ -143,6 +144,7 @@ void create(const QString &path, const QString &stationsCsv)
                 Engine::exec(query, statement);
             insertStations(database, stationsCsv);
             insertProfile(database);
+            RouteTables::install(database, RouteTables::readDelivered(RouteTables::deliveredFolder()));
             Engine::exec(query, Catalogue::commitTransaction());
         }
         // QFile::rename never replaces an existing file.

@@ -71,13 +71,53 @@ const std::vector<ColumnDef> &profileColumns()
     return Columns;
 }
 
+const std::vector<ColumnDef> &routeColumns()
+{
+    static const std::vector<ColumnDef> Columns {
+        { Column::route_id, K::Integer },
+        { Column::route_key, K::Text },
+        { Column::route_order, K::Integer },
+        { Column::route_name, K::Text },
+        { Column::route_read, K::Text },
+        { Column::route_source, K::Text },
+        { Column::route_licence, K::Text },
+    };
+    return Columns;
+}
+
+const std::vector<ColumnDef> &routePointColumns()
+{
+    static const std::vector<ColumnDef> Columns {
+        { Column::route_id, K::Integer },
+        { Column::pt_number, K::Integer },
+        { Column::pt_name, K::Text },
+        { Column::pt_read, K::Text },
+        { Column::pt_km, K::Decimal },
+        { Column::pt_region, K::Text },
+        { Column::pt_note, K::Text },
+        { Column::pt_lat, K::Integer },
+        { Column::pt_lon, K::Integer },
+    };
+    return Columns;
+}
+
+const std::vector<ColumnDef> &challengeRouteColumns()
+{
+    static const std::vector<ColumnDef> Columns {
+        { Column::cha_count, K::Integer },
+        { Column::route_id, K::Integer },
+    };
+    return Columns;
+}
+
 // Every name a result can carry, lower case. A column that two tables share
 // (cha_count, tgt_footstep) has the same kind in both.
 const QHash<QString, FieldKind> &kindsByName()
 {
     static const QHash<QString, FieldKind> Kinds = [] {
         QHash<QString, FieldKind> kinds;
-        for (const auto *defs : { &stationColumns(), &dailyColumns(), &profileColumns() }) {
+        for (const auto *defs : { &stationColumns(), &dailyColumns(), &profileColumns(), &routeColumns(),
+                 &routePointColumns(), &challengeRouteColumns() }) {
             for (const ColumnDef &def : *defs)
                 kinds.insert(def.name.toLower(), def.kind);
         }
@@ -97,6 +137,11 @@ QStringList tables()
     return { StationTable, DailyTable, ProfileTable };
 }
 
+QStringList routeTables()
+{
+    return { RouteTable, RoutePointTable, ChallengeRouteTable };
+}
+
 const std::vector<ColumnDef> &columnDefs(const QString &table)
 {
     static const std::vector<ColumnDef> None;
@@ -106,6 +151,12 @@ const std::vector<ColumnDef> &columnDefs(const QString &table)
         return dailyColumns();
     if (table.compare(ProfileTable, Qt::CaseInsensitive) == 0)
         return profileColumns();
+    if (table.compare(RouteTable, Qt::CaseInsensitive) == 0)
+        return routeColumns();
+    if (table.compare(RoutePointTable, Qt::CaseInsensitive) == 0)
+        return routePointColumns();
+    if (table.compare(ChallengeRouteTable, Qt::CaseInsensitive) == 0)
+        return challengeRouteColumns();
     return None;
 }
 

@@ -52,6 +52,24 @@ inline const QString tgt_km = QStringLiteral("tgt_km");
 inline const QString cha_footstep = QStringLiteral("cha_footstep");
 inline const QString use_weight = QStringLiteral("use_weight");
 inline const QString use_bfp = QStringLiteral("use_bfp");
+// The routes: one row each, delivered (with its file's key) or the user's own.
+inline const QString route_id = QStringLiteral("route_id");
+inline const QString route_key = QStringLiteral("route_key");
+inline const QString route_order = QStringLiteral("route_order");
+inline const QString route_name = QStringLiteral("route_name");
+inline const QString route_read = QStringLiteral("route_read");
+inline const QString route_source = QStringLiteral("route_source");
+inline const QString route_licence = QStringLiteral("route_licence");
+// A route's points (route_id shared), the coordinates in ten-millionths of a degree.
+inline const QString pt_number = QStringLiteral("pt_number");
+inline const QString pt_name = QStringLiteral("pt_name");
+inline const QString pt_read = QStringLiteral("pt_read");
+inline const QString pt_km = QStringLiteral("pt_km");
+inline const QString pt_region = QStringLiteral("pt_region");
+inline const QString pt_note = QStringLiteral("pt_note");
+inline const QString pt_lat = QStringLiteral("pt_lat");
+inline const QString pt_lon = QStringLiteral("pt_lon");
+// The route of a challenge is (cha_count, route_id).
 
 } // namespace Column
 
@@ -61,6 +79,12 @@ namespace Schema {
 inline const QString StationTable = QStringLiteral("velmoro");
 inline const QString DailyTable = QStringLiteral("velmoro:zkrecord");
 inline const QString ProfileTable = QStringLiteral("velmoro:gbasic");
+// The route catalogue. A file made before it lacks these tables and is given
+// them at open; a challenge without a row in ChallengeRouteTable walks the
+// station table.
+inline const QString RouteTable = QStringLiteral("velmoro:route");
+inline const QString RoutePointTable = QStringLiteral("velmoro:routepoint");
+inline const QString ChallengeRouteTable = QStringLiteral("velmoro:challengeroute");
 
 struct ColumnDef
 {
@@ -68,7 +92,8 @@ struct ColumnDef
     FieldKind kind;
 };
 
-QStringList tables();
+QStringList tables(); // the three every file has, checked at open
+QStringList routeTables(); // the route catalogue's, in the order they are made
 QStringList columns(const QString &table);
 // The columns of a table with their kinds, in stored order; empty for an
 // unknown table.

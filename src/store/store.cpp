@@ -8,6 +8,7 @@
 #include "store/connection.h"
 #include "store/engine.h"
 #include "store/firststart.h"
+#include "store/routetables.h"
 #include "store/schema.h"
 #include "store/table.h"
 
@@ -217,6 +218,31 @@ void Store::openChecked()
         m_connectionName = connection->release();
     } catch (const Engine::Error &error) {
         throwCheckFailure(path, error);
+    }
+    if (m_writeRefusal.isEmpty())
+        addRouteCatalogue();
+}
+
+void Store::addRouteCatalogue()
+{
+    // A file made before the route catalogue, or before a route was
+    // delivered, is given what it lacks in one transaction. Without it the
+    // file is still used as it is, every challenge on the station table.
+    m_routeCatalogueProblem.clear();
+    try {
+        const QList<RouteTables::Delivered> delivered = RouteTables::readDelivered(RouteTables::deliveredFolder());
+        if (RouteTables::present(database())) {
+            QStringList stored;
+            for (const RouteTables::RouteRow &route : RouteTables::list(database()))
+                stored.append(route.key);
+            if (std::all_of(delivered.cbegin(), delivered.cend(),
+                    [&](const RouteTables::Delivered &route) { return stored.contains(route.route.key); }))
+                return;
+        }
+        transaction([&] { RouteTables::install(database(), delivered); });
+    } catch (const AppError &error) {
+        m_routeCatalogueProblem
+            = QStringLiteral("経路の一覧を用意できませんでした。東海道本線だけを使います (%1)").arg(error.message());
     }
 }
 

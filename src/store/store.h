@@ -23,8 +23,8 @@ public:
 
 // The one database file. On the first start it is made from the delivered
 // station rows and the first profile row in one atomic step; an existing file
-// is only ever opened, never recreated; the one change made to an older file
-// is the indexes it lacks (addMissingIndexes).
+// is only ever opened, never recreated; the changes made to an older file
+// are the indexes it lacks (addMissingIndexes) and the route catalogue.
 class Store
 {
 public:
@@ -83,6 +83,9 @@ public:
     // transaction; true when any was added. The caller keeps a backup first.
     bool addMissingIndexes();
 
+    // Why the route catalogue could not be given to the file at open, or "".
+    QString routeCatalogueProblem() const { return m_routeCatalogueProblem; }
+
     // Closes the file, lets replace put another in its place and opens that
     // one. When replace throws, the file that was there is opened again and
     // the exception goes on; when the new file is refused, the store stays
@@ -101,6 +104,7 @@ private:
     Store(QString filePath);
     // Opens m_filePath after the checks, as open describes.
     void openChecked();
+    void addRouteCatalogue();
     // The tables whose rows the running transaction changed are told how it
     // ended; a table enlists itself before its first change.
     void enlist(Table &table);
@@ -110,6 +114,7 @@ private:
     QString m_connectionName;
     QString m_filePath;
     QString m_writeRefusal;
+    QString m_routeCatalogueProblem;
     bool m_damaged = false;
     bool m_inTransaction = false;
     std::vector<Table *> m_changedTables;

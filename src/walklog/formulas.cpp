@@ -19,6 +19,13 @@ qint64 wholeProduct(qint64 a, qint64 b, const QString &tooLarge)
 
 constexpr qint64 CentimetresPerKm = 100000;
 
+// A distance's ten-thousandths of a kilometre are whole decimetres; ten of
+// them make its centimetres exactly.
+__int128 centimetres(Decimal km)
+{
+    return __int128(km.units()) * (CentimetresPerKm / Decimal::Scale);
+}
+
 } // namespace
 
 namespace Formulas {
@@ -44,9 +51,9 @@ Decimal targetKm(qint64 stride, qint64 dailyTarget)
         wholeProduct(stride, dailyTarget, strideTargetTooLargeError()), CentimetresPerKm);
 }
 
-Decimal routeStepCount(qint64 stride)
+Decimal routeStepCount(qint64 stride, Decimal routeKm)
 {
-    return Decimal::fromRatio(RouteCentimetres, stride);
+    return Decimal::fromRatio(centimetres(routeKm), stride);
 }
 
 Decimal achievementRate(qint64 steps, qint64 dailyTarget)
@@ -67,10 +74,10 @@ Decimal bmi(Decimal weightKg, Decimal heightCm)
     return Decimal::fromRatio(__int128(weightKg.units()) * Decimal::Scale * 10000, height * height);
 }
 
-Decimal remainingSteps(qint64 stride, Decimal walkedSteps)
+Decimal remainingSteps(qint64 stride, Decimal walkedSteps, Decimal routeKm)
 {
-    // 58950000 ÷ stride − walked, over the common denominator stride × S.
-    const __int128 route = __int128(RouteCentimetres) * Decimal::Scale;
+    // route centimetres ÷ stride − walked, over the common denominator stride × S.
+    const __int128 route = centimetres(routeKm) * Decimal::Scale;
     return Decimal::fromRatio(
         route - __int128(walkedSteps.units()) * stride, __int128(stride) * Decimal::Scale);
 }

@@ -12,18 +12,15 @@
 // stored columns do; a larger one throws AppError with the texts below.
 namespace Formulas {
 
-// 589.5 km, the route from the start station to the goal.
-inline constexpr Decimal ChallengeKm = Decimal::fromUnits(5895000);
-// The route in centimetres.
-inline constexpr qint64 RouteCentimetres = 58950000;
-
 Decimal targetKm(qint64 stride, qint64 dailyTarget); // stride × target ÷ 100000
-Decimal routeStepCount(qint64 stride); // 58950000 ÷ stride
+// The route's length in centimetres ÷ stride: 58950000 ÷ stride on the 589.5 km
+// of the station table.
+Decimal routeStepCount(qint64 stride, Decimal routeKm);
 Decimal achievementRate(qint64 steps, qint64 dailyTarget); // steps × 100 ÷ target
 Decimal distanceKm(qint64 steps, qint64 stride); // steps × stride ÷ 100000
 Decimal bmi(Decimal weightKg, Decimal heightCm); // weight × 10000 ÷ height ÷ height
-// (58950000 ÷ stride − walked steps), rounded once to ten-thousandths.
-Decimal remainingSteps(qint64 stride, Decimal walkedSteps);
+// (route centimetres ÷ stride − walked steps), rounded once to ten-thousandths.
+Decimal remainingSteps(qint64 stride, Decimal walkedSteps, Decimal routeKm);
 // walked km × 100 ÷ route km, rounded once to ten-thousandths.
 Decimal progressPercent(Decimal walkedKm, Decimal routeKm);
 

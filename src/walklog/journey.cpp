@@ -81,7 +81,7 @@ std::optional<QDate> forecastDate(Decimal left, const Pace &pace, const QDate &t
     return date;
 }
 
-Walk walk(const QList<Station> &stations, const QList<Day> &days, const std::optional<Pace> &pace,
+Walk walk(const QList<Routes::Point> &points, const QList<Day> &days, const std::optional<Pace> &pace,
     const QDate &today)
 {
     Walk result;
@@ -101,7 +101,8 @@ Walk walk(const QList<Station> &stations, const QList<Day> &days, const std::opt
         furthest.push_back(best);
     }
 
-    for (const Station &station : stations) {
+    for (qsizetype i = 0; i < points.size(); ++i) {
+        const Station station { int(i + 1), points.at(i).name, points.at(i).km };
         Line line;
         line.station = station;
         const auto found = std::lower_bound(furthest.cbegin(), furthest.cend(), station.distance);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/decimal.h"
+#include "walklog/route.h"
 
 #include <QDate>
 #include <QList>
@@ -15,10 +16,11 @@
 // station table whenever it is shown.
 namespace Journey {
 
+// A point of the route as a line shows it.
 struct Station
 {
-    int number = 0; // stn_number
-    QString name; // stn_name
+    int number = 0; // 1 for the start, in route order
+    QString name;
     Decimal distance; // km from the start
 };
 
@@ -80,12 +82,12 @@ struct Walk
     bool finished = false; // the last station reached
 };
 
-// stations in route order, days of one challenge in date order. A station is
+// The route's points in order, days of one challenge in date order. A station is
 // reached on the first day the running total reaches or passes its distance,
 // compared in exact ten-thousandths; the start on the first day. Stations
 // not reached get a forecast date at pace; without a pace (a challenge that
 // is over) they get none.
-Walk walk(const QList<Station> &stations, const QList<Day> &days, const std::optional<Pace> &pace,
+Walk walk(const QList<Routes::Point> &points, const QList<Day> &days, const std::optional<Pace> &pace,
     const QDate &today);
 
 // The line under the grid: the arrival at the goal and how long it took, or

@@ -29,7 +29,7 @@ Current current(const CurrentTexts &texts)
     return profile;
 }
 
-Row profileRow(const PanelTexts &texts, const QDateTime &now)
+Row profileRow(const PanelTexts &texts, const QDateTime &now, Decimal routeKm)
 {
     Row row;
     row.useWeight = texts.useWeight ? 1 : 0;
@@ -44,7 +44,7 @@ Row profileRow(const PanelTexts &texts, const QDateTime &now)
     // The target distance comes before the route, so a stride of 0 fails on
     // the route's division, and a stride × target beyond 32 bits is refused.
     row.targetKm = Formulas::targetKm(row.stride, row.target);
-    row.routeSteps = Formulas::routeStepCount(row.stride);
+    row.routeSteps = Formulas::routeStepCount(row.stride, routeKm);
     return row;
 }
 

@@ -117,6 +117,7 @@ Current current(const CurrentTexts &texts);
 // The birthday text the panel's three boxes form: "1970/5/5".
 QString birthdayText(const PanelTexts &texts);
 
-Row profileRow(const PanelTexts &texts, const QDateTime &now);
+// routeKm is the current challenge's route's length, for cha_footstep.
+Row profileRow(const PanelTexts &texts, const QDateTime &now, Decimal routeKm);
 
 } // namespace Profile

@@ -21,7 +21,8 @@ void walk(const Progress::Inputs &in, Progress::Result &out)
     // Remaining steps, rounded once to ten-thousandths, shown as a whole number.
     const int stride = Values::toInteger(in.stride);
     const Decimal walkedSteps = Values::toDecimal(*out.nowFootstepSum);
-    out.restFootstep = Values::integerText(Formulas::remainingSteps(stride, walkedSteps).roundedWhole());
+    out.restFootstep = Values::integerText(
+        Formulas::remainingSteps(stride, walkedSteps, Values::toDecimal(in.challengeKm)).roundedWhole());
 
     out.restKm = Values::decimalText(Values::toDecimal(in.challengeKm) - Values::toDecimal(*out.nowKmSum));
 
@@ -43,18 +44,19 @@ void walk(const Progress::Inputs &in, Progress::Result &out)
     if (walked > length) {
         out.nextStn = in.goalName;
         out.nextStnKm = Values::decimalText(length - walked);
-        out.stationRow = int(in.stations.size()) - 1;
+        out.stationRow = int(in.points.size()) - 1;
     } else {
         // Always from the first station, so a correction that lowers the
         // walked distance finds the station ahead again. The last station
         // ends the search whatever its distance.
         int row = 0;
+        // Without points, the empty text's error, as an empty station table gives.
         const auto distance = [&](int r) {
-            return Values::toDecimal(r < in.stations.size() ? in.stations.at(r).distance : QString());
+            return r < in.points.size() ? in.points.at(r).km : Values::toDecimal(QString());
         };
-        while (distance(row) < walked && row + 1 < in.stations.size())
+        while (distance(row) < walked && row + 1 < in.points.size())
             ++row;
-        out.nextStn = in.stations.at(row).name;
+        out.nextStn = in.points.at(row).name;
         out.nextStnKm = Values::decimalText(distance(row) - walked);
         out.stationRow = row;
     }

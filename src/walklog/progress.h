@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/decimal.h"
+#include "walklog/route.h"
 
 #include <QList>
 #include <QString>
@@ -13,21 +14,14 @@
 // into the goal test and the station search.
 namespace Progress {
 
-// A station as the station cursor's hidden boxes show it.
-struct Station
-{
-    QString name; // dbeStnName
-    QString distance; // dbeDistance, km from the start
-};
-
 struct Inputs
 {
     QString stride; // dbePace, cm
     QString stepsSum; // sum(rcd_footstep) of the challenge, "" without day rows
     QString kmSum; // sum(rcd_km) of the challenge
-    QString challengeKm; // edtChallengeKM
+    QString challengeKm; // edtChallengeKM, the route's length as shown
     QString goalName; // edtGoalStn
-    QList<Station> stations; // the station table in route order
+    QList<Routes::Point> points; // the current challenge's route, in route order
     bool exactGoalAdjustment = false; // on after a daily entry, off at start-up
 };
 
@@ -43,7 +37,7 @@ struct Result
     std::optional<bool> goalReached; // btnNextChallenge enabled, lblNextTry shown
     std::optional<QString> nextStn; // edtNextStn
     std::optional<QString> nextStnKm; // edtNextStnKM
-    std::optional<int> stationRow; // the station cursor; -1 on an empty table
+    std::optional<int> stationRow; // the next point's row; -1 on an empty route
     std::optional<Decimal> nowKm; // qryStnNavi's NowKM
     QString error; // "" when the run went to its end
 };

@@ -69,7 +69,7 @@ void TestStatements::names()
     QCOMPARE(names,
         QStringList({ "qryInputDate", "qryWalkRecordUpdate", "qryWeightUpdate", "qryBFPUpdate",
             "qryzkrecordSort", "qryNowChaSort", "qryYMsort", "qryFootstepBest", "qryFootstepWorst",
-            "qryChallengeRecord", "qryNowSum", "qryStnNavi", "qryRecentDays" }));
+            "qryChallengeRecord", "qryNowSum", "qryStnNavi", "qryRecentDays", "qryRouteNavi" }));
     // The two texts that have always ended with a blank keep it.
     for (Statement statement : Catalogue::Statements) {
         const bool blank = statement == Statement::InputDate || statement == Statement::StnNavi;
@@ -95,6 +95,7 @@ void TestStatements::parameterNames_data()
     // Twice in the text, once as a parameter.
     QTest::newRow("qryStnNavi") << Statement::StnNavi << QStringList { "NowKM" };
     QTest::newRow("qryRecentDays") << Statement::RecentDays << QStringList { "fromint", "toint" };
+    QTest::newRow("qryRouteNavi") << Statement::RouteNavi << QStringList { "NowKM", "route_id" };
 }
 
 void TestStatements::parameterNames()
@@ -186,6 +187,8 @@ void TestStatements::namedConstants_data()
                                 << QStringList { Result::pass };
     QTest::newRow("qryRecentDays") << Statement::RecentDays << QStringList { Param::fromint, Param::toint }
                                    << QStringList {};
+    QTest::newRow("qryRouteNavi") << Statement::RouteNavi << QStringList { Param::NowKM, Param::route_id }
+                                  << QStringList { Result::pass };
 }
 
 void TestStatements::namedConstants()

@@ -157,15 +157,18 @@ void TestStore::olderFileGetsTheOrderIndexesOnce()
         return names;
     };
     const QStringList made = indexNames();
+    // The route catalogue's key and its points' primary key come with it.
     QCOMPARE(made,
-        QStringList({ "velmoro:zkrecord_best", "velmoro:zkrecord_challenge", "velmoro:zkrecord_rcd_dateInt",
-            "velmoro:zkrecord_worst" }));
+        QStringList({ "sqlite_autoindex_velmoro:routepoint_1", "velmoro:route_key", "velmoro:zkrecord_best",
+            "velmoro:zkrecord_challenge", "velmoro:zkrecord_rcd_dateInt", "velmoro:zkrecord_worst" }));
     QVERIFY(!store->addMissingIndexes());
 
     QSqlQuery query(store->database());
     for (const Catalogue::Index &index : Catalogue::orderIndexes())
         QVERIFY(query.exec(QStringLiteral("DROP INDEX \"%1\"").arg(index.name)));
-    QCOMPARE(indexNames(), QStringList { "velmoro:zkrecord_rcd_dateInt" });
+    QCOMPARE(indexNames(),
+        QStringList({ "sqlite_autoindex_velmoro:routepoint_1", "velmoro:route_key",
+            "velmoro:zkrecord_rcd_dateInt" }));
     Table stations(*store, Schema::StationTable);
     stations.open();
     const QStringList rows = rowTexts(stations);

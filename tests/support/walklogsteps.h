@@ -14,6 +14,9 @@
 #include <QTableView>
 #include <QTimer>
 
+#include <functional>
+#include <memory>
+
 #include "core/values.h"
 #include "ui/widgets/filedialog.h"
 #include "windowfixture.h"
@@ -39,6 +42,43 @@ inline void click(WindowFixture &fixture, const QString &button)
     auto *target = fixture.find<QAbstractButton>(button);
     QVERIFY2(target, qPrintable(button));
     QTest::mouseClick(target, Qt::LeftButton);
+}
+
+// Answers the route dialog once it is up: the route of that name in
+// tblRoutes (the one selected when empty) with "この経路で始める", or
+// キャンセル. answered says it was.
+inline void answerRouteDialog(const QString &routeName, bool cancel = false, bool *answered = nullptr)
+{
+    auto tries = std::make_shared<int>(0);
+    auto attempt = std::make_shared<std::function<void()>>();
+    *attempt = [=] {
+        auto *dialog = QApplication::activeModalWidget();
+        if (!dialog || dialog->objectName() != u"RouteDialog") {
+            if (++*tries < 500)
+                QTimer::singleShot(1, *attempt);
+            return;
+        }
+        auto *routes = dialog->findChild<QTableView *>(QStringLiteral("tblRoutes"));
+        if (routes && !routeName.isEmpty()) {
+            for (int row = 0; row < routes->model()->rowCount(); ++row) {
+                if (routes->model()->index(row, 0).data().toString() == routeName)
+                    routes->selectRow(row);
+            }
+        }
+        if (answered)
+            *answered = true;
+        dialog->findChild<QAbstractButton *>(cancel ? QStringLiteral("btnRouteCancel") : QStringLiteral("btnRouteChoose"))
+            ->click();
+    };
+    QTimer::singleShot(0, *attempt);
+}
+
+// "次の挑戦を開始する" with the route dialog answered: the route of that name,
+// or the one it offers first (the current route).
+inline void startNextChallenge(WindowFixture &fixture, const QString &routeName = {})
+{
+    answerRouteDialog(routeName);
+    click(fixture, QStringLiteral("btnNextChallenge"));
 }
 
 // Replaces a box's text by typing, through the box's own key filter;

@@ -18,6 +18,9 @@ Decimal decimal(const char *text)
 const QString DivisionByZero = QStringLiteral("0 による浮動小数点数除算");
 const QString InvalidOperation = QStringLiteral("不正な浮動小数点数演算命令");
 
+// The station table's route: 589.5 km from 東京 to 神戸.
+constexpr Decimal StationTableKm = Decimal::fromUnits(5895000);
+
 } // namespace
 
 class TestFormulas : public QObject
@@ -69,7 +72,7 @@ void TestFormulas::profileValues()
     QFETCH(QString, targetKm);
     QFETCH(QString, routeSteps);
     QCOMPARE(Values::decimalText(Formulas::targetKm(stride, target)), targetKm);
-    QCOMPARE(Values::decimalText(Formulas::routeStepCount(stride)), routeSteps);
+    QCOMPARE(Values::decimalText(Formulas::routeStepCount(stride, StationTableKm)), routeSteps);
 }
 
 void TestFormulas::achievementRate_data()
@@ -144,16 +147,28 @@ void TestFormulas::remainingSteps_data()
 {
     QTest::addColumn<qint64>("stride");
     QTest::addColumn<QString>("walked");
+    QTest::addColumn<QString>("routeKm");
     QTest::addColumn<QString>("remaining");
     QTest::addColumn<qint64>("shown");
     QTest::newRow("worked example") << qint64(70) << "123456"
+                                    << "589.5"
                                     << "718686.8571" << qint64(718687);
     QTest::newRow("nothing walked, half to even") << qint64(96) << "0"
+                                                  << "589.5"
                                                   << "614062.5" << qint64(614062);
     QTest::newRow("just past the goal") << qint64(70) << "842143"
+                                        << "589.5"
                                         << "-0.1429" << qint64(0);
     QTest::newRow("beyond the goal") << qint64(70) << "843376"
+                                     << "589.5"
                                      << "-1233.1429" << qint64(-1233);
+    // Ten-thousandths of a kilometre are whole decimetres: no rounding before the division.
+    QTest::newRow("another route, to the last decimetre") << qint64(65) << "1000"
+                                                          << "492.0543"
+                                                          << "756006.6154" << qint64(756007);
+    QTest::newRow("a short route walked exactly") << qint64(50) << "2000"
+                                                  << "1"
+                                                  << "0" << qint64(0);
 }
 
 void TestFormulas::remainingSteps()
@@ -161,8 +176,9 @@ void TestFormulas::remainingSteps()
     QFETCH(qint64, stride);
     QFETCH(QString, walked);
     QFETCH(QString, remaining);
+    QFETCH(QString, routeKm);
     QFETCH(qint64, shown);
-    const Decimal rest = Formulas::remainingSteps(stride, Values::toDecimal(walked));
+    const Decimal rest = Formulas::remainingSteps(stride, Values::toDecimal(walked), Values::toDecimal(routeKm));
     QCOMPARE(Values::decimalText(rest), remaining);
     QCOMPARE(rest.roundedWhole(), shown);
 }
@@ -194,7 +210,7 @@ void TestFormulas::progressPercent()
     QFETCH(QString, walkedKm);
     QFETCH(QString, units);
     QFETCH(QString, shown);
-    const Decimal percent = Formulas::progressPercent(Values::toDecimal(walkedKm), Formulas::ChallengeKm);
+    const Decimal percent = Formulas::progressPercent(Values::toDecimal(walkedKm), StationTableKm);
     QCOMPARE(percent, Values::toDecimal(units));
     QCOMPARE(Values::percentText(percent), shown);
 }
@@ -208,9 +224,9 @@ void TestFormulas::refused_data()
     QTest::newRow("rate, zero target and steps")
         << std::function<void()>([] { Formulas::achievementRate(0, 0); }) << InvalidOperation;
     QTest::newRow("route, zero stride")
-        << std::function<void()>([] { Formulas::routeStepCount(0); }) << DivisionByZero;
+        << std::function<void()>([] { Formulas::routeStepCount(0, StationTableKm); }) << DivisionByZero;
     QTest::newRow("remaining, zero stride")
-        << std::function<void()>([] { Formulas::remainingSteps(0, Decimal()); }) << DivisionByZero;
+        << std::function<void()>([] { Formulas::remainingSteps(0, Decimal(), StationTableKm); }) << DivisionByZero;
     QTest::newRow("bmi, zero height")
         << std::function<void()>([] { Formulas::bmi(decimal("65.5"), Decimal()); }) << DivisionByZero;
     QTest::newRow("bmi, zero height and weight")
@@ -244,8 +260,7 @@ void TestFormulas::refused()
 
 void TestFormulas::challengeLength()
 {
-    QCOMPARE(Values::decimalText(Formulas::ChallengeKm), QStringLiteral("589.5"));
-    QCOMPARE(Formulas::routeStepCount(1), Decimal::fromWhole(Formulas::RouteCentimetres));
+    QCOMPARE(Formulas::routeStepCount(1, StationTableKm), Decimal::fromWhole(58950000));
     QVERIFY(!Formulas::strideTargetTooLargeError().isEmpty());
     QVERIFY(Formulas::stepsTooLargeError() != Formulas::stepsStrideTooLargeError());
 }

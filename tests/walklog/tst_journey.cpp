@@ -11,14 +11,14 @@ namespace {
 const QDate Start(2009, 7, 1);
 
 // Four stations close together and the goal far off.
-QList<Journey::Station> route()
+QList<Routes::Point> route()
 {
     return {
-        { 1, QStringLiteral("東京"), Values::toDecimal(QStringLiteral("0")) },
-        { 2, QStringLiteral("品川"), Values::toDecimal(QStringLiteral("6.8")) },
-        { 3, QStringLiteral("川崎"), Values::toDecimal(QStringLiteral("18.2")) },
-        { 4, QStringLiteral("横浜"), Values::toDecimal(QStringLiteral("28.8")) },
-        { 5, QStringLiteral("神戸"), Values::toDecimal(QStringLiteral("589.5")) },
+        { QStringLiteral("東京"), {}, Values::toDecimal(QStringLiteral("0")) },
+        { QStringLiteral("品川"), {}, Values::toDecimal(QStringLiteral("6.8")) },
+        { QStringLiteral("川崎"), {}, Values::toDecimal(QStringLiteral("18.2")) },
+        { QStringLiteral("横浜"), {}, Values::toDecimal(QStringLiteral("28.8")) },
+        { QStringLiteral("神戸"), {}, Values::toDecimal(QStringLiteral("589.5")) },
     };
 }
 

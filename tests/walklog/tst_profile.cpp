@@ -9,6 +9,8 @@
 namespace {
 
 const QDateTime Now(QDate(2009, 7, 26), QTime(21, 5, 9, 123));
+// The station table's route, 589.5 km.
+constexpr Decimal StationTableKm = Decimal::fromUnits(5895000);
 
 Profile::PanelTexts panel()
 {
@@ -47,7 +49,7 @@ private Q_SLOTS:
 
 void TestProfile::savedRow()
 {
-    const Profile::Row row = Profile::profileRow(panel(), Now);
+    const Profile::Row row = Profile::profileRow(panel(), Now, StationTableKm);
     QCOMPARE(row.name, QStringLiteral("山田太郎"));
     QCOMPARE(row.birthday, QDate(1970, 5, 5));
     QCOMPARE(Values::decimalText(row.height), QStringLiteral("170.5"));
@@ -109,7 +111,7 @@ void TestProfile::values()
     QFETCH(Change, change);
     Profile::PanelTexts texts = panel();
     change(texts);
-    const Profile::Row row = Profile::profileRow(texts, Now);
+    const Profile::Row row = Profile::profileRow(texts, Now, StationTableKm);
     QCOMPARE(row.name, texts.name);
     QTEST(Values::dateText(row.birthday), "birthday");
     QTEST(Values::decimalText(row.height), "height");
@@ -182,7 +184,7 @@ void TestProfile::refused()
     QFETCH(QString, message);
     Profile::PanelTexts texts = panel();
     change(texts);
-    QCOMPARE(errorOf([&] { Profile::profileRow(texts, Now); }), message);
+    QCOMPARE(errorOf([&] { Profile::profileRow(texts, Now, StationTableKm); }), message);
 }
 
 void TestProfile::currentReadsEachBox()

@@ -7,18 +7,18 @@
 namespace {
 
 // A short route of nine stations; the goal lies at the challenge length.
-QList<Progress::Station> route()
+QList<Routes::Point> route()
 {
     return {
-        { QStringLiteral("東京"), QStringLiteral("0") },
-        { QStringLiteral("品川"), QStringLiteral("6.8") },
-        { QStringLiteral("横浜"), QStringLiteral("28.8") },
-        { QStringLiteral("小田原"), QStringLiteral("83.9") },
-        { QStringLiteral("静岡"), QStringLiteral("180.2") },
-        { QStringLiteral("名古屋"), QStringLiteral("366") },
-        { QStringLiteral("京都"), QStringLiteral("513.6") },
-        { QStringLiteral("大阪"), QStringLiteral("556.4") },
-        { QStringLiteral("神戸"), QStringLiteral("589.5") },
+        { QStringLiteral("東京"), {}, Values::toDecimal(QStringLiteral("0")) },
+        { QStringLiteral("品川"), {}, Values::toDecimal(QStringLiteral("6.8")) },
+        { QStringLiteral("横浜"), {}, Values::toDecimal(QStringLiteral("28.8")) },
+        { QStringLiteral("小田原"), {}, Values::toDecimal(QStringLiteral("83.9")) },
+        { QStringLiteral("静岡"), {}, Values::toDecimal(QStringLiteral("180.2")) },
+        { QStringLiteral("名古屋"), {}, Values::toDecimal(QStringLiteral("366")) },
+        { QStringLiteral("京都"), {}, Values::toDecimal(QStringLiteral("513.6")) },
+        { QStringLiteral("大阪"), {}, Values::toDecimal(QStringLiteral("556.4")) },
+        { QStringLiteral("神戸"), {}, Values::toDecimal(QStringLiteral("589.5")) },
     };
 }
 
@@ -30,7 +30,7 @@ Progress::Inputs inputs(const QString &stride, const QString &stepsSum, const QS
     in.kmSum = kmSum;
     in.challengeKm = QStringLiteral("589.5");
     in.goalName = QStringLiteral("神戸");
-    in.stations = route();
+    in.points = route();
     in.exactGoalAdjustment = adjustment;
     return in;
 }
@@ -154,7 +154,7 @@ void TestProgress::failure()
     QFETCH(int, written);
     Progress::Inputs in = inputs(stride, QStringLiteral("123456"), QStringLiteral("86.4192"), true);
     if (!stations)
-        in.stations.clear();
+        in.points.clear();
     const Progress::Result r = Progress::run(in);
     QTEST(r.error, "error");
     const QList<bool> set { r.nowFootstepSum.has_value(), r.nowKmSum.has_value(), r.restFootstep.has_value(),

@@ -19,6 +19,8 @@ namespace {
 const QString Birthday = QStringLiteral("1970/05/05");
 constexpr int Stride = 70;
 constexpr int Target = 8000;
+// The journey of the sample history: the station table's 589.5 km.
+constexpr Decimal StationTableKm = Decimal::fromUnits(5895000);
 const Decimal Height = Decimal::fromUnits(1700000);
 
 const QStringList Notes = {
@@ -45,7 +47,7 @@ Summary write(const QString &folder, int days, const QDate &lastDay)
     Table daily(*store, Schema::DailyTable);
     daily.open();
     QRandomGenerator random(20091026);
-    const Decimal routeSteps = Formulas::routeStepCount(Stride);
+    const Decimal routeSteps = Formulas::routeStepCount(Stride, StationTableKm);
 
     int challenge = 1;
     Decimal walked; // steps of the current challenge

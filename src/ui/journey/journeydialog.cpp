@@ -8,7 +8,6 @@
 #include "store/catalogue.h"
 #include "store/query.h"
 #include "store/schema.h"
-#include "store/table.h"
 #include "ui/widgets/messagebox.h"
 #include "walklog/datekeys.h"
 #include "walklog/journey.h"
@@ -22,18 +21,6 @@ namespace {
 enum GridColumn { NumberColumn, NameColumn, DistanceColumn, DateColumn, DayColumn, StateColumn };
 
 const QColor ForecastGrey(128, 128, 128);
-
-QList<Journey::Station> stationsOf(const Dataset &table)
-{
-    const int number = table.requireColumn(Column::stn_number);
-    const int name = table.requireColumn(Column::stn_name);
-    const int distance = table.requireColumn(Column::distance);
-    QList<Journey::Station> stations;
-    for (int row = 0; row < table.rowCount(); ++row)
-        stations.append({ int(table.value(row, number).toLongLong()), table.text(row, name),
-            table.decimal(row, distance).value_or(Decimal()) });
-    return stations;
-}
 
 QList<Journey::Day> daysOf(const Dataset &days)
 {
@@ -61,11 +48,11 @@ QTableWidgetItem *cell(const QString &text, Qt::Alignment alignment, bool foreca
 
 } // namespace
 
-JourneyDialog::JourneyDialog(Store &store, const Clock &clock, QWidget *parent)
+JourneyDialog::JourneyDialog(Store &store, const Clock &clock, RouteOf routeOf, QWidget *parent)
     : QDialog(parent)
     , ui(std::make_unique<Ui::JourneyDialog>())
     , m_clock(clock)
-    , m_stations(std::make_unique<Table>(store, Schema::StationTable))
+    , m_routeOf(std::move(routeOf))
     , m_challenges(std::make_unique<Query>(store, Statement::ChallengeRecord))
     , m_days(std::make_unique<Query>(store, Statement::NowChaSort))
     , m_recentDays(std::make_unique<Query>(store, Statement::RecentDays))
@@ -75,8 +62,6 @@ JourneyDialog::JourneyDialog(Store &store, const Clock &clock, QWidget *parent)
     for (const auto &[column, width] : { std::pair { NumberColumn, 48 }, std::pair { NameColumn, 140 },
              std::pair { DistanceColumn, 100 }, std::pair { DateColumn, 100 }, std::pair { DayColumn, 60 } })
         header->resizeSection(column, width);
-
-    m_stations->open();
 
     connect(ui->cmbJourneyChallenge, &QComboBox::currentIndexChanged, this, [this] {
         try {
@@ -162,7 +147,10 @@ void JourneyDialog::showChosen()
             : Journey::pace(daysOf(*m_recentDays), today, m_context.targetPerDay, days.constFirst().date);
     }
 
-    const Journey::Walk walk = Journey::walk(stationsOf(*m_stations), days, pace, today);
+    const Routes::Route route = m_routeOf(challenge);
+    ui->lblJourneyRoute->setText(QStringLiteral("%1 %2 → %3 %4 km")
+                                     .arg(route.name, route.start(), route.goal(), Values::decimalText(route.length())));
+    const Journey::Walk walk = Journey::walk(route.points, days, pace, today);
     QTableWidget *grid = ui->tblJourney;
     grid->setRowCount(int(walk.lines.size()));
     int firstAhead = -1;

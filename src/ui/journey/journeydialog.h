@@ -2,15 +2,16 @@
 #pragma once
 
 #include "core/decimal.h"
+#include "walklog/route.h"
 
 #include <QDialog>
 
+#include <functional>
 #include <memory>
 
 class Clock;
 class Query;
 class Store;
-class Table;
 
 namespace Ui {
 class JourneyDialog;
@@ -33,9 +34,12 @@ public:
         Decimal targetPerDay;
     };
 
-    // Reads the station table once; its rows never change while the program
-    // runs. Today comes from clock each time a challenge is shown.
-    JourneyDialog(Store &store, const Clock &clock, QWidget *parent = nullptr);
+    // The route a challenge walks, as the store holds it.
+    using RouteOf = std::function<Routes::Route(int challenge)>;
+
+    // Each challenge is shown on its own route, asked of routeOf. Today comes
+    // from clock each time a challenge is shown.
+    JourneyDialog(Store &store, const Clock &clock, RouteOf routeOf, QWidget *parent = nullptr);
     ~JourneyDialog() override;
 
     // Reads the challenges and the chosen one's days again. The choice stays
@@ -50,7 +54,7 @@ private:
 
     std::unique_ptr<Ui::JourneyDialog> ui;
     const Clock &m_clock;
-    std::unique_ptr<Table> m_stations;
+    RouteOf m_routeOf;
     std::unique_ptr<Query> m_challenges;
     std::unique_ptr<Query> m_days;
     std::unique_ptr<Query> m_recentDays;

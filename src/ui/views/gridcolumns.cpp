@@ -42,6 +42,17 @@ QList<GridColumn> railroad()
     };
 }
 
+QList<GridColumn> routePoints()
+{
+    return {
+        { Column::pt_number, "番号", 36 },
+        { Column::pt_name, "地点", 180 },
+        { Column::pt_read, "よみ", 180 },
+        { Column::pt_km, "起点から", 81 },
+        { Column::pt_region, "地域", 160 },
+    };
+}
+
 QList<GridColumn> footstepRanking()
 {
     return {

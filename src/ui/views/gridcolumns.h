@@ -20,6 +20,7 @@ namespace GridColumns {
 
 QList<GridColumn> walkRecord(); // the history, dbgWalkRecord
 QList<GridColumn> railroad(); // the stations, dbgRailRoad
+QList<GridColumn> routePoints(); // another route's points, dbgRoutePoints
 QList<GridColumn> footstepRanking(); // the best and the worst days, dbgFootstepBest and DBGrid1
 QList<GridColumn> challengeRecord(); // one row per challenge, dbgChallengeRecord
 

@@ -19,7 +19,6 @@
 
 namespace {
 
-const QString &LabelField = Column::stn_name;
 const QString &ValueField = Result::pass;
 
 } // namespace
@@ -27,6 +26,7 @@ const QString &ValueField = Result::pass;
 RouteStrip::RouteStrip(QChartView *view, Dataset &dataset)
     : QObject(view)
     , m_dataset(&dataset)
+    , m_labelField(Column::stn_name)
     , m_chart(ChartParts::install(view))
     , m_stationAxis(new QCategoryAxis)
     , m_passAxis(new QValueAxis)
@@ -55,7 +55,18 @@ RouteStrip::RouteStrip(QChartView *view, Dataset &dataset)
 
     connect(m_chart, &QChart::geometryChanged, this, &RouteStrip::fitMargins);
     fitMargins();
-    connect(&dataset, &Dataset::reset, this, &RouteStrip::redraw);
+    m_resetConnection = connect(&dataset, &Dataset::reset, this, &RouteStrip::redraw);
+    redraw();
+}
+
+void RouteStrip::setDataset(Dataset &dataset, const QString &labelField)
+{
+    if (m_dataset == &dataset && m_labelField == labelField)
+        return;
+    disconnect(m_resetConnection);
+    m_dataset = &dataset;
+    m_labelField = labelField;
+    m_resetConnection = connect(&dataset, &Dataset::reset, this, &RouteStrip::redraw);
     redraw();
 }
 
@@ -89,7 +100,7 @@ void RouteStrip::redraw()
     m_base->replace(base);
 
     m_mouse->setFullRange(0, qMax(rows - 1, 1));
-    const int labelColumn = open ? m_dataset->columnIndex(LabelField) : -1;
+    const int labelColumn = open ? m_dataset->columnIndex(m_labelField) : -1;
     if (labelColumn >= 0) {
         QPointer<Dataset> dataset = m_dataset;
         m_labels->setRows(rows, [dataset, labelColumn](int row) {

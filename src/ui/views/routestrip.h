@@ -25,6 +25,10 @@ class RouteStrip : public QObject
 public:
     RouteStrip(QChartView *view, Dataset &dataset);
 
+    // Draws another dataset's points from now on, each named by labelField
+    // (the station table's stn_name, a route point's pt_name).
+    void setDataset(Dataset &dataset, const QString &labelField);
+
     QChart *chart() const { return m_chart; }
     QAreaSeries *area() const { return m_area; }
 
@@ -35,6 +39,8 @@ private:
     void fitMargins();
 
     QPointer<Dataset> m_dataset;
+    QString m_labelField;
+    QMetaObject::Connection m_resetConnection;
     QChart *m_chart;
     QCategoryAxis *m_stationAxis;
     QValueAxis *m_passAxis;

@@ -30,6 +30,7 @@ void WindowDatasets::createDatasets(Store &store, QObject *parent)
     qryChallengeRecord = std::make_unique<Query>(store, Statement::ChallengeRecord, parent);
     qryNowSum = std::make_unique<Query>(store, Statement::NowSum, parent);
     qryStnNavi = std::make_unique<Query>(store, Statement::StnNavi, parent);
+    qryRouteNavi = std::make_unique<Query>(store, Statement::RouteNavi, parent);
 }
 
 void WindowDatasets::dropDatasets()
@@ -49,4 +50,5 @@ void WindowDatasets::dropDatasets()
     qryChallengeRecord.reset();
     qryNowSum.reset();
     qryStnNavi.reset();
+    qryRouteNavi.reset();
 }

@@ -38,4 +38,5 @@ struct WindowDatasets
     std::unique_ptr<Query> qryChallengeRecord;
     std::unique_ptr<Query> qryNowSum;
     std::unique_ptr<Query> qryStnNavi;
+    std::unique_ptr<Query> qryRouteNavi; // a route other than the station table's
 };

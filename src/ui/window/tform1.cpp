@@ -239,6 +239,7 @@ void TForm1::connectHandlers()
     onTrigger(ui->actTargetLine, &TForm1::showTargetLine, Needs::Nothing);
     onTrigger(ui->actQuit, &TForm1::Button26Click, Needs::Nothing);
     onTrigger(ui->actJourney, &TForm1::showJourney, Needs::Store);
+    onTrigger(ui->actChooseRoute, &TForm1::actChooseRouteClick, Needs::WritableStore);
     onTrigger(ui->actUserGuide, &TForm1::showUserGuide, Needs::Nothing);
     onTrigger(ui->actAbout, &TForm1::showAbout, Needs::Nothing);
     // Saving the charts as a picture needs a page with charts in front.

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/decimal.h"
 #include "ui/window/datasets.h"
+#include "walklog/route.h"
 
 #include <QDate>
 #include <QHash>
@@ -15,6 +17,7 @@ class QLineEdit;
 class LineChart;
 class QChartView;
 class QPicture;
+class RouteStrip;
 class QSettings;
 class QSizeF;
 class Query;
@@ -31,10 +34,6 @@ enum class Reason;
 
 namespace Profile {
 struct Current;
-}
-
-namespace Routes {
-struct Route;
 }
 
 // The program's one window. It holds every control and every handler; the
@@ -54,6 +53,11 @@ public:
     // An AppError with the reason when it cannot; then nothing may be
     // rewritten.
     QString backupBeforeRewrite(Backups::Reason reason, const QStringList &spared = {});
+
+    // Stores a route of the user's with its points in one transaction, after
+    // Routes::check; returns its id. It is then offered in the route dialog.
+    // An AppError when the route cannot be walked or the store refuses it.
+    qint64 addRoute(const Routes::Route &route);
 
 protected:
     // Activating the window reads the date again (see followDateChange).
@@ -164,7 +168,22 @@ private:
     void actImportCsvClick();
     // A user's own route from a GPX or CSV file, through its preview.
     void actImportRouteClick();
-    void storeImportedRoute(const Routes::Route &route);
+    // The routes (tform1_routes.cpp): the current challenge's route read
+    // again, a stored route by its id, the route dialog for a new challenge
+    // (none when the user cancels) and for the current one while it has no
+    // day.
+    void loadCurrentRoute();
+    Routes::Route storedRoute(qint64 id) const;
+    Routes::Route challengeRoute(qint64 challenge) const;
+    // 全行程の歩数 for the route at the stored stride (cha_footstep).
+    Decimal storedRouteSteps(const Routes::Route &route) const;
+    std::optional<qint64> chooseRoute(const QString &title);
+    void actChooseRouteClick();
+    // Shows the current route: the ends, its length, the points' grid.
+    void showRoute();
+    bool onStationTable() const; // the current route is the station table's
+    // The strip's points (and another route's grid) marked passed up to nowKm.
+    void reopenRouteNavi(Decimal nowKm);
 
     // What a handler needs to run, declared where it is connected.
     enum class Needs {
@@ -180,6 +199,7 @@ private:
     // What a write changed, for daysChanged; each includes the ones above it.
     enum class Changed {
         Profile, // the profile's values, such as the target
+        Route, // the current challenge's route: the walk shown on it too
         Challenge, // the challenge number: the challenge's days too
         EnteredDay, // the selected day, as its boxes show it: the lists, the summaries and the walk too
         Days, // any days: the same, and the selected day's boxes show it as stored
@@ -236,4 +256,9 @@ private:
 
     // Made when first asked for; it reads the store, so it goes before it.
     JourneyDialog *m_journey = nullptr;
+
+    // The route the current challenge walks; the station table's until the
+    // store says otherwise.
+    Routes::Route m_route;
+    RouteStrip *m_routeStrip = nullptr;
 };

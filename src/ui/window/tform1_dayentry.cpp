@@ -143,6 +143,7 @@ void TForm1::daysChanged(Changed what)
     case Changed::Challenge:
         reopenNowChallenge();
         break;
+    case Changed::Route:
     case Changed::Profile:
         break;
     }
@@ -151,6 +152,9 @@ void TForm1::daysChanged(Changed what)
     // view above already shows the stored days.
     if (what == Changed::Days || what == Changed::EnteredDay)
         runProgress(true);
+    // A route chosen before the challenge's first day: the walk laid on it.
+    if (what == Changed::Route)
+        runProgress(false);
 }
 
 void TForm1::closeHistory()

@@ -20,7 +20,8 @@ void TForm1::showJourney()
 {
     const JourneyDialog::Context context = contextOf(ui->dbeChacount->text(), ui->dbetargetKM->text());
     if (!m_journey)
-        m_journey = new JourneyDialog(*m_store, m_clock, this);
+        m_journey = new JourneyDialog(
+            *m_store, m_clock, [this](int challenge) { return challengeRoute(challenge); }, this);
     m_journey->follow(context);
     m_journey->show();
     m_journey->raise();

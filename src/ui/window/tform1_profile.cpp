@@ -41,7 +41,7 @@ void TForm1::btnPinfoRegiClick()
     texts.target = ui->dbeTargetFootstep->text();
     // Everything is converted before the row is touched, so a text that does
     // not convert leaves the stored profile as it was and the panel unlocked.
-    const Profile::Row row = Profile::profileRow(texts, m_clock.now());
+    const Profile::Row row = Profile::profileRow(texts, m_clock.now(), m_route.length());
 
     const BoxTexts typed = profileBoxTexts();
     try {

@@ -9,27 +9,13 @@
 #include "store/query.h"
 #include "store/schema.h"
 #include "store/table.h"
+#include "store/routetables.h"
+#include "store/store.h"
+#include "walklog/formulas.h"
 #include "walklog/progress.h"
 
 namespace {
 
-// The station table as the station cursor's boxes show each row.
-QList<Progress::Station> stationsOf(const Dataset &stations)
-{
-    const int name = stations.columnIndex(Column::stn_name);
-    const int distance = stations.columnIndex(Column::distance);
-    QList<Progress::Station> route;
-    for (int row = 0; row < stations.rowCount(); ++row)
-        route.append({ stations.text(row, name), stations.text(row, distance) });
-    return route;
-}
-
-void reopenStnNavi(Query &stnNavi, Decimal nowKm)
-{
-    stnNavi.close();
-    stnNavi.setDecimal(Param::NowKM, nowKm);
-    stnNavi.open();
-}
 
 void showIfSet(QLineEdit *box, const std::optional<QString> &text)
 {
@@ -51,7 +37,7 @@ void TForm1::runProgress(bool exactGoalAdjustment)
     inputs.kmSum = qryNowSum->fieldText(Result::SUM_rcd_km);
     inputs.challengeKm = ui->edtChallengeKM->text();
     inputs.goalName = ui->edtGoalStn->text();
-    inputs.stations = stationsOf(*tblRailroad);
+    inputs.points = m_route.points;
     inputs.exactGoalAdjustment = exactGoalAdjustment;
     const Progress::Result result = Progress::run(inputs);
 
@@ -67,17 +53,53 @@ void TForm1::runProgress(bool exactGoalAdjustment)
     }
     showIfSet(ui->edtNextStn, result.nextStn);
     showIfSet(ui->edtNextStnKM, result.nextStnKm);
-    if (result.stationRow)
+    if (result.stationRow && onStationTable())
         tblRailroad->moveTo(*result.stationRow);
     if (result.nowKm)
-        reopenStnNavi(*qryStnNavi, *result.nowKm);
+        reopenRouteNavi(*result.nowKm);
+    if (result.stationRow && !onStationTable())
+        qryRouteNavi->moveTo(*result.stationRow);
     if (!result.error.isEmpty())
         throw AppError(result.error);
+}
+
+bool TForm1::onStationTable() const
+{
+    return m_route.id == Routes::StationTableRouteId;
+}
+
+void TForm1::reopenRouteNavi(Decimal nowKm)
+{
+    // The strip and, for another route, its grid show what is passed.
+    if (onStationTable()) {
+        qryStnNavi->close();
+        qryStnNavi->setDecimal(Param::NowKM, nowKm);
+        qryStnNavi->open();
+    } else {
+        const int row = qryRouteNavi->isActive() ? qryRouteNavi->currentRow() : 0;
+        qryRouteNavi->close();
+        qryRouteNavi->setInteger(Param::route_id, m_route.id);
+        qryRouteNavi->setDecimal(Param::NowKM, nowKm);
+        qryRouteNavi->open();
+        qryRouteNavi->moveTo(row);
+    }
 }
 
 void TForm1::btnNextChallengeClick()
 {
     const qint64 next = qint64(Values::toInteger(ui->dbeChacount->text())) + 1;
+    // The new challenge's route; without one chosen the current challenge goes on.
+    const bool catalogue = RouteTables::present(m_store->database());
+    const std::optional<qint64> chosen = catalogue
+        ? chooseRoute(QStringLiteral("次の挑戦の経路"))
+        : std::optional<qint64>(Routes::StationTableRouteId);
+    if (!chosen)
+        return;
+    const Routes::Route route = storedRoute(*chosen);
+    // On a route of the same length the stored figure stays as the profile's
+    // save left it.
+    const std::optional<Decimal> routeSteps
+        = route.length() == m_route.length() ? std::nullopt : std::optional(storedRouteSteps(route));
 
     // Only the new number is stored: profile values typed after "修正" wait
     // for "登録", and the still unlocked boxes go on showing them although
@@ -86,9 +108,15 @@ void TForm1::btnNextChallengeClick()
     const bool editing = ui->btnPinfoRegi->isEnabled();
     const BoxTexts typed = profileBoxTexts();
     try {
-        tblBasic->edit();
-        tblBasic->setInteger(Column::cha_count, next);
-        tblBasic->post();
+        m_store->transaction([&] {
+            tblBasic->edit();
+            tblBasic->setInteger(Column::cha_count, next);
+            if (routeSteps)
+                tblBasic->setDecimal(Column::cha_footstep, *routeSteps);
+            tblBasic->post();
+            if (catalogue)
+                RouteTables::setRouteOf(m_store->database(), next, *chosen);
+        });
     } catch (...) {
         tblBasic->cancel();
         restoreBoxTexts(typed);
@@ -96,6 +124,9 @@ void TForm1::btnNextChallengeClick()
     }
     if (editing)
         restoreBoxTexts(typed);
+
+    m_route = route;
+    showRoute();
 
     ui->btnNextChallenge->setEnabled(false);
     ui->lblNextTry->setVisible(false);
@@ -111,10 +142,17 @@ void TForm1::btnNextChallengeClick()
              ui->edtRFootstep, ui->edtRWeight, ui->edtRBFP, ui->edtRDiary, ui->btnWalkRecord })
         input->setEnabled(false);
 
-    tblRailroad->first();
-    ui->edtNextStn->setText(ui->dbeStnName->text());
-    ui->edtNextStnKM->setText(ui->dbeDistance->text());
+    if (onStationTable()) {
+        tblRailroad->first();
+        ui->edtNextStn->setText(ui->dbeStnName->text());
+        ui->edtNextStnKM->setText(ui->dbeDistance->text());
+    } else {
+        ui->edtNextStn->setText(route.start());
+        ui->edtNextStnKM->setText(Values::decimalText(route.points.constFirst().km));
+    }
 
-    reopenStnNavi(*qryStnNavi, Values::toDecimal(ui->edtNowKMSum->text()));
+    reopenRouteNavi(Values::toDecimal(ui->edtNowKMSum->text()));
+    if (!onStationTable())
+        qryRouteNavi->first();
     daysChanged(Changed::Challenge);
 }

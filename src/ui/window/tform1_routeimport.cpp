@@ -97,8 +97,9 @@ void TForm1::actImportRouteClick()
     RouteImportDialog dialog(*read, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
+    // One transaction; the route dialog offers it from now on.
     const Routes::Route route = dialog.route();
-    storeImportedRoute(route);
+    addRoute(route);
     MessageBox::information(this,
         QStringLiteral("経路「%1」(%2 地点、%3 km) を取り込みました。")
             .arg(route.name)
@@ -106,10 +107,3 @@ void TForm1::actImportRouteClick()
             .arg(Values::decimalText(route.length())));
 }
 
-// The one place the import hands a route to the store.
-void TForm1::storeImportedRoute(const Routes::Route &route)
-{
-    // The route tables come with the route catalogue; until they are here
-    // nothing can be stored.
-    throw AppError(QStringLiteral("経路「%1」を記録できません (経路の記録はまだ用意されていません)").arg(route.name));
-}

@@ -13,7 +13,6 @@
 #include "store/store.h"
 #include "store/table.h"
 #include "ui/widgets/messagebox.h"
-#include "walklog/formulas.h"
 #include "walklog/limits.h"
 
 #include <algorithm>
@@ -50,6 +49,8 @@ void TForm1::FormCreate()
     // and every handler that would write says it again.
     if (!m_store->writeRefusal().isEmpty())
         MessageBox::warning(this, m_store->writeRefusal());
+    else if (!m_store->routeCatalogueProblem().isEmpty())
+        MessageBox::warning(this, m_store->routeCatalogueProblem());
     createDatasets(*m_store, this);
     bindBoxes();
     bindViews();
@@ -77,7 +78,9 @@ void TForm1::showStoredData()
     // The extra chart lines as the switches say, now that the target is read.
     applyChartLines();
 
-    ui->edtChallengeKM->setText(Values::decimalText(Formulas::ChallengeKm));
+    // The current challenge's route: its length, its ends and its points.
+    loadCurrentRoute();
+    showRoute();
 
     // The birthday's year, month and day, cut out of its date text.
     const QString birthday = ui->dbeBirthday->text();
@@ -113,10 +116,6 @@ void TForm1::showStoredData()
 
     // The history, standing on its last day.
     reopenHistory();
-
-    // The ends of the route.
-    ui->edtStartStn->setText(QStringLiteral("東京"));
-    ui->edtGoalStn->setText(QStringLiteral("神戸"));
 
     reopenNowChallenge();
 

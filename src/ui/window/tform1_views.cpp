@@ -85,6 +85,8 @@ void TForm1::bindViews()
     new DataGrid(ui->dbgWalkRecord, *qryzkrecordSort, GridColumns::walkRecord());
     // Panel7 keeps the user away from the station grid; it shows the cursor.
     new DataGrid(ui->dbgRailRoad, *tblRailroad, GridColumns::railroad(), DataGrid::Input::None);
+    // Another route's points take the station grid's place (showRoute).
+    new DataGrid(ui->dbgRoutePoints, *qryRouteNavi, GridColumns::routePoints(), DataGrid::Input::None);
     new DataGrid(ui->dbgFootstepBest, *qryFootstepBest, GridColumns::footstepRanking());
     new DataGrid(ui->DBGrid1, *qryFootstepWorst, GridColumns::footstepRanking());
     new DataGrid(ui->dbgChallengeRecord, *qryChallengeRecord, GridColumns::challengeRecord());
@@ -92,7 +94,7 @@ void TForm1::bindViews()
     for (QChartView *view :
         { ui->DBChart1, ui->DBChart2, ui->DBChart3, ui->DBChart4, ui->DBChart5, ui->DBChart6 })
         m_charts.insert(view->objectName(), makeChart(view->objectName(), view));
-    new RouteStrip(ui->DBChart7, *qryStnNavi);
+    m_routeStrip = new RouteStrip(ui->DBChart7, *qryStnNavi);
 }
 
 void TForm1::applyChartLines()

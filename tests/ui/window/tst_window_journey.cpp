@@ -278,7 +278,7 @@ void TestWindowJourney::followsEntryAndNextChallenge()
 
     // The next challenge: chosen at once, nothing walked, all ahead.
     QVERIFY(f.find("btnNextChallenge")->isEnabled());
-    Walk::click(f, "btnNextChallenge");
+    Walk::startNextChallenge(f);
     QCOMPARE(MessageBox::takeCaptured().size(), 0);
     QCOMPARE(challenges(f), QStringList({ "第1回 2009/06/20〜2009/07/25", "第2回（挑戦中）" }));
     QCOMPARE(chosen(f), QStringLiteral("第2回（挑戦中）"));

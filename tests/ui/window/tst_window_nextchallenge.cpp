@@ -55,7 +55,7 @@ void TestNextChallenge::endToEnd()
     QVERIFY(f.find("btnNextChallenge")->isEnabled());
     QVERIFY(f.find<QLabel>("lblNextTry")->isVisible());
 
-    Walk::click(f, "btnNextChallenge");
+    Walk::startNextChallenge(f);
     QCOMPARE(MessageBox::takeCaptured().size(), 0);
     QCOMPARE(Walk::profile(f).value("cha_count"), QStringLiteral("2"));
     QCOMPARE(f.text("dbeChacount"), QStringLiteral("2"));
@@ -104,7 +104,7 @@ void TestNextChallenge::restartRightAfter()
     WindowFixture &f = *m_fixture;
     atTheGoal(f);
     QVERIFY(f.openShown());
-    Walk::click(f, "btnNextChallenge");
+    Walk::startNextChallenge(f);
     f.window.reset();
 
     QVERIFY(f.openShown());
@@ -146,7 +146,7 @@ void TestNextChallenge::typedProfileNotStored()
     Walk::click(f, "btnPinfoUpdate");
     Walk::type(f, "dbeName", "別人");
     Walk::type(f, "dbePace", "80");
-    Walk::click(f, "btnNextChallenge");
+    Walk::startNextChallenge(f);
 
     // Only the number is stored, or nothing when the store refuses; what was
     // typed is still there to be saved.
@@ -187,7 +187,7 @@ void TestNextChallenge::withoutChallengeNumber()
     const auto before = Walk::profile(f);
     QVERIFY(f.find("btnNextChallenge")->isEnabled());
 
-    Walk::click(f, "btnNextChallenge");
+    Walk::startNextChallenge(f);
     const QList<MessageBox::Shown> shown = MessageBox::takeCaptured();
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown.first().text, QStringLiteral("'' は整数ではありません."));

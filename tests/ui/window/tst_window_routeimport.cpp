@@ -4,13 +4,16 @@
 #include "ui/widgets/filedialog.h"
 #include "walklog/geodesy.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -166,6 +169,37 @@ private Q_SLOTS:
         QCOMPARE(preview.lines.at(6), QStringLiteral("8|地点8|%1|35.000000|139.070000|").arg(kmAlongTheParallel(0.07)));
         QCOMPARE(preview.lines.at(10), QStringLiteral("12|地点12|%1|35.000000|139.110000|").arg(kmAlongTheParallel(0.11)));
         QCOMPARE(MessageBox::takeCaptured().size(), 0);
+    }
+
+    // "取り込む" stores the route as the preview shows it, with the name as
+    // typed; the route dialog offers it after the delivered routes.
+    void importedRouteIsOfferedInTheRouteDialog()
+    {
+        WindowFixture fixture;
+        fixture.writeProfile();
+        QVERIFY(fixture.openShown());
+        const QString path = fileIn(fixture, QStringLiteral("川.gpx"), twelveWaypoints());
+        importRoute(fixture, path, [](RouteImportDialog &dialog) {
+            dialog.findChild<QLineEdit *>(QStringLiteral("edtRouteName"))->setText(QStringLiteral("散歩道"));
+            QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("btnRouteImport")), Qt::LeftButton);
+        });
+        QCOMPARE(shownTexts(MessageBox::takeCaptured()),
+            QStringList { QStringLiteral("経路「散歩道」(12 地点、%1 km) を取り込みました。").arg(kmAlongTheParallel(0.11)) });
+
+        QStringList listed;
+        QTimer::singleShot(0, [&] {
+            QTRY_VERIFY(QApplication::activeModalWidget());
+            auto *routes = QApplication::activeModalWidget()->findChild<QTableView *>(QStringLiteral("tblRoutes"));
+            const int last = routes->model()->rowCount() - 1;
+            for (int column = 0; column < routes->model()->columnCount(); ++column)
+                listed.append(routes->model()->index(last, column).data().toString());
+            QApplication::activeModalWidget()->findChild<QAbstractButton *>(QStringLiteral("btnRouteCancel"))->click();
+        });
+        fixture.window->findChild<QAction *>(QStringLiteral("actChooseRoute"))->trigger();
+        QTRY_VERIFY(!listed.isEmpty());
+        QCOMPARE(listed,
+            QStringList({ QStringLiteral("散歩道"), QStringLiteral("地点1 → 地点12"), kmAlongTheParallel(0.11),
+                QStringLiteral("12"), QStringLiteral("川.gpx") }));
     }
 
     // A table of coordinates reads the same way.

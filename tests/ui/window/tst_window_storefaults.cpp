@@ -66,7 +66,7 @@ void write(WindowFixture &fixture, const QString &writer)
     } else if (writer == u"profile") {
         saveProfileName(fixture);
     } else if (writer == u"next challenge") {
-        Walk::click(fixture, "btnNextChallenge");
+        Walk::startNextChallenge(fixture);
     } else if (writer == u"import") {
         QVERIFY(Walk::importCsv(
             fixture, Walk::csvFile(fixture, "days.csv", "Date,Steps\n2009-07-21,5000\n2009-07-22,6000\n")));

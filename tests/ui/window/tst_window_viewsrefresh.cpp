@@ -294,7 +294,7 @@ void TestViewsRefresh::nextChallengeSummary()
     QVERIFY(f.openShown());
     QCOMPARE(MessageBox::takeCaptured().size(), 0);
 
-    Walk::click(f, "btnNextChallenge");
+    Walk::startNextChallenge(f);
     QCOMPARE(MessageBox::takeCaptured().size(), 0);
     QCOMPARE(columnTexts(f, "dbgChallengeRecord", ChallengeColumn), QStringList { "1" });
     QCOMPARE(highlight(f, "dbgChallengeRecord"), highlightOn(0));
@@ -319,7 +319,7 @@ void TestViewsRefresh::nextChallengeCharts()
     QCOMPARE(everyStation.size(), 167);
     QCOMPARE(everyStation.count(1.0), 167);
 
-    Walk::click(f, "btnNextChallenge");
+    Walk::startNextChallenge(f);
     QCOMPARE(MessageBox::takeCaptured().size(), 0);
     QCOMPARE(points(f, "DBChart1"), QList<QPointF>());
     QCOMPARE(points(f, "DBChart2"), spaced({ 442143, 400000 }));

@@ -1,0 +1,360 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "store/routetables.h"
+
+#include "core/apperror.h"
+#include "core/csvrecords.h"
+#include "core/values.h"
+#include "store/catalogue.h"
+#include "store/engine.h"
+#include "store/schema.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <cmath>
+
+namespace {
+
+// Coordinates are kept as whole ten-millionths of a degree (about a
+// centimetre), so the tables stay STRICT without a floating-point column.
+constexpr double CoordinateScale = 1e7;
+
+const QRegularExpression &fileNamePattern()
+{
+    static const QRegularExpression Pattern(QStringLiteral("^(\\d\\d)-([a-z0-9-]+)\\.csv$"));
+    return Pattern;
+}
+
+const QStringList &pointHeader()
+{
+    static const QStringList Header { QStringLiteral("name"), QStringLiteral("reading"), QStringLiteral("km"),
+        QStringLiteral("region"), QStringLiteral("note"), QStringLiteral("latitude"), QStringLiteral("longitude") };
+    return Header;
+}
+
+std::optional<double> degrees(const QString &text, double limit)
+{
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    if (!ok || !(std::abs(value) <= limit))
+        return std::nullopt;
+    return value;
+}
+
+void prepare(QSqlQuery &query, const QString &text)
+{
+    if (!query.prepare(text))
+        Engine::fail(query.lastError());
+}
+
+void run(QSqlQuery &query)
+{
+    if (!query.exec())
+        Engine::fail(query.lastError());
+}
+
+QVariant stored(const QString &column, const QVariant &value)
+{
+    return Engine::toStored(Schema::kindOf(column), value);
+}
+
+QVariant storedText(const QString &text)
+{
+    return text.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(text);
+}
+
+void insertRoute(QSqlDatabase database, const RouteTables::RouteRow &route, bool withId)
+{
+    QStringList columns { Column::route_key, Column::route_order, Column::route_name, Column::route_read,
+        Column::route_source, Column::route_licence };
+    QVariantList values { storedText(route.key), route.key.isEmpty() ? QVariant() : QVariant(qint64(route.order)),
+        route.name, storedText(route.reading), storedText(route.source), storedText(route.licence) };
+    if (withId) {
+        columns.prepend(Column::route_id);
+        values.prepend(route.id);
+    }
+    QSqlQuery query(database);
+    prepare(query, Catalogue::insertRow(Schema::RouteTable, columns));
+    for (const QVariant &value : std::as_const(values))
+        query.addBindValue(value);
+    run(query);
+}
+
+// The route_id the engine gave the route row just inserted.
+qint64 lastId(QSqlDatabase database)
+{
+    QSqlQuery query(database);
+    Engine::exec(query, Catalogue::lastRowId());
+    if (!query.next())
+        Engine::fail(query.lastError());
+    return query.value(0).toLongLong();
+}
+
+void insertPoints(QSqlDatabase database, qint64 routeId, const QList<RouteTables::PointRow> &points)
+{
+    QSqlQuery query(database);
+    prepare(query, Catalogue::insertRow(Schema::RoutePointTable, Schema::columns(Schema::RoutePointTable)));
+    for (qsizetype i = 0; i < points.size(); ++i) {
+        const RouteTables::PointRow &point = points.at(i);
+        const auto coordinate = [&](bool latitude) {
+            if (!point.position)
+                return QVariant();
+            const double value = latitude ? point.position->first : point.position->second;
+            return QVariant(qint64(std::llround(value * CoordinateScale)));
+        };
+        query.addBindValue(routeId);
+        query.addBindValue(qint64(i + 1));
+        query.addBindValue(point.name);
+        query.addBindValue(storedText(point.reading));
+        query.addBindValue(stored(Column::pt_km, QVariant::fromValue(point.km)));
+        query.addBindValue(storedText(point.region));
+        query.addBindValue(storedText(point.note));
+        query.addBindValue(coordinate(true));
+        query.addBindValue(coordinate(false));
+        run(query);
+    }
+}
+
+} // namespace
+
+namespace RouteTables {
+
+QString deliveredFolder()
+{
+    return QStringLiteral(":/orvessa/routes");
+}
+
+Delivered parseDelivered(const QString &fileName, const QString &content)
+{
+    const auto wrong = [&fileName](int line, const QString &what) {
+        return AppError(QStringLiteral("経路データ '%1' %2 行目: %3").arg(fileName).arg(line).arg(what));
+    };
+    const QRegularExpressionMatch name = fileNamePattern().match(fileName);
+    if (!name.hasMatch())
+        throw AppError(QStringLiteral("経路データのファイル名 '%1' は「番号-キー.csv」ではありません").arg(fileName));
+
+    Delivered delivered;
+    delivered.route.order = name.captured(1).toInt();
+    delivered.route.key = name.captured(2);
+
+    QList<int> lines;
+    QList<QStringList> records;
+    try {
+        records = CsvRecords::split(content, u',', &lines);
+    } catch (const AppError &error) {
+        throw AppError(QStringLiteral("経路データ '%1': %2").arg(fileName, error.message()));
+    }
+
+    // The named comment lines in their order, then free notes, then the header.
+    const QList<std::pair<QString, QString *>> named { { QStringLiteral("# route: "), &delivered.route.name },
+        { QStringLiteral("# reading: "), &delivered.route.reading },
+        { QStringLiteral("# source: "), &delivered.route.source },
+        { QStringLiteral("# licence: "), &delivered.route.licence } };
+    qsizetype at = 0;
+    for (const auto &[prefix, value] : named) {
+        const QString line = at < records.size() ? records.at(at).join(u',') : QString();
+        if (!line.startsWith(prefix))
+            throw wrong(at < lines.size() ? lines.at(at) : 1,
+                QStringLiteral("「%1」の行がありません").arg(prefix.trimmed()));
+        *value = line.mid(prefix.size()).trimmed();
+        ++at;
+    }
+    while (at < records.size() && records.at(at).value(0).startsWith(u'#'))
+        ++at;
+    if (at >= records.size() || records.at(at) != pointHeader())
+        throw wrong(at < lines.size() ? lines.at(at) : 1,
+            QStringLiteral("見出しが「%1」ではありません").arg(pointHeader().join(u',')));
+    const int headerLine = lines.at(at);
+    ++at;
+
+    for (; at < records.size(); ++at) {
+        const QStringList &fields = records.at(at);
+        const int line = lines.at(at);
+        if (fields.size() == 1 && fields.constFirst().trimmed().isEmpty())
+            continue;
+        if (fields.size() != pointHeader().size())
+            throw wrong(line, QStringLiteral("列の数が見出しと違います"));
+        PointRow point;
+        point.name = fields.at(0);
+        point.reading = fields.at(1);
+        point.region = fields.at(3);
+        point.note = fields.at(4);
+        if (point.name.isEmpty())
+            throw wrong(line, QStringLiteral("地点の名前がありません"));
+        try {
+            point.km = Values::toDecimal(fields.at(2));
+        } catch (const AppError &error) {
+            throw wrong(line, error.message());
+        }
+        if (delivered.points.isEmpty() ? point.km != Decimal() : point.km < delivered.points.constLast().km)
+            throw wrong(line, QStringLiteral("距離 %1 km が前の地点より短いか、最初の地点が 0 km ではありません").arg(fields.at(2)));
+        if (!fields.at(5).isEmpty() || !fields.at(6).isEmpty()) {
+            const auto latitude = degrees(fields.at(5), 90);
+            const auto longitude = degrees(fields.at(6), 180);
+            if (!latitude || !longitude)
+                throw wrong(line, QStringLiteral("緯度・経度が読めないか範囲外です"));
+            point.position = std::pair(*latitude, *longitude);
+        }
+        delivered.points.append(point);
+    }
+    if (delivered.points.size() < 2)
+        throw wrong(headerLine, QStringLiteral("地点が2つ以上ありません"));
+    delivered.route.pointCount = int(delivered.points.size());
+    delivered.route.length = delivered.points.constLast().km;
+    delivered.route.start = delivered.points.constFirst().name;
+    delivered.route.goal = delivered.points.constLast().name;
+    return delivered;
+}
+
+QList<Delivered> readDelivered(const QString &folder)
+{
+    QList<Delivered> routes;
+    const QDir dir(folder);
+    // Sorted by name, and so by the files' numbers.
+    for (const QString &name : dir.entryList({ QStringLiteral("*.csv") }, QDir::Files, QDir::Name)) {
+        QFile file(dir.filePath(name));
+        if (!file.open(QIODevice::ReadOnly))
+            throw AppError(QStringLiteral("経路データ '%1' を読めません").arg(name));
+        routes.append(parseDelivered(name, QString::fromUtf8(file.readAll())));
+    }
+    return routes;
+}
+
+bool present(QSqlDatabase database)
+{
+    QSqlQuery query(database);
+    prepare(query, Catalogue::tableCount());
+    for (const QString &table : Schema::routeTables()) {
+        query.addBindValue(table);
+        run(query);
+        if (!query.next() || query.value(0).toLongLong() == 0)
+            return false;
+        query.finish();
+    }
+    return true;
+}
+
+void install(QSqlDatabase database, const QList<Delivered> &delivered)
+{
+    QSqlQuery query(database);
+    for (const QString &statement : Catalogue::createRouteTables())
+        Engine::exec(query, statement);
+    Engine::exec(query, Catalogue::deliveredRouteKeys());
+    QStringList keys;
+    while (query.next())
+        keys.append(query.value(0).toString());
+    query.finish();
+    for (const Delivered &route : delivered) {
+        if (keys.contains(route.route.key))
+            continue;
+        if (route.route.key == StationTableKey) {
+            // Its points are the station table's rows.
+            RouteRow row = route.route;
+            row.id = StationTableRouteId;
+            insertRoute(database, row, true);
+            continue;
+        }
+        insertRoute(database, route.route, false);
+        insertPoints(database, lastId(database), route.points);
+    }
+}
+
+QList<RouteRow> list(QSqlDatabase database)
+{
+    QList<RouteRow> routes;
+    if (!present(database))
+        return routes;
+    QSqlQuery query(database);
+    query.setForwardOnly(true);
+    Engine::exec(query, Catalogue::routeSummaries());
+    while (query.next()) {
+        RouteRow row;
+        row.id = query.value(0).toLongLong();
+        row.key = query.value(1).toString();
+        row.name = query.value(2).toString();
+        row.reading = query.value(3).toString();
+        row.source = query.value(4).toString();
+        row.pointCount = query.value(5).toInt();
+        row.length = Decimal::fromUnits(query.value(6).toLongLong());
+        row.start = query.value(7).toString();
+        row.goal = query.value(8).toString();
+        routes.append(row);
+    }
+    if (query.lastError().isValid())
+        Engine::fail(query.lastError());
+    query.finish();
+    for (RouteRow &row : routes) {
+        if (row.id != StationTableRouteId)
+            continue;
+        Engine::exec(query, Catalogue::stationTableSummary());
+        if (query.next()) {
+            row.pointCount = query.value(0).toInt();
+            row.length = Decimal::fromUnits(query.value(1).toLongLong());
+            row.start = query.value(2).toString();
+            row.goal = query.value(3).toString();
+        }
+        query.finish();
+    }
+    return routes;
+}
+
+QList<PointRow> points(QSqlDatabase database, qint64 routeId)
+{
+    QSqlQuery query(database);
+    query.setForwardOnly(true);
+    prepare(query, Catalogue::routePoints());
+    query.addBindValue(routeId);
+    run(query);
+    QList<PointRow> points;
+    while (query.next()) {
+        PointRow point;
+        point.name = query.value(0).toString();
+        point.reading = query.value(1).toString();
+        point.km = Decimal::fromUnits(query.value(2).toLongLong());
+        point.region = query.value(3).toString();
+        point.note = query.value(4).toString();
+        if (!query.value(5).isNull() && !query.value(6).isNull())
+            point.position = std::pair(
+                query.value(5).toLongLong() / CoordinateScale, query.value(6).toLongLong() / CoordinateScale);
+        points.append(point);
+    }
+    if (query.lastError().isValid())
+        Engine::fail(query.lastError());
+    return points;
+}
+
+qint64 insert(QSqlDatabase database, const RouteRow &route, const QList<PointRow> &points)
+{
+    RouteRow own = route;
+    own.key.clear();
+    insertRoute(database, own, false);
+    const qint64 id = lastId(database);
+    insertPoints(database, id, points);
+    return id;
+}
+
+qint64 routeOf(QSqlDatabase database, qint64 challenge)
+{
+    if (!present(database))
+        return StationTableRouteId;
+    QSqlQuery query(database);
+    query.setForwardOnly(true);
+    prepare(query, Catalogue::challengeRoute());
+    query.addBindValue(challenge);
+    run(query);
+    return query.next() ? query.value(0).toLongLong() : StationTableRouteId;
+}
+
+void setRouteOf(QSqlDatabase database, qint64 challenge, qint64 routeId)
+{
+    QSqlQuery query(database);
+    prepare(query, Catalogue::setChallengeRoute());
+    query.addBindValue(challenge);
+    query.addBindValue(routeId);
+    run(query);
+}
+
+} // namespace RouteTables

@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "core/decimal.h"
+
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+
+#include <optional>
+#include <utility>
+
+// The route catalogue in the store: the routes delivered with the program
+// (read from their files and found again by their key), the user's own, and
+// the route of each challenge. Route 1 is the station table: its row here
+// names it, its points are the station table's rows. The window turns these
+// rows into the rules' Routes::Route.
+namespace RouteTables {
+
+// The station table's route, and the key of the delivered file that names it.
+inline constexpr qint64 StationTableRouteId = 1;
+inline const QString StationTableKey = QStringLiteral("tokaido-honsen");
+
+struct PointRow
+{
+    QString name;
+    QString reading;
+    Decimal km;
+    QString region;
+    QString note;
+    std::optional<std::pair<double, double>> position; // latitude, longitude
+
+    bool operator==(const PointRow &) const = default;
+};
+
+struct RouteRow
+{
+    qint64 id = 0;
+    QString key; // "" for the user's own
+    int order = 0; // the delivered file's number
+    QString name;
+    QString reading;
+    QString source;
+    QString licence;
+    // The summary the route list shows.
+    int pointCount = 0;
+    Decimal length;
+    QString start;
+    QString goal;
+};
+
+struct Delivered
+{
+    RouteRow route;
+    QList<PointRow> points;
+};
+
+// Where the delivered route files are built in.
+QString deliveredFolder();
+
+// A delivered route file "NN-key.csv": the "# route:", "# reading:",
+// "# source:" and "# licence:" lines, free "# " notes, the header
+// "name,reading,km,region,note,latitude,longitude" and the points. Throws an
+// AppError naming the file and the line that is wrong.
+Delivered parseDelivered(const QString &fileName, const QString &content);
+// Every "NN-key.csv" of the folder, in their numbers' order.
+QList<Delivered> readDelivered(const QString &folder);
+
+// Whether the file has the catalogue's tables.
+bool present(QSqlDatabase database);
+// Makes the tables a file lacks and stores each delivered route whose key is
+// not there yet; the station table's route keeps its id 1 and no point rows.
+// Runs inside the caller's transaction; engine failures are thrown.
+void install(QSqlDatabase database, const QList<Delivered> &delivered);
+
+// Every stored route with its summary: the delivered in their order, then
+// the user's. Empty without the tables.
+QList<RouteRow> list(QSqlDatabase database);
+// The points of a route other than the station table's, in route order.
+QList<PointRow> points(QSqlDatabase database, qint64 routeId);
+// Stores a route of the user's (no key) with its points; returns its id.
+// Inside the caller's transaction.
+qint64 insert(QSqlDatabase database, const RouteRow &route, const QList<PointRow> &points);
+// The route a challenge walks: the station table's without a row of its own
+// (or without the tables).
+qint64 routeOf(QSqlDatabase database, qint64 challenge);
+// Inside the caller's transaction.
+void setRouteOf(QSqlDatabase database, qint64 challenge, qint64 routeId);
+
+} // namespace RouteTables

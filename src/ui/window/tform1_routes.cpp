@@ -1,0 +1,197 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The routes: the user's own stored, the route of each challenge read from
+// the store, and the route dialog for a new challenge or for the current one
+// before its first day.
+#include "ui/window/tform1.h"
+#include "ui_tform1.h"
+
+#include "core/apperror.h"
+#include "core/values.h"
+#include "store/query.h"
+#include "store/routetables.h"
+#include "store/schema.h"
+#include "store/store.h"
+#include "store/table.h"
+#include "ui/route/routedialog.h"
+#include "ui/views/routestrip.h"
+#include "ui/widgets/messagebox.h"
+#include "walklog/formulas.h"
+
+#include <QTableView>
+
+static_assert(Routes::StationTableRouteId == RouteTables::StationTableRouteId);
+
+namespace {
+
+RouteTables::PointRow pointRow(const Routes::Point &point)
+{
+    RouteTables::PointRow row { point.name, point.reading, point.km, point.region, point.note, std::nullopt };
+    if (point.position)
+        row.position = std::pair(point.position->latitude, point.position->longitude);
+    return row;
+}
+
+Routes::Point pointOf(const RouteTables::PointRow &row)
+{
+    Routes::Point point { row.name, row.reading, row.km, row.region, row.note, std::nullopt };
+    if (row.position)
+        point.position = Routes::Coordinate { row.position->first, row.position->second };
+    return point;
+}
+
+// The station table's rows as the route's points.
+QList<Routes::Point> stationPoints(const Dataset &stations)
+{
+    const int name = stations.requireColumn(Column::stn_name);
+    const int reading = stations.requireColumn(Column::stn_read);
+    const int distance = stations.requireColumn(Column::distance);
+    const int prefecture = stations.requireColumn(Column::prefecture);
+    QList<Routes::Point> points;
+    points.reserve(stations.rowCount());
+    for (int row = 0; row < stations.rowCount(); ++row)
+        points.append({ stations.text(row, name), stations.text(row, reading),
+            stations.decimal(row, distance).value_or(Decimal()), stations.text(row, prefecture), QString(),
+            std::nullopt });
+    return points;
+}
+
+} // namespace
+
+qint64 TForm1::addRoute(const Routes::Route &route)
+{
+    Routes::check(route);
+    if (!m_store)
+        throw AppError(m_storeError);
+    m_store->requireWritable();
+    if (!RouteTables::present(m_store->database()))
+        throw AppError(QStringLiteral("このデータベースには経路の一覧がないため、経路を保存できません"));
+    RouteTables::RouteRow row;
+    row.name = route.name;
+    row.reading = route.reading;
+    row.source = route.source;
+    QList<RouteTables::PointRow> points;
+    points.reserve(route.points.size());
+    for (const Routes::Point &point : route.points)
+        points.append(pointRow(point));
+    qint64 id = 0;
+    m_store->transaction([&] { id = RouteTables::insert(m_store->database(), row, points); });
+    return id;
+}
+
+Routes::Route TForm1::storedRoute(qint64 id) const
+{
+    Routes::Route route;
+    route.id = id;
+    const QList<RouteTables::RouteRow> rows = RouteTables::list(m_store->database());
+    const auto row = std::find_if(
+        rows.cbegin(), rows.cend(), [id](const RouteTables::RouteRow &stored) { return stored.id == id; });
+    if (row != rows.cend()) {
+        route.name = row->name;
+        route.reading = row->reading;
+        route.source = row->source;
+    } else if (id == Routes::StationTableRouteId) {
+        // A file without the catalogue (one that takes no writes): the
+        // delivered file still names the station table's route.
+        for (const RouteTables::Delivered &delivered : RouteTables::readDelivered(RouteTables::deliveredFolder())) {
+            if (delivered.route.key == RouteTables::StationTableKey) {
+                route.name = delivered.route.name;
+                route.reading = delivered.route.reading;
+                route.source = delivered.route.source;
+            }
+        }
+    } else {
+        throw AppError(QStringLiteral("経路 %1 がデータベースにありません").arg(id));
+    }
+    if (id == Routes::StationTableRouteId) {
+        route.points = stationPoints(*tblRailroad);
+    } else {
+        for (const RouteTables::PointRow &point : RouteTables::points(m_store->database(), id))
+            route.points.append(pointOf(point));
+    }
+    return route;
+}
+
+Routes::Route TForm1::challengeRoute(qint64 challenge) const
+{
+    if (challenge == Values::toInteger(ui->dbeChacount->text()))
+        return m_route;
+    return storedRoute(RouteTables::routeOf(m_store->database(), challenge));
+}
+
+Decimal TForm1::storedRouteSteps(const Routes::Route &route) const
+{
+    // From the stored stride: a stride typed and not yet saved waits for "登録".
+    const qint64 stride = Values::toInteger(tblBasic->text(0, tblBasic->requireColumn(Column::bsc_pace)));
+    return Formulas::routeStepCount(stride, route.length());
+}
+
+void TForm1::loadCurrentRoute()
+{
+    m_route = storedRoute(RouteTables::routeOf(m_store->database(), Values::toInteger(ui->dbeChacount->text())));
+}
+
+void TForm1::showRoute()
+{
+    ui->edtStartStn->setText(m_route.start());
+    ui->edtGoalStn->setText(m_route.goal());
+    ui->edtChallengeKM->setText(Values::decimalText(m_route.length()));
+    // The station table keeps its own grid and strip; another route shows its
+    // points in a grid of their own.
+    const bool stations = m_route.id == Routes::StationTableRouteId;
+    ui->dbgRailRoad->setVisible(stations);
+    ui->dbgRoutePoints->setVisible(!stations);
+    if (stations) {
+        qryRouteNavi->close();
+        m_routeStrip->setDataset(*qryStnNavi, Column::stn_name);
+    } else {
+        m_routeStrip->setDataset(*qryRouteNavi, Column::pt_name);
+    }
+}
+
+std::optional<qint64> TForm1::chooseRoute(const QString &title)
+{
+    RouteDialog dialog(RouteTables::list(m_store->database()), m_route.id, this);
+    dialog.setWindowTitle(title);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.chosenRoute();
+}
+
+void TForm1::actChooseRouteClick()
+{
+    if (!RouteTables::present(m_store->database()))
+        throw AppError(QStringLiteral("このデータベースには経路の一覧がないため、経路を選べません"));
+    const qint64 challenge = Values::toInteger(ui->dbeChacount->text());
+    // The days already walked lie on the route they were walked on.
+    if (qryNowChaSort->isActive() && qryNowChaSort->rowCount() > 0) {
+        MessageBox::information(this,
+            QStringLiteral("第%1回の挑戦には記録した日があるため、経路を変えられません。"
+                           "経路は次の挑戦を始めるときに選べます")
+                .arg(challenge));
+        return;
+    }
+    const std::optional<qint64> chosen = chooseRoute(QStringLiteral("経路を選ぶ"));
+    if (!chosen || *chosen == m_route.id)
+        return;
+    const Routes::Route route = storedRoute(*chosen);
+    const Decimal routeSteps = storedRouteSteps(route);
+    const BoxTexts typed = profileBoxTexts();
+    const bool editing = ui->btnPinfoRegi->isEnabled();
+    try {
+        m_store->transaction([&] {
+            RouteTables::setRouteOf(m_store->database(), challenge, *chosen);
+            tblBasic->edit();
+            tblBasic->setDecimal(Column::cha_footstep, routeSteps);
+            tblBasic->post();
+        });
+    } catch (...) {
+        tblBasic->cancel();
+        restoreBoxTexts(typed);
+        throw;
+    }
+    if (editing)
+        restoreBoxTexts(typed);
+    m_route = route;
+    showRoute();
+    daysChanged(Changed::Route);
+}

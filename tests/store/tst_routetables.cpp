@@ -1,0 +1,213 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The route catalogue: made at the first start, given to an older file at
+// open without touching its rows, the delivered files read strictly, the
+// user's routes stored with their points and each challenge's route.
+#include "errortext.h"
+#include "storefixture.h"
+#include "store/catalogue.h"
+#include "store/routetables.h"
+#include "store/schema.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTest>
+
+namespace {
+
+// Every row of the three tables every file has, as text.
+QStringList dump(Store &store)
+{
+    QStringList rows;
+    QSqlQuery query(store.database());
+    for (const QString &table : Schema::tables()) {
+        if (!query.exec(Catalogue::selectTable(table)))
+            qFatal("cannot read %s", qPrintable(table));
+        while (query.next()) {
+            QStringList cells;
+            for (int i = 0; i < query.record().count(); ++i)
+                cells.append(query.value(i).isNull() ? QStringLiteral("<null>") : query.value(i).toString());
+            rows.append(table + u':' + cells.join(u'|'));
+        }
+    }
+    return rows;
+}
+
+const QString Header = QStringLiteral("# route: 試しの道\n# reading: ためしのみち\n# source: 試しの出典\n"
+                                      "# licence: 事実\n# 覚え書き\nname,reading,km,region,note,latitude,longitude\n");
+
+} // namespace
+
+class TestRouteTables : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void firstStart();
+    void olderFileGivenTheCatalogue();
+    void userRoute();
+    void challengeRoute();
+    void delivered();
+    void refused_data();
+    void refused();
+};
+
+void TestRouteTables::firstStart()
+{
+    StoreFixture f;
+    QVERIFY(RouteTables::present(f.store().database()));
+    const QList<RouteTables::RouteRow> routes = RouteTables::list(f.store().database());
+    QVERIFY(!routes.isEmpty());
+    // The station table's route first, its summary from the station rows.
+    const RouteTables::RouteRow &first = routes.constFirst();
+    QCOMPARE(first.id, RouteTables::StationTableRouteId);
+    QCOMPARE(first.key, RouteTables::StationTableKey);
+    QCOMPARE(first.name, QStringLiteral("東海道本線"));
+    QCOMPARE(first.pointCount, 5);
+    QCOMPARE(first.length, Decimal::fromUnits(5895000));
+    QCOMPARE(first.start, QStringLiteral("東京"));
+    QCOMPARE(first.goal, QStringLiteral("神戸"));
+    QVERIFY(RouteTables::points(f.store().database(), first.id).isEmpty());
+    // Every delivered file is there once, in its order.
+    const QList<RouteTables::Delivered> delivered = RouteTables::readDelivered(RouteTables::deliveredFolder());
+    QCOMPARE(routes.size(), delivered.size());
+    for (qsizetype i = 1; i < routes.size(); ++i) {
+        QCOMPARE(routes.at(i).key, delivered.at(i).route.key);
+        QCOMPARE(routes.at(i).pointCount, delivered.at(i).points.size());
+        QCOMPARE(RouteTables::points(f.store().database(), routes.at(i).id).size(), delivered.at(i).points.size());
+    }
+}
+
+void TestRouteTables::olderFileGivenTheCatalogue()
+{
+    StoreFixture f;
+    f.store().transaction([&] {
+        QSqlQuery query(f.store().database());
+        for (const QString &table : Schema::routeTables())
+            QVERIFY(query.exec(QStringLiteral("DROP TABLE \"%1\"").arg(table)));
+    });
+    QVERIFY(!RouteTables::present(f.store().database()));
+    QCOMPARE(RouteTables::routeOf(f.store().database(), 1), RouteTables::StationTableRouteId);
+    QVERIFY(RouteTables::list(f.store().database()).isEmpty());
+    const QStringList before = dump(f.store());
+
+    // Opened again, as a new version opens a file of an older one.
+    const QString folder = f.folder();
+    std::unique_ptr<Store> reopened = Store::open(folder, f.routeCsv());
+    QVERIFY(reopened->routeCatalogueProblem().isEmpty());
+    QVERIFY(RouteTables::present(reopened->database()));
+    QCOMPARE(dump(*reopened), before);
+    QCOMPARE(RouteTables::list(reopened->database()).constFirst().id, RouteTables::StationTableRouteId);
+    QCOMPARE(RouteTables::routeOf(reopened->database(), 1), RouteTables::StationTableRouteId);
+    // Nothing is added twice at a later open.
+    const int routes = int(RouteTables::list(reopened->database()).size());
+    reopened.reset();
+    reopened = Store::open(folder, f.routeCsv());
+    QCOMPARE(RouteTables::list(reopened->database()).size(), routes);
+}
+
+void TestRouteTables::userRoute()
+{
+    StoreFixture f;
+    RouteTables::RouteRow row;
+    row.key = QStringLiteral("ignored"); // a user's route has no key
+    row.name = QStringLiteral("いつもの散歩道");
+    row.source = QStringLiteral("walk.gpx");
+    const QList<RouteTables::PointRow> points {
+        { QStringLiteral("家"), {}, Decimal(), {}, {}, std::pair(35.6812362, 139.7671248) },
+        { QStringLiteral("公園"), QStringLiteral("こうえん"), Decimal::fromUnits(12345), QStringLiteral("東京都"),
+            QStringLiteral("池の周り"), std::nullopt },
+        { QStringLiteral("駅"), {}, Decimal::fromUnits(25001), {}, {}, std::pair(-33.8568, -151.2153) },
+    };
+    qint64 id = 0;
+    f.store().transaction([&] { id = RouteTables::insert(f.store().database(), row, points); });
+    QVERIFY(id > RouteTables::StationTableRouteId);
+    QCOMPARE(RouteTables::points(f.store().database(), id), points);
+    // The user's routes come after the delivered ones.
+    const RouteTables::RouteRow listed = RouteTables::list(f.store().database()).constLast();
+    QCOMPARE(listed.id, id);
+    QVERIFY(listed.key.isEmpty());
+    QCOMPARE(listed.name, row.name);
+    QCOMPARE(listed.pointCount, 3);
+    QCOMPARE(listed.length, Decimal::fromUnits(25001));
+    QCOMPARE(listed.start + listed.goal, QStringLiteral("家駅"));
+}
+
+void TestRouteTables::challengeRoute()
+{
+    StoreFixture f;
+    QSqlDatabase db = f.store().database();
+    const qint64 other = RouteTables::list(db).constLast().id;
+    QCOMPARE(RouteTables::routeOf(db, 2), RouteTables::StationTableRouteId);
+    f.store().transaction([&] { RouteTables::setRouteOf(db, 2, other); });
+    QCOMPARE(RouteTables::routeOf(db, 2), other);
+    QCOMPARE(RouteTables::routeOf(db, 1), RouteTables::StationTableRouteId);
+    // A refused transaction leaves the route as it was.
+    try {
+        f.store().transaction([&] {
+            RouteTables::setRouteOf(db, 2, RouteTables::StationTableRouteId);
+            throw AppError(QStringLiteral("stop"));
+        });
+    } catch (const AppError &) {
+    }
+    QCOMPARE(RouteTables::routeOf(db, 2), other);
+}
+
+void TestRouteTables::delivered()
+{
+    const RouteTables::Delivered route = RouteTables::parseDelivered(QStringLiteral("07-test-way.csv"),
+        Header + QStringLiteral("起点,きてん,0,東京都,,35.5,139.5\n中間,,1.25,,寄り道,,\n終点,しゅうてん,3.5,神奈川県,,,\n"));
+    QCOMPARE(route.route.key, QStringLiteral("test-way"));
+    QCOMPARE(route.route.order, 7);
+    QCOMPARE(route.route.name, QStringLiteral("試しの道"));
+    QCOMPARE(route.route.reading, QStringLiteral("ためしのみち"));
+    QCOMPARE(route.route.source, QStringLiteral("試しの出典"));
+    QCOMPARE(route.route.licence, QStringLiteral("事実"));
+    QCOMPARE(route.points.size(), 3);
+    QCOMPARE(route.points.at(0).position, std::optional(std::pair(35.5, 139.5)));
+    QCOMPARE(route.points.at(1).note, QStringLiteral("寄り道"));
+    QCOMPARE(route.points.at(1).km, Decimal::fromUnits(12500));
+    QCOMPARE(route.route.length, Decimal::fromUnits(35000));
+}
+
+void TestRouteTables::refused_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("content");
+    QTest::addColumn<QString>("expected");
+    const QString name = QStringLiteral("07-test-way.csv");
+    const QString start = QStringLiteral("起点,,0,,,,\n");
+    QTest::newRow("file name") << "test.csv" << Header + start
+                               << "経路データのファイル名 'test.csv' は「番号-キー.csv」ではありません";
+    QTest::newRow("no route line") << name << QString(Header).remove(0, Header.indexOf(u'\n') + 1)
+                                   << "経路データ '07-test-way.csv' 1 行目: 「# route:」の行がありません";
+    QTest::newRow("header") << name << QString(Header).replace("latitude,longitude", "lat,lon") + start
+                            << "経路データ '07-test-way.csv' 6 行目: 見出しが「name,reading,km,region,note,"
+                               "latitude,longitude」ではありません";
+    QTest::newRow("fields") << name << Header + start + "終点,,1,,\n"
+                            << "経路データ '07-test-way.csv' 8 行目: 列の数が見出しと違います";
+    QTest::newRow("not at 0") << name << Header + "起点,,0.5,,,,\n終点,,1,,,,\n"
+                              << "経路データ '07-test-way.csv' 7 行目: 距離 0.5 km が前の地点より短いか、"
+                                 "最初の地点が 0 km ではありません";
+    QTest::newRow("backwards") << name << Header + start + "中間,,2,,,,\n終点,,1.9,,,,\n"
+                               << "経路データ '07-test-way.csv' 9 行目: 距離 1.9 km が前の地点より短いか、"
+                                  "最初の地点が 0 km ではありません";
+    QTest::newRow("latitude") << name << Header + start + "終点,,1,,,91,0\n"
+                              << "経路データ '07-test-way.csv' 8 行目: 緯度・経度が読めないか範囲外です";
+    QTest::newRow("one coordinate") << name << Header + start + "終点,,1,,,35,\n"
+                                    << "経路データ '07-test-way.csv' 8 行目: 緯度・経度が読めないか範囲外です";
+    QTest::newRow("no name") << name << Header + start + ",,1,,,,\n"
+                             << "経路データ '07-test-way.csv' 8 行目: 地点の名前がありません";
+    QTest::newRow("one point") << name << Header + start
+                               << "経路データ '07-test-way.csv' 6 行目: 地点が2つ以上ありません";
+}
+
+void TestRouteTables::refused()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QString, content);
+    QFETCH(QString, expected);
+    QCOMPARE(errorOf([&] { RouteTables::parseDelivered(fileName, content); }), expected);
+}
+
+QTEST_GUILESS_MAIN(TestRouteTables)
+#include "tst_routetables.moc"
