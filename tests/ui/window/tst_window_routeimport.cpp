@@ -193,13 +193,15 @@ private Q_SLOTS:
             const int last = routes->model()->rowCount() - 1;
             for (int column = 0; column < routes->model()->columnCount(); ++column)
                 listed.append(routes->model()->index(last, column).data().toString());
+            // The file it came from, under the mouse.
+            listed.append(routes->model()->index(last, routes->model()->columnCount() - 1).data(Qt::ToolTipRole).toString());
             QApplication::activeModalWidget()->findChild<QAbstractButton *>(QStringLiteral("btnRouteCancel"))->click();
         });
         fixture.window->findChild<QAction *>(QStringLiteral("actChooseRoute"))->trigger();
         QTRY_VERIFY(!listed.isEmpty());
         QCOMPARE(listed,
             QStringList({ QStringLiteral("散歩道"), QStringLiteral("地点1 → 地点12"), kmAlongTheParallel(0.11),
-                QStringLiteral("12"), QStringLiteral("川.gpx") }));
+                QStringLiteral("12"), QStringLiteral("取り込んだ経路"), QStringLiteral("川.gpx") }));
     }
 
     // A table of coordinates reads the same way.
