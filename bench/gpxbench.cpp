@@ -39,13 +39,15 @@ QString writeTrack(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         qFatal("cannot write %s", qPrintable(path));
-    QByteArray piece = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                       "<gpx version=\"1.1\" creator=\"orvessa-bench\" xmlns=\"http://www.topografix.com/GPX/1/1\">\n"
-                       "<metadata><name>東京から西へ</name></metadata>\n";
+    QByteArray piece
+        = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+          "<gpx version=\"1.1\" creator=\"orvessa-bench\" xmlns=\"http://www.topografix.com/GPX/1/1\">\n"
+          "<metadata><name>東京から西へ</name></metadata>\n";
     for (int i = 0; i < 100; ++i) {
         const double longitude = 139.7671 - i * 0.25;
         piece += "<wpt lat=\"" + QByteArray::number(35.6812 + 0.001, 'f', 6) + "\" lon=\""
-            + QByteArray::number(longitude, 'f', 6) + "\"><name>地点" + QByteArray::number(i + 1) + "</name></wpt>\n";
+            + QByteArray::number(longitude, 'f', 6) + "\"><name>地点" + QByteArray::number(i + 1)
+            + "</name></wpt>\n";
     }
     piece += "<trk><name>東京から西へ</name><trkseg>\n";
     qint64 written = 0;
@@ -53,9 +55,10 @@ QString writeTrack(const QString &path)
         const double latitude = 35.6812 + 0.0004 * std::sin(double(i) / 40);
         const double longitude = 139.7671 - double(i) * 0.000055;
         piece += "<trkpt lat=\"" + QByteArray::number(latitude, 'f', 7) + "\" lon=\""
-            + QByteArray::number(longitude, 'f', 7) + "\"><ele>" + QByteArray::number(10 + (i % 500) / 10.0, 'f', 1)
-            + "</ele><time>2026-12-01T" + QByteArray::number(10 + (i / 3600) % 10) + ":"
-            + QByteArray::number(10 + (i / 60) % 50) + ":" + QByteArray::number(10 + i % 50) + "Z</time></trkpt>\n";
+            + QByteArray::number(longitude, 'f', 7) + "\"><ele>"
+            + QByteArray::number(10 + (i % 500) / 10.0, 'f', 1) + "</ele><time>2026-12-01T"
+            + QByteArray::number(10 + (i / 3600) % 10) + ":" + QByteArray::number(10 + (i / 60) % 50) + ":"
+            + QByteArray::number(10 + i % 50) + "Z</time></trkpt>\n";
         if (piece.size() > 1 << 20) {
             written += file.write(piece);
             piece.clear();
@@ -121,7 +124,9 @@ void benchRouteImport()
     timer.start();
     window.findChild<QAction *>(QStringLiteral("actImportRoute"))->trigger();
     watch.stop();
-    out() << QStringLiteral("  menu to preview           %1 ms (cpu %2)").arg(shownMs, 7, 'f', 1).arg(shownCpuMs, 7, 'f', 1)
+    out() << QStringLiteral("  menu to preview           %1 ms (cpu %2)")
+                 .arg(shownMs, 7, 'f', 1)
+                 .arg(shownCpuMs, 7, 'f', 1)
           << Qt::endl;
     for (const MessageBox::Shown &shown : MessageBox::takeCaptured())
         out() << "  message: " << shown.text << Qt::endl;

@@ -69,7 +69,8 @@ double footOnPiece(std::pair<double, double> a, std::pair<double, double> b, std
 double flatDistance(std::pair<double, double> a, std::pair<double, double> b, std::pair<double, double> p)
 {
     const double t = footOnPiece(a, b, p);
-    return std::hypot(a.first + t * (b.first - a.first) - p.first, a.second + t * (b.second - a.second) - p.second);
+    return std::hypot(
+        a.first + t * (b.first - a.first) - p.first, a.second + t * (b.second - a.second) - p.second);
 }
 
 } // namespace

@@ -88,10 +88,11 @@ void Reader::failOnXmlError() const
         return;
     if (m_xml.error() == QXmlStreamReader::CustomError)
         throw AppError(m_xml.errorString());
-    throw AppError(QStringLiteral("GPXファイルとして読めません: %1 行目 %2 文字目に XML の誤りがあります (%3)")
-                       .arg(m_xml.lineNumber())
-                       .arg(m_xml.columnNumber())
-                       .arg(m_xml.errorString()));
+    throw AppError(
+        QStringLiteral("GPXファイルとして読めません: %1 行目 %2 文字目に XML の誤りがあります (%3)")
+            .arg(m_xml.lineNumber())
+            .arg(m_xml.columnNumber())
+            .arg(m_xml.errorString()));
 }
 
 void Reader::read()
@@ -106,7 +107,8 @@ void Reader::read()
         const QXmlStreamReader::TokenType token = m_xml.readNext();
         if (token == QXmlStreamReader::DTD
             && (!m_xml.entityDeclarations().isEmpty() || m_xml.text().contains(u"<!ENTITY")))
-            fail(QStringLiteral("文書型宣言 (<!DOCTYPE>) で実体が宣言されています。安全のため取り込みません"));
+            fail(
+                QStringLiteral("文書型宣言 (<!DOCTYPE>) で実体が宣言されています。安全のため取り込みません"));
         if (token == QXmlStreamReader::StartElement)
             break;
     }
@@ -114,8 +116,8 @@ void Reader::read()
     if (!m_xml.isStartElement())
         throw AppError(QStringLiteral("GPXファイルではありません (要素がひとつもありません)"));
     if (m_xml.name() != u"gpx")
-        throw AppError(
-            QStringLiteral("GPXファイルではありません (最初の要素が <gpx> ではなく <%1> です)").arg(m_xml.name()));
+        throw AppError(QStringLiteral("GPXファイルではありません (最初の要素が <gpx> ではなく <%1> です)")
+                           .arg(m_xml.name()));
     readRoot();
     // Whatever follows the root must still be well formed.
     while (!m_xml.atEnd()) {
@@ -233,8 +235,8 @@ void Reader::tell()
 // "東京→大阪" as its two ends; nothing for a name that does not read so.
 std::optional<std::pair<QString, QString>> endsOfName(const QString &name)
 {
-    for (const QString &separator : { QStringLiteral("→"), QStringLiteral("〜"), QStringLiteral("～"),
-             QStringLiteral(" - ") }) {
+    for (const QString &separator :
+        { QStringLiteral("→"), QStringLiteral("〜"), QStringLiteral("～"), QStringLiteral(" - ") }) {
         const QStringList parts = name.split(separator);
         if (parts.size() == 2 && !parts.at(0).trimmed().isEmpty() && !parts.at(1).trimmed().isEmpty())
             return std::pair { parts.at(0).trimmed(), parts.at(1).trimmed() };
@@ -269,7 +271,8 @@ std::optional<Routes::Route> read(QIODevice &device, const QString &fileName, co
     // The tracks are what was walked; routes are what was planned.
     Line &chosen = reader.tracks.coordinates.isEmpty() ? reader.routes : reader.tracks;
     if (chosen.coordinates.isEmpty())
-        throw AppError(QStringLiteral("GPXファイルに経路の線 (<trk> の <trkpt> または <rte> の <rtept>) がありません"));
+        throw AppError(
+            QStringLiteral("GPXファイルに経路の線 (<trk> の <trkpt> または <rte> の <rtept>) がありません"));
     if (chosen.coordinates.size() < 2)
         throw AppError(QStringLiteral("GPXファイルの経路の線に点が1つしかありません"));
 
@@ -289,8 +292,8 @@ std::optional<Routes::Route> read(QIODevice &device, const QString &fileName, co
         place.off = nearest.off;
         places.append(place);
     }
-    std::stable_sort(places.begin(), places.end(),
-        [](const Place &a, const Place &b) { return a.along < b.along; });
+    std::stable_sort(
+        places.begin(), places.end(), [](const Place &a, const Place &b) { return a.along < b.along; });
 
     const double snap = EndSnapKm * 1000;
     const double length = line.length();
@@ -301,8 +304,9 @@ std::optional<Routes::Route> read(QIODevice &device, const QString &fileName, co
         route.points.append(pointAt(places.constFirst(), Decimal()));
         first = 1;
     } else {
-        route.points.append(pointAt(
-            Place { ends ? ends->first : QStringLiteral("始点"), line.coordinates().constFirst() }, Decimal()));
+        route.points.append(
+            pointAt(Place { ends ? ends->first : QStringLiteral("始点"), line.coordinates().constFirst() },
+                Decimal()));
     }
     const bool lastIsEnd = last > first && places.constLast().along >= length - snap;
     if (lastIsEnd)

@@ -48,7 +48,8 @@ double degrees(const QString &text, const QString &what, double limit, int line)
     if (!ok)
         failOnLine(line, QStringLiteral("%1 '%2' が数ではありません").arg(what, text));
     if (!(value >= -limit && value <= limit))
-        failOnLine(line, QStringLiteral("%1 %2 が範囲外です (-%3 から %3 まで)").arg(what, text.trimmed()).arg(limit));
+        failOnLine(line,
+            QStringLiteral("%1 %2 が範囲外です (-%3 から %3 まで)").arg(what, text.trimmed()).arg(limit));
     return value;
 }
 
@@ -65,11 +66,13 @@ Routes::Route read(const QStringList &header, const QList<QStringList> &records,
     const QString headerText = header.join(QStringLiteral(", "));
     if (nameColumn < 0)
         throw AppError(
-            QStringLiteral("経路の表に地点の名前の列 (名前 / 地点 / name) がありません (見出し: %1)").arg(headerText));
+            QStringLiteral("経路の表に地点の名前の列 (名前 / 地点 / name) がありません (見出し: %1)")
+                .arg(headerText));
     if (kmColumn < 0 && !hasCoordinates)
-        throw AppError(QStringLiteral("経路の表に距離の列 (km / 距離) も、緯度と経度の列 (緯度 / latitude / lat と "
-                                      "経度 / longitude / lon / lng) もありません (見出し: %1)")
-                           .arg(headerText));
+        throw AppError(
+            QStringLiteral("経路の表に距離の列 (km / 距離) も、緯度と経度の列 (緯度 / latitude / lat と "
+                           "経度 / longitude / lon / lng) もありません (見出し: %1)")
+                .arg(headerText));
 
     Routes::Route route;
     route.name = QFileInfo(fileName).completeBaseName();
@@ -91,16 +94,18 @@ Routes::Route read(const QStringList &header, const QList<QStringList> &records,
                 failOnLine(line, QStringLiteral("地点「%1」の距離: %2").arg(point.name, error.message()));
             }
             if (!route.points.isEmpty() && point.km < route.points.constLast().km)
-                failOnLine(line, QStringLiteral("地点「%1」の距離 %2 km が前の地点「%3」の %4 km より短くなっています")
-                                     .arg(point.name, Values::decimalText(point.km), route.points.constLast().name,
-                                         Values::decimalText(route.points.constLast().km)));
+                failOnLine(line,
+                    QStringLiteral("地点「%1」の距離 %2 km が前の地点「%3」の %4 km より短くなっています")
+                        .arg(point.name, Values::decimalText(point.km), route.points.constLast().name,
+                            Values::decimalText(route.points.constLast().km)));
         }
         // Beside a km column the coordinates may be left blank.
         if (hasCoordinates
             && (kmColumn < 0 || !record.at(latitudeColumn).trimmed().isEmpty()
                 || !record.at(longitudeColumn).trimmed().isEmpty()))
-            point.position = Routes::Coordinate { degrees(record.at(latitudeColumn), QStringLiteral("緯度"), 90, line),
-                degrees(record.at(longitudeColumn), QStringLiteral("経度"), 180, line) };
+            point.position
+                = Routes::Coordinate { degrees(record.at(latitudeColumn), QStringLiteral("緯度"), 90, line),
+                      degrees(record.at(longitudeColumn), QStringLiteral("経度"), 180, line) };
         route.points.append(std::move(point));
     }
 

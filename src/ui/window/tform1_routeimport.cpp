@@ -106,4 +106,3 @@ void TForm1::actImportRouteClick()
             .arg(route.points.size())
             .arg(Values::decimalText(route.length())));
 }
-

@@ -102,7 +102,8 @@ QByteArray twelveWaypoints()
 // the degrees given.
 QString kmAlongTheParallel(double degrees)
 {
-    return Values::decimalText(Geodesy::kilometres(Geodesy::metres({ 35.0, 139.0 }, { 35.0, 139.0 + degrees })));
+    return Values::decimalText(
+        Geodesy::kilometres(Geodesy::metres({ 35.0, 139.0 }, { 35.0, 139.0 + degrees })));
 }
 
 } // namespace
@@ -122,14 +123,16 @@ private Q_SLOTS:
             if (!action->isSeparator())
                 actions.append(action->objectName());
         }
-        QCOMPARE(actions.indexOf(QStringLiteral("actImportRoute")), actions.indexOf(QStringLiteral("actImportCsv")) + 1);
+        QCOMPARE(actions.indexOf(QStringLiteral("actImportRoute")),
+            actions.indexOf(QStringLiteral("actImportCsv")) + 1);
         QCOMPARE(fixture.window->findChild<QAction *>(QStringLiteral("actImportRoute"))->text(),
             QStringLiteral("経路を取り込む(&L)..."));
 
         // Cancelling the file dialog does nothing.
         importRoute(fixture, QString(), [](RouteImportDialog &dialog) { dialog.reject(); });
         QCOMPARE(FileDialog::lastFilter(),
-            QStringLiteral("経路ファイル (*.gpx *.csv *.txt);;GPXファイル (*.gpx);;CSVファイル (*.csv *.txt)"));
+            QStringLiteral(
+                "経路ファイル (*.gpx *.csv *.txt);;GPXファイル (*.gpx);;CSVファイル (*.csv *.txt)"));
         QCOMPARE(MessageBox::takeCaptured().size(), 0);
     }
 
@@ -153,7 +156,8 @@ private Q_SLOTS:
             name->setText(QStringLiteral(" 散歩道 "));
             QVERIFY(ok->isEnabled());
             QCOMPARE(dialog.route().name, QStringLiteral("散歩道"));
-            QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("btnRouteImportCancel")), Qt::LeftButton);
+            QTest::mouseClick(
+                dialog.findChild<QPushButton *>(QStringLiteral("btnRouteImportCancel")), Qt::LeftButton);
         });
         QVERIFY(preview.shown);
         QVERIFY(!importable);
@@ -163,11 +167,15 @@ private Q_SLOTS:
         QCOMPARE(preview.count, QStringLiteral("12"));
         QCOMPARE(preview.lines.size(), 11);
         QCOMPARE(preview.lines.at(0), QStringLiteral("1|地点1|0|35.000000|139.000000|"));
-        QCOMPARE(preview.lines.at(1), QStringLiteral("2|地点2|%1|35.000000|139.010000|").arg(kmAlongTheParallel(0.01)));
-        QCOMPARE(preview.lines.at(4), QStringLiteral("5|地点5|%1|35.000000|139.040000|").arg(kmAlongTheParallel(0.04)));
+        QCOMPARE(preview.lines.at(1),
+            QStringLiteral("2|地点2|%1|35.000000|139.010000|").arg(kmAlongTheParallel(0.01)));
+        QCOMPARE(preview.lines.at(4),
+            QStringLiteral("5|地点5|%1|35.000000|139.040000|").arg(kmAlongTheParallel(0.04)));
         QCOMPARE(preview.lines.at(5), QStringLiteral("|… (2 地点を省略)||||"));
-        QCOMPARE(preview.lines.at(6), QStringLiteral("8|地点8|%1|35.000000|139.070000|").arg(kmAlongTheParallel(0.07)));
-        QCOMPARE(preview.lines.at(10), QStringLiteral("12|地点12|%1|35.000000|139.110000|").arg(kmAlongTheParallel(0.11)));
+        QCOMPARE(preview.lines.at(6),
+            QStringLiteral("8|地点8|%1|35.000000|139.070000|").arg(kmAlongTheParallel(0.07)));
+        QCOMPARE(preview.lines.at(10),
+            QStringLiteral("12|地点12|%1|35.000000|139.110000|").arg(kmAlongTheParallel(0.11)));
         QCOMPARE(MessageBox::takeCaptured().size(), 0);
     }
 
@@ -181,27 +189,36 @@ private Q_SLOTS:
         const QString path = fileIn(fixture, QStringLiteral("川.gpx"), twelveWaypoints());
         importRoute(fixture, path, [](RouteImportDialog &dialog) {
             dialog.findChild<QLineEdit *>(QStringLiteral("edtRouteName"))->setText(QStringLiteral("散歩道"));
-            QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("btnRouteImport")), Qt::LeftButton);
+            QTest::mouseClick(
+                dialog.findChild<QPushButton *>(QStringLiteral("btnRouteImport")), Qt::LeftButton);
         });
         QCOMPARE(shownTexts(MessageBox::takeCaptured()),
-            QStringList { QStringLiteral("経路「散歩道」(12 地点、%1 km) を取り込みました。").arg(kmAlongTheParallel(0.11)) });
+            QStringList { QStringLiteral("経路「散歩道」(12 地点、%1 km) を取り込みました。")
+                              .arg(kmAlongTheParallel(0.11)) });
 
         QStringList listed;
         QTimer::singleShot(0, [&] {
             QTRY_VERIFY(QApplication::activeModalWidget());
-            auto *routes = QApplication::activeModalWidget()->findChild<QTableView *>(QStringLiteral("tblRoutes"));
+            auto *routes
+                = QApplication::activeModalWidget()->findChild<QTableView *>(QStringLiteral("tblRoutes"));
             const int last = routes->model()->rowCount() - 1;
             for (int column = 0; column < routes->model()->columnCount(); ++column)
                 listed.append(routes->model()->index(last, column).data().toString());
             // The file it came from, under the mouse.
-            listed.append(routes->model()->index(last, routes->model()->columnCount() - 1).data(Qt::ToolTipRole).toString());
-            QApplication::activeModalWidget()->findChild<QAbstractButton *>(QStringLiteral("btnRouteCancel"))->click();
+            listed.append(routes->model()
+                              ->index(last, routes->model()->columnCount() - 1)
+                              .data(Qt::ToolTipRole)
+                              .toString());
+            QApplication::activeModalWidget()
+                ->findChild<QAbstractButton *>(QStringLiteral("btnRouteCancel"))
+                ->click();
         });
         fixture.window->findChild<QAction *>(QStringLiteral("actChooseRoute"))->trigger();
         QTRY_VERIFY(!listed.isEmpty());
         QCOMPARE(listed,
-            QStringList({ QStringLiteral("散歩道"), QStringLiteral("地点1 → 地点12"), kmAlongTheParallel(0.11),
-                QStringLiteral("12"), QStringLiteral("取り込んだ経路"), QStringLiteral("川.gpx") }));
+            QStringList(
+                { QStringLiteral("散歩道"), QStringLiteral("地点1 → 地点12"), kmAlongTheParallel(0.11),
+                    QStringLiteral("12"), QStringLiteral("取り込んだ経路"), QStringLiteral("川.gpx") }));
     }
 
     // A table of coordinates reads the same way.
@@ -211,12 +228,14 @@ private Q_SLOTS:
         QVERIFY(fixture.openShown());
         const QString path = fileIn(fixture, QStringLiteral("駅.csv"),
             QByteArray("名前,緯度,経度\r\n東京,35.6812,139.7671\r\n品川,35.6285,139.7388\r\n"));
-        const Preview preview = importRoute(fixture, path, [](RouteImportDialog &dialog) { dialog.reject(); });
+        const Preview preview
+            = importRoute(fixture, path, [](RouteImportDialog &dialog) { dialog.reject(); });
         QCOMPARE(preview.name, QStringLiteral("駅"));
         QCOMPARE(preview.ends, QStringLiteral("東京 → 品川"));
         QCOMPARE(preview.count, QStringLiteral("2"));
         QCOMPARE(preview.length,
-            Values::decimalText(Geodesy::kilometres(Geodesy::metres({ 35.6812, 139.7671 }, { 35.6285, 139.7388 })))
+            Values::decimalText(
+                Geodesy::kilometres(Geodesy::metres({ 35.6812, 139.7671 }, { 35.6285, 139.7388 })))
                 + QStringLiteral(" km"));
     }
 
@@ -227,15 +246,18 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("error");
 
-        QTest::newRow("GPX that is not XML") << "道.gpx" << QByteArray("名前,km\n東京,0\n")
-                                             << "GPXファイルとして読めません: 1 行目 1 文字目に XML の誤りがあります (Start tag expected.)";
+        QTest::newRow("GPX that is not XML")
+            << "道.gpx" << QByteArray("名前,km\n東京,0\n")
+            << "GPXファイルとして読めません: 1 行目 1 文字目に XML の誤りがあります (Start tag expected.)";
         QTest::newRow("another XML") << "道.xml" << QByteArray("<html><body/></html>")
                                      << "GPXファイルではありません (最初の要素が <gpx> ではなく <html> です)";
-        QTest::newRow("table going backwards") << "道.csv" << QByteArray("名前,km\n東京,0\n品川,6.8\n川崎,5\n")
-                                               << "4 行目: 地点「川崎」の距離 5 km が前の地点「品川」の 6.8 km より短くなっています.";
-        QTest::newRow("not a route table") << "体重.csv" << QByteArray("名前,体重\n山田,65.5\n")
-                                           << "経路の表に距離の列 (km / 距離) も、緯度と経度の列 (緯度 / latitude / lat と "
-                                              "経度 / longitude / lon / lng) もありません (見出し: 名前, 体重)";
+        QTest::newRow("table going backwards")
+            << "道.csv" << QByteArray("名前,km\n東京,0\n品川,6.8\n川崎,5\n")
+            << "4 行目: 地点「川崎」の距離 5 km が前の地点「品川」の 6.8 km より短くなっています.";
+        QTest::newRow("not a route table")
+            << "体重.csv" << QByteArray("名前,体重\n山田,65.5\n")
+            << "経路の表に距離の列 (km / 距離) も、緯度と経度の列 (緯度 / latitude / lat と "
+               "経度 / longitude / lon / lng) もありません (見出し: 名前, 体重)";
     }
     void refusedFileSaysWhy()
     {
@@ -244,7 +266,8 @@ private Q_SLOTS:
         QFETCH(QString, error);
         WindowFixture fixture;
         QVERIFY(fixture.openShown());
-        const Preview preview = importRoute(fixture, fileIn(fixture, name, bytes), [](RouteImportDialog &dialog) { dialog.reject(); });
+        const Preview preview = importRoute(
+            fixture, fileIn(fixture, name, bytes), [](RouteImportDialog &dialog) { dialog.reject(); });
         QVERIFY(!preview.shown);
         QCOMPARE(shownTexts(MessageBox::takeCaptured()), QStringList { error });
     }
@@ -256,7 +279,8 @@ private Q_SLOTS:
         const QString path = QDir(fixture.folder()).filePath(QStringLiteral("ない.gpx"));
         importRoute(fixture, path, [](RouteImportDialog &dialog) { dialog.reject(); });
         QCOMPARE(shownTexts(MessageBox::takeCaptured()),
-            QStringList { QStringLiteral("'%1' を読めません: ファイルが見つかりません.").arg(QDir::toNativeSeparators(path)) });
+            QStringList { QStringLiteral("'%1' を読めません: ファイルが見つかりません.")
+                              .arg(QDir::toNativeSeparators(path)) });
     }
 
     // A large file shows its reading; stopping it shows nothing more.
@@ -284,7 +308,8 @@ private Q_SLOTS:
             }
         });
         stopper.start();
-        const Preview preview = importRoute(fixture, path, [](RouteImportDialog &dialog) { dialog.reject(); });
+        const Preview preview
+            = importRoute(fixture, path, [](RouteImportDialog &dialog) { dialog.reject(); });
         QCOMPARE(progressSeen, 2);
         QVERIFY(!preview.shown);
         QCOMPARE(MessageBox::takeCaptured().size(), 0);
