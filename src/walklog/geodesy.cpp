@@ -22,8 +22,11 @@ const GeographicLib::Geodesic &earth()
 // over the date line is not taken the long way round.
 double longitudeStep(double from, double to)
 {
-    double step = std::remainder(to - from, 360.0);
-    return step == -180 ? 180 : step;
+    // Both lie from -180 to 180, so one turn at most is too many; this runs
+    // for every point of a long track, where std::remainder would be most of
+    // the time a waypoint takes.
+    const double step = to - from;
+    return step > 180 ? step - 360 : step <= -180 ? step + 360 : step;
 }
 
 // Metres on a flat map around one place: the ellipsoid's radii of curvature
@@ -66,11 +69,14 @@ double footOnPiece(std::pair<double, double> a, std::pair<double, double> b, std
     return std::clamp(((p.first - a.first) * dx + (p.second - a.second) * dy) / squared, 0.0, 1.0);
 }
 
-double flatDistance(std::pair<double, double> a, std::pair<double, double> b, std::pair<double, double> p)
+// Squared, so that a long track needs no root for each of its pieces.
+double flatSquaredDistance(
+    std::pair<double, double> a, std::pair<double, double> b, std::pair<double, double> p)
 {
     const double t = footOnPiece(a, b, p);
-    return std::hypot(
-        a.first + t * (b.first - a.first) - p.first, a.second + t * (b.second - a.second) - p.second);
+    const double dx = a.first + t * (b.first - a.first) - p.first;
+    const double dy = a.second + t * (b.second - a.second) - p.second;
+    return dx * dx + dy * dy;
 }
 
 } // namespace
@@ -112,11 +118,11 @@ Line::Place Line::nearest(Routes::Coordinate point) const
     std::pair<double, double> from = map.at(m_coordinates.constFirst());
     for (qsizetype i = 0; i + 1 < m_coordinates.size(); ++i) {
         const std::pair<double, double> to = map.at(m_coordinates.at(i + 1));
-        flat.append(flatDistance(from, to, origin));
+        flat.append(flatSquaredDistance(from, to, origin));
         best = std::min(best, flat.constLast());
         from = to;
     }
-    const double worthMeasuring = best * 1.01 + 20;
+    const double worthMeasuring = std::pow(std::sqrt(best) * 1.01 + 20, 2);
 
     Place nearestPlace { 0, std::numeric_limits<double>::infinity() };
     for (qsizetype i = 0; i < flat.size(); ++i) {
