@@ -7,10 +7,12 @@
 // stands its floor through SQLite's C interface, with no Qt in between: the
 // same statements on the same file, every value read as the views need it,
 // and for the export the same rows read and written as plain text. Then the
-// CSV import of 3650 days, and the peak memory of the program (start-up and
-// one entry) on 0 days and on each length, each in a child process of its
-// own (orvessa-bench --peak-memory FOLDER).
+// CSV import of 3650 days, a route of 2000 points, a user's own route from a
+// GPX file of 50 MB, and the peak memory of the program (start-up and one
+// entry) on 0 days and on each length, each in a child process of its own
+// (orvessa-bench --peak-memory FOLDER).
 #include "common.h"
+#include "gpxbench.h"
 #include "importbench.h"
 #include "routebench.h"
 #include "sampledata.h"
@@ -267,20 +269,6 @@ struct Floor
     int challenge;
 };
 
-// The peak resident memory of this process image in KiB. Not getrusage's
-// ru_maxrss: that keeps the peak of the parent a child was forked from.
-long peakKilobytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        qFatal("cannot read /proc/self/status");
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').front().toLong();
-    }
-    qFatal("no VmHWM in /proc/self/status");
-}
-
 void report(const char *what, Timing program, Timing floor)
 {
     out() << QStringLiteral("  %1 %2 ms (cpu %3)   floor %4 ms (cpu %5)   ratio %6 (cpu %7)")
@@ -334,7 +322,7 @@ int peakMemoryChild(const QString &folder)
         Window window(folder, clock);
         window.enter(1000);
     }
-    out() << peakKilobytes() << Qt::endl;
+    out() << Bench::peakKilobytes() << Qt::endl;
     return 0;
 }
 
@@ -447,6 +435,8 @@ int main(int argc, char *argv[])
     const QStringList arguments = QCoreApplication::arguments().mid(1);
     if (arguments.size() == 2 && arguments.front() == QLatin1String("--peak-memory"))
         return peakMemoryChild(arguments.back());
+    if (arguments.size() == 2 && arguments.front() == QLatin1String("--route-peak-memory"))
+        return routePeakMemoryChild(arguments.back());
 
     std::vector<int> lengths;
     for (const QString &argument : arguments)
@@ -464,6 +454,9 @@ int main(int argc, char *argv[])
 
     out() << "a route of 2000 points:" << Qt::endl;
     benchRoute(2000);
+
+    out() << "GPX route import:" << Qt::endl;
+    benchRouteImport();
 
     // Each in a child of its own, so one figure does not carry another's peak.
     out() << "peak memory, start-up and one entry:" << Qt::endl;

@@ -100,7 +100,7 @@ QString openFileName(QWidget *parent, const QString &filter)
     prepare(dialog, filter);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilters({ filter, QStringLiteral("すべてのファイル (*)") });
+    dialog.setNameFilters(filter.split(QStringLiteral(";;")) << QStringLiteral("すべてのファイル (*)"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return chosen(dialog.selectedFiles().constFirst());

@@ -26,9 +26,9 @@ enum class Replace {
 QString saveFileName(QWidget *parent, const QString &filter, const QString &defaultSuffix,
     const QString &suggestedName = {}, Replace replace = Replace::Silently);
 
-// The system's open dialog for an existing file, with one filter, such as
-// "CSVファイル (*.csv *.txt)", and all files as the other choice. An empty
-// result means the user cancelled.
+// The system's open dialog for an existing file, with a filter, such as
+// "CSVファイル (*.csv *.txt)" (several are separated by ";;"), and all files
+// as the last choice. An empty result means the user cancelled.
 QString openFileName(QWidget *parent, const QString &filter);
 
 // The program's own files (its database, the files beside it, its backups):

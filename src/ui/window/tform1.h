@@ -166,6 +166,8 @@ private:
     void followJourney();
     // Days brought in from a CSV file through the preview dialog.
     void actImportCsvClick();
+    // A user's own route from a GPX or CSV file, through its preview.
+    void actImportRouteClick();
     // The routes (tform1_routes.cpp): the current challenge's route read
     // again, a stored route by its id, the route dialog for a new challenge
     // (none when the user cancels) and for the current one while it has no

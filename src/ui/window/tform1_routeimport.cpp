@@ -1,0 +1,108 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Bringing in a user's own route from a GPX or CSV file: read, shown, stored.
+#include "ui/window/tform1.h"
+#include "ui_tform1.h"
+
+#include "core/apperror.h"
+#include "core/values.h"
+#include "output/csvimport.h"
+#include "output/savefile.h"
+#include "ui/import/routeimportdialog.h"
+#include "ui/widgets/filedialog.h"
+#include "ui/widgets/messagebox.h"
+#include "walklog/gpxroute.h"
+#include "walklog/routecsv.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProgressDialog>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace {
+
+// A GPX file this large shows its reading, which can be stopped.
+constexpr qint64 ProgressShownFrom = 1024 * 1024;
+
+// A file named .gpx is read as GPX; any other as GPX when it opens as XML
+// does, else as a table.
+bool looksLikeGpx(const QString &fileName, QFile &file)
+{
+    if (QFileInfo(fileName).suffix().compare(QStringLiteral("gpx"), Qt::CaseInsensitive) == 0)
+        return true;
+    QByteArray start = file.peek(4096);
+    if (start.startsWith("\xEF\xBB\xBF"))
+        start.remove(0, 3);
+    return start.trimmed().startsWith('<');
+}
+
+// The route of a GPX file, read as it streams; nothing when the user
+// stopped the reading.
+std::optional<Routes::Route> readGpx(QFile &file, const QString &fileName, QWidget *parent)
+{
+    const qint64 size = file.size();
+    if (size < ProgressShownFrom)
+        return GpxRoute::read(file, fileName);
+
+    QProgressDialog progress(QStringLiteral("%1 を読んでいます...").arg(QFileInfo(fileName).fileName()),
+        QStringLiteral("中止"), 0, 1000, parent);
+    progress.setObjectName(QStringLiteral("dlgRouteProgress"));
+    progress.setWindowTitle(QStringLiteral("経路を取り込む"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(0);
+    progress.setValue(0);
+    // A modal progress dialog handles the window's events as it moves, so
+    // the window is drawn and the stop button answers while the file is read.
+    return GpxRoute::read(file, fileName, [&](qint64 bytesRead) {
+        progress.setValue(int(std::min<qint64>(1000, bytesRead * 1000 / size)));
+        return !progress.wasCanceled();
+    });
+}
+
+std::optional<Routes::Route> readRouteFile(const QString &fileName, QWidget *parent)
+{
+    // Through the system's call, so that a refusal has its Japanese text.
+    const int descriptor = ::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_CLOEXEC);
+    QFile file;
+    if (descriptor < 0 || !file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        const int code = descriptor < 0 ? errno : EIO;
+        if (descriptor >= 0)
+            ::close(descriptor);
+        throw AppError(QStringLiteral("'%1' を読めません: %2")
+                           .arg(QDir::toNativeSeparators(fileName), SaveFile::errorText(code)));
+    }
+    if (looksLikeGpx(fileName, file))
+        return readGpx(file, fileName, parent);
+    file.close();
+    const CsvTable table = CsvImport::readFile(fileName);
+    return RouteCsv::read(table.header, table.records, table.lines, fileName);
+}
+
+} // namespace
+
+void TForm1::actImportRouteClick()
+{
+    const QString fileName = FileDialog::openFileName(this,
+        QStringLiteral("経路ファイル (*.gpx *.csv *.txt);;GPXファイル (*.gpx);;CSVファイル (*.csv *.txt)"));
+    if (fileName.isEmpty())
+        return;
+    const std::optional<Routes::Route> read = readRouteFile(fileName, this);
+    if (!read)
+        return;
+
+    RouteImportDialog dialog(*read, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    // One transaction; the route dialog offers it from now on.
+    const Routes::Route route = dialog.route();
+    addRoute(route);
+    MessageBox::information(this,
+        QStringLiteral("経路「%1」(%2 地点、%3 km) を取り込みました。")
+            .arg(route.name)
+            .arg(route.points.size())
+            .arg(Values::decimalText(route.length())));
+}
