@@ -229,6 +229,7 @@ void TForm1::connectHandlers()
         connect(action, &QAction::triggered, this, [this, handler, needs] { runHandler(handler, needs); });
     };
     onTrigger(ui->actImportCsv, &TForm1::actImportCsvClick, Needs::WritableStore);
+    onTrigger(ui->actImportPhone, &TForm1::actImportPhoneClick, Needs::WritableStore);
     onTrigger(ui->actBackupNow, &TForm1::backupNow, Needs::Store);
     // A restore also puts a backup in place of a database that could not be opened.
     onTrigger(ui->actRestore, &TForm1::restoreFromBackup, Needs::Nothing);

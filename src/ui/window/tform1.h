@@ -10,6 +10,7 @@
 #include <memory>
 
 class Clock;
+class ImportDialog;
 class JourneyDialog;
 class QLineEdit;
 class LineChart;
@@ -31,6 +32,10 @@ enum class Reason;
 
 namespace Profile {
 struct Current;
+}
+
+namespace Import {
+struct Context;
 }
 
 // The program's one window. It holds every control and every handler; the
@@ -158,6 +163,15 @@ private:
     void followJourney();
     // Days brought in from a CSV file through the preview dialog.
     void actImportCsvClick();
+    // Days brought in from a phone's or a health service's export, through
+    // the same preview.
+    void actImportPhoneClick();
+    // What an import's preview compares with: the stored days, the profile as
+    // the day entry reads it, and now.
+    Import::Context importContext() const;
+    // Shows the preview and writes the days ticked in it, after a backup, in
+    // one transaction; then every view follows.
+    void runImport(ImportDialog &dialog);
 
     // What a handler needs to run, declared where it is connected.
     enum class Needs {
