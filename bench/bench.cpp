@@ -7,11 +7,13 @@
 // stands its floor through SQLite's C interface, with no Qt in between: the
 // same statements on the same file, every value read as the views need it,
 // and for the export the same rows read and written as plain text. Then the
-// CSV import of 3650 days, and the peak memory of the program (start-up and
+// CSV import of 3650 days, a phone's export of about 1 GB (alone:
+// orvessa-bench --phone MIB), and the peak memory of the program (start-up and
 // one entry) on 0 days and on each length, each in a child process of its
 // own (orvessa-bench --peak-memory FOLDER).
 #include "common.h"
 #include "importbench.h"
+#include "phonebench.h"
 #include "sampledata.h"
 #include "store/backup.h"
 #include "store/catalogue.h"
@@ -446,6 +448,13 @@ int main(int argc, char *argv[])
     const QStringList arguments = QCoreApplication::arguments().mid(1);
     if (arguments.size() == 2 && arguments.front() == QLatin1String("--peak-memory"))
         return peakMemoryChild(arguments.back());
+    if (arguments.size() == 2 && arguments.front() == QLatin1String("--peak-phone"))
+        return phonePeakChild(arguments.back());
+    // The phone's export alone, of about that many MiB of XML.
+    if (arguments.size() == 2 && arguments.front() == QLatin1String("--phone")) {
+        benchPhone(arguments.back().toInt());
+        return 0;
+    }
 
     std::vector<int> lengths;
     for (const QString &argument : arguments)
@@ -460,6 +469,8 @@ int main(int argc, char *argv[])
 
     out() << "CSV import:" << Qt::endl;
     benchImport(3650);
+    out() << "phone export:" << Qt::endl;
+    benchPhone(1024);
 
     // Each in a child of its own, so one figure does not carry another's peak.
     out() << "peak memory, start-up and one entry:" << Qt::endl;
