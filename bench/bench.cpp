@@ -49,6 +49,7 @@ namespace {
 using Bench::LastDay;
 using Bench::Today;
 using Bench::out;
+using Bench::peakKilobytes;
 
 // The median of several runs: on the clock, and in processor time.
 struct Timing
@@ -267,20 +268,6 @@ struct Floor
     sqlite3 *db = nullptr;
     int challenge;
 };
-
-// The peak resident memory of this process image in KiB. Not getrusage's
-// ru_maxrss: that keeps the peak of the parent a child was forked from.
-long peakKilobytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        qFatal("cannot read /proc/self/status");
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').front().toLong();
-    }
-    qFatal("no VmHWM in /proc/self/status");
-}
 
 void report(const char *what, Timing program, Timing floor)
 {

@@ -7,6 +7,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QFile>
 #include <QTextStream>
 
 #include <ctime>
@@ -31,6 +32,20 @@ inline double cpuMs()
     timespec time {};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
     return double(time.tv_sec) * 1e3 + double(time.tv_nsec) / 1e6;
+}
+
+// The peak resident memory of this process image in KiB. Not getrusage's
+// ru_maxrss: that keeps the peak of the parent a child was forked from.
+inline long peakKilobytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        qFatal("cannot read /proc/self/status");
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').front().toLong();
+    }
+    qFatal("no VmHWM in /proc/self/status");
 }
 
 inline QTextStream &out()

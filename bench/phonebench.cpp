@@ -41,9 +41,10 @@
 
 namespace {
 
-using Bench::LastDay;
 using Bench::cpuMs;
+using Bench::LastDay;
 using Bench::out;
+using Bench::peakKilobytes;
 
 constexpr int Days = 3650;
 
@@ -97,19 +98,21 @@ qint64 writeExport(const QString &path, qint64 bytes)
         qFatal("cannot create %s", qPrintable(path));
     QuaZipFile entry(&zip);
     // The phone zips its export quickly; the fastest level is near enough.
-    if (!entry.open(QIODevice::WriteOnly, QuaZipNewInfo(QStringLiteral("apple_health_export/書き出したデータ.xml")),
-            nullptr, 0, Z_DEFLATED, 1))
+    if (!entry.open(QIODevice::WriteOnly,
+            QuaZipNewInfo(QStringLiteral("apple_health_export/書き出したデータ.xml")), nullptr, 0, Z_DEFLATED,
+            1))
         qFatal("cannot write into %s", qPrintable(path));
-    QByteArray head("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE HealthData [\n"
-                    "<!ELEMENT HealthData (ExportDate,Me,(Record|Workout|ActivitySummary)*)>\n"
-                    "<!ATTLIST HealthData locale CDATA #REQUIRED>\n<!ELEMENT ExportDate EMPTY>\n"
-                    "<!ATTLIST ExportDate value CDATA #REQUIRED>\n<!ELEMENT Me EMPTY>\n"
-                    "<!ELEMENT Record (MetadataEntry*)>\n"
-                    "<!ATTLIST Record type CDATA #REQUIRED unit CDATA #IMPLIED value CDATA #IMPLIED\n"
-                    "  sourceName CDATA #REQUIRED sourceVersion CDATA #IMPLIED device CDATA #IMPLIED\n"
-                    "  creationDate CDATA #IMPLIED startDate CDATA #REQUIRED endDate CDATA #REQUIRED>\n"
-                    "<!ELEMENT MetadataEntry EMPTY>\n<!ATTLIST MetadataEntry key CDATA #REQUIRED value CDATA #REQUIRED>\n"
-                    "]>\n<HealthData locale=\"ja_JP\">\n <ExportDate value=\"2026-12-15 07:00:00 +0900\"/>\n <Me/>\n");
+    QByteArray head(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE HealthData [\n"
+        "<!ELEMENT HealthData (ExportDate,Me,(Record|Workout|ActivitySummary)*)>\n"
+        "<!ATTLIST HealthData locale CDATA #REQUIRED>\n<!ELEMENT ExportDate EMPTY>\n"
+        "<!ATTLIST ExportDate value CDATA #REQUIRED>\n<!ELEMENT Me EMPTY>\n"
+        "<!ELEMENT Record (MetadataEntry*)>\n"
+        "<!ATTLIST Record type CDATA #REQUIRED unit CDATA #IMPLIED value CDATA #IMPLIED\n"
+        "  sourceName CDATA #REQUIRED sourceVersion CDATA #IMPLIED device CDATA #IMPLIED\n"
+        "  creationDate CDATA #IMPLIED startDate CDATA #REQUIRED endDate CDATA #REQUIRED>\n"
+        "<!ELEMENT MetadataEntry EMPTY>\n<!ATTLIST MetadataEntry key CDATA #REQUIRED value CDATA #REQUIRED>\n"
+        "]>\n<HealthData locale=\"ja_JP\">\n <ExportDate value=\"2026-12-15 07:00:00 +0900\"/>\n <Me/>\n");
     qint64 written = entry.write(head);
     const qint64 perDay = std::max<qint64>(1, (bytes - written) / Days);
     const QDate first = LastDay.addDays(1 - Days);
@@ -123,8 +126,10 @@ qint64 writeExport(const QString &path, qint64 bytes)
         text += recordLine("HKQuantityTypeIdentifierBodyFatPercentage", "体重計", "%", weighed, weighed,
             "0.2" + QByteArray::number(day % 10));
         for (int minute = 420; text.size() < perDay; minute = (minute + 3) % 1440) {
-            const QByteArray at = date + QTime(minute / 60, minute % 60).toString(u"HH:mm:ss").toUtf8() + " +0900";
-            const QByteArray later = date + QTime(minute / 60, minute % 60, 59).toString(u"HH:mm:ss").toUtf8() + " +0900";
+            const QByteArray at
+                = date + QTime(minute / 60, minute % 60).toString(u"HH:mm:ss").toUtf8() + " +0900";
+            const QByteArray later
+                = date + QTime(minute / 60, minute % 60, 59).toString(u"HH:mm:ss").toUtf8() + " +0900";
             text += recordLine("HKQuantityTypeIdentifierHeartRate", "Watch", "count/min", at, at,
                 QByteArray::number(60 + minute % 40));
             if (minute >= 420 && minute < 1320) {
@@ -132,9 +137,10 @@ qint64 writeExport(const QString &path, qint64 bytes)
                     QByteArray::number(20 + (minute + day) % 50));
                 text += recordLine("HKQuantityTypeIdentifierStepCount", "iPhone", "count", at, later,
                     QByteArray::number(15 + (minute + day) % 45));
-                text += recordLine("HKQuantityTypeIdentifierActiveEnergyBurned", "Watch", "kcal", at, later, "1.25");
-                text += recordLine("HKQuantityTypeIdentifierDistanceWalkingRunning", "iPhone", "km", at, later,
-                    "0.0213");
+                text += recordLine(
+                    "HKQuantityTypeIdentifierActiveEnergyBurned", "Watch", "kcal", at, later, "1.25");
+                text += recordLine(
+                    "HKQuantityTypeIdentifierDistanceWalkingRunning", "iPhone", "km", at, later, "0.0213");
             }
         }
         if (entry.write(text) != text.size())
@@ -275,18 +281,6 @@ Figure rawInsert(const QString &stored, const QString &before)
     sqlite3_close(from);
     sqlite3_close(into);
     return figure;
-}
-
-long peakKilobytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        qFatal("cannot read /proc/self/status");
-    for (const QByteArray &text : status.readAll().split('\n')) {
-        if (text.startsWith("VmHWM:"))
-            return text.mid(6).trimmed().split(' ').front().toLong();
-    }
-    qFatal("no VmHWM in /proc/self/status");
 }
 
 long childPeak(const QStringList &arguments)

@@ -45,8 +45,8 @@ public:
         QTime time;
         const QStringView start = attributes.value(QLatin1String("startDate"));
         if (!Phone::Numbers::localDateTime(start, date, time))
-            throw AppError(lineError(m_stream, line,
-                QStringLiteral("開始日時 '%1' を読めません").arg(start.toString())));
+            throw AppError(lineError(
+                m_stream, line, QStringLiteral("開始日時 '%1' を読めません").arg(start.toString())));
         const QStringView value = attributes.value(QLatin1String("value"));
         const QStringView unit = attributes.value(QLatin1String("unit"));
         std::optional<Decimal> number;
@@ -71,9 +71,11 @@ public:
             break;
         }
         if (!number || *number < Decimal())
-            throw AppError(lineError(m_stream, line, QStringLiteral("値 '%1' を読めません").arg(value.toString())));
+            throw AppError(
+                lineError(m_stream, line, QStringLiteral("値 '%1' を読めません").arg(value.toString())));
         if (kind == Steps)
-            m_history.addSteps(sourceOf(attributes.value(QLatin1String("sourceName"))), date, time.hour(), number->roundedWhole());
+            m_history.addSteps(sourceOf(attributes.value(QLatin1String("sourceName"))), date, time.hour(),
+                number->roundedWhole());
         else if (kind == Mass)
             m_history.addWeight(date, time, *number);
         else
@@ -128,8 +130,8 @@ void read(Stream &stream, History &history)
                                    .arg(stream.where())
                                    .arg(xml.lineNumber()));
             }
-            throw AppError(lineError(
-                stream, xml.lineNumber(), QStringLiteral("XML として読めません (%1)").arg(xml.errorString())));
+            throw AppError(lineError(stream, xml.lineNumber(),
+                QStringLiteral("XML として読めません (%1)").arg(xml.errorString())));
         }
         switch (token) {
         case QXmlStreamReader::StartElement:

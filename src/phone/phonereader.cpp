@@ -27,7 +27,8 @@ QString shown(const QString &path)
 
 QString damagedZipError(const QString &path)
 {
-    return QStringLiteral("%1 は zip ファイルとして読めません。壊れているか、途中で切れています").arg(shown(path));
+    return QStringLiteral("%1 は zip ファイルとして読めません。壊れているか、途中で切れています")
+        .arg(shown(path));
 }
 
 struct Walk
@@ -115,7 +116,8 @@ bool readZip(Walk &walk, const QString &path)
         QuaZipFile file(&zip);
         if (!file.open(QIODevice::ReadOnly))
             throw AppError(damagedZipError(path));
-        any = readOne(walk, info.name, where, file, qint64(std::min<quint64>(info.uncompressedSize, quint64(1) << 50)))
+        any = readOne(walk, info.name, where, file,
+                  qint64(std::min<quint64>(info.uncompressedSize, quint64(1) << 50)))
             || any;
         if (file.isOpen())
             file.close();

@@ -138,12 +138,14 @@ void readFitTable(Kind kind, const QString &name, Phone::Stream &stream, Phone::
         if (kind == Kind::FitDailyTable) {
             date = QDate::fromString(whenText, QStringLiteral("yyyy-MM-dd"));
             if (!date.isValid())
-                throw AppError(lineError(stream, lines.at(i), QStringLiteral("日付 '%1' を読めません").arg(whenText)));
+                throw AppError(
+                    lineError(stream, lines.at(i), QStringLiteral("日付 '%1' を読めません").arg(whenText)));
         } else {
             // "09:15:00.000+09:00": the local time of the row's start.
             hour = whenText.left(2).toInt();
             if (whenText.size() < 5 || whenText.at(2) != u':' || hour > 23)
-                throw AppError(lineError(stream, lines.at(i), QStringLiteral("開始時間 '%1' を読めません").arg(whenText)));
+                throw AppError(lineError(
+                    stream, lines.at(i), QStringLiteral("開始時間 '%1' を読めません").arg(whenText)));
         }
         if (const QString text = record.value(steps).trimmed(); !text.isEmpty()) {
             const std::optional<qint64> count = wholeSteps(text);
@@ -196,8 +198,7 @@ void readSamsung(Kind kind, Phone::Stream &stream, Phone::History &history)
             if (!steps || !dayTime)
                 continue;
             // The day's start as UTC milliseconds: the date is the local one.
-            const QDate date
-                = QDateTime::fromMSecsSinceEpoch(dayTime->roundedWhole(), Qt::UTC).date();
+            const QDate date = QDateTime::fromMSecsSinceEpoch(dayTime->roundedWhole(), Qt::UTC).date();
             history.addDaySteps(source, date, steps->roundedWhole());
         }
         return;
@@ -212,10 +213,12 @@ void readSamsung(Kind kind, Phone::Stream &stream, Phone::History &history)
         QDate date;
         QTime time;
         if (!Phone::Numbers::localDateTime(startText, date, time))
-            throw AppError(lineError(stream, lines.at(i), QStringLiteral("日時 '%1' を読めません").arg(startText)));
+            throw AppError(
+                lineError(stream, lines.at(i), QStringLiteral("日時 '%1' を読めません").arg(startText)));
         // The time is UTC; its offset ("UTC+0900") gives the local date.
         static const QRegularExpression Offset(QStringLiteral("^UTC([+-])([0-9]{2})([0-9]{2})$"));
-        if (const QRegularExpressionMatch match = Offset.match(record.value(offset).trimmed()); match.hasMatch()) {
+        if (const QRegularExpressionMatch match = Offset.match(record.value(offset).trimmed());
+            match.hasMatch()) {
             const int seconds = (match.captured(2).toInt() * 3600 + match.captured(3).toInt() * 60)
                 * (match.captured(1) == u"-" ? -1 : 1);
             const QDateTime local = QDateTime(date, time, Qt::UTC).addSecs(seconds);
@@ -298,7 +301,8 @@ void readFitbit(Kind kind, Phone::Stream &stream, Phone::History &history)
         const QString when = entry.value(QStringLiteral("date")).toString() + u' '
             + entry.value(QStringLiteral("time")).toString();
         if (!fitbitDateTime(when, date, time))
-            throw AppError(entryError(stream, i, QStringLiteral("日時 '%1' を読めません").arg(when.trimmed())));
+            throw AppError(
+                entryError(stream, i, QStringLiteral("日時 '%1' を読めません").arg(when.trimmed())));
         // The export writes weight in pounds.
         const std::optional<Decimal> pounds = jsonNumber(entry.value(QStringLiteral("weight")));
         if (!pounds)
@@ -322,7 +326,8 @@ void readGarmin(Phone::Stream &stream, Phone::History &history)
         const QString dayText = entry.value(QStringLiteral("calendarDate")).toString();
         const QDate date = QDate::fromString(dayText.left(10), QStringLiteral("yyyy-MM-dd"));
         if (!date.isValid())
-            throw AppError(entryError(stream, i, QStringLiteral("calendarDate '%1' を読めません").arg(dayText)));
+            throw AppError(
+                entryError(stream, i, QStringLiteral("calendarDate '%1' を読めません").arg(dayText)));
         const QJsonValue total = entry.value(QStringLiteral("totalSteps"));
         if (total.isUndefined() || total.isNull())
             continue;

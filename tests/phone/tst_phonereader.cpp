@@ -17,20 +17,6 @@ namespace {
 const QString Phone1 = QStringLiteral("山田のiPhone");
 const QString Watch = QStringLiteral("山田のApple Watch");
 
-// Each day as "date steps weight bfp", "-" for none.
-QStringList daysOf(const Phone::History &history, int chosen = Phone::HighestPerHour)
-{
-    QStringList lines;
-    for (const Import::ReadDay &day : history.days(chosen)) {
-        lines.append(QStringLiteral("%1 %2 %3 %4")
-                         .arg(Values::dateText(day.date),
-                             day.steps ? QString::number(*day.steps) : QStringLiteral("-"),
-                             day.weight ? Values::decimalText(*day.weight) : QStringLiteral("-"),
-                             day.bfp ? Values::decimalText(*day.bfp) : QStringLiteral("-")));
-    }
-    return lines;
-}
-
 QString errorOf(const QString &path)
 {
     try {
@@ -69,17 +55,20 @@ private Q_SLOTS:
             steps(Phone1, "2009-07-20 08:10:00 +0900", 1200),
             steps(Watch, "2009-07-20 08:12:00 +0900", 1500),
             steps(Phone1, "2009-07-20 18:00:00 +0900", 3000),
-            record("HKQuantityTypeIdentifierHeartRate", "count/min", Watch, "2009-07-20 08:00:00 +0900", "80"),
+            record(
+                "HKQuantityTypeIdentifierHeartRate", "count/min", Watch, "2009-07-20 08:00:00 +0900", "80"),
             weight("2009-07-20 07:00:00 +0900", "65.4"),
             bodyFat("2009-07-20 07:00:00 +0900", "0.213"),
             steps(Watch, "2009-07-21 09:00:00 +0900", 400),
         });
         if (name.endsWith(".zip")) {
-            const QString inside = name == "export.zip" ? QStringLiteral("apple_health_export/export.xml")
-                                                        : QStringLiteral("apple_health_export/書き出したデータ.xml");
-            writeZip(path(name), { { QStringLiteral("apple_health_export/export_cda.xml"),
-                                       "<?xml version=\"1.0\"?><ClinicalDocument/>" },
-                                     { inside, xml } });
+            const QString inside = name == "export.zip"
+                ? QStringLiteral("apple_health_export/export.xml")
+                : QStringLiteral("apple_health_export/書き出したデータ.xml");
+            writeZip(path(name),
+                { { QStringLiteral("apple_health_export/export_cda.xml"),
+                      "<?xml version=\"1.0\"?><ClinicalDocument/>" },
+                    { inside, xml } });
         } else {
             writeFile(path(name), xml);
         }
@@ -106,8 +95,10 @@ private Q_SLOTS:
         QFETCH(int, chosen);
         QFETCH(QString, day);
         writeFile(path("rules.xml"),
-            appleXml({ steps(Phone1, "2009-07-20 08:00:00 +0900", 600), steps(Phone1, "2009-07-20 08:40:00 +0900", 400),
-                steps(Watch, "2009-07-20 08:05:00 +0900", 1300), steps(Phone1, "2009-07-20 09:59:59 +0900", 700),
+            appleXml({ steps(Phone1, "2009-07-20 08:00:00 +0900", 600),
+                steps(Phone1, "2009-07-20 08:40:00 +0900", 400),
+                steps(Watch, "2009-07-20 08:05:00 +0900", 1300),
+                steps(Phone1, "2009-07-20 09:59:59 +0900", 700),
                 steps(Watch, "2009-07-20 10:00:00 +0900", 200) }));
         QCOMPARE(daysOf(Phone::read(path("rules.xml")), chosen), QStringList { day });
     }
@@ -117,10 +108,13 @@ private Q_SLOTS:
     void localDates()
     {
         writeFile(path("zones.xml"),
-            appleXml({ steps(Phone1, "2009-07-20 23:50:00 +0900", 100), steps(Phone1, "2009-07-21 00:05:00 +0900", 20),
+            appleXml({ steps(Phone1, "2009-07-20 23:50:00 +0900", 100),
+                steps(Phone1, "2009-07-21 00:05:00 +0900", 20),
                 // Both are the 21st in Tokyo, the 20th where they were walked.
-                steps(Phone1, "2009-07-20 22:30:00 -0400", 3), steps(Phone1, "2009-07-20 16:30:00 +0100", 4000) }));
-        QCOMPARE(daysOf(Phone::read(path("zones.xml"))), QStringList({ "2009/07/20 4103 - -", "2009/07/21 20 - -" }));
+                steps(Phone1, "2009-07-20 22:30:00 -0400", 3),
+                steps(Phone1, "2009-07-20 16:30:00 +0100", 4000) }));
+        QCOMPARE(daysOf(Phone::read(path("zones.xml"))),
+            QStringList({ "2009/07/20 4103 - -", "2009/07/21 20 - -" }));
     }
 
     // Weight in kg or pounds, body fat as a fraction; the day's last one.
@@ -128,17 +122,18 @@ private Q_SLOTS:
     {
         QTest::addColumn<QStringList>("records");
         QTest::addColumn<QString>("day");
-        QTest::newRow("kg") << QStringList { weight("2009-07-20 07:00:00 +0900", "65.45") } << "2009/07/20 - 65.45 -";
+        QTest::newRow("kg") << QStringList { weight("2009-07-20 07:00:00 +0900", "65.45") }
+                            << "2009/07/20 - 65.45 -";
         QTest::newRow("lb to kg") << QStringList { weight("2009-07-20 07:00:00 +0900", "150", "lb") }
                                   << "2009/07/20 - 68.0389 -";
         QTest::newRow("g to kg") << QStringList { weight("2009-07-20 07:00:00 +0900", "65400", "g") }
                                  << "2009/07/20 - 65.4 -";
-        QTest::newRow("fraction to percent") << QStringList { bodyFat("2009-07-20 07:00:00 +0900", "0.21355") }
-                                             << "2009/07/20 - - 21.355";
-        QTest::newRow("the last of the day, whatever the order")
-            << QStringList { weight("2009-07-20 21:00:00 +0900", "66"), weight("2009-07-20 07:00:00 +0900", "65"),
-                   bodyFat("2009-07-20 22:00:00 +0900", "0.2"), bodyFat("2009-07-20 06:00:00 +0900", "0.25") }
-            << "2009/07/20 - 66 20";
+        QTest::newRow("fraction to percent")
+            << QStringList { bodyFat("2009-07-20 07:00:00 +0900", "0.21355") } << "2009/07/20 - - 21.355";
+        QTest::newRow("the last of the day, whatever the order") << QStringList {
+            weight("2009-07-20 21:00:00 +0900", "66"), weight("2009-07-20 07:00:00 +0900", "65"),
+            bodyFat("2009-07-20 22:00:00 +0900", "0.2"), bodyFat("2009-07-20 06:00:00 +0900", "0.25")
+        } << "2009/07/20 - 66 20";
     }
     void measurements()
     {
@@ -155,8 +150,8 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("error");
         const QByteArray whole = appleXml({ steps(Phone1, "2009-07-20 08:00:00 +0900", 10) });
-        QTest::newRow("truncated XML") << "cut.xml" << whole.left(whole.size() - 20)
-                                       << "'%1' は 17 行目で途中で切れています";
+        QTest::newRow("truncated XML")
+            << "cut.xml" << whole.left(whole.size() - 20) << "'%1' は 17 行目で途中で切れています";
         QTest::newRow("not XML past its head")
             << "broken.xml" << appleHead() + "<Record type=\"x\" <<\n</HealthData>"
             << "'%1' の 17 行目: XML として読めません (";
@@ -173,8 +168,9 @@ private Q_SLOTS:
                                       << "'%1' はスマートフォンの書き出しとして読めません (";
         QTest::newRow("no records of its kinds")
             << "empty.xml" << appleXml({}) << "'%1' に歩数、体重、体脂肪率の記録がありません";
-        QTest::newRow("damaged zip") << "damaged.zip" << QByteArray("PK\x03\x04\x14\x00\x00\x00garbage", 15)
-                                     << "'%1' は zip ファイルとして読めません。壊れているか、途中で切れています";
+        QTest::newRow("damaged zip")
+            << "damaged.zip" << QByteArray("PK\x03\x04\x14\x00\x00\x00garbage", 15)
+            << "'%1' は zip ファイルとして読めません。壊れているか、途中で切れています";
     }
     void refusals()
     {
@@ -217,14 +213,14 @@ private Q_SLOTS:
                           .toUtf8();
         laughs += "]>\n<HealthData locale=\"&a9;\">&a9;</HealthData>\n";
         QTest::newRow("billion laughs") << laughs << "XML として読めません (";
-        QTest::newRow("external entity in content")
-            << QByteArray("<?xml version=\"1.0\"?>\n<!DOCTYPE HealthData [\n"
-                          "<!ENTITY secret SYSTEM \"file:///etc/passwd\">\n]>\n<HealthData>&secret;</HealthData>\n")
-            << "外部の実体 'secret' は読みません";
-        QTest::newRow("external entity in an attribute")
-            << QByteArray("<?xml version=\"1.0\"?>\n<!DOCTYPE HealthData [\n"
-                          "<!ENTITY remote SYSTEM \"http://127.0.0.1:9/x\">\n]>\n<HealthData locale=\"&remote;\"/>\n")
-            << "外部の実体 'remote' は読みません";
+        QTest::newRow("external entity in content") << QByteArray(
+            "<?xml version=\"1.0\"?>\n<!DOCTYPE HealthData [\n"
+            "<!ENTITY secret SYSTEM \"file:///etc/passwd\">\n]>\n<HealthData>&secret;</HealthData>\n")
+                                                    << "外部の実体 'secret' は読みません";
+        QTest::newRow("external entity in an attribute") << QByteArray(
+            "<?xml version=\"1.0\"?>\n<!DOCTYPE HealthData [\n"
+            "<!ENTITY remote SYSTEM \"http://127.0.0.1:9/x\">\n]>\n<HealthData locale=\"&remote;\"/>\n")
+                                                         << "外部の実体 'remote' は読みません";
         QTest::newRow("external DTD") << QByteArray("<?xml version=\"1.0\"?>\n<!DOCTYPE HealthData SYSTEM "
                                                     "\"http://127.0.0.1:9/health.dtd\">\n<HealthData/>\n")
                                       << "に歩数、体重、体脂肪率の記録がありません";

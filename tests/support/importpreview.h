@@ -74,4 +74,3 @@ inline void applyAsShown(ImportDialog &dialog)
     else
         dialog.reject();
 }
-

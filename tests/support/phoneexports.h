@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/values.h"
+#include "phone/history.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QPair>
@@ -20,22 +23,23 @@ namespace PhoneExports {
 // must read.
 inline QByteArray appleHead()
 {
-    return QByteArrayLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                             "<!DOCTYPE HealthData [\n"
-                             "<!ELEMENT HealthData (ExportDate,Me,(Record|Workout)*)>\n"
-                             "<!ATTLIST HealthData locale CDATA #REQUIRED>\n"
-                             "<!ELEMENT ExportDate EMPTY>\n"
-                             "<!ATTLIST ExportDate value CDATA #REQUIRED>\n"
-                             "<!ELEMENT Me EMPTY>\n"
-                             "<!ELEMENT Record (MetadataEntry*)>\n"
-                             "<!ATTLIST Record type CDATA #REQUIRED unit CDATA #IMPLIED value CDATA #IMPLIED\n"
-                             "  sourceName CDATA #REQUIRED startDate CDATA #REQUIRED endDate CDATA #REQUIRED>\n"
-                             "<!ELEMENT MetadataEntry EMPTY>\n"
-                             "<!ATTLIST MetadataEntry key CDATA #REQUIRED value CDATA #REQUIRED>\n"
-                             "]>\n"
-                             "<HealthData locale=\"ja_JP\">\n"
-                             " <ExportDate value=\"2009-07-26 09:00:00 +0900\"/>\n"
-                             " <Me HKCharacteristicTypeIdentifierBiologicalSex=\"HKBiologicalSexMale\"/>\n");
+    return QByteArrayLiteral(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<!DOCTYPE HealthData [\n"
+        "<!ELEMENT HealthData (ExportDate,Me,(Record|Workout)*)>\n"
+        "<!ATTLIST HealthData locale CDATA #REQUIRED>\n"
+        "<!ELEMENT ExportDate EMPTY>\n"
+        "<!ATTLIST ExportDate value CDATA #REQUIRED>\n"
+        "<!ELEMENT Me EMPTY>\n"
+        "<!ELEMENT Record (MetadataEntry*)>\n"
+        "<!ATTLIST Record type CDATA #REQUIRED unit CDATA #IMPLIED value CDATA #IMPLIED\n"
+        "  sourceName CDATA #REQUIRED startDate CDATA #REQUIRED endDate CDATA #REQUIRED>\n"
+        "<!ELEMENT MetadataEntry EMPTY>\n"
+        "<!ATTLIST MetadataEntry key CDATA #REQUIRED value CDATA #REQUIRED>\n"
+        "]>\n"
+        "<HealthData locale=\"ja_JP\">\n"
+        " <ExportDate value=\"2009-07-26 09:00:00 +0900\"/>\n"
+        " <Me HKCharacteristicTypeIdentifierBiologicalSex=\"HKBiologicalSexMale\"/>\n");
 }
 
 inline QString record(const QString &type, const QString &unit, const QString &source, const QString &start,
@@ -54,7 +58,8 @@ inline QString steps(const QString &source, const QString &start, int count)
 
 inline QString weight(const QString &start, const QString &value, const QString &unit = QStringLiteral("kg"))
 {
-    return record(QStringLiteral("HKQuantityTypeIdentifierBodyMass"), unit, QStringLiteral("体重計"), start, value);
+    return record(
+        QStringLiteral("HKQuantityTypeIdentifierBodyMass"), unit, QStringLiteral("体重計"), start, value);
 }
 
 inline QString bodyFat(const QString &start, const QString &fraction)
@@ -85,6 +90,20 @@ inline void writeZip(const QString &path, const Entries &entries)
     }
     zip.close();
     QCOMPARE(zip.getZipError(), 0);
+}
+
+// Each day of a history as "date steps weight bfp", "-" for none.
+inline QStringList daysOf(const Phone::History &history, int chosen = Phone::HighestPerHour)
+{
+    QStringList lines;
+    for (const Import::ReadDay &day : history.days(chosen)) {
+        lines.append(QStringLiteral("%1 %2 %3 %4")
+                         .arg(Values::dateText(day.date),
+                             day.steps ? QString::number(*day.steps) : QStringLiteral("-"),
+                             day.weight ? Values::decimalText(*day.weight) : QStringLiteral("-"),
+                             day.bfp ? Values::decimalText(*day.bfp) : QStringLiteral("-")));
+    }
+    return lines;
 }
 
 } // namespace PhoneExports

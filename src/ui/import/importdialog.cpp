@@ -110,9 +110,9 @@ ImportDialog::ImportDialog(Phone::History history, Import::Context context, QWid
 {
     ui->setupUi(this);
     setWindowTitle(QStringLiteral("スマートフォンのデータを取り込む"));
-    ui->lblImportFormat->setText(
-        QStringLiteral("%1 の書き出し: 歩数、体重、体脂肪率を取り込み、ほかの値はいまの個人情報から計算します")
-            .arg(m_history->format));
+    ui->lblImportFormat->setText(QStringLiteral(
+        "%1 の書き出し: 歩数、体重、体脂肪率を取り込み、ほかの値はいまの個人情報から計算します")
+                                     .arg(m_history->format));
     ui->grpImportColumns->hide();
     m_source.readDays = true;
     QComboBox &sources = *ui->cmbImportSource;

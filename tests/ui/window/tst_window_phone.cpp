@@ -61,9 +61,10 @@ QStringList backups(WindowFixture &fixture)
 // evening), the 21st with the watch, weighed in pounds on the 21st.
 QByteArray walkedExport()
 {
-    return appleXml({ steps(Phone1, "2009-07-20 08:10:00 +0900", 4000), steps(Watch, "2009-07-20 08:05:00 +0900", 4500),
-        steps(Phone1, "2009-07-20 19:00:00 +0900", 2000), steps(Watch, "2009-07-21 07:00:00 +0900", 3000),
-        weight("2009-07-21 06:30:00 +0900", "144.5", "lb"), bodyFat("2009-07-21 06:30:00 +0900", "0.215") });
+    return appleXml({ steps(Phone1, "2009-07-20 08:10:00 +0900", 4000),
+        steps(Watch, "2009-07-20 08:05:00 +0900", 4500), steps(Phone1, "2009-07-20 19:00:00 +0900", 2000),
+        steps(Watch, "2009-07-21 07:00:00 +0900", 3000), weight("2009-07-21 06:30:00 +0900", "144.5", "lb"),
+        bodyFat("2009-07-21 06:30:00 +0900", "0.215") });
 }
 
 } // namespace
@@ -82,7 +83,8 @@ private Q_SLOTS:
         QStringList actions;
         for (const QAction *action : fixture.find<QMenu>(QStringLiteral("menuFile"))->actions())
             actions.append(action->objectName());
-        QCOMPARE(actions.indexOf(QStringLiteral("actImportPhone")), actions.indexOf(QStringLiteral("actImportCsv")) + 1);
+        QCOMPARE(actions.indexOf(QStringLiteral("actImportPhone")),
+            actions.indexOf(QStringLiteral("actImportCsv")) + 1);
         QCOMPARE(fixture.window->findChild<QAction *>(QStringLiteral("actImportPhone"))->text(),
             QStringLiteral("スマートフォンのデータを取り込む(&M)..."));
     }
@@ -104,7 +106,8 @@ private Q_SLOTS:
         bool sourcesShown = false;
         const Seen seen = importPhone(fixture, path, [&](ImportDialog &dialog) {
             format = dialog.findChild<QLabel *>(QStringLiteral("lblImportFormat"))->text();
-            sourcesShown = dialog.findChild<QGroupBox *>(QStringLiteral("grpImportSources"))->isVisibleTo(&dialog);
+            sourcesShown
+                = dialog.findChild<QGroupBox *>(QStringLiteral("grpImportSources"))->isVisibleTo(&dialog);
             const auto *sources = dialog.findChild<QComboBox *>(QStringLiteral("cmbImportSource"));
             for (int i = 0; i < sources->count(); ++i)
                 sourceItems.append(sources->itemText(i));
@@ -123,7 +126,8 @@ private Q_SLOTS:
             QStringList({ "o|2009/07/20|相違|6500|65.5|21.3|雨の中を歩いた|8000|65.5|21.3|雨の中を歩いた|"
                           "歩数 8000 → 6500、目標達成率 80 → 65、歩行距離 5.2 → 4.225",
                 "x|2009/07/21|新規|3000|65.5441|21.5||||||" }));
-        QCOMPARE(shownTexts(MessageBox::takeCaptured()), QStringList { "1 日を追加し、1 日を置き換えました。" });
+        QCOMPARE(
+            shownTexts(MessageBox::takeCaptured()), QStringList { "1 日を追加し、1 日を置き換えました。" });
         QCOMPARE(backups(fixture).size(), backupsBefore.size() + 1);
         QCOMPARE(Walk::days(fixture, 20090720).first().value("rcd_footstep"), QStringLiteral("6500"));
         const QHash<QString, QString> added = Walk::days(fixture, 20090721).first();
@@ -139,8 +143,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("steps");
         QTest::addColumn<QString>("done");
         // The phone has no steps on the day of the weighing.
-        QTest::newRow("the phone") << 1 << "6000" << "1 日を追加し、0 日を置き換えました。";
-        QTest::newRow("the watch") << 2 << "4500" << "2 日を追加し、0 日を置き換えました。";
+        QTest::newRow("the phone") << 1 << "6000"
+                                   << "1 日を追加し、0 日を置き換えました。";
+        QTest::newRow("the watch") << 2 << "4500"
+                                   << "2 日を追加し、0 日を置き換えました。";
     }
     void chosenSource()
     {
@@ -168,14 +174,15 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("stored");
         QTest::addColumn<QString>("line");
-        QTest::newRow("not stored")
-            << -1 << "x|2009/07/26|新規|3000||||||||本日分は途中の値です";
+        QTest::newRow("not stored") << -1 << "x|2009/07/26|新規|3000||||||||本日分は途中の値です";
         QTest::newRow("stored higher")
-            << 8000 << "o|2009/07/26|相違|3000|65.5|21.3|雨の中を歩いた|8000|65.5|21.3|雨の中を歩いた|"
-                       "本日分は途中の値です。歩数 8000 → 3000、目標達成率 80 → 30、歩行距離 5.2 → 1.95";
+            << 8000
+            << "o|2009/07/26|相違|3000|65.5|21.3|雨の中を歩いた|8000|65.5|21.3|雨の中を歩いた|"
+               "本日分は途中の値です。歩数 8000 → 3000、目標達成率 80 → 30、歩行距離 5.2 → 1.95";
         QTest::newRow("stored lower")
-            << 2000 << "x|2009/07/26|相違|3000|65.5|21.3|雨の中を歩いた|2000|65.5|21.3|雨の中を歩いた|"
-                       "本日分は途中の値です。歩数 2000 → 3000、目標達成率 20 → 30、歩行距離 1.3 → 1.95";
+            << 2000
+            << "x|2009/07/26|相違|3000|65.5|21.3|雨の中を歩いた|2000|65.5|21.3|雨の中を歩いた|"
+               "本日分は途中の値です。歩数 2000 → 3000、目標達成率 20 → 30、歩行距離 1.3 → 1.95";
     }
     void todayIsPartial()
     {
@@ -185,11 +192,12 @@ private Q_SLOTS:
         fixture.writeProfile();
         if (stored >= 0) {
             fixture.writeDay(fixture.clock.now().date());
-            fixture.execute(QStringLiteral("update \"velmoro:zkrecord\" set rcd_footstep=%1, footstep_rate=%2, "
-                                           "rcd_km=%3")
-                                .arg(stored)
-                                .arg(stored * 100)
-                                .arg(stored * 65 / 10));
+            fixture.execute(
+                QStringLiteral("update \"velmoro:zkrecord\" set rcd_footstep=%1, footstep_rate=%2, "
+                               "rcd_km=%3")
+                    .arg(stored)
+                    .arg(stored * 100)
+                    .arg(stored * 65 / 10));
         }
         QVERIFY(fixture.openShown());
         const QString path = QDir(fixture.folder()).filePath(QStringLiteral("today.xml"));
@@ -217,7 +225,8 @@ private Q_SLOTS:
 
         bool cancelled = false;
         QTimer::singleShot(0, fixture.window.get(), [&] {
-            if (auto *progress = fixture.window->findChild<QProgressDialog *>(QStringLiteral("dlgPhoneProgress"))) {
+            if (auto *progress
+                = fixture.window->findChild<QProgressDialog *>(QStringLiteral("dlgPhoneProgress"))) {
                 QTest::mouseClick(progress->findChild<QPushButton *>(), Qt::LeftButton);
                 cancelled = true;
             }
@@ -245,7 +254,8 @@ private Q_SLOTS:
             "[{\"calendarDate\":\"2009-07-22\",\"totalSteps\":7100}]");
         const Seen seen = importPhone(fixture, folder, applyAsShown);
         QCOMPARE(seen.lines, QStringList { "x|2009/07/22|新規|7100||||||||" });
-        QCOMPARE(shownTexts(MessageBox::takeCaptured()), QStringList { "1 日を追加し、0 日を置き換えました。" });
+        QCOMPARE(
+            shownTexts(MessageBox::takeCaptured()), QStringList { "1 日を追加し、0 日を置き換えました。" });
 
         const QStringList backupsBefore = backups(fixture);
         const QString notes = QDir(fixture.folder()).filePath(QStringLiteral("notes.txt"));
@@ -255,8 +265,9 @@ private Q_SLOTS:
         const QList<MessageBox::Shown> shown = MessageBox::takeCaptured();
         QCOMPARE(shown.size(), 1);
         QCOMPARE(shown.first().icon, QMessageBox::Critical);
-        QVERIFY2(shown.first().text.startsWith(
-                     QStringLiteral("'%1' はスマートフォンの書き出しとして読めません").arg(QDir::toNativeSeparators(notes))),
+        QVERIFY2(
+            shown.first().text.startsWith(QStringLiteral("'%1' はスマートフォンの書き出しとして読めません")
+                                              .arg(QDir::toNativeSeparators(notes))),
             qPrintable(shown.first().text));
         QCOMPARE(Walk::rows(fixture, Schema::DailyTable).size(), 1);
         QCOMPARE(backups(fixture), backupsBefore);
