@@ -8,13 +8,15 @@
 // same statements on the same file, every value read as the views need it,
 // and for the export the same rows read and written as plain text. Then the
 // CSV import of 3650 days, a route of 2000 points, a user's own route from a
-// GPX file of 50 MB, and the peak memory of the program (start-up and one
-// entry) on 0 days and on each length, each in a child process of its own
-// (orvessa-bench --peak-memory FOLDER).
+// GPX file of 50 MB, a phone's export of about 1 GB (alone:
+// orvessa-bench --phone MIB), and the peak memory of the program (start-up and
+// one entry) on 0 days and on each length, each in a child process of its
+// own (orvessa-bench --peak-memory FOLDER).
 #include "common.h"
 #include "gpxbench.h"
 #include "importbench.h"
 #include "routebench.h"
+#include "phonebench.h"
 #include "sampledata.h"
 #include "store/backup.h"
 #include "store/catalogue.h"
@@ -50,6 +52,7 @@ namespace {
 using Bench::LastDay;
 using Bench::Today;
 using Bench::out;
+using Bench::peakKilobytes;
 
 // The median of several runs: on the clock, and in processor time.
 struct Timing
@@ -437,6 +440,13 @@ int main(int argc, char *argv[])
         return peakMemoryChild(arguments.back());
     if (arguments.size() == 2 && arguments.front() == QLatin1String("--route-peak-memory"))
         return routePeakMemoryChild(arguments.back());
+    if (arguments.size() == 2 && arguments.front() == QLatin1String("--peak-phone"))
+        return phonePeakChild(arguments.back());
+    // The phone's export alone, of about that many MiB of XML.
+    if (arguments.size() == 2 && arguments.front() == QLatin1String("--phone")) {
+        benchPhone(arguments.back().toInt());
+        return 0;
+    }
 
     std::vector<int> lengths;
     for (const QString &argument : arguments)
@@ -451,6 +461,8 @@ int main(int argc, char *argv[])
 
     out() << "CSV import:" << Qt::endl;
     benchImport(3650);
+    out() << "phone export:" << Qt::endl;
+    benchPhone(1024);
 
     out() << "a route of 2000 points:" << Qt::endl;
     benchRoute(2000);

@@ -406,6 +406,9 @@ struct Gathered
     QString reason; // the first fault of its rows
 };
 
+std::vector<Day> joinedDays(
+    const QMap<QDate, Gathered> &dates, std::vector<Day> undated, const Import::Context &context);
+
 std::vector<Day> tableDays(
     const Import::Source &source, const Import::Columns &columns, const Import::Context &context)
 {
@@ -449,6 +452,14 @@ std::vector<Day> tableDays(
         }
     }
 
+    return joinedDays(dates, std::move(undated), context);
+}
+
+// The days of the dates gathered, each planned as the day entry plans it,
+// then the days whose date did not read.
+std::vector<Day> joinedDays(
+    const QMap<QDate, Gathered> &dates, std::vector<Day> undated, const Import::Context &context)
+{
     const QHash<int, Import::StoredDay> stored = storedByKey(context.stored);
     std::vector<Day> days;
     days.reserve(std::size_t(dates.size()) + undated.size());
@@ -508,6 +519,35 @@ std::vector<Day> tableDays(
     }
     for (Day &day : undated)
         days.push_back(std::move(day));
+    return days;
+}
+
+// The days an export gave, planned as the table's days are. Today's day is
+// partial: a stored day with more steps is not lowered unless asked.
+std::vector<Day> exportDays(const Import::Source &source, const Import::Context &context)
+{
+    QMap<QDate, Gathered> dates;
+    for (const Import::ReadDay &read : source.days) {
+        Gathered &day = dates[read.date];
+        day.date = read.date;
+        if (read.steps) {
+            day.steps = *read.steps;
+            day.hasSteps = true;
+        }
+        if (read.weight)
+            day.weight = Values::decimalText(*read.weight);
+        if (read.bfp)
+            day.bfp = Values::decimalText(*read.bfp);
+    }
+    std::vector<Day> days = joinedDays(dates, {}, context);
+    const QDate today = context.now.date();
+    for (Day &day : days) {
+        if (day.date != today || day.state == State::Error)
+            continue;
+        day.partial = true;
+        day.reason = day.reason.isEmpty() ? Import::partialDayNote()
+                                          : Import::partialDayNote() + QStringLiteral("。") + day.reason;
+    }
     return days;
 }
 
@@ -644,6 +684,16 @@ bool Day::differsIn(Field field) const
     return false;
 }
 
+bool Day::lowersStored() const
+{
+    return stored && imported && imported->steps < stored->steps;
+}
+
+QString partialDayNote()
+{
+    return QStringLiteral("本日分は途中の値です");
+}
+
 int laterChallenge(const std::vector<Day> &days, const Profile::Read<int> &current)
 {
     int latest = 0;
@@ -665,7 +715,9 @@ int Preview::count(State state) const
 Preview preview(const Source &source, const Columns &columns, const Context &context)
 {
     Preview result;
-    if (source.ownExport) {
+    if (source.readDays) {
+        result.days = exportDays(source, context);
+    } else if (source.ownExport) {
         result.days = ownExportDays(source, context);
     } else if (columns[Field::Date] < 0) {
         result.problem = noDateColumnError();

@@ -65,13 +65,26 @@ struct Columns
 // column serves one field at most.
 Columns guessColumns(const QStringList &header);
 
-// The table as read from the file.
+// A day as a phone's or a service's export gives it: its steps, its last
+// weight (kg) and its last body fat (%), each when the export has one.
+struct ReadDay
+{
+    QDate date;
+    std::optional<qint64> steps;
+    std::optional<Decimal> weight;
+    std::optional<Decimal> bfp;
+};
+
+// The table as read from the file, or the days an export gave.
 struct Source
 {
     bool ownExport = false;
     QChar separator = u',';
     QStringList header;
     QList<QStringList> records;
+    // When set, the days below are the source and the table is not read.
+    bool readDays = false;
+    std::vector<ReadDay> days;
 };
 
 // A stored day: its row, or why the daily table's row does not read as one
@@ -116,7 +129,12 @@ struct Day
     // The columns, in the daily table's order, whose values differ from the
     // stored day's (the challenge and the time of writing not counted).
     QList<int> differing;
+    // Today's day from an export: the day is not over and its steps may
+    // still grow.
+    bool partial = false;
     bool differsIn(Field field) const;
+    // Fewer steps than the stored day has.
+    bool lowersStored() const;
 };
 
 struct Preview
@@ -145,6 +163,9 @@ Preview preview(const Source &source, const Columns &columns, const Context &con
 // one; else 0. Error and locked days are not counted.
 int laterChallenge(const std::vector<Day> &days, const Profile::Read<int> &current);
 QString laterChallengeText(const QString &current, int later);
+
+// The note on today's day read from an export.
+QString partialDayNote(); // "本日分は途中の値です"
 
 // How several notes of one day are joined.
 inline const QString NoteSeparator = QStringLiteral(" / ");

@@ -60,7 +60,7 @@ Import::Context context(const QList<QStringList> &stored = {})
 
 Import::Source ownExport(const QList<QStringList> &records)
 {
-    return Import::Source { true, u',', OwnHeader.split(u','), records };
+    return Import::Source { true, u',', OwnHeader.split(u','), records, false, {} };
 }
 
 // A table with the columns 日付, 歩数, 体重, 体脂肪率, メモ; the fields a
@@ -71,7 +71,7 @@ Import::Source table(QList<QStringList> records, QChar separator = u',')
         while (record.size() < 5)
             record.append(QString());
     }
-    return Import::Source { false, separator, { "日付", "歩数", "体重", "体脂肪率", "メモ" }, records };
+    return Import::Source { false, separator, { "日付", "歩数", "体重", "体脂肪率", "メモ" }, records, false, {} };
 }
 
 Import::Columns allColumns()
@@ -115,6 +115,7 @@ private Q_SLOTS:
     void laterChallengeOfTheDays();
 
     void tableJoinsTheRowsOfADayAndDerivesTheRest();
+    void daysReadFromAnExport();
     void tableDateForms_data();
     void tableDateForms();
     void tableNumberForms_data();
@@ -603,7 +604,7 @@ void TestImport::replacedDayIsChangedAsTheDayEntryChangesIt()
     // keeps the stored note.
     const QStringList stored = rowTexts(2, QDate(2009, 7, 26), 6000, "65.5", "21", "雨");
     const Import::Source source { false, u',', { "Date", "Steps", "Weight" },
-        { { "2009-07-26", "7000", "" } } };
+        { { "2009-07-26", "7000", "" } }, false, {} };
     const Import::Day &day
         = only(Import::preview(source, Import::guessColumns(source.header), context({ stored })));
     QCOMPARE(day.state, State::Differs);
@@ -697,7 +698,7 @@ void TestImport::tableRecordOfAnotherFieldCount()
     QFETCH(QString, reason);
     // The good row of the same day cannot make it whole again.
     const Import::Source source { false, u',', { "Date", "Steps", "Weight" },
-        { { "2009-07-26", "100", "" }, record } };
+        { { "2009-07-26", "100", "" }, record }, false, {} };
     const Import::Preview preview = Import::preview(source, Import::guessColumns(source.header), context());
     const Import::Day &day = preview.days.back();
     QCOMPARE(day.state, State::Error);
@@ -771,6 +772,40 @@ void TestImport::daysInDateOrderUndatedLast()
     QCOMPARE(preview.days[1].imported->steps, 6);
     QCOMPARE(preview.count(State::New), 2);
     QCOMPARE(preview.count(State::Error), 2);
+}
+
+// Days an export gave are planned as a table's days; today's is partial.
+void TestImport::daysReadFromAnExport()
+{
+    Import::Source source;
+    source.readDays = true;
+    source.days = {
+        { QDate(2009, 7, 28), 8000, Values::toDecimal("65.5442"), Values::toDecimal("21.35") },
+        { QDate(2009, 7, 29), 5000, std::nullopt, std::nullopt },
+        { QDate(2009, 7, 30), 3000, std::nullopt, std::nullopt },
+    };
+    const Import::Preview preview = Import::preview(source, Import::Columns(),
+        context({ rowTexts(2, QDate(2009, 7, 29), 9000), rowTexts(2, QDate(2009, 7, 30), 9000) }));
+
+    QCOMPARE(preview.days.size(), std::size_t(3));
+    const Import::Day &added = preview.days[0];
+    QCOMPARE(added.state, Import::State::New);
+    QCOMPARE(added.imported->steps, 8000);
+    QCOMPARE(decimal(added.imported->weight), QStringLiteral("65.5442"));
+    QCOMPARE(decimal(added.imported->bfp), QStringLiteral("21.35"));
+    QVERIFY(!added.partial);
+
+    const Import::Day &lowered = preview.days[1];
+    QCOMPARE(lowered.state, Import::State::Differs);
+    QVERIFY(lowered.lowersStored());
+    QVERIFY(!lowered.partial);
+
+    const Import::Day &today = preview.days[2];
+    QCOMPARE(today.state, Import::State::Differs);
+    QVERIFY(today.partial);
+    QVERIFY(today.lowersStored());
+    QVERIFY2(today.reason.startsWith(Import::partialDayNote() + QStringLiteral("。歩数 9000 → 3000")),
+        qPrintable(today.reason));
 }
 
 QTEST_GUILESS_MAIN(TestImport)

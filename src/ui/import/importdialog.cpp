@@ -62,6 +62,15 @@ bool tickable(Import::State state)
     return state == Import::State::New || state == Import::State::Differs;
 }
 
+// Whether a day is ticked by default, or with every differing day: today's
+// partial count never replaces a higher stored one unless ticked by hand.
+bool tickedWith(const Import::Day &day, bool replaceAll)
+{
+    if (day.partial && day.lowersStored())
+        return false;
+    return day.state == Import::State::New || (replaceAll && day.state == Import::State::Differs);
+}
+
 } // namespace
 
 ImportDialog::ImportDialog(Import::Source source, Import::Context context, QWidget *parent)
@@ -89,6 +98,40 @@ ImportDialog::ImportDialog(Import::Source source, Import::Context context, QWidg
         }
         connect(ui->cmbImportDateOrder, &QComboBox::currentIndexChanged, this, &ImportDialog::showPreview);
     }
+    ui->grpImportSources->hide();
+    setUp();
+}
+
+ImportDialog::ImportDialog(Phone::History history, Import::Context context, QWidget *parent)
+    : QDialog(parent)
+    , ui(std::make_unique<Ui::ImportDialog>())
+    , m_history(std::move(history))
+    , m_context(std::move(context))
+{
+    ui->setupUi(this);
+    setWindowTitle(QStringLiteral("スマートフォンのデータを取り込む"));
+    ui->lblImportFormat->setText(QStringLiteral(
+        "%1 の書き出し: 歩数、体重、体脂肪率を取り込み、ほかの値はいまの個人情報から計算します")
+                                     .arg(m_history->format));
+    ui->grpImportColumns->hide();
+    m_source.readDays = true;
+    QComboBox &sources = *ui->cmbImportSource;
+    sources.addItem(QStringLiteral("1時間ごとに最も多い記録元の歩数を合計"), Phone::HighestPerHour);
+    const QStringList names = m_history->sources();
+    for (int source = 0; source < names.size(); ++source) {
+        sources.addItem(QStringLiteral("%1 だけ (合計 %2 歩)")
+                            .arg(names.at(source),
+                                Values::groupedText(Decimal::fromWhole(m_history->sourceSteps(source)), 0)),
+            source);
+    }
+    // One source leaves nothing to choose.
+    ui->grpImportSources->setVisible(names.size() > 1);
+    connect(&sources, &QComboBox::currentIndexChanged, this, &ImportDialog::showPreview);
+    setUp();
+}
+
+void ImportDialog::setUp()
+{
     ui->lblImportChallenge->hide();
 
     ui->tblImportPreview->verticalHeader()->hide();
@@ -111,6 +154,8 @@ std::array<QComboBox *, Import::Fields.size()> ImportDialog::columnBoxes() const
 
 void ImportDialog::showPreview()
 {
+    if (m_history)
+        m_source.days = m_history->days(ui->cmbImportSource->currentData().toInt());
     Import::Columns columns;
     const auto boxes = columnBoxes();
     for (std::size_t i = 0; i < boxes.size(); ++i)
@@ -135,8 +180,7 @@ void ImportDialog::fillTable()
         auto *tick = new QTableWidgetItem;
         if (tickable(day.state)) {
             tick->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
-            const bool ticked = day.state == Import::State::New || replaceAll;
-            tick->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
+            tick->setCheckState(tickedWith(day, replaceAll) ? Qt::Checked : Qt::Unchecked);
         } else {
             tick->setFlags(Qt::ItemIsEnabled);
         }
@@ -171,8 +215,9 @@ void ImportDialog::tickDiffering(bool ticked)
     {
         const QSignalBlocker blocker(table);
         for (int row = 0; row < int(m_preview.days.size()); ++row) {
-            if (m_preview.days[std::size_t(row)].state == Import::State::Differs)
-                table.item(row, Tick)->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
+            const Import::Day &day = m_preview.days[std::size_t(row)];
+            if (day.state == Import::State::Differs)
+                table.item(row, Tick)->setCheckState(tickedWith(day, ticked) ? Qt::Checked : Qt::Unchecked);
         }
     }
     enableApply();

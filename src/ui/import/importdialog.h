@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "phone/history.h"
 #include "walklog/import.h"
 
 #include <QDialog>
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QComboBox;
@@ -19,13 +21,17 @@ class ImportDialog;
 // with its state, the values it brings and the stored ones. New days come
 // ticked, differing days unticked with one switch for all of them; the other
 // states cannot be ticked. For a table other than the program's own export the
-// columns can be chosen again, and the preview follows.
+// columns can be chosen again, and the preview follows; for a phone's export,
+// how the steps of several sources are counted.
 class ImportDialog : public QDialog
 {
     Q_OBJECT
 
 public:
     ImportDialog(Import::Source source, Import::Context context, QWidget *parent = nullptr);
+    // The days of a phone's export: the sources found with their steps, and
+    // the choice of how the day's steps are counted from them.
+    ImportDialog(Phone::History history, Import::Context context, QWidget *parent = nullptr);
     ~ImportDialog() override;
 
     // The ticked days in date order.
@@ -36,6 +42,8 @@ public:
 private:
     // The column choice of each field, in the order of Import::Fields.
     std::array<QComboBox *, Import::Fields.size()> columnBoxes() const;
+    // The table and its buttons, once the format's part is set.
+    void setUp();
     void showPreview();
     void fillTable();
     void showCounts();
@@ -43,6 +51,7 @@ private:
     void enableApply();
 
     std::unique_ptr<Ui::ImportDialog> ui;
+    std::optional<Phone::History> m_history;
     Import::Source m_source;
     Import::Context m_context;
     Import::Preview m_preview;

@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
+#include <QPushButton>
 
 #include <optional>
 #include <utility>
@@ -104,6 +106,40 @@ QString openFileName(QWidget *parent, const QString &filter)
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return chosen(dialog.selectedFiles().constFirst());
+}
+
+QString openFileOrFolderName(QWidget *parent, const QString &filter)
+{
+    if (nextFileName) {
+        shownFilter = filter;
+        shownFolder = startFolder;
+        return chosen(*std::exchange(nextFileName, std::nullopt));
+    }
+
+    // The system's own dialog chooses a file or a folder, never either; Qt's
+    // dialog takes one more button that chooses the folder it shows.
+    QFileDialog dialog(parent);
+    prepare(dialog, filter);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters({ filter, QStringLiteral("すべてのファイル (*)") });
+    QString folder;
+    auto *chooseFolder = new QPushButton(QStringLiteral("このフォルダーを選ぶ(&D)"), &dialog);
+    chooseFolder->setObjectName(QStringLiteral("btnChooseFolder"));
+    QObject::connect(chooseFolder, &QPushButton::clicked, &dialog, [&] {
+        folder = dialog.directory().absolutePath();
+        dialog.QDialog::accept();
+    });
+    if (auto *grid = qobject_cast<QGridLayout *>(dialog.layout()))
+        grid->addWidget(chooseFolder, grid->rowCount(), 0, 1, grid->columnCount(), Qt::AlignLeft);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    if (!folder.isEmpty()) {
+        startFolder = folder;
+        return folder;
+    }
+    return dialog.selectedFiles().isEmpty() ? QString() : chosen(dialog.selectedFiles().constFirst());
 }
 
 void setOwnFiles(std::function<bool(const QString &path)> isOwn)

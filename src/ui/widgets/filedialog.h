@@ -31,6 +31,12 @@ QString saveFileName(QWidget *parent, const QString &filter, const QString &defa
 // as the last choice. An empty result means the user cancelled.
 QString openFileName(QWidget *parent, const QString &filter);
 
+// The system's open dialog for an existing file with one filter, or for the
+// folder it shows ("このフォルダーを選ぶ"), for what may come as either: an
+// archive or the folder unpacked from it. An empty result means the user
+// cancelled.
+QString openFileOrFolderName(QWidget *parent, const QString &filter);
+
 // The program's own files (its database, the files beside it, its backups):
 // isOwn gets a path made absolute with its links resolved. Until set, no
 // file is the program's.

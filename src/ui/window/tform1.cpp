@@ -230,6 +230,7 @@ void TForm1::connectHandlers()
     };
     onTrigger(ui->actImportCsv, &TForm1::actImportCsvClick, Needs::WritableStore);
     onTrigger(ui->actImportRoute, &TForm1::actImportRouteClick, Needs::WritableStore);
+    onTrigger(ui->actImportPhone, &TForm1::actImportPhoneClick, Needs::WritableStore);
     onTrigger(ui->actBackupNow, &TForm1::backupNow, Needs::Store);
     // A restore also puts a backup in place of a database that could not be opened.
     onTrigger(ui->actRestore, &TForm1::restoreFromBackup, Needs::Nothing);

@@ -12,6 +12,7 @@
 #include <memory>
 
 class Clock;
+class ImportDialog;
 class JourneyDialog;
 class QLineEdit;
 class LineChart;
@@ -34,6 +35,10 @@ enum class Reason;
 
 namespace Profile {
 struct Current;
+}
+
+namespace Import {
+struct Context;
 }
 
 // The program's one window. It holds every control and every handler; the
@@ -189,6 +194,15 @@ private:
     bool onStationTable() const; // the current route is the station table's
     // The strip's points (and another route's grid) marked passed up to nowKm.
     void reopenRouteNavi(Decimal nowKm);
+    // Days brought in from a phone's or a health service's export, through
+    // the same preview.
+    void actImportPhoneClick();
+    // What an import's preview compares with: the stored days, the profile as
+    // the day entry reads it, and now.
+    Import::Context importContext() const;
+    // Shows the preview and writes the days ticked in it, after a backup, in
+    // one transaction; then every view follows.
+    void runImport(ImportDialog &dialog);
 
     // What a handler needs to run, declared where it is connected.
     enum class Needs {

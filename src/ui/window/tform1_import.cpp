@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Bringing days in from a CSV file: the program's own export or another table.
+// Bringing days in from a CSV file: the program's own export or another
+// table; and the preview and the writing every import shares.
 #include "ui/window/tform1.h"
 #include "ui_tform1.h"
 
@@ -51,15 +52,27 @@ void TForm1::actImportCsvClick()
     if (fileName.isEmpty())
         return;
     CsvTable table = CsvImport::readFile(fileName);
+    Import::Source source;
+    source.ownExport = table.ownExport;
+    source.separator = table.separator;
+    source.header = std::move(table.header);
+    source.records = std::move(table.records);
+    ImportDialog dialog(std::move(source), importContext(), this);
+    runImport(dialog);
+}
 
+Import::Context TForm1::importContext() const
+{
     // The stored days and the profile as the day entry would read them now.
     Import::Context context;
     context.stored = storedDays(*tblWalkRecord);
     context.profile = shownProfile();
     context.now = m_clock.now();
-    ImportDialog dialog(Import::Source { table.ownExport, table.separator, std::move(table.header),
-                            std::move(table.records) },
-        std::move(context), this);
+    return context;
+}
+
+void TForm1::runImport(ImportDialog &dialog)
+{
     if (dialog.exec() != QDialog::Accepted)
         return;
     const std::vector<Import::Day> days = dialog.chosenDays();

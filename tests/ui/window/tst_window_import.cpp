@@ -15,63 +15,10 @@
 #include <QTimer>
 
 // After the Qt headers, which the fixtures use without including them.
+#include "importpreview.h"
 #include "walklogsteps.h"
 
 namespace {
-
-// What the preview showed: the counts above the table and each line as
-// "tick|date|state|steps|weight|body fat|note|stored steps|...|reason", the
-// tick "x" for ticked, "o" for unticked and "-" where none can be set.
-struct Seen
-{
-    bool shown = false;
-    QString counts;
-    QStringList lines;
-    bool applyEnabled = false;
-    QString challenge; // the note on a later challenge, "" when hidden
-    QList<int> marked; // the first line's cells marked as differing
-};
-
-QString line(const QTableWidget &table, int row)
-{
-    QStringList cells;
-    const QTableWidgetItem *tick = table.item(row, 0);
-    cells.append(!tick->flags().testFlag(Qt::ItemIsUserCheckable) ? QStringLiteral("-")
-            : tick->checkState() == Qt::Checked                   ? QStringLiteral("x")
-                                                                  : QStringLiteral("o"));
-    for (int column = 1; column < table.columnCount(); ++column)
-        cells.append(table.item(row, column) ? table.item(row, column)->text() : QString());
-    return cells.join(u'|');
-}
-
-void see(ImportDialog &dialog, Seen &seen)
-{
-    seen.shown = true;
-    seen.counts = dialog.findChild<QLabel *>(QStringLiteral("lblImportCounts"))->text();
-    const auto *table = dialog.findChild<QTableWidget *>(QStringLiteral("tblImportPreview"));
-    seen.lines.clear();
-    for (int row = 0; row < table->rowCount(); ++row)
-        seen.lines.append(line(*table, row));
-    seen.marked.clear();
-    for (int column = 0; table->rowCount() > 0 && column < table->columnCount(); ++column) {
-        if (table->item(0, column) && table->item(0, column)->font().bold())
-            seen.marked.append(column);
-    }
-    seen.applyEnabled = dialog.findChild<QPushButton *>(QStringLiteral("btnImportApply"))->isEnabled();
-    const auto *challenge = dialog.findChild<QLabel *>(QStringLiteral("lblImportChallenge"));
-    seen.challenge = challenge->isVisibleTo(&dialog) ? challenge->text() : QString();
-}
-
-// The line of a day that is an error: nothing to tick, no values.
-QString errorLine(const QString &date, const QString &reason)
-{
-    return QStringList { "-", date, "エラー", "", "", "", "", "", "", "", "", reason }.join(u'|');
-}
-
-void click(ImportDialog &dialog, const QString &button)
-{
-    QTest::mouseClick(dialog.findChild<QAbstractButton *>(button), Qt::LeftButton);
-}
 
 // Chooses the file in the open dialog, lets answer act on the preview once it
 // is shown, and returns what the preview showed just before.
@@ -89,16 +36,6 @@ Seen importFile(
     });
     fixture.window->findChild<QAction *>(QStringLiteral("actImportCsv"))->trigger();
     return seen;
-}
-
-// Applies the preview; one that cannot be applied is closed, so that the
-// test fails on what it checks rather than waiting for the dialog.
-void applyAsShown(ImportDialog &dialog)
-{
-    if (dialog.findChild<QPushButton *>(QStringLiteral("btnImportApply"))->isEnabled())
-        click(dialog, QStringLiteral("btnImportApply"));
-    else
-        dialog.reject();
 }
 
 // The fixture's days as the day entry makes them: the BMI of 65.5 kg at

@@ -1,0 +1,170 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "phone/applehealth.h"
+
+#include "core/apperror.h"
+#include "phone/history.h"
+#include "phone/numbers.h"
+#include "phone/stream.h"
+
+#include <QXmlStreamReader>
+
+namespace {
+
+// The export's own DTD declares no entities; a few kilobytes of expansion
+// leave room for a hand-written one and refuse an exponential one at once.
+constexpr int EntityExpansionLimit = 4096;
+
+QString lineError(const Phone::Stream &stream, qint64 line, const QString &what)
+{
+    return QStringLiteral("%1 の %2 行目: %3").arg(stream.where()).arg(line).arg(what);
+}
+
+class Reader
+{
+public:
+    Reader(Phone::Stream &stream, Phone::History &history)
+        : m_stream(stream)
+        , m_history(history)
+    {
+    }
+
+    void record(const QXmlStreamAttributes &attributes, qint64 line)
+    {
+        const QStringView type = attributes.value(QLatin1String("type"));
+        enum { Steps, Mass, Fat } kind;
+        if (type == u"HKQuantityTypeIdentifierStepCount")
+            kind = Steps;
+        else if (type == u"HKQuantityTypeIdentifierBodyMass")
+            kind = Mass;
+        else if (type == u"HKQuantityTypeIdentifierBodyFatPercentage")
+            kind = Fat;
+        else
+            return;
+
+        QDate date;
+        QTime time;
+        const QStringView start = attributes.value(QLatin1String("startDate"));
+        if (!Phone::Numbers::localDateTime(start, date, time))
+            throw AppError(lineError(
+                m_stream, line, QStringLiteral("開始日時 '%1' を読めません").arg(start.toString())));
+        const QStringView value = attributes.value(QLatin1String("value"));
+        const QStringView unit = attributes.value(QLatin1String("unit"));
+        std::optional<Decimal> number;
+        switch (kind) {
+        case Steps:
+            number = Phone::Numbers::scaled(value);
+            break;
+        case Mass:
+            if (unit == u"kg")
+                number = Phone::Numbers::scaled(value);
+            else if (unit == u"lb")
+                number = Phone::Numbers::scaled(value, Phone::Numbers::KgPerPoundTimes1e8, 100000000);
+            else if (unit == u"g")
+                number = Phone::Numbers::scaled(value, 1, 1000);
+            else
+                throw AppError(lineError(
+                    m_stream, line, QStringLiteral("体重の単位 '%1' を読めません").arg(unit.toString())));
+            break;
+        case Fat:
+            // Written as a fraction of one under the unit "%".
+            number = Phone::Numbers::scaled(value, 100);
+            break;
+        }
+        if (!number || *number < Decimal())
+            throw AppError(
+                lineError(m_stream, line, QStringLiteral("値 '%1' を読めません").arg(value.toString())));
+        if (kind == Steps)
+            m_history.addSteps(sourceOf(attributes.value(QLatin1String("sourceName"))), date, time.hour(),
+                number->roundedWhole());
+        else if (kind == Mass)
+            m_history.addWeight(date, time, *number);
+        else
+            m_history.addBodyFat(date, time, *number);
+    }
+
+private:
+    // Sources come in long runs; the name is compared before it is copied.
+    int sourceOf(QStringView name)
+    {
+        if (m_lastSource < 0 || name != m_lastName) {
+            m_lastName = name.toString();
+            m_lastSource = m_history.source(m_lastName.isEmpty() ? QStringLiteral("(名前なし)") : m_lastName);
+        }
+        return m_lastSource;
+    }
+
+    Phone::Stream &m_stream;
+    Phone::History &m_history;
+    QString m_lastName;
+    int m_lastSource = -1;
+};
+
+} // namespace
+
+namespace Phone::AppleHealth {
+
+bool recognises(const QByteArray &head)
+{
+    const QByteArray start = head.trimmed();
+    return (start.startsWith("<?xml") || start.startsWith("<!DOCTYPE") || start.startsWith("\xEF\xBB\xBF<"))
+        && (head.contains("<!DOCTYPE HealthData") || head.contains("<HealthData"));
+}
+
+void read(Stream &stream, History &history)
+{
+    QXmlStreamReader xml;
+    xml.setEntityExpansionLimit(EntityExpansionLimit);
+    xml.setNamespaceProcessing(false);
+    Reader reader(stream, history);
+    bool root = false;
+    while (true) {
+        const QXmlStreamReader::TokenType token = xml.readNext();
+        if (token == QXmlStreamReader::Invalid) {
+            if (xml.error() == QXmlStreamReader::PrematureEndOfDocumentError) {
+                const QByteArray chunk = stream.next();
+                if (!chunk.isEmpty()) {
+                    xml.addData(chunk);
+                    continue;
+                }
+                throw AppError(QStringLiteral("%1 は %2 行目で途中で切れています")
+                                   .arg(stream.where())
+                                   .arg(xml.lineNumber()));
+            }
+            throw AppError(lineError(stream, xml.lineNumber(),
+                QStringLiteral("XML として読めません (%1)").arg(xml.errorString())));
+        }
+        switch (token) {
+        case QXmlStreamReader::StartElement:
+            if (!root) {
+                root = true;
+                if (xml.name() != u"HealthData")
+                    throw AppError(lineError(stream, xml.lineNumber(),
+                        QStringLiteral("ヘルスケアの書き出しではありません (最初の要素が '%1' です)")
+                            .arg(xml.name().toString())));
+            } else if (xml.name() == u"Record") {
+                reader.record(xml.attributes(), xml.lineNumber());
+            }
+            break;
+        case QXmlStreamReader::DTD:
+            // The export's own DTD declares no entities; one that lies
+            // elsewhere is refused before anything could use it.
+            for (const QXmlStreamEntityDeclaration &entity : xml.entityDeclarations()) {
+                if (!entity.systemId().isEmpty() || !entity.publicId().isEmpty())
+                    throw AppError(lineError(stream, xml.lineNumber(),
+                        QStringLiteral("外部の実体 '%1' は読みません").arg(entity.name().toString())));
+            }
+            break;
+        case QXmlStreamReader::EntityReference:
+            // An entity the document does not define in itself: never fetched.
+            throw AppError(lineError(stream, xml.lineNumber(),
+                QStringLiteral("外部の実体 '%1' は読みません").arg(xml.name().toString())));
+        case QXmlStreamReader::EndDocument:
+            // Whatever follows the document is not read.
+            return;
+        default:
+            break;
+        }
+    }
+}
+
+} // namespace Phone::AppleHealth

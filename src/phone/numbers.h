@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "core/decimal.h"
+
+#include <QDate>
+#include <QStringView>
+#include <QTime>
+
+#include <optional>
+
+// The numbers and times of the exports, read exactly: a measurement in
+// pounds or as a fraction becomes kilograms or percent without passing
+// through binary floating point.
+namespace Phone::Numbers {
+
+// A decimal text ("65.4", "-1", "0.2135") times multiply / divide, rounded
+// to ten-thousandths half to even; none for another text or a value beyond
+// a decimal.
+std::optional<Decimal> scaled(QStringView text, qint64 multiply = 1, qint64 divide = 1);
+
+// One pound is 0.45359237 kg exactly.
+inline constexpr qint64 KgPerPoundTimes1e8 = 45359237;
+
+// "2020-01-02 03:04:05 +0900" or "2020-01-02T03:04:05": the date and time as
+// written, which are local to the record's own offset; false when the text
+// is not such a date and time.
+bool localDateTime(QStringView text, QDate &date, QTime &time);
+
+} // namespace Phone::Numbers

@@ -1,0 +1,416 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "phone/services.h"
+
+#include "core/apperror.h"
+#include "core/csvrecords.h"
+#include "phone/history.h"
+#include "phone/numbers.h"
+#include "phone/stream.h"
+
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+
+#include <optional>
+
+namespace {
+
+using Phone::Services::Kind;
+
+// A day's or a month's file of these exports is far smaller.
+constexpr qint64 WholeFileLimit = 64 << 20;
+
+const QByteArray SamsungStepsTag = "com.samsung.shealth.step_daily_trend";
+const QByteArray SamsungWeightTag = "com.samsung.health.weight";
+
+// A column's name as compared: lower case, without a unit in brackets, only
+// letters and digits; a dotted prefix ("com.samsung.health.weight.") dropped.
+QString plainName(QString name)
+{
+    static const QRegularExpression Bracketed(QStringLiteral("[(（\\[［].*?([)）\\]］]|$)"));
+    name = name.toLower().remove(Bracketed);
+    if (const qsizetype dot = name.lastIndexOf(u'.'); dot >= 0)
+        name = name.mid(dot + 1);
+    name.removeIf([](QChar c) { return !c.isLetterOrNumber(); });
+    return name;
+}
+
+int columnOf(const QStringList &header, std::initializer_list<QStringView> names)
+{
+    for (int column = 0; column < header.size(); ++column) {
+        const QString name = plainName(header.at(column));
+        for (const QStringView known : names) {
+            if (name == known)
+                return column;
+        }
+    }
+    return -1;
+}
+
+QString firstLine(const QByteArray &head)
+{
+    qsizetype end = head.indexOf('\n');
+    QByteArray line = head.left(end < 0 ? head.size() : end);
+    if (line.endsWith('\r'))
+        line.chop(1);
+    if (line.startsWith("\xEF\xBB\xBF"))
+        line.remove(0, 3);
+    return QString::fromUtf8(line);
+}
+
+QStringList headerOf(const QString &line)
+{
+    try {
+        const QList<QStringList> records = CsvRecords::split(line, u',');
+        return records.isEmpty() ? QStringList() : records.constFirst();
+    } catch (const AppError &) {
+        return {};
+    }
+}
+
+// The names of each column in the Fit tables, in English and Japanese.
+constexpr std::initializer_list<QStringView> DateNames { u"date", u"日付" };
+constexpr std::initializer_list<QStringView> StepNames { u"stepcount", u"steps", u"歩数" };
+constexpr std::initializer_list<QStringView> StartNames { u"starttime", u"開始時間", u"開始時刻" };
+constexpr std::initializer_list<QStringView> WeightNames { u"averageweight", u"平均体重", u"体重" };
+
+// A file name's date, "2020-01-31.csv".
+QDate dateOfName(const QString &name)
+{
+    return QDate::fromString(QFileInfo(name).completeBaseName().left(10), QStringLiteral("yyyy-MM-dd"));
+}
+
+QString lineError(const Phone::Stream &stream, int line, const QString &what)
+{
+    return QStringLiteral("%1 の %2 行目: %3").arg(stream.where()).arg(line).arg(what);
+}
+
+QString valueError(const QString &text)
+{
+    return QStringLiteral("値 '%1' を読めません").arg(text);
+}
+
+// The table's records after its first skip lines, with their lines.
+QList<QStringList> tableOf(Phone::Stream &stream, QList<int> &lines)
+{
+    QByteArray bytes = stream.whole(WholeFileLimit);
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes.remove(0, 3);
+    try {
+        return CsvRecords::split(QString::fromUtf8(bytes), u',', &lines);
+    } catch (const AppError &error) {
+        throw AppError(QStringLiteral("%1: %2").arg(stream.where(), error.message()));
+    }
+}
+
+std::optional<qint64> wholeSteps(const QString &text)
+{
+    const std::optional<Decimal> value = Phone::Numbers::scaled(text);
+    if (!value || *value < Decimal())
+        return std::nullopt;
+    return value->roundedWhole();
+}
+
+void readFitTable(Kind kind, const QString &name, Phone::Stream &stream, Phone::History &history)
+{
+    QList<int> lines;
+    const QList<QStringList> records = tableOf(stream, lines);
+    if (records.isEmpty())
+        return;
+    const QStringList &header = records.constFirst();
+    const int steps = columnOf(header, StepNames);
+    const int weight = kind == Kind::FitDailyTable ? columnOf(header, WeightNames) : -1;
+    const int when = kind == Kind::FitDailyTable ? columnOf(header, DateNames) : columnOf(header, StartNames);
+    const QDate fileDate = dateOfName(name);
+    if (kind == Kind::FitDayFile && !fileDate.isValid())
+        throw AppError(QStringLiteral("%1: ファイル名から日付が分かりません (年-月-日.csv の名前で読みます)")
+                           .arg(stream.where()));
+    const int source = history.source(QStringLiteral("Google Fit"));
+    for (int i = 1; i < records.size(); ++i) {
+        const QStringList &record = records.at(i);
+        const QString whenText = record.value(when).trimmed();
+        if (whenText.isEmpty())
+            continue;
+        QDate date = fileDate;
+        int hour = 0;
+        if (kind == Kind::FitDailyTable) {
+            date = QDate::fromString(whenText, QStringLiteral("yyyy-MM-dd"));
+            if (!date.isValid())
+                throw AppError(
+                    lineError(stream, lines.at(i), QStringLiteral("日付 '%1' を読めません").arg(whenText)));
+        } else {
+            // "09:15:00.000+09:00": the local time of the row's start.
+            hour = whenText.left(2).toInt();
+            if (whenText.size() < 5 || whenText.at(2) != u':' || hour > 23)
+                throw AppError(lineError(
+                    stream, lines.at(i), QStringLiteral("開始時間 '%1' を読めません").arg(whenText)));
+        }
+        if (const QString text = record.value(steps).trimmed(); !text.isEmpty()) {
+            const std::optional<qint64> count = wholeSteps(text);
+            if (!count)
+                throw AppError(lineError(stream, lines.at(i), valueError(text)));
+            if (kind == Kind::FitDailyTable)
+                history.addDaySteps(source, date, *count);
+            else
+                history.addSteps(source, date, hour, *count);
+        }
+        if (const QString text = record.value(weight).trimmed(); weight >= 0 && !text.isEmpty()) {
+            const std::optional<Decimal> kg = Phone::Numbers::scaled(text);
+            if (!kg)
+                throw AppError(lineError(stream, lines.at(i), valueError(text)));
+            // The table gives the day's average, not the time it was weighed.
+            history.addWeight(date, QTime(0, 0), *kg);
+        }
+    }
+}
+
+// Samsung's tables: a first line naming the table, then the header.
+void readSamsung(Kind kind, Phone::Stream &stream, Phone::History &history)
+{
+    QList<int> lines;
+    const QList<QStringList> records = tableOf(stream, lines);
+    if (records.size() < 2)
+        return;
+    const QStringList &header = records.at(1);
+    const int source = history.source(QStringLiteral("Samsung Health"));
+    const auto number = [&](const QStringList &record, int column, int line) -> std::optional<Decimal> {
+        const QString text = record.value(column).trimmed();
+        if (column < 0 || text.isEmpty())
+            return std::nullopt;
+        const std::optional<Decimal> value = Phone::Numbers::scaled(text);
+        if (!value)
+            throw AppError(lineError(stream, line, valueError(text)));
+        return value;
+    };
+    if (kind == Kind::SamsungSteps) {
+        const int day = columnOf(header, { u"daytime" });
+        const int count = columnOf(header, { u"count" });
+        const int sourceType = columnOf(header, { u"sourcetype" });
+        for (int i = 2; i < records.size(); ++i) {
+            const QStringList &record = records.at(i);
+            // Each device has its own rows; -2 is the count of all of them together.
+            if (sourceType >= 0 && record.value(sourceType).trimmed() != u"-2")
+                continue;
+            const std::optional<Decimal> steps = number(record, count, lines.at(i));
+            const std::optional<Decimal> dayTime = number(record, day, lines.at(i));
+            if (!steps || !dayTime)
+                continue;
+            // The day's start as UTC milliseconds: the date is the local one.
+            const QDate date = QDateTime::fromMSecsSinceEpoch(dayTime->roundedWhole(), Qt::UTC).date();
+            history.addDaySteps(source, date, steps->roundedWhole());
+        }
+        return;
+    }
+    const int start = columnOf(header, { u"starttime" });
+    const int offset = columnOf(header, { u"timeoffset" });
+    const int weight = columnOf(header, { u"weight" });
+    const int fat = columnOf(header, { u"bodyfat" });
+    for (int i = 2; i < records.size(); ++i) {
+        const QStringList &record = records.at(i);
+        const QString startText = record.value(start).trimmed();
+        QDate date;
+        QTime time;
+        if (!Phone::Numbers::localDateTime(startText, date, time))
+            throw AppError(
+                lineError(stream, lines.at(i), QStringLiteral("日時 '%1' を読めません").arg(startText)));
+        // The time is UTC; its offset ("UTC+0900") gives the local date.
+        static const QRegularExpression Offset(QStringLiteral("^UTC([+-])([0-9]{2})([0-9]{2})$"));
+        if (const QRegularExpressionMatch match = Offset.match(record.value(offset).trimmed());
+            match.hasMatch()) {
+            const int seconds = (match.captured(2).toInt() * 3600 + match.captured(3).toInt() * 60)
+                * (match.captured(1) == u"-" ? -1 : 1);
+            const QDateTime local = QDateTime(date, time, Qt::UTC).addSecs(seconds);
+            date = local.date();
+            time = local.time();
+        }
+        if (const std::optional<Decimal> kg = number(record, weight, lines.at(i)))
+            history.addWeight(date, time, *kg);
+        if (const std::optional<Decimal> percent = number(record, fat, lines.at(i)))
+            history.addBodyFat(date, time, *percent);
+    }
+}
+
+QJsonArray jsonArray(Phone::Stream &stream)
+{
+    const QByteArray bytes = stream.whole(WholeFileLimit);
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError)
+        throw AppError(QStringLiteral("%1 の %2 バイト目: JSON として読めません (%3)")
+                           .arg(stream.where())
+                           .arg(error.offset)
+                           .arg(error.errorString()));
+    if (!document.isArray())
+        throw AppError(QStringLiteral("%1: JSON の配列ではありません").arg(stream.where()));
+    return document.array();
+}
+
+// A JSON value as a decimal: a number, or a number written as text.
+std::optional<Decimal> jsonNumber(const QJsonValue &value)
+{
+    if (value.isString())
+        return Phone::Numbers::scaled(value.toString());
+    if (value.isDouble()) {
+        // Shortest text that reads back as the same double, then exactly.
+        return Phone::Numbers::scaled(QString::number(value.toDouble(), 'f', 6));
+    }
+    return std::nullopt;
+}
+
+QString entryError(const Phone::Stream &stream, qsizetype index, const QString &what)
+{
+    return QStringLiteral("%1 の %2 番目の項目: %3").arg(stream.where()).arg(index + 1).arg(what);
+}
+
+// Fitbit writes its times without a zone, as the wall clock showed them:
+// "01/31/20 23:59:00" is month, day, two-digit year.
+bool fitbitDateTime(const QString &text, QDate &date, QTime &time)
+{
+    static const QRegularExpression Pattern(
+        QStringLiteral("^([0-9]{2})/([0-9]{2})/([0-9]{2})(?: ([0-9]{2}):([0-9]{2}):([0-9]{2}))?$"));
+    const QRegularExpressionMatch match = Pattern.match(text.trimmed());
+    if (!match.hasMatch())
+        return false;
+    date = QDate(2000 + match.captured(3).toInt(), match.captured(1).toInt(), match.captured(2).toInt());
+    time = match.captured(4).isEmpty()
+        ? QTime(0, 0)
+        : QTime(match.captured(4).toInt(), match.captured(5).toInt(), match.captured(6).toInt());
+    return date.isValid() && time.isValid();
+}
+
+void readFitbit(Kind kind, Phone::Stream &stream, Phone::History &history)
+{
+    const QJsonArray entries = jsonArray(stream);
+    const int source = kind == Kind::FitbitSteps ? history.source(QStringLiteral("Fitbit")) : -1;
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        const QJsonObject entry = entries.at(i).toObject();
+        QDate date;
+        QTime time;
+        if (kind == Kind::FitbitSteps) {
+            const QString when = entry.value(QStringLiteral("dateTime")).toString();
+            if (!fitbitDateTime(when, date, time))
+                throw AppError(entryError(stream, i, QStringLiteral("日時 '%1' を読めません").arg(when)));
+            const std::optional<Decimal> steps = jsonNumber(entry.value(QStringLiteral("value")));
+            if (!steps || *steps < Decimal())
+                throw AppError(entryError(stream, i, QStringLiteral("歩数を読めません")));
+            history.addSteps(source, date, time.hour(), steps->roundedWhole());
+            continue;
+        }
+        const QString when = entry.value(QStringLiteral("date")).toString() + u' '
+            + entry.value(QStringLiteral("time")).toString();
+        if (!fitbitDateTime(when, date, time))
+            throw AppError(
+                entryError(stream, i, QStringLiteral("日時 '%1' を読めません").arg(when.trimmed())));
+        // The export writes weight in pounds.
+        const std::optional<Decimal> pounds = jsonNumber(entry.value(QStringLiteral("weight")));
+        if (!pounds)
+            throw AppError(entryError(stream, i, QStringLiteral("体重を読めません")));
+        history.addWeight(date, time,
+            Decimal::fromRatio(__int128(pounds->units()) * Phone::Numbers::KgPerPoundTimes1e8,
+                __int128(100000000) * Decimal::Scale));
+        if (entry.contains(QStringLiteral("fat"))) {
+            if (const std::optional<Decimal> fat = jsonNumber(entry.value(QStringLiteral("fat"))))
+                history.addBodyFat(date, time, *fat);
+        }
+    }
+}
+
+void readGarmin(Phone::Stream &stream, Phone::History &history)
+{
+    const QJsonArray entries = jsonArray(stream);
+    const int source = history.source(QStringLiteral("Garmin"));
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        const QJsonObject entry = entries.at(i).toObject();
+        const QString dayText = entry.value(QStringLiteral("calendarDate")).toString();
+        const QDate date = QDate::fromString(dayText.left(10), QStringLiteral("yyyy-MM-dd"));
+        if (!date.isValid())
+            throw AppError(
+                entryError(stream, i, QStringLiteral("calendarDate '%1' を読めません").arg(dayText)));
+        const QJsonValue total = entry.value(QStringLiteral("totalSteps"));
+        if (total.isUndefined() || total.isNull())
+            continue;
+        const std::optional<Decimal> steps = jsonNumber(total);
+        if (!steps || *steps < Decimal())
+            throw AppError(entryError(stream, i, QStringLiteral("totalSteps を読めません")));
+        history.addDaySteps(source, date, steps->roundedWhole());
+    }
+}
+
+} // namespace
+
+namespace Phone::Services {
+
+Kind recognise(const QString &name, const QByteArray &head)
+{
+    if (head.startsWith(SamsungStepsTag))
+        return Kind::SamsungSteps;
+    if (head.startsWith(SamsungWeightTag))
+        return Kind::SamsungWeight;
+    const QByteArray start = head.trimmed();
+    const QString base = QFileInfo(name).fileName().toLower();
+    if (start.startsWith('[')) {
+        if (head.contains("\"calendarDate\"") && head.contains("\"totalSteps\""))
+            return Kind::GarminSummary;
+        // Calories, distance and the others have the same shape as steps.
+        if (base.startsWith(u"steps-") && head.contains("\"dateTime\""))
+            return Kind::FitbitSteps;
+        if (base.startsWith(u"weight-") && head.contains("\"weight\""))
+            return Kind::FitbitWeight;
+        return Kind::None;
+    }
+    const QStringList header = headerOf(firstLine(head));
+    if (columnOf(header, StepNames) < 0)
+        return Kind::None;
+    if (columnOf(header, DateNames) >= 0)
+        return Kind::FitDailyTable;
+    if (columnOf(header, StartNames) >= 0)
+        return Kind::FitDayFile;
+    return Kind::None;
+}
+
+QString formatName(Kind kind)
+{
+    switch (kind) {
+    case Kind::FitDailyTable:
+    case Kind::FitDayFile:
+        return QStringLiteral("Google Fit");
+    case Kind::FitbitSteps:
+    case Kind::FitbitWeight:
+        return QStringLiteral("Fitbit");
+    case Kind::SamsungSteps:
+    case Kind::SamsungWeight:
+        return QStringLiteral("Samsung Health");
+    case Kind::GarminSummary:
+        return QStringLiteral("Garmin");
+    case Kind::None:
+        break;
+    }
+    return QString();
+}
+
+void read(Kind kind, const QString &name, Stream &stream, History &history)
+{
+    switch (kind) {
+    case Kind::FitDailyTable:
+    case Kind::FitDayFile:
+        readFitTable(kind, name, stream, history);
+        break;
+    case Kind::FitbitSteps:
+    case Kind::FitbitWeight:
+        readFitbit(kind, stream, history);
+        break;
+    case Kind::SamsungSteps:
+    case Kind::SamsungWeight:
+        readSamsung(kind, stream, history);
+        break;
+    case Kind::GarminSummary:
+        readGarmin(stream, history);
+        break;
+    case Kind::None:
+        break;
+    }
+}
+
+} // namespace Phone::Services

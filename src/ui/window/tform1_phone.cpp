@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Bringing days in from a phone's or a health service's export: read with a
+// progress that can be cancelled, then the import's preview.
+#include "ui/window/tform1.h"
+
+#include "core/apperror.h"
+#include "phone/phonereader.h"
+#include "ui/import/importdialog.h"
+#include "ui/widgets/filedialog.h"
+
+#include <QCoreApplication>
+#include <QProgressDialog>
+
+#include <optional>
+
+void TForm1::actImportPhoneClick()
+{
+    const QString path = FileDialog::openFileOrFolderName(
+        this, QStringLiteral("スマートフォンの書き出し (*.zip *.xml *.csv *.json)"));
+    if (path.isEmpty())
+        return;
+
+    QProgressDialog progress(QStringLiteral("スマートフォンのデータを読んでいます..."),
+        QStringLiteral("キャンセル"), 0, 1000, this);
+    progress.setObjectName(QStringLiteral("dlgPhoneProgress"));
+    progress.setWindowTitle(QStringLiteral("スマートフォンのデータを取り込む"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setAutoReset(false);
+    progress.setAutoClose(false);
+    progress.setValue(0);
+    std::optional<Phone::History> history;
+    try {
+        history = Phone::read(path, [&progress](qint64 done, qint64 total) {
+            progress.setValue(total > 0 ? int(done * 1000 / total) : 0);
+            QCoreApplication::processEvents();
+            return !progress.wasCanceled();
+        });
+    } catch (const Phone::Cancelled &) {
+        // Nothing was written; the reading is simply dropped.
+        return;
+    }
+    progress.close();
+
+    ImportDialog dialog(std::move(*history), importContext(), this);
+    runImport(dialog);
+}

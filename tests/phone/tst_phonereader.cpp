@@ -1,0 +1,270 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/apperror.h"
+#include "core/values.h"
+#include "phone/phonereader.h"
+
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "files.h"
+#include "phoneexports.h"
+
+using namespace PhoneExports;
+
+namespace {
+
+const QString Phone1 = QStringLiteral("山田のiPhone");
+const QString Watch = QStringLiteral("山田のApple Watch");
+
+QString errorOf(const QString &path)
+{
+    try {
+        Phone::read(path);
+    } catch (const AppError &error) {
+        return error.message();
+    }
+    return QStringLiteral("(read)");
+}
+
+} // namespace
+
+class TestPhoneReader : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+
+private Q_SLOTS:
+    // The export as the phone makes it, zipped, or its XML alone under any
+    // name; the phone's and the watch's steps of the same walk counted once.
+    void appleExport_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("zip") << QStringLiteral("export.zip");
+        QTest::newRow("zip, Japanese name inside") << QStringLiteral("書き出し.zip");
+        QTest::newRow("bare XML, Japanese name") << QStringLiteral("書き出したデータ.xml");
+        QTest::newRow("bare XML, any name") << QStringLiteral("health.txt");
+    }
+    void appleExport()
+    {
+        QFETCH(QString, name);
+        const QByteArray xml = appleXml({
+            steps(Phone1, "2009-07-20 08:10:00 +0900", 1200),
+            steps(Watch, "2009-07-20 08:12:00 +0900", 1500),
+            steps(Phone1, "2009-07-20 18:00:00 +0900", 3000),
+            record(
+                "HKQuantityTypeIdentifierHeartRate", "count/min", Watch, "2009-07-20 08:00:00 +0900", "80"),
+            weight("2009-07-20 07:00:00 +0900", "65.4"),
+            bodyFat("2009-07-20 07:00:00 +0900", "0.213"),
+            steps(Watch, "2009-07-21 09:00:00 +0900", 400),
+        });
+        if (name.endsWith(".zip")) {
+            const QString inside = name == "export.zip"
+                ? QStringLiteral("apple_health_export/export.xml")
+                : QStringLiteral("apple_health_export/書き出したデータ.xml");
+            writeZip(path(name),
+                { { QStringLiteral("apple_health_export/export_cda.xml"),
+                      "<?xml version=\"1.0\"?><ClinicalDocument/>" },
+                    { inside, xml } });
+        } else {
+            writeFile(path(name), xml);
+        }
+        const Phone::History history = Phone::read(path(name));
+        QCOMPARE(history.format, QStringLiteral("Apple ヘルスケア"));
+        QCOMPARE(history.sources(), QStringList({ Phone1, Watch }));
+        QCOMPARE(history.sourceSteps(0), 4200);
+        QCOMPARE(history.sourceSteps(1), 1900);
+        QCOMPARE(daysOf(history), QStringList({ "2009/07/20 4500 65.4 21.3", "2009/07/21 400 - -" }));
+    }
+
+    // The two rules over two sources that overlap in some hours.
+    void sourceRules_data()
+    {
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<QString>("day");
+        // 8 h: phone 1000, watch 1300; 9 h: phone 700 alone; 10 h: watch 200 alone.
+        QTest::newRow("highest per hour") << int(Phone::HighestPerHour) << "2009/07/20 2200 - -";
+        QTest::newRow("the phone alone") << 0 << "2009/07/20 1700 - -";
+        QTest::newRow("the watch alone") << 1 << "2009/07/20 1500 - -";
+    }
+    void sourceRules()
+    {
+        QFETCH(int, chosen);
+        QFETCH(QString, day);
+        writeFile(path("rules.xml"),
+            appleXml({ steps(Phone1, "2009-07-20 08:00:00 +0900", 600),
+                steps(Phone1, "2009-07-20 08:40:00 +0900", 400),
+                steps(Watch, "2009-07-20 08:05:00 +0900", 1300),
+                steps(Phone1, "2009-07-20 09:59:59 +0900", 700),
+                steps(Watch, "2009-07-20 10:00:00 +0900", 200) }));
+        QCOMPARE(daysOf(Phone::read(path("rules.xml")), chosen), QStringList { day });
+    }
+
+    // A record is on the date of its own start as its offset gives it,
+    // whatever this computer's zone (the tests run in Tokyo's).
+    void localDates()
+    {
+        writeFile(path("zones.xml"),
+            appleXml({ steps(Phone1, "2009-07-20 23:50:00 +0900", 100),
+                steps(Phone1, "2009-07-21 00:05:00 +0900", 20),
+                // Both are the 21st in Tokyo, the 20th where they were walked.
+                steps(Phone1, "2009-07-20 22:30:00 -0400", 3),
+                steps(Phone1, "2009-07-20 16:30:00 +0100", 4000) }));
+        QCOMPARE(daysOf(Phone::read(path("zones.xml"))),
+            QStringList({ "2009/07/20 4103 - -", "2009/07/21 20 - -" }));
+    }
+
+    // Weight in kg or pounds, body fat as a fraction; the day's last one.
+    void measurements_data()
+    {
+        QTest::addColumn<QStringList>("records");
+        QTest::addColumn<QString>("day");
+        QTest::newRow("kg") << QStringList { weight("2009-07-20 07:00:00 +0900", "65.45") }
+                            << "2009/07/20 - 65.45 -";
+        QTest::newRow("lb to kg") << QStringList { weight("2009-07-20 07:00:00 +0900", "150", "lb") }
+                                  << "2009/07/20 - 68.0389 -";
+        QTest::newRow("g to kg") << QStringList { weight("2009-07-20 07:00:00 +0900", "65400", "g") }
+                                 << "2009/07/20 - 65.4 -";
+        QTest::newRow("fraction to percent")
+            << QStringList { bodyFat("2009-07-20 07:00:00 +0900", "0.21355") } << "2009/07/20 - - 21.355";
+        QTest::newRow("the last of the day, whatever the order") << QStringList {
+            weight("2009-07-20 21:00:00 +0900", "66"), weight("2009-07-20 07:00:00 +0900", "65"),
+            bodyFat("2009-07-20 22:00:00 +0900", "0.2"), bodyFat("2009-07-20 06:00:00 +0900", "0.25")
+        } << "2009/07/20 - 66 20";
+    }
+    void measurements()
+    {
+        QFETCH(QStringList, records);
+        QFETCH(QString, day);
+        writeFile(path("measure.xml"), appleXml(records));
+        QCOMPARE(daysOf(Phone::read(path("measure.xml"))), QStringList { day });
+    }
+
+    // What cannot be read says what was wrong and where.
+    void refusals_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("error");
+        const QByteArray whole = appleXml({ steps(Phone1, "2009-07-20 08:00:00 +0900", 10) });
+        QTest::newRow("truncated XML")
+            << "cut.xml" << whole.left(whole.size() - 20) << "'%1' は 17 行目で途中で切れています";
+        QTest::newRow("not XML past its head")
+            << "broken.xml" << appleHead() + "<Record type=\"x\" <<\n</HealthData>"
+            << "'%1' の 17 行目: XML として読めません (";
+        QTest::newRow("a date that does not read")
+            << "date.xml" << appleXml({ steps(Phone1, "20.7.2009 08:00", 10) })
+            << "'%1' の 17 行目: 開始日時 '20.7.2009 08:00' を読めません";
+        QTest::newRow("a value that does not read")
+            << "value.xml" << appleXml({ weight("2009-07-20 08:00:00 +0900", "abc") })
+            << "'%1' の 17 行目: 値 'abc' を読めません";
+        QTest::newRow("a unit it does not know")
+            << "unit.xml" << appleXml({ weight("2009-07-20 08:00:00 +0900", "10", "st") })
+            << "'%1' の 17 行目: 体重の単位 'st' を読めません";
+        QTest::newRow("unknown file") << "notes.txt" << QByteArray("買い物: 牛乳\n")
+                                      << "'%1' はスマートフォンの書き出しとして読めません (";
+        QTest::newRow("no records of its kinds")
+            << "empty.xml" << appleXml({}) << "'%1' に歩数、体重、体脂肪率の記録がありません";
+        QTest::newRow("damaged zip")
+            << "damaged.zip" << QByteArray("PK\x03\x04\x14\x00\x00\x00garbage", 15)
+            << "'%1' は zip ファイルとして読めません。壊れているか、途中で切れています";
+    }
+    void refusals()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, error);
+        writeFile(path(name), bytes);
+        const QString message = errorOf(path(name));
+        QVERIFY2(message.startsWith(error.arg(path(name))), qPrintable(message));
+    }
+
+    // Bytes changed inside a zip entry: the inflate or the checksum fails,
+    // and the entry is named.
+    void damagedEntry()
+    {
+        const QByteArray xml = appleXml(QStringList(200, steps(Phone1, "2009-07-20 08:00:00 +0900", 10)));
+        writeZip(path("bent.zip"), { { QStringLiteral("apple_health_export/export.xml"), xml } });
+        QByteArray zip = bytesOf(path("bent.zip"));
+        const qsizetype dataStart = 30 + QByteArray("apple_health_export/export.xml").size();
+        for (qsizetype i = dataStart + 200; i < dataStart + 260; ++i)
+            zip[i] = char(zip[i] ^ 0x5a);
+        writeFile(path("bent.zip"), zip);
+        const QString message = errorOf(path("bent.zip"));
+        QVERIFY2(message.startsWith(QStringLiteral("'%1' の 'apple_health_export/export.xml' を読めません。")
+                                        .arg(path("bent.zip"))),
+            qPrintable(message));
+    }
+
+    // Entities: an expansion that would grow without bound is refused at
+    // once; an external one is never fetched, in content or in an attribute.
+    void hostileEntities_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("error");
+        QByteArray laughs = "<?xml version=\"1.0\"?>\n<!DOCTYPE HealthData [\n<!ENTITY a0 \"ha\">\n";
+        for (int i = 1; i < 10; ++i)
+            laughs += QStringLiteral("<!ENTITY a%1 \"&a%2;&a%2;&a%2;&a%2;&a%2;&a%2;&a%2;&a%2;&a%2;&a%2;\">\n")
+                          .arg(i)
+                          .arg(i - 1)
+                          .toUtf8();
+        laughs += "]>\n<HealthData locale=\"&a9;\">&a9;</HealthData>\n";
+        QTest::newRow("billion laughs") << laughs << "XML として読めません (";
+        QTest::newRow("external entity in content") << QByteArray(
+            "<?xml version=\"1.0\"?>\n<!DOCTYPE HealthData [\n"
+            "<!ENTITY secret SYSTEM \"file:///etc/passwd\">\n]>\n<HealthData>&secret;</HealthData>\n")
+                                                    << "外部の実体 'secret' は読みません";
+        QTest::newRow("external entity in an attribute") << QByteArray(
+            "<?xml version=\"1.0\"?>\n<!DOCTYPE HealthData [\n"
+            "<!ENTITY remote SYSTEM \"http://127.0.0.1:9/x\">\n]>\n<HealthData locale=\"&remote;\"/>\n")
+                                                         << "外部の実体 'remote' は読みません";
+        QTest::newRow("external DTD") << QByteArray("<?xml version=\"1.0\"?>\n<!DOCTYPE HealthData SYSTEM "
+                                                    "\"http://127.0.0.1:9/health.dtd\">\n<HealthData/>\n")
+                                      << "に歩数、体重、体脂肪率の記録がありません";
+    }
+    void hostileEntities()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, error);
+        writeFile(path("hostile.xml"), bytes);
+        const QString message = errorOf(path("hostile.xml"));
+        QVERIFY2(message.contains(error), qPrintable(message));
+        QVERIFY2(!message.contains("root:"), qPrintable(message));
+    }
+
+    // A stop asked for in the middle ends the reading; an entry that claims
+    // far more than the archive's size is read only while asked to go on.
+    void cancel()
+    {
+        QByteArray xml = appleHead() + QByteArray(" <!-- ") + QByteArray(8 << 20, ' ') + " -->\n"
+            + steps(Phone1, "2009-07-20 08:00:00 +0900", 10).toUtf8() + "</HealthData>\n";
+        writeZip(path("padded.zip"), { { QStringLiteral("export.xml"), xml } });
+        QVERIFY(QFileInfo(path("padded.zip")).size() < (1 << 20));
+        xml.clear();
+        int calls = 0;
+        qint64 lastDone = 0;
+        qint64 lastTotal = 0;
+        bool cancelled = false;
+        try {
+            Phone::read(path("padded.zip"), [&](qint64 done, qint64 total) {
+                lastDone = done;
+                lastTotal = total;
+                return ++calls < 3;
+            });
+        } catch (const Phone::Cancelled &) {
+            cancelled = true;
+        }
+        QVERIFY(cancelled);
+        QCOMPARE(calls, 3);
+        QVERIFY2(lastDone < (4 << 20), qPrintable(QString::number(lastDone)));
+        QVERIFY(lastTotal > (8 << 20));
+        // Read to the end, it is whole.
+        QCOMPARE(daysOf(Phone::read(path("padded.zip"))), QStringList { "2009/07/20 10 - -" });
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPhoneReader)
+#include "tst_phonereader.moc"

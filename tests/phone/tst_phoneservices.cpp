@@ -1,0 +1,149 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/apperror.h"
+#include "core/values.h"
+#include "phone/phonereader.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "files.h"
+#include "phoneexports.h"
+
+using PhoneExports::daysOf;
+
+namespace {
+
+using Files = QList<QPair<QString, QByteArray>>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(Files)
+
+// The other services' exports: each recognised by its content, read from a
+// folder unpacked from the archive or from the archive itself.
+class TestPhoneServices : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void services_data()
+    {
+        QTest::addColumn<Files>("files");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QStringList>("days");
+
+        QTest::newRow("Google Fit, daily table")
+            << Files { { "Takeout/Fit/Daily activity metrics/Daily activity metrics.csv",
+                           "Date,Move Minutes count,Calories (kcal),Step count,Average weight (kg)\n"
+                           "2009-07-20,30,1800.5,8123,65.4\n2009-07-21,12,1700,,\n" },
+                   { "Takeout/Fit/Daily activity metrics/readme.txt", "notes" } }
+            << "Google Fit" << QStringList { "2009/07/20 8123 65.4 -" };
+        QTest::newRow("Google Fit, Japanese names")
+            << Files { { "Takeout/Fit/日別のアクティビティ指標/日別のアクティビティ指標.csv",
+                   "\xEF\xBB\xBF日付,消費カロリー（kcal）,歩数,平均体重（kg）\n2009-07-20,1800,7000,\n" } }
+            << "Google Fit" << QStringList { "2009/07/20 7000 - -" };
+        // A file a day, a line each 15 minutes; the day's table beside it
+        // counts the same steps, so the day has them once.
+        QTest::newRow("Google Fit, files of a day") << Files {
+            { "Fit/Daily activity metrics/2009-07-20.csv",
+                "Start time,End time,Step count\n08:00:00.000+09:00,08:15:00.000+09:00,500\n"
+                "08:15:00.000+09:00,08:30:00.000+09:00,300\n23:45:00.000+09:00,00:00:00.000+09:00,\n" },
+            { "Fit/Daily activity metrics/Daily activity metrics.csv", "Date,Step count\n2009-07-20,800\n" }
+        } << "Google Fit" << QStringList { "2009/07/20 800 - -" };
+        QTest::newRow("Fitbit") << Files { { "Takeout/Fitbit/Global Export Data/steps-2009-07-20.json",
+                                               "[{\"dateTime\":\"07/20/09 08:01:00\",\"value\":\"40\"},"
+                                               "{\"dateTime\":\"07/20/09 23:59:00\",\"value\":\"2\"},"
+                                               "{\"dateTime\":\"07/21/09 00:00:00\",\"value\":\"7\"}]" },
+            { "Takeout/Fitbit/Global Export Data/calories-2009-07-20.json",
+                "[{\"dateTime\":\"07/20/09 08:01:00\",\"value\":\"1.2\"}]" },
+            { "Takeout/Fitbit/Global Export Data/weight-2009-07-20.json",
+                "[{\"logId\":1,\"weight\":150.0,\"bmi\":22.1,\"fat\":21.5,\"date\":\"07/20/09\","
+                "\"time\":\"23:00:00\",\"source\":\"Aria\"},"
+                "{\"logId\":2,\"weight\":151.0,\"date\":\"07/20/09\",\"time\":\"07:00:00\"}]" } }
+                                << "Fitbit"
+                                << QStringList { "2009/07/20 42 68.0389 21.5", "2009/07/21 7 - -" };
+        // The first line names the table; each device has its rows and -2
+        // is all of them together.
+        QTest::newRow("Samsung Health") << Files {
+            { "Samsung Health/com.samsung.shealth.step_daily_trend.20090726.csv",
+                "com.samsung.shealth.step_daily_trend,6305006,3\n"
+                "binning_data,update_time,create_time,source_pkg_name,count,speed,distance,calorie,"
+                "deviceuuid,pkg_name,day_time,datauuid,source_type,\n"
+                ",,,,5000,1.2,3500,200,phone,,1248048000000,a,0,\n"
+                ",,,,4000,1.2,2800,160,watch,,1248048000000,b,1,\n"
+                ",,,,6200,1.2,4300,240,all,,1248048000000,c,-2,\n" },
+            { "Samsung Health/com.samsung.health.weight.20090726.csv",
+                "com.samsung.health.weight,6305005,3\n"
+                "start_time,height,weight,body_fat,time_offset,deviceuuid\n"
+                "2009-07-20 22:30:00.000,170,65.2,20.1,UTC+0900,x\n"
+                "2009-07-20 23:10:00.000,170,65.0,,UTC+0900,x\n" }
+        } << "Samsung Health" << QStringList { "2009/07/20 6200 - -", "2009/07/21 - 65 20.1" };
+        QTest::newRow("Garmin") << Files {
+            { "DI_CONNECT/DI-Connect-Aggregator/UDSFile_2009-07-01_2009-10-09.json",
+                "[{\"userProfilePK\":1,\"calendarDate\":\"2009-07-20\",\"totalSteps\":9100,"
+                "\"totalDistanceMeters\":7000},"
+                "{\"calendarDate\":\"2009-07-21\"},"
+                "{\"calendarDate\":\"2009-07-22\",\"totalSteps\":300}]" }
+        } << "Garmin" << QStringList { "2009/07/20 9100 - -", "2009/07/22 300 - -" };
+    }
+    void services()
+    {
+        QFETCH(Files, files);
+        QFETCH(QString, format);
+        QFETCH(QStringList, days);
+        QTemporaryDir dir;
+        for (const auto &[name, bytes] : files) {
+            const QString path = dir.filePath("folder/" + name);
+            QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+            writeFile(path, bytes);
+        }
+        const Phone::History fromFolder = Phone::read(dir.filePath("folder"));
+        QCOMPARE(fromFolder.format, format);
+        QCOMPARE(daysOf(fromFolder), days);
+        PhoneExports::writeZip(dir.filePath("takeout.zip"), files);
+        QCOMPARE(daysOf(Phone::read(dir.filePath("takeout.zip"))), days);
+    }
+
+    // A service's file that does not read names the file and the place.
+    void refusals_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("Fit, a step count that is no number")
+            << "daily.csv" << QByteArray("Date,Step count\n2009-07-20,12\n2009-07-21,many\n")
+            << "の 3 行目: 値 'many' を読めません";
+        QTest::newRow("Fit, a date that does not read")
+            << "daily.csv" << QByteArray("Date,Step count\n20/07/2009,12\n")
+            << "の 2 行目: 日付 '20/07/2009' を読めません";
+        QTest::newRow("Fit, a day's file without a date in its name")
+            << "activity.csv" << QByteArray("Start time,Step count\n08:00:00.000+09:00,12\n")
+            << ": ファイル名から日付が分かりません";
+        QTest::newRow("Fitbit, broken JSON")
+            << "steps-2009-07-20.json" << QByteArray("[{\"dateTime\":\"07/20/09 08:01:00\",\"value\":\"4\"},")
+            << "JSON として読めません";
+        QTest::newRow("Garmin, a date that does not read")
+            << "UDSFile.json" << QByteArray("[{\"calendarDate\":\"someday\",\"totalSteps\":1}]")
+            << "の 1 番目の項目: calendarDate 'someday' を読めません";
+    }
+    void refusals()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, error);
+        QTemporaryDir dir;
+        writeFile(dir.filePath(name), bytes);
+        QString message;
+        try {
+            Phone::read(dir.filePath(name));
+        } catch (const AppError &e) {
+            message = e.message();
+        }
+        QVERIFY2(message.startsWith(QStringLiteral("'%1'").arg(dir.filePath(name))), qPrintable(message));
+        QVERIFY2(message.contains(error), qPrintable(message));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPhoneServices)
+#include "tst_phoneservices.moc"
