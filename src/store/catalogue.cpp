@@ -72,6 +72,9 @@ constexpr Entry Entries[] = {
     // recent pace; the date key's index keeps it quick on a long history.
     { Statement::RecentDays, u"qryRecentDays",
         uR"(SELECT rcd_date,rcd_km FROM "velmoro:zkrecord" where rcd_dateInt>=:fromint and rcd_dateInt<=:toint order by rcd_date)" },
+    // A day deleted by its date key.
+    { Statement::DeleteDay, u"qryDeleteDay",
+        uR"(delete from "velmoro:zkrecord" where rcd_dateint=:dateint)" },
 };
 
 const Entry &entry(Statement statement)

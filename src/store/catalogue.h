@@ -22,6 +22,7 @@ enum class Statement {
     NowSum, // qryNowSum
     StnNavi, // qryStnNavi
     RecentDays, // qryRecentDays
+    DeleteDay, // qryDeleteDay
 };
 
 // The statements' parameters, as their texts spell them, and the result
@@ -78,10 +79,10 @@ inline const QString AVG_bfp = QStringLiteral("AVG(bfp)");
 
 namespace Catalogue {
 
-inline constexpr std::array<Statement, 13> Statements { Statement::InputDate, Statement::WalkRecordUpdate,
+inline constexpr std::array<Statement, 14> Statements { Statement::InputDate, Statement::WalkRecordUpdate,
     Statement::WeightUpdate, Statement::BFPUpdate, Statement::zkrecordSort, Statement::NowChaSort,
     Statement::YMsort, Statement::FootstepBest, Statement::FootstepWorst, Statement::ChallengeRecord,
-    Statement::NowSum, Statement::StnNavi, Statement::RecentDays };
+    Statement::NowSum, Statement::StnNavi, Statement::RecentDays, Statement::DeleteDay };
 
 QString text(Statement statement);
 QString name(Statement statement); // "qryInputDate"

@@ -69,7 +69,7 @@ void TestStatements::names()
     QCOMPARE(names,
         QStringList({ "qryInputDate", "qryWalkRecordUpdate", "qryWeightUpdate", "qryBFPUpdate",
             "qryzkrecordSort", "qryNowChaSort", "qryYMsort", "qryFootstepBest", "qryFootstepWorst",
-            "qryChallengeRecord", "qryNowSum", "qryStnNavi", "qryRecentDays" }));
+            "qryChallengeRecord", "qryNowSum", "qryStnNavi", "qryRecentDays", "qryDeleteDay" }));
     // The two texts that have always ended with a blank keep it.
     for (Statement statement : Catalogue::Statements) {
         const bool blank = statement == Statement::InputDate || statement == Statement::StnNavi;
@@ -95,6 +95,7 @@ void TestStatements::parameterNames_data()
     // Twice in the text, once as a parameter.
     QTest::newRow("qryStnNavi") << Statement::StnNavi << QStringList { "NowKM" };
     QTest::newRow("qryRecentDays") << Statement::RecentDays << QStringList { "fromint", "toint" };
+    QTest::newRow("qryDeleteDay") << Statement::DeleteDay << QStringList { "dateint" };
 }
 
 void TestStatements::parameterNames()

@@ -80,6 +80,7 @@ TForm1::TForm1(QString dataFolder, const Clock &clock, QWidget *parent)
     ui->udnYear->setBuddy(ui->edtYear);
     ui->udnMonth->setBuddy(ui->edtMonth);
     ui->udnDay->setBuddy(ui->edtDay);
+    setupStatusBar();
     applyLook();
     connectHandlers();
     installKeyFilters();
@@ -188,9 +189,14 @@ void TForm1::applyLook()
     // The link's caption is the address it opens, kept with the link's code.
     ui->Label112->setText(HomePage::Address);
 
-    // The menu bar sits above the pages, which keep their size: the window
-    // grows by the menu's height.
-    resize(width(), height() + ui->menuBar->sizeHint().height());
+    // The menu bar sits above the pages and the status bar below them; the
+    // pages keep their size: the window grows by both bars' heights.
+    // The status bar is held at the height of a line of its Japanese text,
+    // which the figures only bring once shown.
+    ui->statusBar->setSizeGripEnabled(false);
+    ui->statusBar->setFixedHeight(
+        ui->statusBar->fontMetrics().boundingRect(QStringLiteral("連続達成")).height() + 6);
+    resize(width(), height() + ui->menuBar->sizeHint().height() + ui->statusBar->height());
 
     // Labels take the size of their text.
     for (QLabel *label : findChildren<QLabel *>())
@@ -229,6 +235,10 @@ void TForm1::connectHandlers()
         connect(action, &QAction::triggered, this, [this, handler, needs] { runHandler(handler, needs); });
     };
     onTrigger(ui->actImportCsv, &TForm1::actImportCsvClick, Needs::WritableStore);
+    onTrigger(ui->actDeleteDay, &TForm1::actDeleteDayClick, Needs::WritableStore);
+    // The calendar's context menu deletes the day it shows selected.
+    ui->MonthCalendar1->setContextMenuPolicy(Qt::ActionsContextMenu);
+    ui->MonthCalendar1->addAction(ui->actDeleteDay);
     onTrigger(ui->actBackupNow, &TForm1::backupNow, Needs::Store);
     // A restore also puts a backup in place of a database that could not be opened.
     onTrigger(ui->actRestore, &TForm1::restoreFromBackup, Needs::Nothing);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/decimal.h"
 #include "ui/window/datasets.h"
 
 #include <QDate>
@@ -31,6 +32,10 @@ enum class Reason;
 
 namespace Profile {
 struct Current;
+}
+
+namespace Routes {
+struct Point;
 }
 
 // The program's one window. It holds every control and every handler; the
@@ -158,6 +163,29 @@ private:
     void followJourney();
     // Days brought in from a CSV file through the preview dialog.
     void actImportCsvClick();
+    // The selected day of the current challenge removed, after one question
+    // and a backup.
+    void actDeleteDayClick();
+
+    // What the log says back (tform1_daily.cpp): the status bar's streaks,
+    // week and next point, the calendar's marks and the milestones.
+    void setupStatusBar();
+    // Reads every day once for the status bar's figures and the marks.
+    void showDailyFeedback();
+    void markCalendarPage();
+    // The points of the route the current challenge walks, in route order.
+    QList<Routes::Point> routePoints() const;
+    // The current challenge and its distance before a write, so that the
+    // milestones it passed can be said after it.
+    struct WalkSoFar
+    {
+        QString challenge;
+        Decimal km;
+    };
+    WalkSoFar walkSoFar() const;
+    void sayMilestones(const WalkSoFar &before);
+    // A passing message in the status bar; never a box in the way.
+    void say(const QString &text);
 
     // What a handler needs to run, declared where it is connected.
     enum class Needs {
@@ -226,6 +254,12 @@ private:
     bool m_selectionIsToday = false;
     bool m_askBeforeRecording = false;
     QStringList m_inputsAsFilled;
+
+    // The recorded days by their Julian day, true for those that met their
+    // target, and the current challenge's distance, as the feedback last read
+    // them.
+    QHash<qint64, bool> m_dayMarks;
+    Decimal m_walkedKm;
 
     // Made when first asked for; it reads the store, so it goes before it.
     JourneyDialog *m_journey = nullptr;

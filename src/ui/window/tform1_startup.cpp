@@ -123,6 +123,9 @@ void TForm1::showStoredData()
     // The summaries; the one per challenge stands on the last.
     reopenSummaries();
 
+    // The streaks, the week, the next point and the calendar's marks.
+    showDailyFeedback();
+
     // The walk so far, without the exact-goal adjustment.
     runProgress(false);
 

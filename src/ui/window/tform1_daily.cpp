@@ -1,0 +1,152 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the log says back every day: the status bar's streaks, week and next
+// point, the calendar's marks, the milestones an entry passes, and a note
+// when a day's typed values are left behind.
+#include "ui/window/tform1.h"
+#include "ui_tform1.h"
+
+#include "core/clock.h"
+#include "core/values.h"
+#include "store/query.h"
+#include "store/schema.h"
+#include "store/table.h"
+#include "walklog/milestones.h"
+#include "walklog/streaks.h"
+
+#include <QLabel>
+#include <QStatusBar>
+#include <QTextCharFormat>
+
+namespace {
+
+// How long the status bar keeps a passing message.
+constexpr int MessageMilliseconds = 15000;
+
+const QColor MetTargetColour(0, 128, 0);
+
+} // namespace
+
+QList<Routes::Point> TForm1::routePoints() const
+{
+    // The station table, as the progress reads it; the one place that says
+    // which points the feedback measures against.
+    const Dataset &stations = *tblRailroad;
+    const int name = stations.requireColumn(Column::stn_name);
+    const int distance = stations.requireColumn(Column::distance);
+    QList<Routes::Point> points;
+    points.reserve(stations.rowCount());
+    for (int row = 0; row < stations.rowCount(); ++row) {
+        Routes::Point point;
+        point.name = stations.text(row, name);
+        point.km = stations.decimal(row, distance).value_or(Decimal());
+        points.append(point);
+    }
+    return points;
+}
+
+void TForm1::setupStatusBar()
+{
+    for (const char *name : { "lblStreak", "lblWeek", "lblNextPoint" }) {
+        auto *label = new QLabel(ui->statusBar);
+        label->setObjectName(QLatin1String(name));
+        ui->statusBar->addPermanentWidget(label);
+    }
+    // The calendar marks only the month it shows.
+    connect(ui->MonthCalendar1, &QCalendarWidget::currentPageChanged, this, [this] { markCalendarPage(); });
+}
+
+void TForm1::showDailyFeedback()
+{
+    // One pass over the daily table's rows: the streaks, the week, the
+    // current challenge's distance and the calendar's marks.
+    const Dataset &daily = *tblWalkRecord;
+    const int date = daily.requireColumn(Column::rcd_date);
+    const int steps = daily.requireColumn(Column::rcd_footstep);
+    const int target = daily.requireColumn(Column::tgt_footstep);
+    const int km = daily.requireColumn(Column::rcd_km);
+    const int challenge = daily.requireColumn(Column::cha_count);
+    const qint64 current = ui->dbeChacount->text().toLongLong();
+
+    QList<Streaks::Day> days;
+    days.reserve(daily.rowCount());
+    m_dayMarks.clear();
+    m_dayMarks.reserve(daily.rowCount());
+    Decimal walked;
+    for (int row = 0; row < daily.rowCount(); ++row) {
+        const Streaks::Day day { daily.value(row, date).toDate(), daily.value(row, steps).toLongLong(),
+            daily.value(row, target).toLongLong() };
+        days.append(day);
+        m_dayMarks.insert(day.date.toJulianDay(), Streaks::met(day));
+        if (daily.value(row, challenge).toLongLong() == current)
+            walked = walked + daily.decimal(row, km).value_or(Decimal());
+    }
+    m_walkedKm = walked;
+
+    const QDate today = m_clock.now().date();
+    const Streaks::Runs runs = Streaks::runs(days, today);
+    qint64 dailyTarget = 0;
+    if (tblBasic->rowCount() > 0)
+        dailyTarget = tblBasic->value(0, tblBasic->requireColumn(Column::tgt_footstep)).toLongLong();
+    const Streaks::Week week = Streaks::week(days, today, dailyTarget);
+    ui->statusBar->findChild<QLabel *>(QStringLiteral("lblStreak"))
+        ->setText(QStringLiteral("連続達成 %1日 (最長 %2日)").arg(runs.current).arg(runs.longest));
+    ui->statusBar->findChild<QLabel *>(QStringLiteral("lblWeek"))
+        ->setText(QStringLiteral("今週 %1 / %2 歩")
+                      .arg(Values::integerText(week.steps), Values::integerText(week.target)));
+
+    const QList<Routes::Point> points = routePoints();
+    QString next;
+    if (const auto point = Milestones::nextPoint(points, walked))
+        next = QStringLiteral("次の地点 %1 まで %2 km").arg(point->name, Values::decimalText(point->left));
+    else if (!points.isEmpty())
+        next = QStringLiteral("%1 に到着済み").arg(points.constLast().name);
+    ui->statusBar->findChild<QLabel *>(QStringLiteral("lblNextPoint"))->setText(next);
+
+    markCalendarPage();
+}
+
+void TForm1::markCalendarPage()
+{
+    // Only the days of the page shown (with the ends of the months beside
+    // it), so that a long history costs no more than a month.
+    QCalendarWidget *calendar = ui->MonthCalendar1;
+    calendar->setDateTextFormat(QDate(), QTextCharFormat());
+    const QDate first(calendar->yearShown(), calendar->monthShown(), 1);
+    for (QDate day = first.addDays(-7); day <= first.addMonths(1).addDays(14); day = day.addDays(1)) {
+        const auto mark = m_dayMarks.constFind(day.toJulianDay());
+        if (mark == m_dayMarks.cend())
+            continue;
+        QTextCharFormat format;
+        format.setFontWeight(QFont::Bold);
+        if (*mark)
+            format.setForeground(MetTargetColour);
+        calendar->setDateTextFormat(day, format);
+    }
+}
+
+TForm1::WalkSoFar TForm1::walkSoFar() const
+{
+    return { ui->dbeChacount->text(), m_walkedKm };
+}
+
+void TForm1::sayMilestones(const WalkSoFar &before)
+{
+    // Counted from the start when the write moved the challenge on.
+    const Decimal from = before.challenge == ui->dbeChacount->text() ? before.km : Decimal();
+    const Dataset &days = *qryNowChaSort;
+    const int date = days.requireColumn(Column::rcd_date);
+    const int km = days.requireColumn(Column::rcd_km);
+    QList<Milestones::Day> walked;
+    walked.reserve(days.rowCount());
+    for (int row = 0; row < days.rowCount(); ++row)
+        walked.append({ days.value(row, date).toDate(), days.decimal(row, km).value_or(Decimal()) });
+    const QList<Milestones::Milestone> passed
+        = Milestones::passed(routePoints(), Values::toDecimal(ui->edtChallengeKM->text()), from, walked);
+    if (!passed.isEmpty())
+        say(Milestones::message(passed));
+}
+
+void TForm1::say(const QString &text)
+{
+    ui->statusBar->showMessage(text, MessageMilliseconds);
+}
