@@ -67,9 +67,10 @@ void TestStatements::names()
     for (Statement statement : Catalogue::Statements)
         names.append(Catalogue::name(statement));
     QCOMPARE(names,
-        QStringList({ "qryInputDate", "qryWalkRecordUpdate", "qryWeightUpdate", "qryBFPUpdate",
-            "qryzkrecordSort", "qryNowChaSort", "qryYMsort", "qryFootstepBest", "qryFootstepWorst",
-            "qryChallengeRecord", "qryNowSum", "qryStnNavi", "qryRecentDays", "qryDeleteDay" }));
+        QStringList(
+            { "qryInputDate", "qryWalkRecordUpdate", "qryWeightUpdate", "qryBFPUpdate", "qryzkrecordSort",
+                "qryNowChaSort", "qryYMsort", "qryFootstepBest", "qryFootstepWorst", "qryChallengeRecord",
+                "qryNowSum", "qryStnNavi", "qryRecentDays", "qryDeleteDay", "qryWeightDays" }));
     // The two texts that have always ended with a blank keep it.
     for (Statement statement : Catalogue::Statements) {
         const bool blank = statement == Statement::InputDate || statement == Statement::StnNavi;
@@ -96,6 +97,7 @@ void TestStatements::parameterNames_data()
     QTest::newRow("qryStnNavi") << Statement::StnNavi << QStringList { "NowKM" };
     QTest::newRow("qryRecentDays") << Statement::RecentDays << QStringList { "fromint", "toint" };
     QTest::newRow("qryDeleteDay") << Statement::DeleteDay << QStringList { "dateint" };
+    QTest::newRow("qryWeightDays") << Statement::WeightDays << QStringList {};
 }
 
 void TestStatements::parameterNames()

@@ -9,6 +9,7 @@
 #include "store/store.h"
 #include "store/table.h"
 #include "ui/journey/journeydialog.h"
+#include "ui/weight/weightdialog.h"
 #include "ui/widgets/filedialog.h"
 #include "ui/widgets/homepage.h"
 #include "ui/widgets/messagebox.h"
@@ -95,6 +96,7 @@ TForm1::~TForm1()
     // table; nothing is written on the way out.
     FileDialog::setOwnFiles({});
     delete m_journey;
+    delete m_weight;
     delete ui->PageControl1;
     dropDatasets();
     m_store.reset();
@@ -248,6 +250,8 @@ void TForm1::connectHandlers()
     onTrigger(ui->actTargetLine, &TForm1::showTargetLine, Needs::Nothing);
     onTrigger(ui->actQuit, &TForm1::Button26Click, Needs::Nothing);
     onTrigger(ui->actJourney, &TForm1::showJourney, Needs::Store);
+    onTrigger(ui->actWeightChart, &TForm1::showWeightChart, Needs::Store);
+    setupPeriodMenu();
     onTrigger(ui->actUserGuide, &TForm1::showUserGuide, Needs::Nothing);
     onTrigger(ui->actAbout, &TForm1::showAbout, Needs::Nothing);
     // Saving the charts as a picture needs a page with charts in front.

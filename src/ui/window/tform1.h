@@ -12,6 +12,7 @@
 
 class Clock;
 class JourneyDialog;
+class WeightDialog;
 class QLineEdit;
 class LineChart;
 class QChartView;
@@ -60,6 +61,12 @@ protected:
     // Activating the window reads the date again (see followDateChange).
     void changeEvent(QEvent *event) override;
 
+private Q_SLOTS:
+    // Reads every day once for the status bar's figures and the calendar's
+    // marks. A slot so that the bench times it on its own, as the entry runs
+    // it.
+    void showDailyFeedback();
+
 private:
     // Start-up: opens the store and fills the window for today.
     void FormCreate();
@@ -71,6 +78,7 @@ private:
     // changes while the window is open.
     void backUpForTheDay();
     void addMissingIndexes();
+    void addGoalTable();
     void backupNow();
     void restoreFromBackup();
     bool restoreAtDamagedStart();
@@ -170,8 +178,6 @@ private:
     // What the log says back (tform1_daily.cpp): the status bar's streaks,
     // week and next point, the calendar's marks and the milestones.
     void setupStatusBar();
-    // Reads every day once for the status bar's figures and the marks.
-    void showDailyFeedback();
     void markCalendarPage();
     // The points of the route the current challenge walks, in route order.
     QList<Routes::Point> routePoints() const;
@@ -186,6 +192,12 @@ private:
     void sayMilestones(const WalkSoFar &before);
     // A passing message in the status bar; never a box in the way.
     void say(const QString &text);
+    // The weight chart, opened from the menu and told of every change of
+    // the days while it is shown; the period the window's charts show.
+    void showWeightChart();
+    void followWeightChart();
+    void setupPeriodMenu();
+    void applyPeriod();
 
     // What a handler needs to run, declared where it is connected.
     enum class Needs {
@@ -263,4 +275,5 @@ private:
 
     // Made when first asked for; it reads the store, so it goes before it.
     JourneyDialog *m_journey = nullptr;
+    WeightDialog *m_weight = nullptr;
 };

@@ -10,9 +10,13 @@
 #include "store/query.h"
 #include "store/schema.h"
 #include "store/table.h"
+#include "ui/views/linechart.h"
+#include "ui/weight/weightdialog.h"
 #include "walklog/milestones.h"
+#include "walklog/period.h"
 #include "walklog/streaks.h"
 
+#include <QActionGroup>
 #include <QLabel>
 #include <QStatusBar>
 #include <QTextCharFormat>
@@ -149,4 +153,45 @@ void TForm1::sayMilestones(const WalkSoFar &before)
 void TForm1::say(const QString &text)
 {
     ui->statusBar->showMessage(text, MessageMilliseconds);
+}
+
+void TForm1::showWeightChart()
+{
+    if (!m_weight)
+        m_weight = new WeightDialog(*m_store, m_clock, this);
+    m_weight->follow();
+    m_weight->show();
+    m_weight->raise();
+    m_weight->activateWindow();
+}
+
+void TForm1::followWeightChart()
+{
+    // A closed weight chart is read again when it is next opened.
+    if (m_weight && m_weight->isVisible())
+        m_weight->follow();
+}
+
+void TForm1::setupPeriodMenu()
+{
+    auto *periods = new QActionGroup(this);
+    for (QAction *period :
+        { ui->actPeriodAll, ui->actPeriodYear, ui->actPeriodThreeMonths, ui->actPeriodMonth })
+        periods->addAction(period);
+    connect(periods, &QActionGroup::triggered, this,
+        [this] { runHandler(&TForm1::applyPeriod, Needs::Nothing); });
+}
+
+void TForm1::applyPeriod()
+{
+    Period::Span span = Period::Span::All;
+    if (ui->actPeriodYear->isChecked())
+        span = Period::Span::Year;
+    else if (ui->actPeriodThreeMonths->isChecked())
+        span = Period::Span::ThreeMonths;
+    else if (ui->actPeriodMonth->isChecked())
+        span = Period::Span::Month;
+    const QDate first = Period::start(span, m_clock.now().date());
+    for (LineChart *chart : std::as_const(m_charts))
+        chart->setPeriodStart(first);
 }

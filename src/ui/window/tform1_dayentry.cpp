@@ -150,6 +150,7 @@ void TForm1::daysChanged(Changed what)
         break;
     }
     followJourney();
+    followWeightChart();
     if (what != Changed::Everything)
         showDailyFeedback();
     // The walk comes last: when it stops at a sum beyond the numbers, every
