@@ -3,9 +3,11 @@
 
 #include "core/decimal.h"
 
+#include <QDate>
 #include <QDialog>
 
 #include <memory>
+#include <optional>
 
 class Clock;
 class Query;
@@ -31,6 +33,9 @@ public:
     {
         int currentChallenge = 0;
         Decimal targetPerDay;
+        // The user's goal date and stride (cm), for the pace it needs.
+        std::optional<QDate> goalDate;
+        qint64 strideCm = 0;
     };
 
     // Reads the station table once; its rows never change while the program

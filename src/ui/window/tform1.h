@@ -197,6 +197,8 @@ private:
     void showWeightChart();
     void followWeightChart();
     void setupPeriodMenu();
+    // The date by which to reach the route's goal, kept in the database.
+    void actGoalDateClick();
     void applyPeriod();
 
     // What a handler needs to run, declared where it is connected.

@@ -7,9 +7,11 @@
 
 #include "core/clock.h"
 #include "core/values.h"
+#include "store/goals.h"
 #include "store/query.h"
 #include "store/schema.h"
 #include "store/table.h"
+#include "ui/journey/goaldatedialog.h"
 #include "ui/views/linechart.h"
 #include "ui/weight/weightdialog.h"
 #include "walklog/milestones.h"
@@ -194,4 +196,15 @@ void TForm1::applyPeriod()
     const QDate first = Period::start(span, m_clock.now().date());
     for (LineChart *chart : std::as_const(m_charts))
         chart->setPeriodStart(first);
+}
+
+void TForm1::actGoalDateClick()
+{
+    Goals::Set goals = Goals::read(*m_store);
+    GoalDateDialog dialog(goals.date, m_clock.now().date(), this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    goals.date = dialog.chosen();
+    Goals::write(*m_store, goals);
+    followJourney();
 }

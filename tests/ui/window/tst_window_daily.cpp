@@ -5,9 +5,14 @@
 #include "walklogsteps.h"
 
 #include "store/backup.h"
+#include "store/goals.h"
 
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTextCharFormat>
 
@@ -61,6 +66,36 @@ void deleteDay(WindowFixture &f)
     f.window->findChild<QAction *>("actDeleteDay")->trigger();
 }
 
+// Sets the goal date through the menu's dialog: a date, none, or cancelled.
+void chooseGoalDate(WindowFixture &f, const std::optional<QDate> &date, bool cancel = false)
+{
+    QTimer::singleShot(0, f.window.get(), [&f, date, cancel] {
+        auto *dialog = f.window->findChild<QDialog *>("GoalDateDialog");
+        QVERIFY(dialog);
+        if (date)
+            dialog->findChild<QDateEdit *>("dteGoalDate")->setDate(*date);
+        dialog->findChild<QCheckBox *>("chkNoGoalDate")->setChecked(!date);
+        auto *buttons = dialog->findChild<QDialogButtonBox *>("btnGoalDateBox");
+        QTest::mouseClick(
+            buttons->button(cancel ? QDialogButtonBox::Cancel : QDialogButtonBox::Ok), Qt::LeftButton);
+    });
+    f.window->findChild<QAction *>("actGoalDate")->trigger();
+}
+
+std::optional<QDate> storedGoalDate(WindowFixture &f)
+{
+    std::optional<QDate> date;
+    f.prepare([&](Store &store) { date = Goals::read(store).date; });
+    return date;
+}
+
+QString goalPace(WindowFixture &f)
+{
+    f.window->findChild<QAction *>("actJourney")->trigger();
+    auto *line = f.find<QLabel>("lblGoalPace");
+    return !line ? QStringLiteral("<missing lblGoalPace>") : line->isVisible() ? line->text() : QString();
+}
+
 using Walked = QList<std::tuple<QDate, qint64, QString>>;
 
 } // namespace
@@ -83,6 +118,9 @@ private Q_SLOTS:
     void deleteRefused();
     void deleteCancelled();
     void typedAndNotRecorded();
+    void goalDate_data();
+    void goalDate();
+    void goalDateCancelled();
 
 private:
     std::unique_ptr<WindowFixture> m_fixture;
@@ -359,6 +397,60 @@ void TestWindowDaily::typedAndNotRecorded()
     // The day picked loads as before, and nothing is asked.
     QCOMPARE(f.text("edtRFootstep"), QStringLiteral("9000"));
     QCOMPARE(MessageBox::takeCaptured().size(), 0);
+}
+
+void TestWindowDaily::goalDate_data()
+{
+    QTest::addColumn<QDate>("goal");
+    QTest::addColumn<QString>("line");
+    // 584.3 km left in 159 days: 3.6749 km, 5653.6 steps of 65 cm a day.
+    QTest::newRow("months ahead") << QDate(2009, 12,
+        31) << "目標日 2009/12/31 までの 159 日で、1日 3.68 km (5654 歩) ずつ歩けばゴールに着きます";
+    QTest::newRow("already past") << QDate(2009, 7, 20)
+                                  << "目標日 2009/07/20 は過ぎました。あと 584.3 km です";
+}
+
+void TestWindowDaily::goalDate()
+{
+    QFETCH(QDate, goal);
+    QFETCH(QString, line);
+    WindowFixture &f = *m_fixture;
+    f.writeProfile();
+    Walk::writeWalk(f, QDate(2009, 7, 25), 8000, "5.2");
+    QVERIFY(f.openShown());
+    auto *action = f.window->findChild<QAction *>("actGoalDate");
+    QVERIFY(f.find<QMenu>("menuView")->actions().contains(action));
+    QCOMPARE(action->text(), QStringLiteral("目標日を設定(&G)..."));
+    // No goal date, no line.
+    QCOMPARE(goalPace(f), QString());
+
+    chooseGoalDate(f, goal);
+    QCOMPARE(storedGoalDate(f), std::optional(goal));
+    // The open journey window follows at once.
+    QCOMPARE(f.find<QLabel>("lblGoalPace")->text(), line);
+    QCOMPARE(goalPace(f), line);
+    // The forecast at the user's pace stays beside it.
+    QVERIFY(!f.find<QLabel>("lblForecast")->text().isEmpty());
+
+    // Kept in the database: a new start reads it again.
+    f.window.reset();
+    QVERIFY(f.openShown());
+    QCOMPARE(goalPace(f), line);
+    // And it can be taken away.
+    chooseGoalDate(f, std::nullopt);
+    QCOMPARE(storedGoalDate(f), std::nullopt);
+    QCOMPARE(goalPace(f), QString());
+    QCOMPARE(MessageBox::takeCaptured().size(), 0);
+}
+
+void TestWindowDaily::goalDateCancelled()
+{
+    WindowFixture &f = *m_fixture;
+    f.writeProfile();
+    QVERIFY(f.openShown());
+    chooseGoalDate(f, QDate(2009, 12, 31));
+    chooseGoalDate(f, QDate(2010, 3, 31), true);
+    QCOMPARE(storedGoalDate(f), std::optional(QDate(2009, 12, 31)));
 }
 
 QTEST_MAIN(TestWindowDaily)
