@@ -386,6 +386,14 @@ void bench(Sample &sample)
     const qint64 todayRowid = floor.rowidOf(todayKey);
     const Timing entryFloor = median(11, [&] { floor.entry(todayKey, todayRowid, count++); });
     report("daily entry with refresh", entry, entryFloor);
+    // The status bar's figures and the calendar's marks, as every entry runs
+    // them, against the entry's whole time in the same run.
+    const Timing feedback = median(11, [&] { QMetaObject::invokeMethod(&window.form, "showDailyFeedback"); });
+    out() << QStringLiteral("  status bar and calendar marks %1 ms, %2 % of the entry's %3 ms")
+                 .arg(feedback.ms, 0, 'f', 2)
+                 .arg(100 * feedback.ms / entry.ms, 0, 'f', 1)
+                 .arg(entry.ms, 0, 'f', 1)
+          << Qt::endl;
 
     // The CSV export from its button, the file name given through the dialog's
     // seam; the floor reads the same rows and writes them as they are stored.

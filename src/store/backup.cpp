@@ -127,7 +127,7 @@ Record recordOf(const QString &path)
         return {};
     const quint32 value = qFromBigEndian<quint32>(header.constData() + 60);
     const quint32 reason = value & 0xF;
-    if (value >> 16 != RecordTag || reason < quint32(Reason::Daily) || reason > quint32(Reason::BeforeImport))
+    if (value >> 16 != RecordTag || reason < quint32(Reason::Daily) || reason > quint32(Reason::BeforeDelete))
         return {};
     return { Reason(reason), (int((value >> 4) & 0xFFF) - 2048) * 60 };
 }
@@ -195,6 +195,8 @@ QString reasonText(Reason reason)
         return QStringLiteral("復元前");
     case Reason::BeforeImport:
         return QStringLiteral("取り込み前");
+    case Reason::BeforeDelete:
+        return QStringLiteral("削除前");
     case Reason::Unknown:
         break;
     }

@@ -27,8 +27,9 @@ enum class Reason {
     Manual = 2, // "backup now"
     BeforeRestore = 3,
     BeforeImport = 4,
+    BeforeDelete = 5, // a day deleted
 };
-QString reasonText(Reason reason); // "日次", "手動", "復元前", "取り込み前", ""
+QString reasonText(Reason reason); // "日次", "手動", "復元前", "取り込み前", "削除前", ""
 
 struct Backup
 {

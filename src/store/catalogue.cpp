@@ -76,6 +76,12 @@ constexpr Entry Entries[] = {
     // or ahead as qryStnNavi marks the stations.
     { Statement::RouteNavi, u"qryRouteNavi",
         uR"(SELECT pt_number,pt_name,pt_read,pt_km,pt_region,CASE WHEN pt_km<=:NowKM THEN 1 ELSE 0 END as pass FROM "velmoro:routepoint" where route_id=:route_id order by pt_number)" },
+    // A day deleted by its date key.
+    { Statement::DeleteDay, u"qryDeleteDay",
+        uR"(delete from "velmoro:zkrecord" where rcd_dateint=:dateint)" },
+    // The recorded weights day by day, for the weight chart.
+    { Statement::WeightDays, u"qryWeightDays",
+        uR"(SELECT rcd_date,rcd_weight FROM "velmoro:zkrecord" where rcd_weight is not null order by rcd_date)" },
 };
 
 const Entry &entry(Statement statement)
@@ -217,6 +223,25 @@ QString tableColumns(const QString &table)
 {
     return QStringLiteral("SELECT name FROM pragma_table_info(%1) ORDER BY cid")
         .arg(u'\'' + QString(table).replace(u'\'', QStringLiteral("''")) + u'\'');
+}
+
+QString createGoalTable()
+{
+    return QStringLiteral(
+        "CREATE TABLE IF NOT EXISTS %1 (goal_id INTEGER PRIMARY KEY, %2 TEXT, %3 INTEGER) STRICT")
+        .arg(quoted(Schema::GoalTable), Column::goal_date, Column::goal_weight);
+}
+
+QString selectGoals()
+{
+    return QStringLiteral("SELECT %2,%3 FROM %1 WHERE goal_id=1")
+        .arg(quoted(Schema::GoalTable), Column::goal_date, Column::goal_weight);
+}
+
+QString saveGoals()
+{
+    return QStringLiteral("INSERT OR REPLACE INTO %1 (goal_id,%2,%3) VALUES (1,?,?)")
+        .arg(quoted(Schema::GoalTable), Column::goal_date, Column::goal_weight);
 }
 
 QString quickCheck()

@@ -23,6 +23,8 @@ enum class Statement {
     StnNavi, // qryStnNavi
     RecentDays, // qryRecentDays
     RouteNavi, // qryRouteNavi
+    DeleteDay, // qryDeleteDay
+    WeightDays, // qryWeightDays
 };
 
 // The statements' parameters, as their texts spell them, and the result
@@ -81,10 +83,11 @@ inline const QString AVG_bfp = QStringLiteral("AVG(bfp)");
 
 namespace Catalogue {
 
-inline constexpr std::array<Statement, 14> Statements { Statement::InputDate, Statement::WalkRecordUpdate,
+inline constexpr std::array<Statement, 16> Statements { Statement::InputDate, Statement::WalkRecordUpdate,
     Statement::WeightUpdate, Statement::BFPUpdate, Statement::zkrecordSort, Statement::NowChaSort,
     Statement::YMsort, Statement::FootstepBest, Statement::FootstepWorst, Statement::ChallengeRecord,
-    Statement::NowSum, Statement::StnNavi, Statement::RecentDays, Statement::RouteNavi };
+    Statement::NowSum, Statement::StnNavi, Statement::RecentDays, Statement::RouteNavi, Statement::DeleteDay,
+    Statement::WeightDays };
 
 QString text(Statement statement);
 QString name(Statement statement); // "qryInputDate"
@@ -116,6 +119,11 @@ struct Index
 QList<Index> orderIndexes();
 QString indexNames(); // result column "name": every index of the file
 QString tableColumns(const QString &table); // result column "name", in stored order
+// The goals' table of one row, the goal date and the goal weight: created
+// when missing (an older file is given it at open), read, and written whole.
+QString createGoalTable();
+QString selectGoals(); // result columns goal_date, goal_weight
+QString saveGoals(); // the date, then the weight, bound by position
 // The engine's quick check of every page of the file: one row, "ok" or the
 // first problem found.
 QString quickCheck();

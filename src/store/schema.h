@@ -38,6 +38,9 @@ inline const QString rcd_heigh = QStringLiteral("rcd_heigh");
 inline const QString rcd_weight = QStringLiteral("rcd_weight");
 inline const QString bmi = QStringLiteral("bmi");
 inline const QString bfp = QStringLiteral("bfp");
+// The goals (velmoro:goal).
+inline const QString goal_date = QStringLiteral("goal_date");
+inline const QString goal_weight = QStringLiteral("goal_weight");
 inline const QString rcd_age = QStringLiteral("rcd_age");
 inline const QString diary = QStringLiteral("diary");
 inline const QString rcd_date_time = QStringLiteral("rcd_date_time");
@@ -85,6 +88,9 @@ inline const QString ProfileTable = QStringLiteral("velmoro:gbasic");
 inline const QString RouteTable = QStringLiteral("velmoro:route");
 inline const QString RoutePointTable = QStringLiteral("velmoro:routepoint");
 inline const QString ChallengeRouteTable = QStringLiteral("velmoro:challengeroute");
+// The user's goals, one row; not among tables(): an older file lacks it and
+// is given it at open (Goals::addTable).
+inline const QString GoalTable = QStringLiteral("velmoro:goal");
 
 struct ColumnDef
 {

@@ -381,6 +381,7 @@ void TestBackup::keepsWhyItWasMade_data()
     QTest::newRow("manual") << Backups::Reason::Manual << "手動";
     QTest::newRow("before a restore") << Backups::Reason::BeforeRestore << "復元前";
     QTest::newRow("before an import") << Backups::Reason::BeforeImport << "取り込み前";
+    QTest::newRow("before a day is deleted") << Backups::Reason::BeforeDelete << "削除前";
 }
 
 void TestBackup::keepsWhyItWasMade()

@@ -69,7 +69,8 @@ void TestStatements::names()
     QCOMPARE(names,
         QStringList({ "qryInputDate", "qryWalkRecordUpdate", "qryWeightUpdate", "qryBFPUpdate",
             "qryzkrecordSort", "qryNowChaSort", "qryYMsort", "qryFootstepBest", "qryFootstepWorst",
-            "qryChallengeRecord", "qryNowSum", "qryStnNavi", "qryRecentDays", "qryRouteNavi" }));
+            "qryChallengeRecord", "qryNowSum", "qryStnNavi", "qryRecentDays", "qryRouteNavi", "qryDeleteDay",
+            "qryWeightDays" }));
     // The two texts that have always ended with a blank keep it.
     for (Statement statement : Catalogue::Statements) {
         const bool blank = statement == Statement::InputDate || statement == Statement::StnNavi;
@@ -96,6 +97,8 @@ void TestStatements::parameterNames_data()
     QTest::newRow("qryStnNavi") << Statement::StnNavi << QStringList { "NowKM" };
     QTest::newRow("qryRecentDays") << Statement::RecentDays << QStringList { "fromint", "toint" };
     QTest::newRow("qryRouteNavi") << Statement::RouteNavi << QStringList { "NowKM", "route_id" };
+    QTest::newRow("qryDeleteDay") << Statement::DeleteDay << QStringList { "dateint" };
+    QTest::newRow("qryWeightDays") << Statement::WeightDays << QStringList {};
 }
 
 void TestStatements::parameterNames()

@@ -5,7 +5,9 @@
 // (else the real today), and writes one picture per page, named after the
 // page: tabInput.png ... tabUserGuide.png, the steps charts with the moving
 // average and the target line, chartLines.png, and the report's first page
-// as the preview shows it, reportPreview.png. Runs without a display.
+// as the preview shows it, reportPreview.png; the status bar, statusBar.png,
+// the calendar with its marks, calendar.png, and the weight chart,
+// weightChart.png. Runs without a display.
 #include "app/identity.h"
 #include "core/clock.h"
 #include "ui/widgets/messagebox.h"
@@ -13,8 +15,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCalendarWidget>
+#include <QDialog>
 #include <QDir>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTextStream>
 
@@ -101,6 +106,25 @@ int main(int argc, char *argv[])
         return fail(QStringLiteral("cannot write %1").arg(linesFile));
     for (QAction *lines : std::as_const(switched))
         lines->trigger();
+
+    // The day's feedback: the status bar, the calendar's marks and the
+    // weight chart, each on its own.
+    pages->setCurrentWidget(window.findChild<QWidget *>(QStringLiteral("tabInput")));
+    QApplication::processEvents();
+    for (const auto &[name, file] :
+        { std::pair { "statusBar", "statusBar.png" }, std::pair { "MonthCalendar1", "calendar.png" } }) {
+        const QString path = output.filePath(QString::fromLatin1(file));
+        if (!window.findChild<QWidget *>(QString::fromLatin1(name))->grab().save(path))
+            return fail(QStringLiteral("cannot write %1").arg(path));
+    }
+    window.findChild<QAction *>(QStringLiteral("actWeightChart"))->trigger();
+    QApplication::processEvents();
+    if (auto *weight = window.findChild<QDialog *>(QStringLiteral("WeightDialog"))) {
+        const QString file = output.filePath(QStringLiteral("weightChart.png"));
+        if (!weight->grab().save(file))
+            return fail(QStringLiteral("cannot write %1").arg(file));
+        weight->close();
+    }
 
     // The report, as "プレビューと印刷" opens it on the history page.
     window.findChild<QPushButton *>(QStringLiteral("Button12"))->click();

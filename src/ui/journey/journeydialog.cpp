@@ -10,6 +10,7 @@
 #include "store/schema.h"
 #include "ui/widgets/messagebox.h"
 #include "walklog/datekeys.h"
+#include "walklog/goalpace.h"
 #include "walklog/journey.h"
 
 #include <QHeaderView>
@@ -178,4 +179,11 @@ void JourneyDialog::showChosen()
         grid->scrollToItem(grid->item(firstAhead, 0), QAbstractItemView::PositionAtCenter);
 
     ui->lblForecast->setText(Journey::summary(walk, pace));
+
+    // Beside the forecast at the user's pace, the pace the goal date needs.
+    const bool goal = pace && m_context.goalDate && !walk.lines.isEmpty();
+    ui->lblGoalPace->setVisible(goal);
+    ui->lblGoalPace->setText(goal ? GoalPace::text(walk.lines.constLast().station.distance - walk.total,
+                                 today, *m_context.goalDate, m_context.strideCm)
+                                  : QString());
 }

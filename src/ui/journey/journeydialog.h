@@ -4,10 +4,12 @@
 #include "core/decimal.h"
 #include "walklog/route.h"
 
+#include <QDate>
 #include <QDialog>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class Clock;
 class Query;
@@ -32,6 +34,9 @@ public:
     {
         int currentChallenge = 0;
         Decimal targetPerDay;
+        // The user's goal date and stride (cm), for the pace it needs.
+        std::optional<QDate> goalDate;
+        qint64 strideCm = 0;
     };
 
     // The route a challenge walks, as the store holds it.

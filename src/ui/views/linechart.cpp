@@ -98,6 +98,12 @@ void LineChart::setTargetLine(std::optional<Decimal> value)
     drawExtras();
 }
 
+void LineChart::setPeriodStart(const QDate &first)
+{
+    m_periodStart = first;
+    redraw();
+}
+
 QLineSeries *LineChart::averageLine() const
 {
     return m_average;
@@ -120,6 +126,22 @@ void LineChart::redraw()
         labelColumn = m_dataset->columnIndex(m_labelField);
     }
     const int rows = open ? m_dataset->rowCount() : 0;
+    // The rows before the period stay drawn but out of sight, so that a
+    // period is only a range and the moving average keeps its first days.
+    int firstShown = 0;
+    if (m_periodStart.isValid() && labelColumn >= 0) {
+        while (firstShown < rows) {
+            const QString label = m_dataset->text(firstShown, labelColumn);
+            QDate date = QDate::fromString(label, QStringLiteral("yyyy/MM/dd"));
+            if (!date.isValid())
+                date = QDate::fromString(label + QStringLiteral("/01"), QStringLiteral("yyyy/MM/dd"));
+            // A month that ends within the period is shown.
+            if (date.isValid() && (label.size() > 7 ? date : date.addMonths(1).addDays(-1)) >= m_periodStart)
+                break;
+            ++firstShown;
+        }
+    }
+    m_shownRows = { firstShown, rows - firstShown };
 
     // One series for every run of rows with values: an empty value leaves
     // the line open, and a lone value is a circle without a line.
@@ -135,8 +157,10 @@ void LineChart::redraw()
             continue;
         }
         const qreal y = value->toDouble();
-        low = qMin(low, y);
-        high = qMax(high, y);
+        if (row >= firstShown) {
+            low = qMin(low, y);
+            high = qMax(high, y);
+        }
         run.append(QPointF(row, y));
         m_valueRows.append(row);
     }
@@ -174,13 +198,14 @@ void LineChart::redraw()
             m_runs.append(series);
         }
     }
-    m_low = runs.isEmpty() ? qInf() : low;
-    m_high = runs.isEmpty() ? -qInf() : high;
+    m_low = low;
+    m_high = high;
 
     // Room for half a circle beyond the first and the last row.
     const qreal plotWidth = m_chart->plotArea().width() > 0 ? m_chart->plotArea().width() : m_view->width();
-    const qreal endRoom = qMax(0.5, (MarkerSize / 2 + 2) * qMax(rows, 1) / qMax(plotWidth, qreal(1)));
-    m_mouse->setFullRange(-endRoom, qMax(rows, 1) - 1 + endRoom);
+    const int shown = qMax(rows - firstShown, 1);
+    const qreal endRoom = qMax(0.5, (MarkerSize / 2 + 2) * shown / qMax(plotWidth, qreal(1)));
+    m_mouse->setFullRange(firstShown - endRoom, firstShown + shown - 1 + endRoom);
     if (labelColumn >= 0) {
         QPointer<Dataset> dataset = m_dataset;
         m_labels->setRows(rows, [dataset, labelColumn](int row) {

@@ -4,6 +4,7 @@
 #include "core/decimal.h"
 
 #include <QColor>
+#include <QDate>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -45,6 +46,13 @@ public:
     // A horizontal dashed line at the value across the whole plot; none
     // without a value.
     void setTargetLine(std::optional<Decimal> value);
+    // Shows the rows from the first whose label ("2009/07/26", or a month
+    // "2009/07") falls on or after first; an invalid date shows every row.
+    // The mouse's zoom and scroll work within them.
+    void setPeriodStart(const QDate &first);
+    QDate periodStart() const { return m_periodStart; }
+    // The rows shown, as the period leaves them: the first and the count.
+    std::pair<int, int> shownRows() const { return m_shownRows; }
 
     // The extra lines as drawn now, null when not shown.
     QLineSeries *averageLine() const;
@@ -82,6 +90,8 @@ private:
     QString m_unit;
     QString m_averageDateField;
     std::optional<Decimal> m_targetValue;
+    QDate m_periodStart;
+    std::pair<int, int> m_shownRows;
     QPointer<QLineSeries> m_average;
     QPointer<QLineSeries> m_target;
 

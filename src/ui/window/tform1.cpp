@@ -9,6 +9,7 @@
 #include "store/store.h"
 #include "store/table.h"
 #include "ui/journey/journeydialog.h"
+#include "ui/weight/weightdialog.h"
 #include "ui/widgets/filedialog.h"
 #include "ui/widgets/homepage.h"
 #include "ui/widgets/messagebox.h"
@@ -80,6 +81,7 @@ TForm1::TForm1(QString dataFolder, const Clock &clock, QWidget *parent)
     ui->udnYear->setBuddy(ui->edtYear);
     ui->udnMonth->setBuddy(ui->edtMonth);
     ui->udnDay->setBuddy(ui->edtDay);
+    setupStatusBar();
     applyLook();
     connectHandlers();
     installKeyFilters();
@@ -94,6 +96,7 @@ TForm1::~TForm1()
     // table; nothing is written on the way out.
     FileDialog::setOwnFiles({});
     delete m_journey;
+    delete m_weight;
     delete ui->PageControl1;
     dropDatasets();
     m_store.reset();
@@ -188,9 +191,14 @@ void TForm1::applyLook()
     // The link's caption is the address it opens, kept with the link's code.
     ui->Label112->setText(HomePage::Address);
 
-    // The menu bar sits above the pages, which keep their size: the window
-    // grows by the menu's height.
-    resize(width(), height() + ui->menuBar->sizeHint().height());
+    // The menu bar sits above the pages and the status bar below them; the
+    // pages keep their size: the window grows by both bars' heights.
+    // The status bar is held at the height of a line of its Japanese text,
+    // which the figures only bring once shown.
+    ui->statusBar->setSizeGripEnabled(false);
+    ui->statusBar->setFixedHeight(
+        ui->statusBar->fontMetrics().boundingRect(QStringLiteral("連続達成")).height() + 6);
+    resize(width(), height() + ui->menuBar->sizeHint().height() + ui->statusBar->height());
 
     // Labels take the size of their text.
     for (QLabel *label : findChildren<QLabel *>())
@@ -231,6 +239,10 @@ void TForm1::connectHandlers()
     onTrigger(ui->actImportCsv, &TForm1::actImportCsvClick, Needs::WritableStore);
     onTrigger(ui->actImportRoute, &TForm1::actImportRouteClick, Needs::WritableStore);
     onTrigger(ui->actImportPhone, &TForm1::actImportPhoneClick, Needs::WritableStore);
+    onTrigger(ui->actDeleteDay, &TForm1::actDeleteDayClick, Needs::WritableStore);
+    // The calendar's context menu deletes the day it shows selected.
+    ui->MonthCalendar1->setContextMenuPolicy(Qt::ActionsContextMenu);
+    ui->MonthCalendar1->addAction(ui->actDeleteDay);
     onTrigger(ui->actBackupNow, &TForm1::backupNow, Needs::Store);
     // A restore also puts a backup in place of a database that could not be opened.
     onTrigger(ui->actRestore, &TForm1::restoreFromBackup, Needs::Nothing);
@@ -241,6 +253,9 @@ void TForm1::connectHandlers()
     onTrigger(ui->actQuit, &TForm1::Button26Click, Needs::Nothing);
     onTrigger(ui->actJourney, &TForm1::showJourney, Needs::Store);
     onTrigger(ui->actChooseRoute, &TForm1::actChooseRouteClick, Needs::WritableStore);
+    onTrigger(ui->actWeightChart, &TForm1::showWeightChart, Needs::Store);
+    onTrigger(ui->actGoalDate, &TForm1::actGoalDateClick, Needs::WritableStore);
+    setupPeriodMenu();
     onTrigger(ui->actUserGuide, &TForm1::showUserGuide, Needs::Nothing);
     onTrigger(ui->actAbout, &TForm1::showAbout, Needs::Nothing);
     // Saving the charts as a picture needs a page with charts in front.

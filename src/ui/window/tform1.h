@@ -14,6 +14,7 @@
 class Clock;
 class ImportDialog;
 class JourneyDialog;
+class WeightDialog;
 class QLineEdit;
 class LineChart;
 class QChartView;
@@ -39,6 +40,10 @@ struct Current;
 
 namespace Import {
 struct Context;
+}
+
+namespace Routes {
+struct Point;
 }
 
 // The program's one window. It holds every control and every handler; the
@@ -68,6 +73,12 @@ protected:
     // Activating the window reads the date again (see followDateChange).
     void changeEvent(QEvent *event) override;
 
+private Q_SLOTS:
+    // Reads every day once for the status bar's figures and the calendar's
+    // marks. A slot so that the bench times it on its own, as the entry runs
+    // it.
+    void showDailyFeedback();
+
 private:
     // Start-up: opens the store and fills the window for today.
     void FormCreate();
@@ -79,6 +90,7 @@ private:
     // changes while the window is open.
     void backUpForTheDay();
     void addMissingIndexes();
+    void addGoalTable();
     void backupNow();
     void restoreFromBackup();
     bool restoreAtDamagedStart();
@@ -203,6 +215,35 @@ private:
     // Shows the preview and writes the days ticked in it, after a backup, in
     // one transaction; then every view follows.
     void runImport(ImportDialog &dialog);
+    // The selected day of the current challenge removed, after one question
+    // and a backup.
+    void actDeleteDayClick();
+
+    // What the log says back (tform1_daily.cpp): the status bar's streaks,
+    // week and next point, the calendar's marks and the milestones.
+    void setupStatusBar();
+    void markCalendarPage();
+    // The points of the route the current challenge walks, in route order.
+    QList<Routes::Point> routePoints() const;
+    // The current challenge and its distance before a write, so that the
+    // milestones it passed can be said after it.
+    struct WalkSoFar
+    {
+        QString challenge;
+        Decimal km;
+    };
+    WalkSoFar walkSoFar() const;
+    void sayMilestones(const WalkSoFar &before);
+    // A passing message in the status bar; never a box in the way.
+    void say(const QString &text);
+    // The weight chart, opened from the menu and told of every change of
+    // the days while it is shown; the period the window's charts show.
+    void showWeightChart();
+    void followWeightChart();
+    void setupPeriodMenu();
+    // The date by which to reach the route's goal, kept in the database.
+    void actGoalDateClick();
+    void applyPeriod();
 
     // What a handler needs to run, declared where it is connected.
     enum class Needs {
@@ -273,6 +314,12 @@ private:
     bool m_askBeforeRecording = false;
     QStringList m_inputsAsFilled;
 
+    // The recorded days by their Julian day, true for those that met their
+    // target, and the current challenge's distance, as the feedback last read
+    // them.
+    QHash<qint64, bool> m_dayMarks;
+    Decimal m_walkedKm;
+
     // Made when first asked for; it reads the store, so it goes before it.
     JourneyDialog *m_journey = nullptr;
 
@@ -280,4 +327,5 @@ private:
     // store says otherwise.
     Routes::Route m_route;
     RouteStrip *m_routeStrip = nullptr;
+    WeightDialog *m_weight = nullptr;
 };

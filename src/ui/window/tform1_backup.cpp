@@ -7,6 +7,7 @@
 #include "core/apperror.h"
 #include "core/clock.h"
 #include "store/backup.h"
+#include "store/goals.h"
 #include "store/store.h"
 #include "ui/backup/restoredialog.h"
 #include "ui/widgets/messagebox.h"
@@ -59,6 +60,19 @@ void TForm1::addMissingIndexes()
     } catch (const AppError &error) {
         MessageBox::warning(this,
             QStringLiteral("索引を追加できませんでした: %1\n記録はこのまま続けられます。").arg(error.message()));
+    }
+}
+
+void TForm1::addGoalTable()
+{
+    // Only a file made before the goals lacks their table; saving a goal
+    // makes it too, so a failure here is said and stops nothing.
+    try {
+        Goals::addTable(*m_store);
+    } catch (const AppError &error) {
+        MessageBox::warning(this,
+            QStringLiteral("目標の表を追加できませんでした: %1\n記録はこのまま続けられます。")
+                .arg(error.message()));
     }
 }
 

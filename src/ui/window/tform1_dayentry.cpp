@@ -90,6 +90,8 @@ void TForm1::btnWalkRecordClick()
     if (!confirmShownDate())
         return;
 
+    const WalkSoFar before = walkSoFar();
+
     // One entry is one transaction: the new row, or all of its changes, or
     // nothing at all. When nothing is stored, the daily table holds no more
     // of the new row than the database does, whether it failed at the commit
@@ -118,6 +120,7 @@ void TForm1::btnWalkRecordClick()
     }
 
     daysChanged(Changed::EnteredDay);
+    sayMilestones(before);
 }
 
 void TForm1::daysChanged(Changed what)
@@ -152,6 +155,9 @@ void TForm1::daysChanged(Changed what)
         break;
     }
     followJourney();
+    followWeightChart();
+    if (what != Changed::Everything)
+        showDailyFeedback();
     // The walk comes last: when it stops at a sum beyond the numbers, every
     // view above already shows the stored days.
     if (what == Changed::Days || what == Changed::EnteredDay)

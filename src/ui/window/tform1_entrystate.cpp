@@ -22,7 +22,13 @@ void TForm1::MonthCalendar1Click()
     const QDate picked = ui->MonthCalendar1->selectedDate();
     followDateChange();
     ui->MonthCalendar1->setSelectedDate(picked);
+    // Values typed and not recorded are left behind, as always; the status
+    // bar says so, without asking.
+    const QString shown = ui->edtInputdate->text();
+    const bool typed = dailyInputTexts() != m_inputsAsFilled;
     selectDay(picked);
+    if (typed && ui->edtInputdate->text() != shown)
+        say(QStringLiteral("%1 に入力した値は登録されていません").arg(shown));
     m_selectionIsToday = false;
     m_askBeforeRecording = false;
 }
@@ -71,6 +77,8 @@ void TForm1::followDateChange()
         return;
     m_today = today;
     backUpForTheDay();
+    // The streaks and the week count up to the new today.
+    showDailyFeedback();
     if (m_selectionIsToday && dailyInputTexts() == m_inputsAsFilled) {
         // As a start on the new day would show it.
         selectDay(today);

@@ -82,6 +82,8 @@ void TForm1::runImport(ImportDialog &dialog)
     if (days.empty() && laterChallenge == 0)
         return;
 
+    const WalkSoFar before = walkSoFar();
+
     // The backup comes first, so that what the import replaces can be had back.
     backupBeforeRewrite(Backups::Reason::BeforeImport);
 
@@ -133,6 +135,7 @@ void TForm1::runImport(ImportDialog &dialog)
 
     // The selected day may be one of the days brought in.
     daysChanged(Changed::Days);
+    sayMilestones(before);
     QString done = QStringLiteral("%1 日を追加し、%2 日を置き換えました。").arg(added).arg(replaced);
     if (laterChallenge > 0)
         done += QStringLiteral("挑戦回数を %1 にしました。").arg(laterChallenge);

@@ -5,6 +5,7 @@
 #include "ui_tform1.h"
 
 #include "core/values.h"
+#include "store/goals.h"
 #include "ui/journey/journeydialog.h"
 
 namespace {
@@ -18,7 +19,9 @@ JourneyDialog::Context contextOf(const QString &challenge, const QString &target
 
 void TForm1::showJourney()
 {
-    const JourneyDialog::Context context = contextOf(ui->dbeChacount->text(), ui->dbetargetKM->text());
+    JourneyDialog::Context context = contextOf(ui->dbeChacount->text(), ui->dbetargetKM->text());
+    context.goalDate = Goals::read(*m_store).date;
+    context.strideCm = ui->dbePace->text().toLongLong();
     if (!m_journey)
         m_journey = new JourneyDialog(
             *m_store, m_clock, [this](int challenge) { return challengeRoute(challenge); }, this);
@@ -31,6 +34,10 @@ void TForm1::showJourney()
 void TForm1::followJourney()
 {
     // A closed journey window is read again when it is next opened.
-    if (m_journey && m_journey->isVisible())
-        m_journey->follow(contextOf(ui->dbeChacount->text(), ui->dbetargetKM->text()));
+    if (m_journey && m_journey->isVisible()) {
+        JourneyDialog::Context context = contextOf(ui->dbeChacount->text(), ui->dbetargetKM->text());
+        context.goalDate = Goals::read(*m_store).date;
+        context.strideCm = ui->dbePace->text().toLongLong();
+        m_journey->follow(context);
+    }
 }

@@ -65,8 +65,10 @@ void TForm1::backUpForTheDay()
     // The day's first start keeps a copy of the database as it was; a store
     // that takes no writes needs none. A file made before the order indexes
     // gets them once there is a copy of today to go back to.
-    if (m_store->writeRefusal().isEmpty() && backUpAtStart())
+    if (m_store->writeRefusal().isEmpty() && backUpAtStart()) {
         addMissingIndexes();
+        addGoalTable();
+    }
 }
 
 void TForm1::showStoredData()
@@ -124,6 +126,9 @@ void TForm1::showStoredData()
 
     // The summaries; the one per challenge stands on the last.
     reopenSummaries();
+
+    // The streaks, the week, the next point and the calendar's marks.
+    showDailyFeedback();
 
     // The walk so far, without the exact-goal adjustment.
     runProgress(false);

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTableView>
 
@@ -95,9 +96,10 @@ void TestWindowControls::pages()
         QCOMPARE(tabs->tabText(i), expected[i].second);
     }
     QCOMPARE(tabs->currentWidget()->objectName(), QStringLiteral("tabInput"));
-    // The pages fill the window below the menu bar.
+    // The pages fill the window between the menu bar and the status bar.
     const int menuHeight = m_fixture->find("menuBar")->height();
-    QCOMPARE(tabs->geometry(), m_fixture->window->rect().adjusted(0, menuHeight, 0, 0));
+    const int statusHeight = m_fixture->find("statusBar")->height();
+    QCOMPARE(tabs->geometry(), m_fixture->window->rect().adjusted(0, menuHeight, 0, -statusHeight));
 }
 
 void TestWindowControls::controls_data()
@@ -371,9 +373,12 @@ void TestWindowControls::window()
     TForm1 *window = m_fixture->window.get();
     QCOMPARE(window->windowTitle(), QStringLiteral("Orvessa 1.0"));
     QCOMPARE(PlatformTitle::of(window), QStringLiteral("Orvessa 1.0"));
-    // The pages keep their size; the menu bar adds its height above them.
+    // The pages keep their size; the menu bar adds its height above them and
+    // the status bar its height below.
     const auto *menuBar = m_fixture->find<QMenuBar>("menuBar");
-    QCOMPARE(window->size(), QSize(1004, 703 + menuBar->sizeHint().height()));
+    const auto *statusBar = m_fixture->find<QStatusBar>("statusBar");
+    QCOMPARE(
+        window->size(), QSize(1004, 703 + menuBar->sizeHint().height() + statusBar->sizeHint().height()));
     QVERIFY(window->windowFlags() & Qt::WindowMaximizeButtonHint);
     QCOMPARE(window->font().families(), QStringList({ "Tahoma", "Noto Sans CJK JP" }));
     QCOMPARE(window->font().pixelSize(), 16);

@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QDialog>
+
+#include <memory>
+
+class Clock;
+class LineChart;
+class Query;
+class Store;
+
+namespace Ui {
+class WeightDialog;
+}
+
+// The recorded weights day by day in kilograms, with their seven-day moving
+// average and the goal weight as a line, over the period chosen. The goal
+// weight is kept in the database. It reads the store again whenever the
+// window says the days have changed.
+class WeightDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    WeightDialog(Store &store, const Clock &clock, QWidget *parent = nullptr);
+    ~WeightDialog() override;
+
+    // Reads the weights and the goal again. Engine failures are thrown as
+    // AppError.
+    void follow();
+
+    LineChart *chart() const { return m_chart; }
+
+private:
+    void applyPeriod();
+    void saveGoalWeight();
+    void showGoal();
+
+    std::unique_ptr<Ui::WeightDialog> ui;
+    Store &m_store;
+    const Clock &m_clock;
+    std::unique_ptr<Query> m_days;
+    LineChart *m_chart = nullptr;
+};

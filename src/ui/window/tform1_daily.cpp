@@ -1,0 +1,199 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the log says back every day: the status bar's streaks, week and next
+// point, the calendar's marks, the milestones an entry passes, and a note
+// when a day's typed values are left behind.
+#include "ui/window/tform1.h"
+#include "ui_tform1.h"
+
+#include "core/clock.h"
+#include "core/values.h"
+#include "store/goals.h"
+#include "store/query.h"
+#include "store/schema.h"
+#include "store/table.h"
+#include "ui/journey/goaldatedialog.h"
+#include "ui/views/linechart.h"
+#include "ui/weight/weightdialog.h"
+#include "walklog/milestones.h"
+#include "walklog/period.h"
+#include "walklog/streaks.h"
+
+#include <QActionGroup>
+#include <QLabel>
+#include <QStatusBar>
+#include <QTextCharFormat>
+
+namespace {
+
+// How long the status bar keeps a passing message.
+constexpr int MessageMilliseconds = 15000;
+
+const QColor MetTargetColour(0, 128, 0);
+
+} // namespace
+
+QList<Routes::Point> TForm1::routePoints() const
+{
+    // The current challenge's route, as the progress reads it; the one place
+    // that says which points the feedback measures against.
+    return m_route.points;
+}
+
+void TForm1::setupStatusBar()
+{
+    for (const char *name : { "lblStreak", "lblWeek", "lblNextPoint" }) {
+        auto *label = new QLabel(ui->statusBar);
+        label->setObjectName(QLatin1String(name));
+        ui->statusBar->addPermanentWidget(label);
+    }
+    // The calendar marks only the month it shows.
+    connect(ui->MonthCalendar1, &QCalendarWidget::currentPageChanged, this, [this] { markCalendarPage(); });
+}
+
+void TForm1::showDailyFeedback()
+{
+    // One pass over the daily table's rows: the streaks, the week, the
+    // current challenge's distance and the calendar's marks.
+    const Dataset &daily = *tblWalkRecord;
+    const int date = daily.requireColumn(Column::rcd_date);
+    const int steps = daily.requireColumn(Column::rcd_footstep);
+    const int target = daily.requireColumn(Column::tgt_footstep);
+    const int km = daily.requireColumn(Column::rcd_km);
+    const int challenge = daily.requireColumn(Column::cha_count);
+    const qint64 current = ui->dbeChacount->text().toLongLong();
+
+    QList<Streaks::Day> days;
+    days.reserve(daily.rowCount());
+    m_dayMarks.clear();
+    m_dayMarks.reserve(daily.rowCount());
+    Decimal walked;
+    for (int row = 0; row < daily.rowCount(); ++row) {
+        const Streaks::Day day { daily.value(row, date).toDate(), daily.value(row, steps).toLongLong(),
+            daily.value(row, target).toLongLong() };
+        days.append(day);
+        m_dayMarks.insert(day.date.toJulianDay(), Streaks::met(day));
+        if (daily.value(row, challenge).toLongLong() == current)
+            walked = walked + daily.decimal(row, km).value_or(Decimal());
+    }
+    m_walkedKm = walked;
+
+    const QDate today = m_clock.now().date();
+    const Streaks::Runs runs = Streaks::runs(days, today);
+    qint64 dailyTarget = 0;
+    if (tblBasic->rowCount() > 0)
+        dailyTarget = tblBasic->value(0, tblBasic->requireColumn(Column::tgt_footstep)).toLongLong();
+    const Streaks::Week week = Streaks::week(days, today, dailyTarget);
+    ui->statusBar->findChild<QLabel *>(QStringLiteral("lblStreak"))
+        ->setText(QStringLiteral("連続達成 %1日 (最長 %2日)").arg(runs.current).arg(runs.longest));
+    ui->statusBar->findChild<QLabel *>(QStringLiteral("lblWeek"))
+        ->setText(QStringLiteral("今週 %1 / %2 歩")
+                      .arg(Values::integerText(week.steps), Values::integerText(week.target)));
+
+    const QList<Routes::Point> points = routePoints();
+    QString next;
+    if (const auto point = Milestones::nextPoint(points, walked))
+        next = QStringLiteral("次の地点 %1 まで %2 km").arg(point->name, Values::decimalText(point->left));
+    else if (!points.isEmpty())
+        next = QStringLiteral("%1 に到着済み").arg(points.constLast().name);
+    ui->statusBar->findChild<QLabel *>(QStringLiteral("lblNextPoint"))->setText(next);
+
+    markCalendarPage();
+}
+
+void TForm1::markCalendarPage()
+{
+    // Only the days of the page shown (with the ends of the months beside
+    // it), so that a long history costs no more than a month.
+    QCalendarWidget *calendar = ui->MonthCalendar1;
+    calendar->setDateTextFormat(QDate(), QTextCharFormat());
+    const QDate first(calendar->yearShown(), calendar->monthShown(), 1);
+    for (QDate day = first.addDays(-7); day <= first.addMonths(1).addDays(14); day = day.addDays(1)) {
+        const auto mark = m_dayMarks.constFind(day.toJulianDay());
+        if (mark == m_dayMarks.cend())
+            continue;
+        QTextCharFormat format;
+        format.setFontWeight(QFont::Bold);
+        if (*mark)
+            format.setForeground(MetTargetColour);
+        calendar->setDateTextFormat(day, format);
+    }
+}
+
+TForm1::WalkSoFar TForm1::walkSoFar() const
+{
+    return { ui->dbeChacount->text(), m_walkedKm };
+}
+
+void TForm1::sayMilestones(const WalkSoFar &before)
+{
+    // Counted from the start when the write moved the challenge on.
+    const Decimal from = before.challenge == ui->dbeChacount->text() ? before.km : Decimal();
+    const Dataset &days = *qryNowChaSort;
+    const int date = days.requireColumn(Column::rcd_date);
+    const int km = days.requireColumn(Column::rcd_km);
+    QList<Milestones::Day> walked;
+    walked.reserve(days.rowCount());
+    for (int row = 0; row < days.rowCount(); ++row)
+        walked.append({ days.value(row, date).toDate(), days.decimal(row, km).value_or(Decimal()) });
+    const QList<Milestones::Milestone> passed
+        = Milestones::passed(routePoints(), Values::toDecimal(ui->edtChallengeKM->text()), from, walked);
+    if (!passed.isEmpty())
+        say(Milestones::message(passed));
+}
+
+void TForm1::say(const QString &text)
+{
+    ui->statusBar->showMessage(text, MessageMilliseconds);
+}
+
+void TForm1::showWeightChart()
+{
+    if (!m_weight)
+        m_weight = new WeightDialog(*m_store, m_clock, this);
+    m_weight->follow();
+    m_weight->show();
+    m_weight->raise();
+    m_weight->activateWindow();
+}
+
+void TForm1::followWeightChart()
+{
+    // A closed weight chart is read again when it is next opened.
+    if (m_weight && m_weight->isVisible())
+        m_weight->follow();
+}
+
+void TForm1::setupPeriodMenu()
+{
+    auto *periods = new QActionGroup(this);
+    for (QAction *period :
+        { ui->actPeriodAll, ui->actPeriodYear, ui->actPeriodThreeMonths, ui->actPeriodMonth })
+        periods->addAction(period);
+    connect(periods, &QActionGroup::triggered, this,
+        [this] { runHandler(&TForm1::applyPeriod, Needs::Nothing); });
+}
+
+void TForm1::applyPeriod()
+{
+    Period::Span span = Period::Span::All;
+    if (ui->actPeriodYear->isChecked())
+        span = Period::Span::Year;
+    else if (ui->actPeriodThreeMonths->isChecked())
+        span = Period::Span::ThreeMonths;
+    else if (ui->actPeriodMonth->isChecked())
+        span = Period::Span::Month;
+    const QDate first = Period::start(span, m_clock.now().date());
+    for (LineChart *chart : std::as_const(m_charts))
+        chart->setPeriodStart(first);
+}
+
+void TForm1::actGoalDateClick()
+{
+    Goals::Set goals = Goals::read(*m_store);
+    GoalDateDialog dialog(goals.date, m_clock.now().date(), this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    goals.date = dialog.chosen();
+    Goals::write(*m_store, goals);
+    followJourney();
+}
