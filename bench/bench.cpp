@@ -12,6 +12,7 @@
 // own (orvessa-bench --peak-memory FOLDER).
 #include "common.h"
 #include "importbench.h"
+#include "mapbench.h"
 #include "routebench.h"
 #include "sampledata.h"
 #include "store/backup.h"
@@ -448,6 +449,13 @@ int main(int argc, char *argv[])
     if (arguments.size() == 2 && arguments.front() == QLatin1String("--peak-memory"))
         return peakMemoryChild(arguments.back());
 
+    // The map's figures alone: orvessa-bench --map
+    if (arguments == QStringList { QStringLiteral("--map") }) {
+        out() << "the map of a route of 2000 points:" << Qt::endl;
+        benchMap(2000);
+        return 0;
+    }
+
     std::vector<int> lengths;
     for (const QString &argument : arguments)
         lengths.push_back(argument.toInt());
@@ -464,6 +472,9 @@ int main(int argc, char *argv[])
 
     out() << "a route of 2000 points:" << Qt::endl;
     benchRoute(2000);
+
+    out() << "the map of a route of 2000 points:" << Qt::endl;
+    benchMap(2000);
 
     // Each in a child of its own, so one figure does not carry another's peak.
     out() << "peak memory, start-up and one entry:" << Qt::endl;

@@ -1,0 +1,150 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The map of a long route through the real window: opening it (the coasts
+// read, the line projected and drawn), a day's entry while it is open (the
+// map follows and is drawn again) against the same entry with it closed, and
+// one drawing of the map alone. Each figure as time on the clock and as
+// processor time.
+#include "mapbench.h"
+
+#include "common.h"
+#include "sampledata.h"
+#include "ui/map/mapdialog.h"
+#include "ui/map/mapview.h"
+#include "ui/widgets/messagebox.h"
+#include "ui/window/tform1.h"
+#include "walklog/route.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <numbers>
+#include <vector>
+
+namespace {
+
+using Bench::cpuMs;
+using Bench::out;
+
+struct Figure
+{
+    double ms = 0;
+    double cpuMs = 0;
+};
+
+Figure timed(const std::function<void()> &work)
+{
+    QElapsedTimer timer;
+    const double cpuStart = cpuMs();
+    timer.start();
+    work();
+    return { double(timer.nsecsElapsed()) / 1e6, cpuMs() - cpuStart };
+}
+
+Figure median(int runs, const std::function<void()> &work, const std::function<void()> &prepare = {})
+{
+    std::vector<double> wall;
+    std::vector<double> cpu;
+    for (int i = 0; i < runs; ++i) {
+        if (prepare)
+            prepare();
+        const Figure one = timed(work);
+        wall.push_back(one.ms);
+        cpu.push_back(one.cpuMs);
+    }
+    std::sort(wall.begin(), wall.end());
+    std::sort(cpu.begin(), cpu.end());
+    return { wall[wall.size() / 2], cpu[cpu.size() / 2] };
+}
+
+// An arc about 600 km long over Honshu, a point every 300 m.
+Routes::Route arcRoute(int points)
+{
+    Routes::Route route;
+    route.name = QStringLiteral("地図の長い道");
+    route.source = QStringLiteral("bench");
+    for (int i = 0; i < points; ++i) {
+        const double t = double(i) / (points - 1);
+        route.points.append(
+            { QStringLiteral("地点%1").arg(i + 1), {}, Decimal::fromUnits(qint64(i) * 3000), {}, {},
+                Routes::Coordinate { 34.7 + t + 0.3 * std::sin(std::numbers::pi * t), 135.2 + 4.5 * t } });
+    }
+    return route;
+}
+
+void line(const QString &what, Figure figure)
+{
+    out() << QStringLiteral("  %1 %2 ms (cpu %3)")
+                 .arg(what, -34)
+                 .arg(figure.ms, 7, 'f', 1)
+                 .arg(figure.cpuMs, 7, 'f', 1)
+          << Qt::endl;
+}
+
+} // namespace
+
+void benchMap(int points)
+{
+    QTemporaryDir folder;
+    SampleData::write(folder.path(), 0, Bench::LastDay);
+    Bench::EveningClock clock;
+    MessageBox::startCapture();
+    TForm1 window(folder.path(), clock);
+    window.show();
+    QApplication::processEvents();
+
+    const Routes::Route route = arcRoute(points);
+    window.addRoute(route);
+    QTimer::singleShot(0, [&] {
+        QWidget *dialog = QApplication::activeModalWidget();
+        auto *routes = dialog->findChild<QTableView *>(QStringLiteral("tblRoutes"));
+        for (int row = 0; row < routes->model()->rowCount(); ++row) {
+            if (routes->model()->index(row, 0).data().toString() == route.name)
+                routes->selectRow(row);
+        }
+        dialog->findChild<QAbstractButton *>(QStringLiteral("btnRouteChoose"))->click();
+    });
+    window.findChild<QAction *>(QStringLiteral("actChooseRoute"))->trigger();
+    QApplication::processEvents();
+
+    auto *steps = window.findChild<QLineEdit *>(QStringLiteral("edtRFootstep"));
+    auto *weight = window.findChild<QLineEdit *>(QStringLiteral("edtRWeight"));
+    auto *bodyFat = window.findChild<QLineEdit *>(QStringLiteral("edtRBFP"));
+    auto *record = window.findChild<QAbstractButton *>(QStringLiteral("btnWalkRecord"));
+    int count = 100000;
+    const auto enter = [&] {
+        steps->setText(QString::number(count += 1000));
+        weight->setText(QStringLiteral("65.5"));
+        bodyFat->setText(QStringLiteral("21.5"));
+        QTest::mouseClick(record, Qt::LeftButton);
+        QApplication::processEvents();
+    };
+    enter();
+
+    QAction *open = window.findChild<QAction *>(QStringLiteral("actMap"));
+    MapDialog *map = nullptr;
+    const auto openMap = [&] {
+        open->trigger();
+        map = window.findChild<MapDialog *>(QStringLiteral("MapDialog"));
+        QApplication::processEvents();
+    };
+    line(QStringLiteral("map opened, first time (%1 points)").arg(points), timed(openMap));
+    line(QStringLiteral("map opened again"), median(5, openMap, [&] {
+        map->hide();
+        QApplication::processEvents();
+    }));
+    line(QStringLiteral("map drawn"), median(5, [&] { map->view()->grab(); }));
+    line(QStringLiteral("entry, map open and redrawn"), median(5, enter));
+    map->hide();
+    QApplication::processEvents();
+    line(QStringLiteral("entry, map closed"), median(5, enter));
+}
