@@ -12,7 +12,6 @@
 // own (orvessa-bench --peak-memory FOLDER).
 #include "common.h"
 #include "importbench.h"
-#include "mapbench.h"
 #include "routebench.h"
 #include "sampledata.h"
 #include "store/backup.h"

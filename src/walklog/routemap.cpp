@@ -25,6 +25,13 @@ Routes::Coordinate between(Routes::Coordinate from, Routes::Coordinate to, doubl
 
 } // namespace
 
+Routes::Route located(const Routes::Route &route)
+{
+    Routes::Route placed = route;
+    placed.points.removeIf([](const Routes::Point &point) { return !point.position; });
+    return placed;
+}
+
 Place placeAt(const Routes::Route &route, Decimal walkedKm)
 {
     const QList<Routes::Point> &points = route.points;

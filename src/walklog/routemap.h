@@ -29,6 +29,11 @@ struct Place
     double fraction = 0;
 };
 
+// The route through its points that have coordinates, in order: a point no
+// source places is left off the map, and the line runs from the point before
+// it to the one after, by their km as before.
+Routes::Route located(const Routes::Route &route);
+
 // The place at walkedKm along the line. Between two points it moves along
 // the segment by the points' km (not in a straight jump to the next point);
 // before the start it is the start, beyond the goal the goal.

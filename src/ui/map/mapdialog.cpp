@@ -30,7 +30,8 @@ MapDialog::~MapDialog() = default;
 
 void MapDialog::follow(const Routes::Route &route, Decimal walkedKm)
 {
-    if (route.points.size() < 2 || !route.hasPositions()) {
+    const Routes::Route placed = RouteMap::located(route);
+    if (placed.points.size() < 2) {
         ui->stkMap->setCurrentWidget(ui->pgNoMap);
         ui->lblMapMessage->setText(
             QStringLiteral("経路「%1」の地点には緯度と経度がないため、地図を表示できません。")
@@ -39,13 +40,20 @@ void MapDialog::follow(const Routes::Route &route, Decimal walkedKm)
         return;
     }
     ui->stkMap->setCurrentWidget(ui->pgMap);
-    ui->mapView->setWalk(route, walkedKm);
+    ui->mapView->setWalk(placed, walkedKm);
     const Decimal shownKm = std::min(walkedKm, route.length());
     QString status = QStringLiteral("%1  %2 → %3  %4 / %5 km")
                          .arg(route.name, route.start(), route.goal(), Values::decimalText(shownKm),
                              Values::decimalText(route.length()));
+    QStringList unplaced;
+    for (const Routes::Point &point : route.points) {
+        if (!point.position)
+            unplaced.append(point.name);
+    }
+    if (!unplaced.isEmpty())
+        status += QStringLiteral("\n座標のない地点は地図にありません: ") + unplaced.join(QStringLiteral("、"));
     try {
-        loadBackground(route);
+        loadBackground(placed);
     } catch (const AppError &error) {
         // The route is still worth seeing without its coasts.
         status += QStringLiteral("\n") + error.message();

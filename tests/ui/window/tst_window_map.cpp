@@ -96,6 +96,7 @@ private Q_SLOTS:
     void cleanup();
     void followsAnEntry();
     void routeWithoutCoordinates();
+    void pointWithoutCoordinates();
     void zoomAndPanKeepThePlaceUnderThePointer();
     void savedAsAPicture_data();
     void savedAsAPicture();
@@ -165,6 +166,30 @@ void TestWindowMap::routeWithoutCoordinates()
     QVERIFY(map->showsMap());
     QVERIFY2(samePixel(map->view()->walkerPixel(), map->view()->pixelOf({ 35.00, 137.00 })),
         pixelText(map->view()->walkerPixel()));
+    QCOMPARE(MessageBox::takeCaptured().size(), 0);
+}
+
+void TestWindowMap::pointWithoutCoordinates()
+{
+    // A point no source places is left off; the line and the walk run from
+    // the point before it to the one after.
+    Routes::Route route = mappedRoute();
+    route.name = QStringLiteral("一点の欠けた道");
+    route.points[1].position.reset();
+    WindowFixture &f = *m_fixture;
+    QVERIFY(f.openShown());
+    f.window->addRoute(route);
+    chooseRoute(f, route.name);
+    record(f, QStringLiteral("2000"));
+
+    MapDialog *map = openMap(f);
+    QVERIFY(map);
+    QVERIFY(map->showsMap());
+    // 1.3 km of the 2.6 from 起点 to 二の橋: half way between them.
+    QVERIFY2(samePixel(map->view()->walkerPixel(), map->view()->pixelOf({ 35.005, 137.005 })),
+        pixelText(map->view()->walkerPixel()));
+    QCOMPARE(f.find<QLabel>("lblMapStatus")->text(),
+        QStringLiteral("一点の欠けた道  起点 → 終点  1.3 / 5.2 km\n座標のない地点は地図にありません: 一の橋"));
     QCOMPARE(MessageBox::takeCaptured().size(), 0);
 }
 
