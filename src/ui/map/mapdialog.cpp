@@ -51,7 +51,8 @@ void MapDialog::follow(const Routes::Route &route, Decimal walkedKm)
             unplaced.append(point.name);
     }
     if (!unplaced.isEmpty())
-        status += QStringLiteral("\n座標のない地点は地図にありません: ") + unplaced.join(QStringLiteral("、"));
+        status
+            += QStringLiteral("\n座標のない地点は地図にありません: ") + unplaced.join(QStringLiteral("、"));
     try {
         loadBackground(placed);
     } catch (const AppError &error) {

@@ -189,7 +189,8 @@ void TestWindowMap::pointWithoutCoordinates()
     QVERIFY2(samePixel(map->view()->walkerPixel(), map->view()->pixelOf({ 35.005, 137.005 })),
         pixelText(map->view()->walkerPixel()));
     QCOMPARE(f.find<QLabel>("lblMapStatus")->text(),
-        QStringLiteral("一点の欠けた道  起点 → 終点  1.3 / 5.2 km\n座標のない地点は地図にありません: 一の橋"));
+        QStringLiteral(
+            "一点の欠けた道  起点 → 終点  1.3 / 5.2 km\n座標のない地点は地図にありません: 一の橋"));
     QCOMPARE(MessageBox::takeCaptured().size(), 0);
 }
 
