@@ -456,6 +456,13 @@ int main(int argc, char *argv[])
         return 0;
     }
 
+    // The map's figures alone: orvessa-bench --map
+    if (arguments == QStringList { QStringLiteral("--map") }) {
+        out() << "the map of a route of 2000 points:" << Qt::endl;
+        benchMap(2000);
+        return 0;
+    }
+
     std::vector<int> lengths;
     for (const QString &argument : arguments)
         lengths.push_back(argument.toInt());
@@ -477,6 +484,8 @@ int main(int argc, char *argv[])
 
     out() << "GPX route import:" << Qt::endl;
     benchRouteImport();
+    out() << "the map of a route of 2000 points:" << Qt::endl;
+    benchMap(2000);
 
     // Each in a child of its own, so one figure does not carry another's peak.
     out() << "peak memory, start-up and one entry:" << Qt::endl;

@@ -2,10 +2,14 @@
 // A long route of the user's through the real window: storing it, switching
 // the current challenge to it from the route dialog (the banner, the points'
 // grid and the strip follow), and drawing the station page with its strip.
-// Each figure as time on the clock and as processor time.
+// Then the map of such a route. Each figure as time on the clock and as
+// processor time.
 #include "routebench.h"
 
 #include "common.h"
+#include "sampledata.h"
+#include "ui/map/mapdialog.h"
+#include "ui/map/mapview.h"
 #include "ui/widgets/messagebox.h"
 #include "ui/window/tform1.h"
 #include "walklog/route.h"
@@ -14,13 +18,17 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <numbers>
 #include <vector>
 
 namespace {
@@ -83,6 +91,21 @@ void choose(TForm1 &window, const QString &name)
     QApplication::processEvents();
 }
 
+// An arc about 600 km long over Honshu, a point every 300 m.
+Routes::Route arcRoute(int points)
+{
+    Routes::Route route;
+    route.name = QStringLiteral("地図の長い道");
+    route.source = QStringLiteral("bench");
+    for (int i = 0; i < points; ++i) {
+        const double t = double(i) / (points - 1);
+        route.points.append(
+            { QStringLiteral("地点%1").arg(i + 1), {}, Decimal::fromUnits(qint64(i) * 3000), {}, {},
+                Routes::Coordinate { 34.7 + t + 0.3 * std::sin(std::numbers::pi * t), 135.2 + 4.5 * t } });
+    }
+    return route;
+}
+
 void line(const QString &what, Figure figure)
 {
     out() << QStringLiteral("  %1 %2 ms (cpu %3)")
@@ -124,6 +147,64 @@ void benchRoute(int points)
     const Figure back = median(
         5, [&] { choose(window, stations); }, [&] { choose(window, route.name); });
     line(QStringLiteral("switch back to the stations"), back);
+    for (const MessageBox::Shown &shown : MessageBox::takeCaptured())
+        out() << "  message: " << shown.text << Qt::endl;
+}
+
+// The map of a long route: opening it (the coasts read, the line projected
+// and drawn), a day's entry while it is open (the map follows and is drawn
+// again) against the same entry with it closed, and one drawing of the map
+// alone.
+void benchMap(int points)
+{
+    QTemporaryDir folder;
+    SampleData::write(folder.path(), 0, Bench::LastDay);
+    Bench::EveningClock clock;
+    MessageBox::startCapture();
+    TForm1 window(folder.path(), clock);
+    window.show();
+    QApplication::processEvents();
+
+    const Routes::Route route = arcRoute(points);
+    window.addRoute(route);
+    choose(window, route.name);
+
+    auto *steps = window.findChild<QLineEdit *>(QStringLiteral("edtRFootstep"));
+    auto *weight = window.findChild<QLineEdit *>(QStringLiteral("edtRWeight"));
+    auto *bodyFat = window.findChild<QLineEdit *>(QStringLiteral("edtRBFP"));
+    auto *record = window.findChild<QAbstractButton *>(QStringLiteral("btnWalkRecord"));
+    int count = 100000;
+    const auto enter = [&] {
+        steps->setText(QString::number(count += 1000));
+        weight->setText(QStringLiteral("65.5"));
+        bodyFat->setText(QStringLiteral("21.5"));
+        QTest::mouseClick(record, Qt::LeftButton);
+        QApplication::processEvents();
+    };
+    enter();
+
+    QAction *open = window.findChild<QAction *>(QStringLiteral("actMap"));
+    MapDialog *map = nullptr;
+    const auto openMap = [&] {
+        open->trigger();
+        map = window.findChild<MapDialog *>(QStringLiteral("MapDialog"));
+        QApplication::processEvents();
+    };
+    QElapsedTimer timer;
+    const double cpuStart = cpuMs();
+    timer.start();
+    openMap();
+    line(QStringLiteral("map opened, first time (%1 points)").arg(points),
+        { double(timer.nsecsElapsed()) / 1e6, cpuMs() - cpuStart });
+    line(QStringLiteral("map opened again"), median(5, openMap, [&] {
+        map->hide();
+        QApplication::processEvents();
+    }));
+    line(QStringLiteral("map drawn"), median(5, [&] { map->view()->grab(); }));
+    line(QStringLiteral("entry, map open and redrawn"), median(5, enter));
+    map->hide();
+    QApplication::processEvents();
+    line(QStringLiteral("entry, map closed"), median(5, enter));
     for (const MessageBox::Shown &shown : MessageBox::takeCaptured())
         out() << "  message: " << shown.text << Qt::endl;
 }

@@ -4,3 +4,5 @@
 // Times a route of many points through the real window (see routebench.cpp)
 // and prints the figures.
 void benchRoute(int points);
+// Times the map of a route of many points through the real window.
+void benchMap(int points);

@@ -16,7 +16,8 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://www.example.com/)
 # The linked libraries give most dependencies; the database driver is a
-# plugin Qt loads, and the window's text needs a Japanese font.
+# plugin Qt loads, the window's text needs a Japanese font, and the map reads
+# its coasts and borders from GSHHG's files.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite, fonts-noto-cjk, qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite, fonts-noto-cjk, qt6-translations-l10n, gmt-gshhg-low")
 include(CPack)

@@ -10,6 +10,7 @@
 // weightChart.png. Runs without a display.
 #include "app/identity.h"
 #include "core/clock.h"
+#include "ui/map/mapdialog.h"
 #include "ui/widgets/messagebox.h"
 #include "ui/window/tform1.h"
 
@@ -135,6 +136,17 @@ int main(int argc, char *argv[])
             if (!top->grab().save(file))
                 return fail(QStringLiteral("cannot write %1").arg(file));
         }
+    }
+
+    // The map of the current challenge's route, when its points have
+    // coordinates.
+    window.findChild<QAction *>(QStringLiteral("actMap"))->trigger();
+    if (auto *map = window.findChild<MapDialog *>(QStringLiteral("MapDialog")); map && map->showsMap()) {
+        map->resize(900, 640);
+        QApplication::processEvents();
+        const QString file = output.filePath(QStringLiteral("map.png"));
+        if (!map->grab().save(file))
+            return fail(QStringLiteral("cannot write %1").arg(file));
     }
 
     for (const MessageBox::Shown &shown : MessageBox::takeCaptured())

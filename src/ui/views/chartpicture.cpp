@@ -32,26 +32,35 @@ QByteArray image(const QList<QChartView *> &views, const QWidget &page, Format f
     if (whole.isEmpty())
         return {};
 
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    const auto paint = [&](QPainter &painter) {
-        painter.fillRect(QRect(QPoint(), whole.size()), Qt::white);
-        painter.setRenderHint(QPainter::Antialiasing);
+    return image(whole.size(), format, [&](QPainter &painter) {
         for (qsizetype i = 0; i < views.size(); ++i)
             draw(painter, *views.at(i), places.at(i).translated(-whole.topLeft()));
+    });
+}
+
+QByteArray image(const QSize &size, Format format, const std::function<void(QPainter &)> &paint)
+{
+    if (size.isEmpty())
+        return {};
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    const auto paintWhole = [&](QPainter &painter) {
+        painter.fillRect(QRect(QPoint(), size), Qt::white);
+        painter.setRenderHint(QPainter::Antialiasing);
+        paint(painter);
     };
     if (format == Format::Svg) {
         QSvgGenerator svg;
         svg.setOutputDevice(&buffer);
-        svg.setSize(whole.size());
-        svg.setViewBox(QRect(QPoint(), whole.size()));
+        svg.setSize(size);
+        svg.setViewBox(QRect(QPoint(), size));
         QPainter painter(&svg);
-        paint(painter);
+        paintWhole(painter);
     } else {
-        QImage picture(whole.size(), QImage::Format_ARGB32_Premultiplied);
+        QImage picture(size, QImage::Format_ARGB32_Premultiplied);
         {
             QPainter painter(&picture);
-            paint(painter);
+            paintWhole(painter);
         }
         picture.save(&buffer, "PNG");
     }

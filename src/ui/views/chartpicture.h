@@ -4,9 +4,12 @@
 #include <QByteArray>
 #include <QList>
 
+#include <functional>
+
 class QChartView;
 class QPainter;
 class QRectF;
+class QSize;
 class QWidget;
 
 // The charts as pictures to keep: drawn through the painter of any device,
@@ -22,5 +25,9 @@ void draw(QPainter &painter, const QChartView &view, const QRectF &target);
 // The views as one picture of the size they take in the page, each where it
 // stands, on white. Empty when there are no views.
 QByteArray image(const QList<QChartView *> &views, const QWidget &page, Format format);
+
+// What paint draws on a white picture of size: the one way a drawing becomes
+// a PNG or an SVG, also for the map.
+QByteArray image(const QSize &size, Format format, const std::function<void(QPainter &)> &paint);
 
 } // namespace ChartPicture

@@ -256,10 +256,14 @@ void TForm1::connectHandlers()
     onTrigger(ui->actWeightChart, &TForm1::showWeightChart, Needs::Store);
     onTrigger(ui->actGoalDate, &TForm1::actGoalDateClick, Needs::WritableStore);
     setupPeriodMenu();
+    onTrigger(ui->actMap, &TForm1::showMap, Needs::Store);
     onTrigger(ui->actUserGuide, &TForm1::showUserGuide, Needs::Nothing);
     onTrigger(ui->actAbout, &TForm1::showAbout, Needs::Nothing);
     // Saving the charts as a picture needs a page with charts in front.
-    connect(ui->PageControl1, &QTabWidget::currentChanged, this, &TForm1::updateChartImageCommand);
+    connect(ui->PageControl1, &QTabWidget::currentChanged, this, [this] {
+        m_mapInFront = false;
+        updateChartImageCommand();
+    });
     updateChartImageCommand();
 
     connect(ui->MonthCalendar1, &QCalendarWidget::clicked, this,

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/decimal.h"
+#include "ui/views/chartpicture.h"
 #include "ui/window/datasets.h"
 #include "walklog/route.h"
 
@@ -9,12 +10,14 @@
 #include <QHash>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class Clock;
 class ImportDialog;
 class JourneyDialog;
 class WeightDialog;
+class MapDialog;
 class QLineEdit;
 class LineChart;
 class QChartView;
@@ -163,6 +166,10 @@ private:
     // The charts of the page in front as one picture.
     void saveChartImage();
     void updateChartImageCommand();
+    void saveMapImage();
+    // Asks for a PNG or SVG file named after title and the day, and writes
+    // the picture image makes in the format chosen.
+    void savePicture(const QString &title, const std::function<QByteArray(ChartPicture::Format)> &image);
     // The window's chart of that name drawn into a new view; an unknown name
     // is an AppError.
     LineChart *makeChart(const QString &name, QChartView *view);
@@ -181,6 +188,12 @@ private:
     // walk while it is shown.
     void showJourney();
     void followJourney();
+    // The map of the current route (tform1_map.cpp): opened from the menu,
+    // told of every change of the walk and of the route while it is shown.
+    void showMap();
+    void followMap();
+    // The map is in front: it came in front after the page was last chosen.
+    bool mapInFront() const;
     // Days brought in from a CSV file through the preview dialog.
     void actImportCsvClick();
     // A user's own route from a GPX or CSV file, through its preview.
@@ -322,6 +335,8 @@ private:
 
     // Made when first asked for; it reads the store, so it goes before it.
     JourneyDialog *m_journey = nullptr;
+    MapDialog *m_map = nullptr;
+    bool m_mapInFront = false;
 
     // The route the current challenge walks; the station table's until the
     // store says otherwise.

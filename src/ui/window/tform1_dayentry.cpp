@@ -165,6 +165,7 @@ void TForm1::daysChanged(Changed what)
     // A route chosen before the challenge's first day: the walk laid on it.
     if (what == Changed::Route)
         runProgress(false);
+    followMap();
 }
 
 void TForm1::closeHistory()

@@ -151,20 +151,28 @@ void TForm1::saveSwitch(const QString &key, bool on)
 void TForm1::updateChartImageCommand()
 {
     ui->actSaveChartImage->setEnabled(
-        !ui->PageControl1->currentWidget()->findChildren<QChartView *>().isEmpty());
+        mapInFront() || !ui->PageControl1->currentWidget()->findChildren<QChartView *>().isEmpty());
 }
 
 void TForm1::saveChartImage()
 {
+    if (mapInFront()) {
+        saveMapImage();
+        return;
+    }
     QWidget *page = ui->PageControl1->currentWidget();
     const QList<QChartView *> views = page->findChildren<QChartView *>();
     if (views.isEmpty())
         return;
-    // Named after the page's charts and the day: "歩数グラフ_20090726.png".
+    savePicture(ui->PageControl1->tabText(ui->PageControl1->currentIndex()).remove(u'&'),
+        [&](ChartPicture::Format format) { return ChartPicture::image(views, *page, format); });
+}
+
+void TForm1::savePicture(const QString &title, const std::function<QByteArray(ChartPicture::Format)> &image)
+{
+    // Named after what it shows and the day: "歩数グラフ_20090726.png".
     const QString suggested
-        = QStringLiteral("%1_%2.png")
-              .arg(ui->PageControl1->tabText(ui->PageControl1->currentIndex()).remove(u'&'),
-                  m_clock.now().date().toString(QStringLiteral("yyyyMMdd")));
+        = QStringLiteral("%1_%2.png").arg(title, m_clock.now().date().toString(QStringLiteral("yyyyMMdd")));
     const QString fileName = FileDialog::saveFileName(this, QStringLiteral("PNG画像(*.png);;SVG画像(*.svg)"),
         QStringLiteral("png"), suggested, FileDialog::Replace::Ask);
     if (fileName.isEmpty())
@@ -173,8 +181,7 @@ void TForm1::saveChartImage()
         ? ChartPicture::Format::Svg
         : ChartPicture::Format::Png;
     // Made whole in memory first, so that a failed save leaves the file as it was.
-    const QByteArray bytes = ChartPicture::image(views, *page, format);
-    SaveFile::writeWhole(fileName, bytes);
+    SaveFile::writeWhole(fileName, image(format));
 }
 
 QPicture TForm1::reportChart(const QString &name, const QSizeF &millimetres)

@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "core/decimal.h"
+#include "ui/views/chartpicture.h"
+#include "walklog/route.h"
+
+#include <QDialog>
+#include <QRectF>
+
+#include <memory>
+
+class MapView;
+
+namespace Ui {
+class MapDialog;
+}
+
+// The journey on a map, beside the main window (not modal): the current
+// challenge's route with the walker's place on it. The window tells it of
+// every change of the walk while it is open; a route without coordinates
+// shows why there is no map instead.
+class MapDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit MapDialog(QWidget *parent = nullptr);
+    ~MapDialog() override;
+
+    void follow(const Routes::Route &route, Decimal walkedKm);
+    bool showsMap() const;
+    MapView *view() const;
+    // The map as it is shown now, as a PNG or an SVG.
+    QByteArray image(ChartPicture::Format format) const;
+
+Q_SIGNALS:
+    // The dialog came in front; the window's picture save then takes the map.
+    void activated();
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    void loadBackground(const Routes::Route &route);
+
+    std::unique_ptr<Ui::MapDialog> ui;
+    QRectF m_backgroundBox; // in degrees, of the background read last
+};

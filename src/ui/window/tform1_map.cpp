@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The journey on a map: the current challenge's route with the walker's
+// place, in a window beside the main one.
+#include "ui/window/tform1.h"
+#include "ui_tform1.h"
+
+#include "core/values.h"
+#include "ui/map/mapdialog.h"
+
+void TForm1::showMap()
+{
+    if (!m_map) {
+        m_map = new MapDialog(this);
+        connect(m_map, &MapDialog::activated, this, [this] {
+            m_mapInFront = true;
+            updateChartImageCommand();
+        });
+        connect(m_map, &QDialog::finished, this, &TForm1::updateChartImageCommand);
+    }
+    m_map->show();
+    followMap();
+    m_map->raise();
+    m_map->activateWindow();
+    // The window system may tell of the activation later, or not at all
+    // without a display; the map is in front once asked for.
+    m_mapInFront = true;
+    updateChartImageCommand();
+}
+
+void TForm1::followMap()
+{
+    // A closed map is drawn afresh when it is next opened.
+    if (!m_map || !m_map->isVisible())
+        return;
+    const QString walked = ui->edtNowKMSum->text();
+    m_map->follow(m_route, walked.isEmpty() ? Decimal() : Values::toDecimal(walked));
+}
+
+bool TForm1::mapInFront() const
+{
+    return m_mapInFront && m_map && m_map->isVisible();
+}
+
+void TForm1::saveMapImage()
+{
+    if (!m_map->showsMap())
+        return;
+    savePicture(QStringLiteral("地図"), [this](ChartPicture::Format format) { return m_map->image(format); });
+}
