@@ -10,18 +10,18 @@
 
 namespace {
 
-JourneyDialog::Context contextOf(const QString &challenge, const QString &targetKm)
+JourneyDialog::Context contextOf(const QString &challenge, const QString &targetKm, const QString &stride,
+    const std::optional<QDate> &goalDate)
 {
-    return { Values::toInteger(challenge), Values::toDecimal(targetKm) };
+    return { Values::toInteger(challenge), Values::toDecimal(targetKm), goalDate, stride.toLongLong() };
 }
 
 } // namespace
 
 void TForm1::showJourney()
 {
-    JourneyDialog::Context context = contextOf(ui->dbeChacount->text(), ui->dbetargetKM->text());
-    context.goalDate = Goals::read(*m_store).date;
-    context.strideCm = ui->dbePace->text().toLongLong();
+    const JourneyDialog::Context context = contextOf(
+        ui->dbeChacount->text(), ui->dbetargetKM->text(), ui->dbePace->text(), Goals::read(*m_store).date);
     if (!m_journey)
         m_journey = new JourneyDialog(
             *m_store, m_clock, [this](int challenge) { return challengeRoute(challenge); }, this);
@@ -35,9 +35,8 @@ void TForm1::followJourney()
 {
     // A closed journey window is read again when it is next opened.
     if (m_journey && m_journey->isVisible()) {
-        JourneyDialog::Context context = contextOf(ui->dbeChacount->text(), ui->dbetargetKM->text());
-        context.goalDate = Goals::read(*m_store).date;
-        context.strideCm = ui->dbePace->text().toLongLong();
+        const JourneyDialog::Context context = contextOf(ui->dbeChacount->text(), ui->dbetargetKM->text(),
+            ui->dbePace->text(), Goals::read(*m_store).date);
         m_journey->follow(context);
     }
 }

@@ -55,6 +55,23 @@ QList<Routes::Point> stationPoints(const Dataset &stations)
     return points;
 }
 
+// The station table keeps no coordinates; the delivered file of its route
+// has them, station by station in the same order. A station whose name the
+// file does not have at its place keeps none, so an odd station table never
+// borrows another station's place.
+void addDeliveredPositions(QList<Routes::Point> &stations, const QList<RouteTables::Delivered> &delivered)
+{
+    const auto file = std::find_if(delivered.cbegin(), delivered.cend(),
+        [](const RouteTables::Delivered &route) { return route.route.key == RouteTables::StationTableKey; });
+    if (file == delivered.cend())
+        return;
+    for (qsizetype i = 0; i < stations.size() && i < file->points.size(); ++i) {
+        const RouteTables::PointRow &row = file->points.at(i);
+        if (row.name == stations.at(i).name && row.km == stations.at(i).km)
+            stations[i].position = pointOf(row).position;
+    }
+}
+
 } // namespace
 
 qint64 TForm1::addRoute(const Routes::Route &route)
@@ -89,22 +106,25 @@ Routes::Route TForm1::storedRoute(qint64 id) const
         route.name = row->name;
         route.reading = row->reading;
         route.source = row->source;
-    } else if (id == Routes::StationTableRouteId) {
-        // A file without the catalogue (one that takes no writes): the
-        // delivered file still names the station table's route.
-        for (const RouteTables::Delivered &delivered :
-            RouteTables::readDelivered(RouteTables::deliveredFolder())) {
-            if (delivered.route.key == RouteTables::StationTableKey) {
-                route.name = delivered.route.name;
-                route.reading = delivered.route.reading;
-                route.source = delivered.route.source;
-            }
-        }
-    } else {
+    } else if (id != Routes::StationTableRouteId) {
         throw AppError(QStringLiteral("経路 %1 がデータベースにありません").arg(id));
     }
     if (id == Routes::StationTableRouteId) {
+        const QList<RouteTables::Delivered> delivered
+            = RouteTables::readDelivered(RouteTables::deliveredFolder());
+        if (row == rows.cend()) {
+            // A file without the catalogue (one that takes no writes): the
+            // delivered file still names the station table's route.
+            for (const RouteTables::Delivered &file : delivered) {
+                if (file.route.key == RouteTables::StationTableKey) {
+                    route.name = file.route.name;
+                    route.reading = file.route.reading;
+                    route.source = file.route.source;
+                }
+            }
+        }
         route.points = stationPoints(*tblRailroad);
+        addDeliveredPositions(route.points, delivered);
     } else {
         for (const RouteTables::PointRow &point : RouteTables::points(m_store->database(), id))
             route.points.append(pointOf(point));

@@ -95,6 +95,7 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void followsAnEntry();
+    void stationTableRoute();
     void routeWithoutCoordinates();
     void pointWithoutCoordinates();
     void zoomAndPanKeepThePlaceUnderThePointer();
@@ -143,6 +144,26 @@ void TestWindowMap::followsAnEntry()
         samePixel(view->walkerPixel(), view->pixelOf({ 35.005, 137.01 })), pixelText(view->walkerPixel()));
     QCOMPARE(f.find<QLabel>("lblMapStatus")->text().section(u'\n', 0, 0),
         QStringLiteral("地図の道  起点 → 終点  1.95 / 5.2 km"));
+    QCOMPARE(MessageBox::takeCaptured().size(), 0);
+}
+
+void TestWindowMap::stationTableRoute()
+{
+    // The station table keeps no coordinates; the map takes them from the
+    // delivered file of its route, station by station.
+    WindowFixture &f = *m_fixture;
+    QVERIFY(f.openShown());
+    record(f, QStringLiteral("2000"));
+
+    MapDialog *map = openMap(f);
+    QVERIFY(map);
+    QVERIFY(map->showsMap());
+    // 1.3 km: beyond 有楽町 (0.8 km), before 新橋 (1.9 km).
+    const QPointF yurakucho = map->view()->pixelOf({ 35.67504, 139.76326 });
+    const QPointF walker = map->view()->walkerPixel();
+    QVERIFY2(!samePixel(walker, yurakucho), pixelText(walker));
+    QVERIFY2(walker.y() > yurakucho.y(), pixelText(walker)); // south of it, on the way to 新橋
+    QVERIFY(!f.find<QLabel>("lblMapStatus")->text().contains(QStringLiteral("座標のない地点")));
     QCOMPARE(MessageBox::takeCaptured().size(), 0);
 }
 

@@ -114,7 +114,7 @@ class TestRouteImportWindow : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void menuCommandAfterTheCsvImport()
+    void menuCommandAmongTheImports()
     {
         WindowFixture fixture;
         QVERIFY(fixture.openShown());
@@ -123,8 +123,9 @@ private Q_SLOTS:
             if (!action->isSeparator())
                 actions.append(action->objectName());
         }
+        // After the imports of days (a table, a phone's export).
         QCOMPARE(actions.indexOf(QStringLiteral("actImportRoute")),
-            actions.indexOf(QStringLiteral("actImportCsv")) + 1);
+            actions.indexOf(QStringLiteral("actImportPhone")) + 1);
         QCOMPARE(fixture.window->findChild<QAction *>(QStringLiteral("actImportRoute"))->text(),
             QStringLiteral("経路を取り込む(&L)..."));
 
