@@ -12,6 +12,7 @@
 #include "walklog/datekeys.h"
 #include "walklog/goalpace.h"
 #include "walklog/journey.h"
+#include "walklog/milestones.h"
 
 #include <QHeaderView>
 
@@ -179,6 +180,21 @@ void JourneyDialog::showChosen()
         grid->scrollToItem(grid->item(firstAhead, 0), QAbstractItemView::PositionAtCenter);
 
     ui->lblForecast->setText(Journey::summary(walk, pace));
+
+    // The points reached are marked in the grid; the quarters of the route,
+    // milestones of their own, are listed under it with their day.
+    QList<Milestones::Day> walked;
+    walked.reserve(days.size());
+    for (const Journey::Day &day : days)
+        walked.append({ day.date, day.km });
+    QStringList quarters;
+    for (const Milestones::Milestone &milestone :
+        Milestones::passed(route.points, route.length(), Decimal(), walked)) {
+        if (milestone.percent > 0)
+            quarters << QStringLiteral("%1 %2").arg(Values::dateText(milestone.date), milestone.text());
+    }
+    ui->lblJourneyMilestones->setVisible(!quarters.isEmpty());
+    ui->lblJourneyMilestones->setText(quarters.join(u'\n'));
 
     // Beside the forecast at the user's pace, the pace the goal date needs.
     const bool goal = pace && m_context.goalDate && !walk.lines.isEmpty();

@@ -112,6 +112,7 @@ private Q_SLOTS:
     void followsTheProfileTarget();
     void milestonesOfAnEntry();
     void milestonesOfAnImport();
+    void milestonesInTheJourneyWindow();
     void calendarMarks();
     void deleteDay();
     void deleteRefused_data();
@@ -249,6 +250,26 @@ void TestWindowDaily::milestonesOfAnEntry()
     f.find<QStatusBar>("statusBar")->clearMessage();
     enter(f, "2000");
     QCOMPARE(statusMessage(f), QString());
+}
+
+void TestWindowDaily::milestonesInTheJourneyWindow()
+{
+    WindowFixture &f = *m_fixture;
+    f.writeProfile();
+    // 589.5 km: a quarter is 147.375 km. Day 1 passes it, day 2 the half and
+    // the three quarters at once.
+    Walk::writeWalk(f, QDate(2009, 7, 20), 1000, "150");
+    Walk::writeWalk(f, QDate(2009, 7, 22), 1000, "300");
+    QVERIFY(f.openShown());
+    f.window->findChild<QAction *>("actJourney")->trigger();
+    auto *line = f.find<QLabel>("lblJourneyMilestones");
+    QVERIFY(line);
+    QVERIFY(line->isVisible());
+    QCOMPARE(line->text(),
+        QStringLiteral("2009/07/20 全行程の 25% を通過しました (1日目)\n"
+                       "2009/07/22 全行程の 50% を通過しました (2日目)\n"
+                       "2009/07/22 全行程の 75% を通過しました (2日目)"));
+    QCOMPARE(MessageBox::takeCaptured().size(), 0);
 }
 
 void TestWindowDaily::milestonesOfAnImport()
