@@ -208,6 +208,9 @@ private:
     // 全行程の歩数 for the route at the stored stride (cha_footstep).
     Decimal storedRouteSteps(const Routes::Route &route) const;
     std::optional<qint64> chooseRoute(const QString &title);
+    // The profile row's changes for a challenge's route (its number, 全行程の
+    // 歩数, the challenge's route) in one transaction; then the route shows.
+    void storeChallengeRoute(const Routes::Route &route, const std::function<void()> &changes);
     void actChooseRouteClick();
     // Shows the current route: its length and the points' grid; its ends
     // apart, as start-up shows them later.

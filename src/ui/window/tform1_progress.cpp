@@ -102,30 +102,13 @@ void TForm1::btnNextChallengeClick()
     // Only the new number is stored: profile values typed after "修正" wait
     // for "登録", and the still unlocked boxes go on showing them although
     // the stored row refreshes its boxes.
-    // A refused write shows them again as well.
-    const bool editing = ui->btnPinfoRegi->isEnabled();
-    const BoxTexts typed = profileBoxTexts();
-    try {
-        m_store->transaction([&] {
-            tblBasic->edit();
-            tblBasic->setInteger(Column::cha_count, next);
-            if (routeSteps)
-                tblBasic->setDecimal(Column::cha_footstep, *routeSteps);
-            tblBasic->post();
-            if (catalogue)
-                RouteTables::setRouteOf(m_store->database(), next, *chosen);
-        });
-    } catch (...) {
-        tblBasic->cancel();
-        restoreBoxTexts(typed);
-        throw;
-    }
-    if (editing)
-        restoreBoxTexts(typed);
-
-    m_route = route;
-    showRoute();
-    showRouteEnds();
+    storeChallengeRoute(route, [&] {
+        tblBasic->setInteger(Column::cha_count, next);
+        if (routeSteps)
+            tblBasic->setDecimal(Column::cha_footstep, *routeSteps);
+        if (catalogue)
+            RouteTables::setRouteOf(m_store->database(), next, *chosen);
+    });
 
     ui->btnNextChallenge->setEnabled(false);
     ui->lblNextTry->setVisible(false);

@@ -210,13 +210,23 @@ void TForm1::actChooseRouteClick()
         return;
     const Routes::Route route = storedRoute(*chosen);
     const Decimal routeSteps = storedRouteSteps(route);
-    const BoxTexts typed = profileBoxTexts();
+    storeChallengeRoute(route, [&] {
+        RouteTables::setRouteOf(m_store->database(), challenge, *chosen);
+        tblBasic->setDecimal(Column::cha_footstep, routeSteps);
+    });
+    daysChanged(Changed::Route);
+}
+
+void TForm1::storeChallengeRoute(const Routes::Route &route, const std::function<void()> &changes)
+{
+    // Profile values typed after "修正" stay in the unlocked boxes, and a
+    // refused write shows them again as well.
     const bool editing = ui->btnPinfoRegi->isEnabled();
+    const BoxTexts typed = profileBoxTexts();
     try {
         m_store->transaction([&] {
-            RouteTables::setRouteOf(m_store->database(), challenge, *chosen);
             tblBasic->edit();
-            tblBasic->setDecimal(Column::cha_footstep, routeSteps);
+            changes();
             tblBasic->post();
         });
     } catch (...) {
@@ -229,5 +239,4 @@ void TForm1::actChooseRouteClick()
     m_route = route;
     showRoute();
     showRouteEnds();
-    daysChanged(Changed::Route);
 }
