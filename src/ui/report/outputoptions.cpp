@@ -48,6 +48,7 @@ OutputOptionsDialog::OutputOptionsDialog(QWidget *parent)
     m_toPrinter->setObjectName(QStringLiteral("rbtPrinter"));
     m_printers = new QComboBox(destination);
     m_printers->setObjectName(QStringLiteral("cmbPrinter"));
+    m_printers->setAccessibleName(tr("印刷するプリンター"));
     m_printers->addItems(QPrinterInfo::availablePrinterNames());
     m_printers->setCurrentText(QPrinterInfo::defaultPrinterName());
     m_setup = new QPushButton(QStringLiteral("プリンターの設定..."), destination);
@@ -56,8 +57,10 @@ OutputOptionsDialog::OutputOptionsDialog(QWidget *parent)
     m_toFile->setObjectName(QStringLiteral("rbtFile"));
     m_fileName = new QLineEdit(destination);
     m_fileName->setObjectName(QStringLiteral("edtFileName"));
+    m_fileName->setAccessibleName(tr("PDFファイルの名前"));
     m_browse = new QPushButton(QStringLiteral("参照..."), destination);
     m_browse->setObjectName(QStringLiteral("btnBrowse"));
+    m_browse->setAccessibleName(tr("PDFファイルを参照"));
     auto *destinationLayout = new QGridLayout(destination);
     destinationLayout->addWidget(m_toPrinter, 0, 0);
     destinationLayout->addWidget(m_printers, 0, 1);

@@ -29,6 +29,8 @@ ReportPreviewWindow::ReportPreviewWindow(ReportDocument document, ReportSystem *
     m_printer.setPageLayout(m_document.pageLayout);
     m_preview = new QPrintPreviewWidget(&m_printer, this);
     m_preview->setObjectName(QStringLiteral("previewWidget"));
+    m_preview->setAccessibleName(tr("印刷プレビュー"));
+    m_preview->setAccessibleDescription(tr("Page Up と Page Down でページを移ります"));
     connect(m_preview, &QPrintPreviewWidget::paintRequested, this,
         [this](QPrinter *printer) { ReportPainter::paint(m_document, *printer); });
     connect(m_preview, &QPrintPreviewWidget::previewChanged, this, &ReportPreviewWindow::updatePageNumber);
@@ -50,6 +52,7 @@ ReportPreviewWindow::ReportPreviewWindow(ReportDocument document, ReportSystem *
         [this] { goToPage(m_preview->currentPage() - 1); });
     m_pageNumber = new QLabel(tools);
     m_pageNumber->setObjectName(QStringLiteral("lblPageNumber"));
+    m_pageNumber->setAccessibleName(tr("ページ"));
     m_pageNumber->setMargin(6);
     tools->addWidget(m_pageNumber);
     addAction("actNextPage", QStringLiteral("次へ"), QKeySequence(Qt::Key_PageDown),

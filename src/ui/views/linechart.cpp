@@ -6,6 +6,7 @@
 #include "ui/views/categorylabels.h"
 #include "ui/views/chartmouse.h"
 #include "ui/views/chartparts.h"
+#include "ui/views/chartsummary.h"
 #include "walklog/movingaverage.h"
 
 #include <QCategoryAxis>
@@ -84,6 +85,7 @@ void LineChart::setValueText(int decimals, const QString &unit)
 {
     m_decimals = decimals;
     m_unit = unit;
+    describe();
 }
 
 void LineChart::setMovingAverage(const QString &dateField)
@@ -212,7 +214,23 @@ void LineChart::redraw()
             return dataset && row < dataset->rowCount() ? dataset->text(row, labelColumn) : QString();
         });
     }
+    describe();
     drawExtras();
+}
+
+void LineChart::describe()
+{
+    QList<ChartSummary::Point> points;
+    if (m_dataset && m_dataset->isActive()) {
+        const int valueColumn = m_dataset->requireColumn(m_valueField);
+        const int labelColumn = m_dataset->columnIndex(m_labelField);
+        const auto [first, count] = m_shownRows;
+        points.reserve(count);
+        for (int row = first; row < first + count; ++row)
+            points.append({ labelColumn >= 0 ? m_dataset->text(row, labelColumn) : QString(),
+                m_dataset->decimal(row, valueColumn) });
+    }
+    m_view->setAccessibleDescription(ChartSummary::text(points, m_decimals, m_unit));
 }
 
 void LineChart::drawExtras()

@@ -68,6 +68,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The view's accessible description: the shown rows' period, highest and
+    // latest value, for a screen reader.
+    void describe();
     // The extra lines and the value range, which depends on the target.
     void drawExtras();
     void fitTargetToRows();

@@ -43,6 +43,9 @@ WeightDialog::WeightDialog(Store &store, const Clock &clock, QWidget *parent)
             showError(this, error.message());
         }
     });
+    // Enter in the goal's box saves it; the dialog has no default button, so
+    // Enter elsewhere never saves by surprise.
+    connect(ui->edtGoalWeight, &QLineEdit::returnPressed, ui->btnGoalWeightSave, &QPushButton::click);
 }
 
 WeightDialog::~WeightDialog()

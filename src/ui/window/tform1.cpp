@@ -16,6 +16,7 @@
 
 #include <QDir>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QProxyStyle>
 #include <QScreen>
@@ -159,6 +160,10 @@ void TForm1::applyLook()
     if (auto *days = ui->MonthCalendar1->findChild<QTableView *>()) {
         days->horizontalHeader()->setMinimumSectionSize(1);
         days->verticalHeader()->setMinimumSectionSize(1);
+        // The day table takes the calendar's focus, so a screen reader
+        // names it.
+        days->setAccessibleName(ui->MonthCalendar1->accessibleName());
+        days->setAccessibleDescription(ui->MonthCalendar1->accessibleDescription());
     }
 
     // A few parts follow the page's edges; everything else keeps its place and
@@ -268,9 +273,21 @@ void TForm1::connectHandlers()
 
     connect(ui->MonthCalendar1, &QCalendarWidget::clicked, this,
         [this] { runHandler(&TForm1::MonthCalendar1Click, Needs::Store); });
+    // The arrow keys only move the calendar's selection; Enter picks the day,
+    // as a click does.
+    connect(ui->MonthCalendar1, &QCalendarWidget::activated, this,
+        [this] { runHandler(&TForm1::MonthCalendar1Click, Needs::Store); });
     // A label has no click of its own.
     new EventHook(ui->Label112, QEvent::MouseButtonRelease, [this](QEvent *event) {
         if (static_cast<QMouseEvent *>(event)->button() != Qt::LeftButton)
+            return false;
+        runHandler(&TForm1::Label112Click, Needs::Nothing);
+        return true;
+    });
+    // The keyboard reaches the link too: Enter or Space opens it.
+    new EventHook(ui->Label112, QEvent::KeyPress, [this](QEvent *event) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Space)
             return false;
         runHandler(&TForm1::Label112Click, Needs::Nothing);
         return true;

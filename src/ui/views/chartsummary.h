@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "core/decimal.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+// What a chart shows, said in one line for a screen reader: the period from
+// the first label to the last, the highest value with its label and the
+// latest with its label.
+namespace ChartSummary {
+
+struct Point
+{
+    QString label; // "2009/07/26", or a month "2009/07"
+    std::optional<Decimal> value; // none: no point drawn
+};
+
+// The points in the chart's order, the shown ones only; each value written
+// rounded to decimals, grouped and followed by unit ("12,000歩"). The first
+// of equally high values is named.
+QString text(const QList<Point> &points, int decimals, const QString &unit);
+
+} // namespace ChartSummary

@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The one line a screen reader says for a chart: its period, the highest and
+// the latest value.
+#include "ui/views/chartsummary.h"
+
+#include <QTest>
+
+namespace {
+
+using Points = QList<ChartSummary::Point>;
+
+// A point at the label with a value in ten-thousandths; a negative value is
+// none.
+ChartSummary::Point at(const char *label, qint64 units)
+{
+    return { QString::fromLatin1(label), units < 0 ? std::nullopt : std::optional(Decimal::fromUnits(units)) };
+}
+
+} // namespace
+
+class TestChartSummary : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void text_data();
+    void text();
+};
+
+void TestChartSummary::text_data()
+{
+    QTest::addColumn<Points>("points");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("no rows") << Points {} << 0 << QStringLiteral("歩") << QStringLiteral("記録はありません");
+    QTest::newRow("rows without values")
+        << Points { at("2009/07/01", -1), at("2009/07/02", -1) } << 0 << QStringLiteral("歩")
+        << QStringLiteral("期間 2009/07/01～2009/07/02、記録はありません");
+    QTest::newRow("one day") << Points { at("2009/07/26", 80000000) } << 0 << QStringLiteral("歩")
+                             << QStringLiteral("期間 2009/07/26～2009/07/26、最高 8,000歩 (2009/07/26)、最新 8,000歩 (2009/07/26)");
+    QTest::newRow("highest before the latest")
+        << Points { at("2009/07/01", 50000000), at("2009/07/02", 120000000), at("2009/07/03", 90000000) } << 0
+        << QStringLiteral("歩")
+        << QStringLiteral("期間 2009/07/01～2009/07/03、最高 12,000歩 (2009/07/02)、最新 9,000歩 (2009/07/03)");
+    // The period runs to the last row shown, though it has no value.
+    QTest::newRow("latest value before an empty last row")
+        << Points { at("2009/06", 225347), at("2009/07", 226000), at("2009/08", -1) } << 1 << QString()
+        << QStringLiteral("期間 2009/06～2009/08、最高 22.6 (2009/07)、最新 22.6 (2009/07)");
+    QTest::newRow("equal highs name the first")
+        << Points { at("2009/07/01", 1000000), at("2009/07/02", 1000000), at("2009/07/03", 995000) } << 1
+        << QStringLiteral("%")
+        << QStringLiteral("期間 2009/07/01～2009/07/03、最高 100.0% (2009/07/01)、最新 99.5% (2009/07/03)");
+    QTest::newRow("zero is a value") << Points { at("2009/07/01", 0), at("2009/07/02", -1) } << 0
+                                     << QStringLiteral("歩")
+                                     << QStringLiteral("期間 2009/07/01～2009/07/02、最高 0歩 (2009/07/01)、最新 0歩 (2009/07/01)");
+}
+
+void TestChartSummary::text()
+{
+    QFETCH(Points, points);
+    QFETCH(int, decimals);
+    QFETCH(QString, unit);
+    QFETCH(QString, expected);
+    QCOMPARE(ChartSummary::text(points, decimals, unit), expected);
+}
+
+QTEST_MAIN(TestChartSummary)
+#include "tst_chartsummary.moc"

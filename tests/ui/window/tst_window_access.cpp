@@ -1,0 +1,368 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window and its dialogs without a mouse: a name a screen reader can say
+// for every control the keyboard reaches, Tab that leaves every control, the
+// entry page's tab order, a day and the profile entered with keys alone, and
+// the charts' summaries following the days and the period.
+#include "walklogsteps.h"
+
+#include "output/reportproject.h"
+#include "ui/widgets/browser.h"
+
+#include "ui/backup/restoredialog.h"
+#include "ui/import/importdialog.h"
+#include "ui/import/routeimportdialog.h"
+#include "ui/journey/goaldatedialog.h"
+#include "ui/report/outputoptions.h"
+#include "ui/route/routedialog.h"
+
+#include <QAccessible>
+#include <QChartView>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace {
+
+// The widget that answers for a part of one of Qt's own composite widgets
+// (the calendar's day table, a spin box's edit): their names begin "qt_".
+QWidget *owner(QWidget *widget)
+{
+    while (widget->parentWidget() && widget->objectName().startsWith(u"qt_"))
+        widget = widget->parentWidget();
+    return widget;
+}
+
+QString spokenName(QWidget *widget)
+{
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
+    return face ? face->text(QAccessible::Name).trimmed() : QString();
+}
+
+QString describe(QWidget *widget)
+{
+    return QStringLiteral("%1 (%2 %3)")
+        .arg(owner(widget)->objectName(), QString::fromLatin1(widget->metaObject()->className()),
+            widget->objectName());
+}
+
+// The shown controls under top that Tab reaches: those a screen reader cannot
+// name, and those Tab does not leave.
+struct Walked
+{
+    QStringList unnamed;
+    QStringList trapping;
+};
+
+void walk(QWidget *top, Walked &walked)
+{
+    const QList<QWidget *> all = top->findChildren<QWidget *>();
+    for (QWidget *widget : all) {
+        if (!(widget->focusPolicy() & Qt::TabFocus) || !widget->isVisible())
+            continue;
+        if (spokenName(widget).isEmpty() && spokenName(owner(widget)).isEmpty()
+            && !walked.unnamed.contains(describe(widget)))
+            walked.unnamed.append(describe(widget));
+        if (!widget->isEnabled())
+            continue;
+        widget->setFocus(Qt::TabFocusReason);
+        if (QApplication::focusWidget() != widget)
+            continue;
+        QTest::keyClick(widget, Qt::Key_Tab);
+        if (QApplication::focusWidget() == widget && !walked.trapping.contains(describe(widget)))
+            walked.trapping.append(describe(widget));
+    }
+}
+
+QString writeFile(WindowFixture &fixture, const QString &name, const QByteArray &bytes)
+{
+    const QString path = QDir(fixture.folder()).filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
+// Shows the dialog beside the window, walks it and closes it.
+void walkShown(QWidget *dialog, Walked &walked)
+{
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    dialog->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
+    walk(dialog, walked);
+}
+
+QWidget *opened(WindowFixture &f, const char *action, const char *dialog)
+{
+    f.window->findChild<QAction *>(QString::fromLatin1(action))->trigger();
+    return f.find<QWidget>(QString::fromLatin1(dialog));
+}
+
+// The main window's and every dialog's walk.
+void walkDialog(WindowFixture &f, const QString &which, Walked &walked)
+{
+    TForm1 *window = f.window.get();
+    if (which == u"restore") {
+        RestoreDialog dialog({}, window);
+        walkShown(&dialog, walked);
+    } else if (which == u"import preview") {
+        // Modal over the window, as the file's import opens it.
+        FileDialog::setNextFileName(writeFile(f, QStringLiteral("days.csv"), "date,steps\n2009/07/20,5000\n"));
+        bool seen = false;
+        QTimer::singleShot(0, window, [&] {
+            if (auto *dialog = window->findChild<ImportDialog *>()) {
+                seen = true;
+                walk(dialog, walked);
+                dialog->reject();
+            }
+        });
+        window->findChild<QAction *>(QStringLiteral("actImportCsv"))->trigger();
+        QVERIFY2(seen, qPrintable(shownTexts(MessageBox::takeCaptured()).join(u'\n')));
+    } else if (which == u"route import preview") {
+        Routes::Route route;
+        route.name = QStringLiteral("川沿いの道");
+        route.points = { { QStringLiteral("橋"), {}, Decimal::fromWhole(0), {}, {}, {} },
+            { QStringLiteral("堰"), {}, Decimal::fromWhole(12), {}, {}, {} } };
+        RouteImportDialog dialog(route, window);
+        walkShown(&dialog, walked);
+    } else if (which == u"route") {
+        RouteDialog dialog({}, 1, window);
+        walkShown(&dialog, walked);
+    } else if (which == u"goal date") {
+        GoalDateDialog dialog(std::nullopt, QDate(2009, 7, 26), window);
+        walkShown(&dialog, walked);
+    } else if (which == u"journey") {
+        walkShown(opened(f, "actJourney", "JourneyDialog"), walked);
+    } else if (which == u"map") {
+        walkShown(opened(f, "actMap", "MapDialog"), walked);
+    } else if (which == u"weight") {
+        walkShown(opened(f, "actWeightChart", "WeightDialog"), walked);
+    } else if (which == u"report preview") {
+        QVERIFY(QFile::copy(QStringLiteral(ORVESSA_DATA_DIR "/WalkRecord.rav"),
+            QDir(f.folder()).filePath(ReportProject::FileName)));
+        ReportProject::setDefaultFolder(f.folder());
+        QTest::mouseClick(f.find<QPushButton>(QStringLiteral("Button12")), Qt::LeftButton);
+        QWidget *preview = f.find<QWidget>(QStringLiteral("ReportPreview"));
+        QVERIFY2(preview, qPrintable(shownTexts(MessageBox::takeCaptured()).join(u'\n')));
+        walkShown(preview, walked);
+        preview->close();
+    } else if (which == u"report options") {
+        OutputOptionsDialog dialog(window);
+        walkShown(&dialog, walked);
+    } else {
+        QFAIL(qPrintable(which));
+    }
+}
+
+} // namespace
+
+class TestAccess : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void mainWindowControlsAreNamed();
+    void dialogControlsAreNamed_data();
+    void dialogControlsAreNamed();
+    void entryPageTabOrder();
+    void dayByKeysAlone();
+    void profileByKeysAlone();
+    void chartSummaryFollowsPeriod();
+    void homePageByKeys();
+
+private:
+    TForm1 *openActive();
+    std::unique_ptr<WindowFixture> m_fixture;
+};
+
+void TestAccess::init()
+{
+    m_fixture = std::make_unique<WindowFixture>();
+    m_fixture->writeProfile();
+    m_fixture->writeDay(QDate(2009, 7, 20));
+    m_fixture->writeDay(QDate(2009, 6, 10));
+    m_fixture->execute(QStringLiteral(
+        "update \"velmoro:zkrecord\" set rcd_footstep=12000 where rcd_dateInt=20090610"));
+}
+
+void TestAccess::cleanup()
+{
+    m_fixture.reset();
+    MessageBox::takeCaptured();
+}
+
+TForm1 *TestAccess::openActive()
+{
+    TForm1 *window = m_fixture->openShown();
+    if (!window)
+        return nullptr;
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window) ? window : nullptr;
+}
+
+void TestAccess::mainWindowControlsAreNamed()
+{
+    QVERIFY(openActive());
+    auto *pages = m_fixture->find<QTabWidget>(QStringLiteral("PageControl1"));
+    Walked walked;
+    for (int page = 0; page < pages->count(); ++page) {
+        pages->setCurrentIndex(page);
+        walk(m_fixture->window.get(), walked);
+    }
+    QCOMPARE(walked.unnamed, QStringList());
+    QCOMPARE(walked.trapping, QStringList());
+}
+
+void TestAccess::dialogControlsAreNamed_data()
+{
+    QTest::addColumn<QString>("dialog");
+    for (const char *dialog : { "restore", "import preview", "route import preview", "route", "goal date",
+             "journey", "map", "weight", "report preview", "report options" })
+        QTest::newRow(dialog) << QString::fromLatin1(dialog);
+}
+
+void TestAccess::dialogControlsAreNamed()
+{
+    QFETCH(QString, dialog);
+    QVERIFY(openActive());
+    Walked walked;
+    walkDialog(*m_fixture, dialog, walked);
+    QCOMPARE(walked.unnamed, QStringList());
+    QCOMPARE(walked.trapping, QStringList());
+}
+
+void TestAccess::entryPageTabOrder()
+{
+    QVERIFY(openActive());
+    m_fixture->find(QStringLiteral("MonthCalendar1"))->setFocus(Qt::TabFocusReason);
+    QStringList order { owner(QApplication::focusWidget())->objectName() };
+    for (int i = 0; i < 5; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        order.append(owner(QApplication::focusWidget())->objectName());
+    }
+    QCOMPARE(order,
+        QStringList({ "MonthCalendar1", "edtRFootstep", "edtRWeight", "edtRBFP", "edtRDiary", "btnWalkRecord" }));
+
+    // And back again.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("edtRDiary"));
+}
+
+void TestAccess::dayByKeysAlone()
+{
+    QVERIFY(openActive());
+    const auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    };
+    const auto typeText = [](const QString &text) { QTest::keyClicks(QApplication::focusWidget(), text); };
+
+    // The day before today: the arrow moves the calendar, Enter picks.
+    m_fixture->find(QStringLiteral("MonthCalendar1"))->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Left);
+    press(Qt::Key_Return);
+    QCOMPARE(m_fixture->text(QStringLiteral("edtInputdate")), QStringLiteral("2009/07/25"));
+    press(Qt::Key_Tab);
+    typeText(QStringLiteral("9000"));
+    press(Qt::Key_Tab);
+    typeText(QStringLiteral("64.5"));
+    press(Qt::Key_Tab);
+    typeText(QStringLiteral("20.5"));
+    press(Qt::Key_Tab);
+    typeText(QStringLiteral("by the river"));
+    press(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("btnWalkRecord"));
+    press(Qt::Key_Return);
+
+    QCOMPARE(shownTexts(MessageBox::takeCaptured()), QStringList());
+    const auto stored = Walk::days(*m_fixture, 20090725);
+    QCOMPARE(stored.size(), 1);
+    QCOMPARE(stored.first().value(QStringLiteral("rcd_footstep")), QStringLiteral("9000"));
+    QCOMPARE(stored.first().value(QStringLiteral("diary")), QStringLiteral("by the river"));
+    QCOMPARE(m_fixture->text(QStringLiteral("dbeRFootstep")), QStringLiteral("9000"));
+    auto *history = m_fixture->find<QTableView>(QStringLiteral("dbgWalkRecord"));
+    QCOMPARE(history->model()->rowCount(), 3);
+    // The day's chart says it is the latest.
+    QCOMPARE(m_fixture->find<QChartView>(QStringLiteral("DBChart1"))->accessibleDescription(),
+        QStringLiteral("期間 2009/06/10～2009/07/25、最高 12,000歩 (2009/06/10)、最新 9,000歩 (2009/07/25)"));
+
+    // Alt+R records from any box: a second value for the same day.
+    m_fixture->find(QStringLiteral("edtRFootstep"))->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_A, Qt::ControlModifier);
+    typeText(QStringLiteral("9500"));
+    press(Qt::Key_R, Qt::AltModifier);
+    QCOMPARE(shownTexts(MessageBox::takeCaptured()), QStringList());
+    QCOMPARE(Walk::days(*m_fixture, 20090725).first().value(QStringLiteral("rcd_footstep")),
+        QStringLiteral("9500"));
+}
+
+void TestAccess::profileByKeysAlone()
+{
+    QVERIFY(openActive());
+    const auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    };
+
+    // 修正 unlocks the boxes; Tab walks them in order, Enter on 登録 saves.
+    m_fixture->find(QStringLiteral("btnPinfoUpdate"))->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Space);
+    press(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("dbeName"));
+    press(Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Taro"));
+    press(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("edtYear"));
+    press(Qt::Key_Up); // born a year later
+    QStringList passed;
+    while (QApplication::focusWidget()->objectName() != u"btnPinfoRegi" && passed.size() < 12) {
+        press(Qt::Key_Tab);
+        passed.append(QApplication::focusWidget()->objectName());
+    }
+    QCOMPARE(passed,
+        QStringList({ "edtMonth", "edtDay", "dbeHeigh", "dbeWeight", "dbePace", "dbeTargetFootstep", "ckbUseWeight",
+            "ckbUseBFP", "btnPinfoRegi" }));
+    press(Qt::Key_Return);
+
+    QCOMPARE(shownTexts(MessageBox::takeCaptured()), QStringList());
+    const QHash<QString, QString> profile = Walk::profile(*m_fixture);
+    QCOMPARE(profile.value(QStringLiteral("bsc_name")), QStringLiteral("Taro"));
+    QCOMPARE(profile.value(QStringLiteral("bsc_birthday")).left(4), QStringLiteral("1971"));
+}
+
+void TestAccess::chartSummaryFollowsPeriod()
+{
+    QVERIFY(openActive());
+    auto *monthly = m_fixture->find<QChartView>(QStringLiteral("DBChart2"));
+    QCOMPARE(monthly->accessibleName(), QStringLiteral("全ての挑戦回数の月別歩数グラフ"));
+    QCOMPARE(monthly->accessibleDescription(),
+        QStringLiteral("期間 2009/06～2009/07、最高 12,000歩 (2009/06)、最新 8,000歩 (2009/07)"));
+
+    m_fixture->window->findChild<QAction *>(QStringLiteral("actPeriodMonth"))->trigger();
+    QCOMPARE(monthly->accessibleDescription(),
+        QStringLiteral("期間 2009/07～2009/07、最高 8,000歩 (2009/07)、最新 8,000歩 (2009/07)"));
+    QCOMPARE(m_fixture->find<QChartView>(QStringLiteral("DBChart3"))->accessibleDescription(),
+        QStringLiteral("期間 2009/07/20～2009/07/20、最高 80.0% (2009/07/20)、最新 80.0% (2009/07/20)"));
+}
+
+void TestAccess::homePageByKeys()
+{
+    QVERIFY(openActive());
+    m_fixture->find<QTabWidget>(QStringLiteral("PageControl1"))->setCurrentIndex(9);
+    QWidget *link = m_fixture->find(QStringLiteral("Label112"));
+    link->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), link);
+    QList<QUrl> opened;
+    Browser::setOpener([&opened](const QUrl &url) {
+        opened.append(url);
+        return true;
+    });
+    QTest::keyClick(link, Qt::Key_Return);
+    QTest::keyClick(link, Qt::Key_Space);
+    Browser::setOpener({});
+    const QUrl home(link->property("text").toString());
+    QCOMPARE(opened, QList<QUrl>({ home, home }));
+}
+
+QTEST_MAIN(TestAccess)
+#include "tst_window_access.moc"
