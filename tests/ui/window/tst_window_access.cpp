@@ -6,6 +6,7 @@
 #include "walklogsteps.h"
 
 #include "output/reportproject.h"
+#include "store/goals.h"
 #include "ui/widgets/browser.h"
 
 #include "ui/backup/restoredialog.h"
@@ -24,10 +25,12 @@
 namespace {
 
 // The widget that answers for a part of one of Qt's own composite widgets
-// (the calendar's day table, a spin box's edit): their names begin "qt_".
+// (the calendar's day table, a spin box's edit): their names begin "qt_", or
+// they have none.
 QWidget *owner(QWidget *widget)
 {
-    while (widget->parentWidget() && widget->objectName().startsWith(u"qt_"))
+    while (
+        widget->parentWidget() && (widget->objectName().isEmpty() || widget->objectName().startsWith(u"qt_")))
         widget = widget->parentWidget();
     return widget;
 }
@@ -40,9 +43,10 @@ QString spokenName(QWidget *widget)
 
 QString describe(QWidget *widget)
 {
-    return QStringLiteral("%1 (%2 %3)")
-        .arg(owner(widget)->objectName(), QString::fromLatin1(widget->metaObject()->className()),
-            widget->objectName());
+    QStringList path;
+    for (QWidget *part = widget; part; part = part->parentWidget())
+        path.prepend(part->objectName() + u':' + QString::fromLatin1(part->metaObject()->className()));
+    return path.join(u'/');
 }
 
 // The shown controls under top that Tab reaches: those a screen reader cannot
@@ -55,10 +59,15 @@ struct Walked
 
 void walk(QWidget *top, Walked &walked)
 {
-    const QList<QWidget *> all = top->findChildren<QWidget *>();
-    for (QWidget *widget : all) {
-        if (!(widget->focusPolicy() & Qt::TabFocus) || !widget->isVisible())
-            continue;
+    QList<QWidget *> reached = top->findChildren<QWidget *>();
+    reached.removeIf(
+        [](QWidget *widget) { return !(widget->focusPolicy() & Qt::TabFocus) || !widget->isVisible(); });
+    // Tab may stay where nothing else takes the focus.
+    const auto alone = [&reached](QWidget *widget) {
+        return std::all_of(reached.cbegin(), reached.cend(),
+            [widget](QWidget *other) { return owner(other) == owner(widget) || !other->isEnabled(); });
+    };
+    for (QWidget *widget : std::as_const(reached)) {
         if (spokenName(widget).isEmpty() && spokenName(owner(widget)).isEmpty()
             && !walked.unnamed.contains(describe(widget)))
             walked.unnamed.append(describe(widget));
@@ -68,7 +77,8 @@ void walk(QWidget *top, Walked &walked)
         if (QApplication::focusWidget() != widget)
             continue;
         QTest::keyClick(widget, Qt::Key_Tab);
-        if (QApplication::focusWidget() == widget && !walked.trapping.contains(describe(widget)))
+        if (QApplication::focusWidget() == widget && !alone(widget)
+            && !walked.trapping.contains(describe(widget)))
             walked.trapping.append(describe(widget));
     }
 }
@@ -171,6 +181,9 @@ private Q_SLOTS:
     void profileByKeysAlone();
     void chartSummaryFollowsPeriod();
     void homePageByKeys();
+    void windowsCloseWithEscape_data();
+    void windowsCloseWithEscape();
+    void goalWeightSavedWithEnter();
 
 private:
     TForm1 *openActive();
@@ -211,8 +224,8 @@ void TestAccess::mainWindowControlsAreNamed()
         pages->setCurrentIndex(page);
         walk(m_fixture->window.get(), walked);
     }
-    QCOMPARE(walked.unnamed, QStringList());
-    QCOMPARE(walked.trapping, QStringList());
+    QCOMPARE(walked.unnamed.join(u'\n'), QString());
+    QCOMPARE(walked.trapping.join(u'\n'), QString());
 }
 
 void TestAccess::dialogControlsAreNamed_data()
@@ -229,8 +242,8 @@ void TestAccess::dialogControlsAreNamed()
     QVERIFY(openActive());
     Walked walked;
     walkDialog(*m_fixture, dialog, walked);
-    QCOMPARE(walked.unnamed, QStringList());
-    QCOMPARE(walked.trapping, QStringList());
+    QCOMPARE(walked.unnamed.join(u'\n'), QString());
+    QCOMPARE(walked.trapping.join(u'\n'), QString());
 }
 
 void TestAccess::entryPageTabOrder()
@@ -291,7 +304,10 @@ void TestAccess::dayByKeysAlone()
     m_fixture->find(QStringLiteral("edtRFootstep"))->setFocus(Qt::TabFocusReason);
     press(Qt::Key_A, Qt::ControlModifier);
     typeText(QStringLiteral("9500"));
+    QCOMPARE(m_fixture->text(QStringLiteral("edtRFootstep")), QStringLiteral("9500"));
+    // The accelerator clicks the button as a mouse would, a moment later.
     press(Qt::Key_R, Qt::AltModifier);
+    QTRY_COMPARE(m_fixture->text(QStringLiteral("dbeRFootstep")), QStringLiteral("9500"));
     QCOMPARE(shownTexts(MessageBox::takeCaptured()), QStringList());
     QCOMPARE(Walk::days(*m_fixture, 20090725).first().value(QStringLiteral("rcd_footstep")),
         QStringLiteral("9500"));
@@ -304,10 +320,10 @@ void TestAccess::profileByKeysAlone()
         QTest::keyClick(QApplication::focusWidget(), key, modifiers);
     };
 
-    // 修正 unlocks the boxes; Tab walks them in order, Enter on 登録 saves.
+    // 修正 unlocks the boxes and, locked itself, hands the focus on to the
+    // first; Tab walks them in order, Enter on 登録 saves.
     m_fixture->find(QStringLiteral("btnPinfoUpdate"))->setFocus(Qt::TabFocusReason);
     press(Qt::Key_Space);
-    press(Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("dbeName"));
     press(Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Taro"));
@@ -337,10 +353,17 @@ void TestAccess::chartSummaryFollowsPeriod()
     QCOMPARE(monthly->accessibleName(), QStringLiteral("全ての挑戦回数の月別歩数グラフ"));
     QCOMPARE(monthly->accessibleDescription(),
         QStringLiteral("期間 2009/06～2009/07、最高 12,000歩 (2009/06)、最新 8,000歩 (2009/07)"));
+    auto *daily = m_fixture->find<QChartView>(QStringLiteral("DBChart1"));
+    QCOMPARE(daily->accessibleDescription(),
+        QStringLiteral("期間 2009/06/10～2009/07/20、最高 12,000歩 (2009/06/10)、最新 8,000歩 (2009/07/20)"));
 
+    // A month back from 2009/07/26 leaves out 2009/06/10; June still ends
+    // within it.
     m_fixture->window->findChild<QAction *>(QStringLiteral("actPeriodMonth"))->trigger();
+    QCOMPARE(daily->accessibleDescription(),
+        QStringLiteral("期間 2009/07/20～2009/07/20、最高 8,000歩 (2009/07/20)、最新 8,000歩 (2009/07/20)"));
     QCOMPARE(monthly->accessibleDescription(),
-        QStringLiteral("期間 2009/07～2009/07、最高 8,000歩 (2009/07)、最新 8,000歩 (2009/07)"));
+        QStringLiteral("期間 2009/06～2009/07、最高 12,000歩 (2009/06)、最新 8,000歩 (2009/07)"));
     QCOMPARE(m_fixture->find<QChartView>(QStringLiteral("DBChart3"))->accessibleDescription(),
         QStringLiteral("期間 2009/07/20～2009/07/20、最高 80.0% (2009/07/20)、最新 80.0% (2009/07/20)"));
 }
@@ -362,6 +385,48 @@ void TestAccess::homePageByKeys()
     Browser::setOpener({});
     const QUrl home(link->property("text").toString());
     QCOMPARE(opened, QList<QUrl>({ home, home }));
+}
+
+void TestAccess::windowsCloseWithEscape_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("dialog");
+    QTest::newRow("journey") << "actJourney"
+                             << "JourneyDialog";
+    QTest::newRow("map") << "actMap"
+                         << "MapDialog";
+    QTest::newRow("weight") << "actWeightChart"
+                            << "WeightDialog";
+}
+
+void TestAccess::windowsCloseWithEscape()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, dialog);
+    QVERIFY(openActive());
+    QWidget *shown = opened(*m_fixture, qPrintable(action), qPrintable(dialog));
+    QVERIFY(shown && shown->isVisible());
+    shown->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(shown));
+    QTest::keyClick(shown->focusWidget() ? shown->focusWidget() : shown, Qt::Key_Escape);
+    QVERIFY(!shown->isVisible());
+}
+
+void TestAccess::goalWeightSavedWithEnter()
+{
+    QVERIFY(openActive());
+    QWidget *dialog = opened(*m_fixture, "actWeightChart", "WeightDialog");
+    QVERIFY(dialog);
+    auto *goal = dialog->findChild<QLineEdit *>(QStringLiteral("edtGoalWeight"));
+    goal->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(goal, QStringLiteral("62.5"));
+    QTest::keyClick(goal, Qt::Key_Return);
+    QCOMPARE(shownTexts(MessageBox::takeCaptured()), QStringList());
+    std::optional<Decimal> stored;
+    m_fixture->prepare([&](Store &store) { stored = Goals::read(store).weight; });
+    QCOMPARE(stored, std::optional(Decimal::fromUnits(625000)));
+    // Enter saves; the dialog stays open.
+    QVERIFY(dialog->isVisible());
 }
 
 QTEST_MAIN(TestAccess)
