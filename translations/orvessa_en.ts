@@ -4,7 +4,7 @@
 <context>
     <name>ChartSummary</name>
     <message>
-        <location filename="../src/ui/views/chartsummary.cpp" line="+13"/>
+        <location filename="../src/ui/views/chartsummary.cpp" line="+15"/>
         <source>記録はありません</source>
         <translation>No records</translation>
     </message>
@@ -17,6 +17,26 @@
         <location line="+3"/>
         <source>期間 %1～%2、最高 %3 (%4)、最新 %5 (%6)</source>
         <translation>Period %1 to %2; highest %3 (%4); latest %5 (%6)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>地点はありません</source>
+        <translation>No points</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1～%2の%3地点</source>
+        <translation>%3 points from %1 to %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1、まだ通過していません</source>
+        <translation>%1; none passed yet</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1、%2地点を通過、最後は%3</source>
+        <translation>%1; %2 passed, the last %3</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 namespace ChartSummary {
 
 QString text(const QList<Point> &points, int decimals, const QString &unit)
@@ -29,6 +31,22 @@ QString text(const QList<Point> &points, int decimals, const QString &unit)
     const auto valueText = [&](const Point &point) -> QString { return Values::groupedText(*point.value, decimals) + unit; };
     return QCoreApplication::translate("ChartSummary", "期間 %1～%2、最高 %3 (%4)、最新 %5 (%6)")
         .arg(first, last, valueText(*highest), highest->label, valueText(*latest), latest->label);
+}
+
+QString routeText(const QStringList &names, int passed)
+{
+    if (names.isEmpty())
+        return QCoreApplication::translate("ChartSummary", "地点はありません");
+    const QString route = QCoreApplication::translate("ChartSummary", "%1～%2の%3地点")
+                              .arg(names.constFirst(), names.constLast())
+                              .arg(names.size());
+    if (passed <= 0)
+        return QCoreApplication::translate("ChartSummary", "%1、まだ通過していません").arg(route);
+    passed = std::min(passed, int(names.size()));
+    return QCoreApplication::translate("ChartSummary", "%1、%2地点を通過、最後は%3")
+        .arg(route)
+        .arg(passed)
+        .arg(names.at(passed - 1));
 }
 
 } // namespace ChartSummary

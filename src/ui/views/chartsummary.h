@@ -24,4 +24,9 @@ struct Point
 // of equally high values is named.
 QString text(const QList<Point> &points, int decimals, const QString &unit);
 
+// The route strip's line: the points from the first to the last, how many of
+// them are passed and the last passed ("東京～神戸の167地点、12地点を通過、最後は大井町").
+// passed counts from the start.
+QString routeText(const QStringList &names, int passed);
+
 } // namespace ChartSummary

@@ -7,6 +7,7 @@
 #include "ui/views/categorylabels.h"
 #include "ui/views/chartmouse.h"
 #include "ui/views/chartparts.h"
+#include "ui/views/chartsummary.h"
 
 #include <QAreaSeries>
 #include <QCategoryAxis>
@@ -25,6 +26,7 @@ const QString &ValueField = Result::pass;
 
 RouteStrip::RouteStrip(QChartView *view, Dataset &dataset)
     : QObject(view)
+    , m_view(view)
     , m_dataset(&dataset)
     , m_labelField(Column::stn_name)
     , m_chart(ChartParts::install(view))
@@ -107,4 +109,14 @@ void RouteStrip::redraw()
             return dataset && row < dataset->rowCount() ? dataset->text(row, labelColumn) : QString();
         });
     }
+
+    // For a screen reader: the points and how far the band reaches.
+    QStringList names;
+    int passed = 0;
+    for (int row = 0; row < rows; ++row) {
+        names.append(labelColumn >= 0 ? m_dataset->text(row, labelColumn) : QString());
+        if (edge.at(row).x() > 0)
+            passed = row + 1;
+    }
+    m_view->setAccessibleDescription(ChartSummary::routeText(names, passed));
 }

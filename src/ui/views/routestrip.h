@@ -38,6 +38,7 @@ public:
 private:
     void fitMargins();
 
+    QChartView *m_view;
     QPointer<Dataset> m_dataset;
     QString m_labelField;
     QMetaObject::Connection m_resetConnection;

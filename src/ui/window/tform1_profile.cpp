@@ -24,6 +24,9 @@ void TForm1::setProfileEditable(bool editable)
 void TForm1::btnPinfoUpdateClick()
 {
     setProfileEditable(true);
+    // The button just locked itself; the keyboard goes on at the first box
+    // rather than past the boxes to the switches.
+    ui->dbeName->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm1::btnPinfoRegiClick()

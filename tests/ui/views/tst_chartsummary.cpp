@@ -25,6 +25,8 @@ class TestChartSummary : public QObject
 private Q_SLOTS:
     void text_data();
     void text();
+    void routeText_data();
+    void routeText();
 };
 
 void TestChartSummary::text_data()
@@ -64,6 +66,27 @@ void TestChartSummary::text()
     QFETCH(QString, unit);
     QFETCH(QString, expected);
     QCOMPARE(ChartSummary::text(points, decimals, unit), expected);
+}
+
+void TestChartSummary::routeText_data()
+{
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<int>("passed");
+    QTest::addColumn<QString>("expected");
+    const QStringList line { "東京", "有楽町", "新橋" };
+    QTest::newRow("no points") << QStringList() << 0 << QStringLiteral("地点はありません");
+    QTest::newRow("at the start") << line << 0 << QStringLiteral("東京～新橋の3地点、まだ通過していません");
+    QTest::newRow("on the way") << line << 2
+                                << QStringLiteral("東京～新橋の3地点、2地点を通過、最後は有楽町");
+    QTest::newRow("at the goal") << line << 3 << QStringLiteral("東京～新橋の3地点、3地点を通過、最後は新橋");
+}
+
+void TestChartSummary::routeText()
+{
+    QFETCH(QStringList, names);
+    QFETCH(int, passed);
+    QFETCH(QString, expected);
+    QCOMPARE(ChartSummary::routeText(names, passed), expected);
 }
 
 QTEST_MAIN(TestChartSummary)

@@ -320,8 +320,8 @@ void TestAccess::profileByKeysAlone()
         QTest::keyClick(QApplication::focusWidget(), key, modifiers);
     };
 
-    // 修正 unlocks the boxes and, locked itself, hands the focus on to the
-    // first; Tab walks them in order, Enter on 登録 saves.
+    // 修正 unlocks the boxes and hands the focus to the first; Tab walks them
+    // in order, Enter on 登録 saves.
     m_fixture->find(QStringLiteral("btnPinfoUpdate"))->setFocus(Qt::TabFocusReason);
     press(Qt::Key_Space);
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("dbeName"));
@@ -336,8 +336,8 @@ void TestAccess::profileByKeysAlone()
         passed.append(QApplication::focusWidget()->objectName());
     }
     QCOMPARE(passed,
-        QStringList({ "edtMonth", "edtDay", "dbeHeigh", "dbeWeight", "dbePace", "dbeTargetFootstep", "ckbUseWeight",
-            "ckbUseBFP", "btnPinfoRegi" }));
+        QStringList({ "edtMonth", "edtDay", "dbeHeigh", "dbeWeight", "dbePace", "dbeTargetFootstep",
+            "btnPinfoRegi" }));
     press(Qt::Key_Return);
 
     QCOMPARE(shownTexts(MessageBox::takeCaptured()), QStringList());
@@ -366,6 +366,11 @@ void TestAccess::chartSummaryFollowsPeriod()
         QStringLiteral("期間 2009/06～2009/07、最高 12,000歩 (2009/06)、最新 8,000歩 (2009/07)"));
     QCOMPARE(m_fixture->find<QChartView>(QStringLiteral("DBChart3"))->accessibleDescription(),
         QStringLiteral("期間 2009/07/20～2009/07/20、最高 80.0% (2009/07/20)、最新 80.0% (2009/07/20)"));
+
+    // The route strip: the two days' 10.4 km reach 大井町 (9.2 km), the
+    // eighth station.
+    QCOMPARE(m_fixture->find<QChartView>(QStringLiteral("DBChart7"))->accessibleDescription(),
+        QStringLiteral("東京～神戸の167地点、8地点を通過、最後は大井町"));
 }
 
 void TestAccess::homePageByKeys()
