@@ -46,9 +46,9 @@ QString tableProblem(QSqlDatabase database)
         for (QString &name : expected)
             name = name.toLower();
         if (found.isEmpty())
-            return QStringLiteral("テーブル \"%1\" がありません").arg(table);
+            return QCoreApplication::translate("Store", "テーブル \"%1\" がありません").arg(table);
         if (found != expected)
-            return QStringLiteral("テーブル \"%1\" の列が違います").arg(table);
+            return QCoreApplication::translate("Store", "テーブル \"%1\" の列が違います").arg(table);
     }
     return QString();
 }
@@ -71,13 +71,15 @@ QString damageOf(QSqlDatabase database)
 
 AppError notOurs(const QString &path, const QString &problem)
 {
-    return AppError(QStringLiteral("'%1' は Orvessa のデータベースではないか、壊れています (%2)")
-                        .arg(shownPath(path), problem));
+    return AppError(
+        QCoreApplication::translate("Store", "'%1' は Orvessa のデータベースではないか、壊れています (%2)")
+            .arg(shownPath(path), problem));
 }
 
 QString damagedRefusal(const QString &path, const QString &damage)
 {
-    return QStringLiteral("データベース '%1' は壊れているため、記録や変更は保存できません (%2)")
+    return QCoreApplication::translate(
+        "Store", "データベース '%1' は壊れているため、記録や変更は保存できません (%2)")
         .arg(shownPath(path), damage);
 }
 
@@ -100,8 +102,8 @@ void removeLeftovers(const QString &folder)
 // An engine failure while a file is checked, thrown as the user is told it.
 [[noreturn]] void throwCheckFailure(const QString &path, const Engine::Error &error)
 {
-    const QString cannotOpen
-        = QStringLiteral("データベース '%1' を開けません: %2").arg(shownPath(path), error.message());
+    const QString cannotOpen = QCoreApplication::translate("Store", "データベース '%1' を開けません: %2")
+                                   .arg(shownPath(path), error.message());
     switch (error.failure()) {
     case Engine::Failure::Busy:
         throw StoreInUse(cannotOpen);
@@ -171,7 +173,7 @@ std::unique_ptr<Store> Store::open(const QString &folder, const QString &station
 void Store::check(const QString &path)
 {
     if (!QFileInfo(path).isFile())
-        throw notOurs(path, QStringLiteral("ファイルではありません"));
+        throw notOurs(path, QCoreApplication::translate("Store", "ファイルではありません"));
     try {
         Connection connection(path, true);
         const QString problem = tableProblem(connection.database());
@@ -190,7 +192,7 @@ void Store::openChecked()
     const QString &path = m_filePath;
     const QFileInfo info(path);
     if (!info.isFile())
-        throw notOurs(path, QStringLiteral("ファイルではありません"));
+        throw notOurs(path, QCoreApplication::translate("Store", "ファイルではありません"));
 
     // The check reads through a connection that may write: a transaction that
     // a crash interrupted left its journal, and only such a connection rolls
@@ -209,8 +211,9 @@ void Store::openChecked()
             if (writable)
                 connection = std::make_unique<Connection>(path, true);
         } else if (!writable) {
-            m_writeRefusal = QStringLiteral("データベース '%1' のファイルまたはフォルダーに書き込めないため、"
-                                            "記録や変更は保存できません")
+            m_writeRefusal = QCoreApplication::translate("Store",
+                "データベース '%1' のファイルまたはフォルダーに書き込めないため、"
+                "記録や変更は保存できません")
                                  .arg(shownPath(path));
         } else {
             m_writeRefusal.clear();
@@ -242,9 +245,9 @@ void Store::addRouteCatalogue()
         }
         transaction([&] { RouteTables::install(database(), delivered); });
     } catch (const AppError &error) {
-        m_routeCatalogueProblem
-            = QStringLiteral("経路の一覧を用意できませんでした。東海道本線だけを使います (%1)")
-                  .arg(error.message());
+        m_routeCatalogueProblem = QCoreApplication::translate(
+            "Store", "経路の一覧を用意できませんでした。東海道本線だけを使います (%1)")
+                                      .arg(error.message());
     }
 }
 
