@@ -1235,12 +1235,12 @@ Profile: %1</translation>
         <translation>not a file</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+93"/>
         <source>データベース &apos;%1&apos; のファイルまたはフォルダーに書き込めないため、記録や変更は保存できません</source>
         <translation>The file or the folder of the database &apos;%1&apos; cannot be written to, so records and changes cannot be saved</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="-42"/>
         <source>経路の一覧を用意できませんでした。東海道本線だけを使います (%1)</source>
         <translation>Could not prepare the list of routes. Only the 東海道本線 is used (%1)</translation>
     </message>

@@ -206,23 +206,21 @@ void Store::openChecked()
         const QString damage = damageOf(connection->database());
         m_damaged = !damage.isEmpty();
         if (m_damaged) {
-            m_writeRefusal = damagedRefusal(path, damage);
+            m_refusal = Refusal::Damaged;
+            m_damage = damage;
             // Writes are refused above the engine too; this connection makes sure.
             if (writable)
                 connection = std::make_unique<Connection>(path, true);
         } else if (!writable) {
-            m_writeRefusal = QCoreApplication::translate("Store",
-                "データベース '%1' のファイルまたはフォルダーに書き込めないため、"
-                "記録や変更は保存できません")
-                                 .arg(shownPath(path));
+            m_refusal = Refusal::ReadOnly;
         } else {
-            m_writeRefusal.clear();
+            m_refusal = Refusal::None;
         }
         m_connectionName = connection->release();
     } catch (const Engine::Error &error) {
         throwCheckFailure(path, error);
     }
-    if (m_writeRefusal.isEmpty())
+    if (m_refusal == Refusal::None)
         addRouteCatalogue();
 }
 
@@ -268,11 +266,11 @@ void Store::reopenAfter(const std::function<void()> &replace)
         replace();
     } catch (...) {
         // The file that was there is still there.
-        m_connectionName = Connection(m_filePath, m_damaged || !m_writeRefusal.isEmpty()).release();
+        m_connectionName = Connection(m_filePath, m_damaged || m_refusal != Refusal::None).release();
         throw;
     }
     m_damaged = false;
-    m_writeRefusal.clear();
+    m_refusal = Refusal::None;
     openChecked();
 }
 
@@ -281,10 +279,26 @@ QSqlDatabase Store::database() const
     return QSqlDatabase::database(m_connectionName, false);
 }
 
+QString Store::writeRefusal() const
+{
+    switch (m_refusal) {
+    case Refusal::None:
+        break;
+    case Refusal::ReadOnly:
+        return QCoreApplication::translate("Store",
+            "データベース '%1' のファイルまたはフォルダーに書き込めないため、"
+            "記録や変更は保存できません")
+            .arg(shownPath(m_filePath));
+    case Refusal::Damaged:
+        return damagedRefusal(m_filePath, m_damage);
+    }
+    return QString();
+}
+
 void Store::requireWritable() const
 {
-    if (!m_writeRefusal.isEmpty())
-        throw AppError(m_writeRefusal);
+    if (m_refusal != Refusal::None)
+        throw AppError(writeRefusal());
 }
 
 void Store::fail(const QSqlError &error)
@@ -295,8 +309,10 @@ void Store::fail(const QSqlError &error)
 
 void Store::noteFailure(const QSqlError &error)
 {
-    if (m_writeRefusal.isEmpty() && Engine::failureOf(error) == Engine::Failure::Damaged)
-        m_writeRefusal = damagedRefusal(m_filePath, Engine::engineText(error));
+    if (m_refusal == Refusal::None && Engine::failureOf(error) == Engine::Failure::Damaged) {
+        m_refusal = Refusal::Damaged;
+        m_damage = Engine::engineText(error);
+    }
 }
 
 void Store::transaction(const std::function<void()> &work)

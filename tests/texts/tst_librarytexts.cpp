@@ -6,6 +6,8 @@
 #include "store/backup.h"
 #include "store/dataset.h"
 #include "store/engine.h"
+#include "store/schema.h"
+#include "store/store.h"
 #include "walklog/gpxroute.h"
 #include "walklog/import.h"
 #include "walklog/limits.h"
@@ -14,6 +16,8 @@
 #include "walklog/routecsv.h"
 
 #include "errortext.h"
+#include "filefaults.h"
+#include "storefixture.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -21,6 +25,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QSqlError>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
 #include <QXmlStreamReader>
@@ -145,6 +150,7 @@ class TestLibraryTexts : public QObject
 private Q_SLOTS:
     void inBothLanguages_data();
     void inBothLanguages();
+    void keptRefusalFollowsTheLanguage();
     void everyTranslationKeepsItsValues();
 };
 
@@ -174,6 +180,38 @@ void TestLibraryTexts::inBothLanguages()
     QVERIFY2(!holdsJapanese(translated), qPrintable(translated));
 
     QCOMPARE(test.make(), japanese);
+}
+
+// The store keeps why it refuses writes from its open on; the refusal is
+// said in the language of the moment it is shown, not of the open.
+void TestLibraryTexts::keptRefusalFollowsTheLanguage()
+{
+    QTemporaryDir dir;
+    QString path;
+    {
+        const auto store = Store::open(dir.path());
+        addDays(*store, { { .date = QStringLiteral("2009/07/26"), .steps = 8000 } });
+        path = store->filePath();
+    }
+    damagePage(path, Schema::DailyTable);
+    const auto store = Store::open(dir.path());
+    const QString shown = QDir::toNativeSeparators(path);
+    QVERIFY2(
+        store->writeRefusal().startsWith(
+            QStringLiteral("データベース '%1' は壊れているため、記録や変更は保存できません (").arg(shown)),
+        qPrintable(store->writeRefusal()));
+
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(LIBRARY_TEXTS_QM)));
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    const QString refusal = store->writeRefusal();
+    const QString thrown = errorOf([&] { store->transaction([] {}); });
+    QCoreApplication::removeTranslator(&translator);
+    QVERIFY2(refusal.startsWith(
+                 QStringLiteral("The database '%1' is damaged, so records and changes cannot be saved (")
+                     .arg(shown)),
+        qPrintable(refusal));
+    QCOMPARE(thrown, refusal);
 }
 
 // A translation that drops or adds a %1 would show the wrong value or none.
