@@ -3,6 +3,8 @@
 
 #include "core/apperror.h"
 
+#include <QCoreApplication>
+
 namespace CsvRecords {
 
 QList<QStringList> split(const QString &text, QChar separator, QList<int> *lines)
@@ -80,12 +82,13 @@ QList<QStringList> split(const QString &text, QChar separator, QList<int> *lines
 
 QString unclosedQuoteError(int line)
 {
-    return QStringLiteral("%1 行目で始まる引用符 (\") が閉じられていません").arg(line);
+    return QCoreApplication::translate("CsvRecords", "%1 行目で始まる引用符 (\") が閉じられていません")
+        .arg(line);
 }
 
 QString quoteInsideFieldError(int line)
 {
-    return QStringLiteral("%1 行目の値の途中に引用符 (\") があります").arg(line);
+    return QCoreApplication::translate("CsvRecords", "%1 行目の値の途中に引用符 (\") があります").arg(line);
 }
 
 } // namespace CsvRecords

@@ -3,6 +3,8 @@
 
 #include "core/apperror.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <array>
 #include <iterator>
@@ -345,44 +347,44 @@ QString dateTimeText(const QDate &date, const QTime &time)
 
 QString integerError(const QString &text)
 {
-    return QStringLiteral("'%1' は整数ではありません").arg(text);
+    return QCoreApplication::translate("Values", "'%1' は整数ではありません").arg(text);
 }
 
 QString decimalError(const QString &text)
 {
-    return QStringLiteral("'%1' は浮動小数点数ではありません").arg(text);
+    return QCoreApplication::translate("Values", "'%1' は浮動小数点数ではありません").arg(text);
 }
 
 QString dateError(const QString &text)
 {
-    return QStringLiteral("'%1' は日付ではありません").arg(text);
+    return QCoreApplication::translate("Values", "'%1' は日付ではありません").arg(text);
 }
 
 QString dateTimeError(const QString &text)
 {
-    return QStringLiteral("'%1' は日付時刻ではありません").arg(text);
+    return QCoreApplication::translate("Values", "'%1' は日付時刻ではありません").arg(text);
 }
 
 QString rangeError(
     const QString &text, const QString &what, Decimal minimum, Decimal maximum, const QString &unit)
 {
-    return QStringLiteral("'%1' は範囲外です (%2は %3 から %4 %5 まで)")
+    return QCoreApplication::translate("Values", "'%1' は範囲外です (%2は %3 から %4 %5 まで)")
         .arg(text, what, decimalText(minimum), decimalText(maximum), unit);
 }
 
 QString divisionByZeroError()
 {
-    return QStringLiteral("0 による浮動小数点数除算");
+    return QCoreApplication::translate("Values", "0 による浮動小数点数除算");
 }
 
 QString invalidOperationError()
 {
-    return QStringLiteral("不正な浮動小数点数演算命令");
+    return QCoreApplication::translate("Values", "不正な浮動小数点数演算命令");
 }
 
 QString overflowError()
 {
-    return QStringLiteral("計算結果が数値の範囲を超えています");
+    return QCoreApplication::translate("Values", "計算結果が数値の範囲を超えています");
 }
 
 } // namespace Values

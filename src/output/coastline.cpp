@@ -3,6 +3,7 @@
 
 #include "core/apperror.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -78,7 +79,7 @@ private:
     {
         if (status != NC_NOERR)
             throw AppError(
-                QStringLiteral("地図の背景のファイル '%1' を読めません (%2)")
+                QCoreApplication::translate("Coastline", "地図の背景のファイル '%1' を読めません (%2)")
                     .arg(QDir::toNativeSeparators(m_fileName), QString::fromUtf8(nc_strerror(status))));
     }
 
@@ -109,8 +110,9 @@ QList<QPolygonF> read(const QString &fileName, const QRectF &box)
     const int points = file.scalar("N_points_in_file");
     const bool coast = file.has("Embedded_npts_levels_exit_entry_for_a_segment");
     if (!(binDegrees > 0) || columns <= 0 || bins != columns * int(180 / binDegrees))
-        throw AppError(QStringLiteral("地図の背景のファイル '%1' の区画が読めません")
-                           .arg(QDir::toNativeSeparators(fileName)));
+        throw AppError(
+            QCoreApplication::translate("Coastline", "地図の背景のファイル '%1' の区画が読めません")
+                .arg(QDir::toNativeSeparators(fileName)));
 
     const std::vector<int> firstSegment = file.ints("Id_of_first_segment_in_a_bin", bins);
     const std::vector<int> segmentCount = file.ints("N_segments_in_a_bin", bins);

@@ -8,6 +8,7 @@
 #include "store/schema.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QIODevice>
 
 namespace {
@@ -128,8 +129,9 @@ QString CsvExport::lostCharactersMessage(const QStringList &days)
     constexpr qsizetype MaxListed = 10;
     QStringList lines = days.mid(0, MaxListed);
     if (days.size() > MaxListed)
-        lines.append(QStringLiteral("ほか %1 日").arg(days.size() - MaxListed));
-    return QStringLiteral("書き出したファイルの文字コード (シフトJIS) にない文字があったため、次の日のメモの"
-                          "一部の文字を「?」に置き換えました。\n")
-        + lines.join(u'\n');
+        lines.append(QCoreApplication::translate("CsvExport", "ほか %1 日").arg(days.size() - MaxListed));
+    return QCoreApplication::translate("CsvExport",
+        "書き出したファイルの文字コード (シフトJIS) にない文字があったため、次の日のメモの"
+        "一部の文字を「?」に置き換えました。\n%1")
+        .arg(lines.join(u'\n'));
 }

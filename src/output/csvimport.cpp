@@ -7,6 +7,7 @@
 #include "output/csvexport.h"
 #include "output/savefile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QStringDecoder>
@@ -195,7 +196,7 @@ CsvTable read(const QByteArray &bytes)
     QList<int> lines;
     QList<QStringList> all = CsvRecords::split(text, table.separator, &lines);
     if (all.isEmpty() || isBlankRecord(all.constFirst()))
-        throw AppError(QStringLiteral("見出しの行がありません"));
+        throw AppError(QCoreApplication::translate("CsvImport", "見出しの行がありません"));
     table.header = all.takeFirst();
     for (qsizetype i = 0; i < all.size(); ++i) {
         if (!isBlankRecord(all.at(i))) {
@@ -213,7 +214,7 @@ CsvTable readFile(const QString &path)
     // with it the same Japanese text as the export's.
     const int descriptor = path.isEmpty() ? -1 : ::open(name.constData(), O_RDONLY | O_CLOEXEC);
     const auto failure = [&path](int code) {
-        return AppError(QStringLiteral("'%1' を読めません: %2")
+        return AppError(QCoreApplication::translate("CsvImport", "'%1' を読めません: %2")
                             .arg(QDir::toNativeSeparators(path), SaveFile::errorText(code)));
     };
     if (descriptor < 0)
@@ -237,16 +238,19 @@ CsvTable readFile(const QString &path)
     try {
         return read(bytes);
     } catch (const AppError &error) {
-        throw AppError(
-            QStringLiteral("'%1' を読めません: %2").arg(QDir::toNativeSeparators(path), error.message()));
+        throw AppError(QCoreApplication::translate("CsvImport", "'%1' を読めません: %2")
+                           .arg(QDir::toNativeSeparators(path), error.message()));
     }
 }
 
 QString badByteError(int line, CsvTable::Encoding encoding)
 {
-    const QString name
-        = encoding == CsvTable::Encoding::CodePage932 ? QStringLiteral("シフトJIS") : QStringLiteral("UTF-8");
-    return QStringLiteral("%1 行目に %2 の文字として読めないバイトがあります").arg(line).arg(name);
+    const QString name = encoding == CsvTable::Encoding::CodePage932
+        ? QCoreApplication::translate("CsvImport", "シフトJIS")
+        : QStringLiteral("UTF-8");
+    return QCoreApplication::translate("CsvImport", "%1 行目に %2 の文字として読めないバイトがあります")
+        .arg(line)
+        .arg(name);
 }
 
 } // namespace CsvImport

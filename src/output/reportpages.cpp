@@ -6,6 +6,7 @@
 #include "core/values.h"
 #include "store/dataset.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -28,6 +29,22 @@ struct PlacedColumn
     double left = 0;
     double width = 0;
 };
+
+// The captions of the delivered layout, listed for translation. A caption
+// is translated when the pages are built, so the report follows the language
+// of the moment; one the user wrote into a layout is shown as it stands.
+[[maybe_unused]] constexpr const char *DeliveredCaptions[] { QT_TRANSLATE_NOOP("Report", "歩行記録"),
+    QT_TRANSLATE_NOOP("Report", "期間：{first:rcd_date} ～ {last:rcd_date}（{rows}日）"),
+    QT_TRANSLATE_NOOP("Report", "記録はありません"), QT_TRANSLATE_NOOP("Report", "挑戦回数"),
+    QT_TRANSLATE_NOOP("Report", "歩行日"), QT_TRANSLATE_NOOP("Report", "曜日"),
+    QT_TRANSLATE_NOOP("Report", "歩数"), QT_TRANSLATE_NOOP("Report", "距離(km)"),
+    QT_TRANSLATE_NOOP("Report", "体重(kg)"), QT_TRANSLATE_NOOP("Report", "体脂肪率(%)"),
+    QT_TRANSLATE_NOOP("Report", "メモ"), QT_TRANSLATE_NOOP("Report", "合計") };
+
+QString caption(const QString &text)
+{
+    return QCoreApplication::translate("Report", text.toUtf8().constData());
+}
 
 class Builder
 {
@@ -192,7 +209,7 @@ private:
             double &y = text.band == ReportLayout::Text::Band::Header ? headerY : footerY;
             ReportItem item;
             item.rect = QRectF(m_content.left(), y, m_content.width(), height);
-            item.text = substitute(m_rowCount == 0 && text.hasEmpty ? text.empty : text.text, page);
+            item.text = substitute(caption(m_rowCount == 0 && text.hasEmpty ? text.empty : text.text), page);
             item.alignment = text.alignment | Qt::AlignVCenter;
             item.pointSize = text.pointSize;
             item.bold = text.bold;
@@ -205,7 +222,8 @@ private:
     {
         addRule(sheet, m_titleTop);
         for (qsizetype i = 0; i < m_columns.size(); ++i)
-            addCell(sheet, m_columns.at(i), m_titleTop, m_layout.columns.at(i).title, Qt::AlignHCenter, true);
+            addCell(sheet, m_columns.at(i), m_titleTop, caption(m_layout.columns.at(i).title),
+                Qt::AlignHCenter, true);
         addRule(sheet, m_bodyTop);
     }
 
@@ -226,7 +244,7 @@ private:
         for (qsizetype i = 0; i < m_columns.size(); ++i) {
             const ReportLayout::Column &column = m_layout.columns.at(i);
             if (column.field == totals.labelField)
-                addCell(sheet, m_columns.at(i), y, totals.label, column.alignment, true);
+                addCell(sheet, m_columns.at(i), y, caption(totals.label), column.alignment, true);
             if (totals.sumFields.contains(column.field))
                 addCell(sheet, m_columns.at(i), y, Values::decimalText(sum(m_columns.at(i).index)),
                     column.alignment, true);

@@ -6,6 +6,7 @@
 #include "core/apperror.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -112,7 +113,7 @@ QByteArray pdf(const ReportDocument &document, const QString &title)
         writer.setTitle(title);
         writer.setCreator(QStringLiteral("Orvessa"));
         if (!paint(document, writer))
-            throw AppError(QStringLiteral("PDFを作成できませんでした"));
+            throw AppError(QCoreApplication::translate("Report", "PDFを作成できませんでした"));
     }
     return buffer.data();
 }

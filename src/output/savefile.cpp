@@ -3,6 +3,7 @@
 
 #include "core/apperror.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -33,26 +34,26 @@ QString SaveFile::errorText(int code)
 {
     switch (code) {
     case ENOENT:
-        return QStringLiteral("ファイルが見つかりません");
+        return QCoreApplication::translate("SaveFile", "ファイルが見つかりません");
     case ENOTDIR:
     case ENAMETOOLONG:
     case EINVAL:
     case ELOOP:
-        return QStringLiteral("ファイル名の指定が間違っています");
+        return QCoreApplication::translate("SaveFile", "ファイル名の指定が間違っています");
     case EMFILE:
     case ENFILE:
-        return QStringLiteral("オープンしたファイルが多すぎます");
+        return QCoreApplication::translate("SaveFile", "オープンしたファイルが多すぎます");
     case EACCES:
     case EPERM:
     case EROFS:
     case EISDIR:
     case ETXTBSY:
-        return QStringLiteral("ファイルへのアクセスが拒否されました");
+        return QCoreApplication::translate("SaveFile", "ファイルへのアクセスが拒否されました");
     case ENOSPC:
     case EDQUOT:
-        return QStringLiteral("ディスクがいっぱいです");
+        return QCoreApplication::translate("SaveFile", "ディスクがいっぱいです");
     default:
-        return QStringLiteral("I/O エラー (%1)").arg(code);
+        return QCoreApplication::translate("SaveFile", "I/O エラー (%1)").arg(code);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "phone/numbers.h"
 #include "phone/stream.h"
 
+#include <QCoreApplication>
 #include <QXmlStreamReader>
 
 namespace {
@@ -16,7 +17,10 @@ constexpr int EntityExpansionLimit = 4096;
 
 QString lineError(const Phone::Stream &stream, qint64 line, const QString &what)
 {
-    return QStringLiteral("%1 の %2 行目: %3").arg(stream.where()).arg(line).arg(what);
+    return QCoreApplication::translate("PhoneReader", "%1 の %2 行目: %3")
+        .arg(stream.where())
+        .arg(line)
+        .arg(what);
 }
 
 class Reader
@@ -45,8 +49,9 @@ public:
         QTime time;
         const QStringView start = attributes.value(QLatin1String("startDate"));
         if (!Phone::Numbers::localDateTime(start, date, time))
-            throw AppError(lineError(
-                m_stream, line, QStringLiteral("開始日時 '%1' を読めません").arg(start.toString())));
+            throw AppError(lineError(m_stream, line,
+                QCoreApplication::translate("PhoneReader", "開始日時 '%1' を読めません")
+                    .arg(start.toString())));
         const QStringView value = attributes.value(QLatin1String("value"));
         const QStringView unit = attributes.value(QLatin1String("unit"));
         std::optional<Decimal> number;
@@ -62,8 +67,9 @@ public:
             else if (unit == u"g")
                 number = Phone::Numbers::scaled(value, 1, 1000);
             else
-                throw AppError(lineError(
-                    m_stream, line, QStringLiteral("体重の単位 '%1' を読めません").arg(unit.toString())));
+                throw AppError(lineError(m_stream, line,
+                    QCoreApplication::translate("PhoneReader", "体重の単位 '%1' を読めません")
+                        .arg(unit.toString())));
             break;
         case Fat:
             // Written as a fraction of one under the unit "%".
@@ -71,8 +77,8 @@ public:
             break;
         }
         if (!number || *number < Decimal())
-            throw AppError(
-                lineError(m_stream, line, QStringLiteral("値 '%1' を読めません").arg(value.toString())));
+            throw AppError(lineError(m_stream, line,
+                QCoreApplication::translate("PhoneReader", "値 '%1' を読めません").arg(value.toString())));
         if (kind == Steps)
             m_history.addSteps(sourceOf(attributes.value(QLatin1String("sourceName"))), date, time.hour(),
                 number->roundedWhole());
@@ -88,7 +94,8 @@ private:
     {
         if (m_lastSource < 0 || name != m_lastName) {
             m_lastName = name.toString();
-            m_lastSource = m_history.source(m_lastName.isEmpty() ? QStringLiteral("(名前なし)") : m_lastName);
+            m_lastSource = m_history.source(
+                m_lastName.isEmpty() ? QCoreApplication::translate("PhoneReader", "(名前なし)") : m_lastName);
         }
         return m_lastSource;
     }
@@ -126,12 +133,13 @@ void read(Stream &stream, History &history)
                     xml.addData(chunk);
                     continue;
                 }
-                throw AppError(QStringLiteral("%1 は %2 行目で途中で切れています")
+                throw AppError(QCoreApplication::translate("PhoneReader", "%1 は %2 行目で途中で切れています")
                                    .arg(stream.where())
                                    .arg(xml.lineNumber()));
             }
             throw AppError(lineError(stream, xml.lineNumber(),
-                QStringLiteral("XML として読めません (%1)").arg(xml.errorString())));
+                QCoreApplication::translate("PhoneReader", "XML として読めません (%1)")
+                    .arg(xml.errorString())));
         }
         switch (token) {
         case QXmlStreamReader::StartElement:
@@ -139,7 +147,8 @@ void read(Stream &stream, History &history)
                 root = true;
                 if (xml.name() != u"HealthData")
                     throw AppError(lineError(stream, xml.lineNumber(),
-                        QStringLiteral("ヘルスケアの書き出しではありません (最初の要素が '%1' です)")
+                        QCoreApplication::translate(
+                            "PhoneReader", "ヘルスケアの書き出しではありません (最初の要素が '%1' です)")
                             .arg(xml.name().toString())));
             } else if (xml.name() == u"Record") {
                 reader.record(xml.attributes(), xml.lineNumber());
@@ -151,13 +160,15 @@ void read(Stream &stream, History &history)
             for (const QXmlStreamEntityDeclaration &entity : xml.entityDeclarations()) {
                 if (!entity.systemId().isEmpty() || !entity.publicId().isEmpty())
                     throw AppError(lineError(stream, xml.lineNumber(),
-                        QStringLiteral("外部の実体 '%1' は読みません").arg(entity.name().toString())));
+                        QCoreApplication::translate("PhoneReader", "外部の実体 '%1' は読みません")
+                            .arg(entity.name().toString())));
             }
             break;
         case QXmlStreamReader::EntityReference:
             // An entity the document does not define in itself: never fetched.
             throw AppError(lineError(stream, xml.lineNumber(),
-                QStringLiteral("外部の実体 '%1' は読みません").arg(xml.name().toString())));
+                QCoreApplication::translate("PhoneReader", "外部の実体 '%1' は読みません")
+                    .arg(xml.name().toString())));
         case QXmlStreamReader::EndDocument:
             // Whatever follows the document is not read.
             return;

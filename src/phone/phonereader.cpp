@@ -5,6 +5,7 @@
 #include "phone/applehealth.h"
 #include "phone/services.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -27,7 +28,8 @@ QString shown(const QString &path)
 
 QString damagedZipError(const QString &path)
 {
-    return QStringLiteral("%1 は zip ファイルとして読めません。壊れているか、途中で切れています")
+    return QCoreApplication::translate(
+        "PhoneReader", "%1 は zip ファイルとして読めません。壊れているか、途中で切れています")
         .arg(shown(path));
 }
 
@@ -64,7 +66,7 @@ bool readOne(Walk &walk, const QString &name, const QString &where, QIODevice &d
     QString format;
     if (Phone::AppleHealth::recognises(head)) {
         Phone::AppleHealth::read(stream, walk.history);
-        format = QStringLiteral("Apple ヘルスケア");
+        format = QCoreApplication::translate("PhoneReader", "Apple ヘルスケア");
     } else if (const Phone::Services::Kind kind = Phone::Services::recognise(name, head);
                kind != Phone::Services::Kind::None) {
         Phone::Services::read(kind, name, stream, walk.history);
@@ -83,7 +85,8 @@ bool readPlainFile(Walk &walk, const QString &path, const QString &where)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw AppError(QStringLiteral("%1 を開けません (%2)").arg(where, file.errorString()));
+        throw AppError(QCoreApplication::translate("PhoneReader", "%1 を開けません (%2)")
+                           .arg(where, file.errorString()));
     return readOne(walk, QFileInfo(path).fileName(), where, file, file.size());
 }
 
@@ -91,7 +94,8 @@ bool isZip(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw AppError(QStringLiteral("%1 を開けません (%2)").arg(shown(path), file.errorString()));
+        throw AppError(QCoreApplication::translate("PhoneReader", "%1 を開けません (%2)")
+                           .arg(shown(path), file.errorString()));
     const QByteArray magic = file.read(4);
     return magic == QByteArrayLiteral("PK\x03\x04") || magic == QByteArrayLiteral("PK\x05\x06");
 }
@@ -112,7 +116,8 @@ bool readZip(Walk &walk, const QString &path)
         zip.getCurrentFileInfo(&info);
         if (info.name.endsWith(u'/'))
             continue;
-        const QString where = QStringLiteral("%1 の '%2'").arg(shown(path), info.name);
+        const QString where
+            = QCoreApplication::translate("PhoneReader", "%1 の '%2'").arg(shown(path), info.name);
         QuaZipFile file(&zip);
         if (!file.open(QIODevice::ReadOnly))
             throw AppError(damagedZipError(path));
@@ -153,7 +158,7 @@ History read(const QString &path, const Progress &progress)
 {
     const QFileInfo info(path);
     if (!info.exists())
-        throw AppError(QStringLiteral("%1 が見つかりません").arg(shown(path)));
+        throw AppError(QCoreApplication::translate("PhoneReader", "%1 が見つかりません").arg(shown(path)));
     History history;
     Meter meter(progress, info.isDir() ? 0 : info.size());
     Walk walk { history, meter, {} };
@@ -165,17 +170,22 @@ History read(const QString &path, const Progress &progress)
     else
         any = readPlainFile(walk, path, shown(path));
     if (!any)
-        throw AppError(QStringLiteral("%1 はスマートフォンの書き出しとして読めません (%2 を読みます)")
+        throw AppError(QCoreApplication::translate(
+            "PhoneReader", "%1 はスマートフォンの書き出しとして読めません (%2 を読みます)")
                            .arg(shown(path), knownExports()));
     if (history.isEmpty())
-        throw AppError(QStringLiteral("%1 に歩数、体重、体脂肪率の記録がありません").arg(shown(path)));
-    history.format = walk.formats.join(QStringLiteral("、"));
+        throw AppError(
+            QCoreApplication::translate("PhoneReader", "%1 に歩数、体重、体脂肪率の記録がありません")
+                .arg(shown(path)));
+    history.format
+        = walk.formats.join(QCoreApplication::translate("PhoneReader", "、", "between listed values"));
     return history;
 }
 
 QString knownExports()
 {
-    return QStringLiteral("Apple ヘルスケア、Google Fit、Fitbit、Samsung Health、Garmin の書き出し");
+    return QCoreApplication::translate(
+        "PhoneReader", "Apple ヘルスケア、Google Fit、Fitbit、Samsung Health、Garmin の書き出し");
 }
 
 } // namespace Phone

@@ -7,6 +7,7 @@
 #include "phone/numbers.h"
 #include "phone/stream.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -84,12 +85,15 @@ QDate dateOfName(const QString &name)
 
 QString lineError(const Phone::Stream &stream, int line, const QString &what)
 {
-    return QStringLiteral("%1 の %2 行目: %3").arg(stream.where()).arg(line).arg(what);
+    return QCoreApplication::translate("PhoneReader", "%1 の %2 行目: %3")
+        .arg(stream.where())
+        .arg(line)
+        .arg(what);
 }
 
 QString valueError(const QString &text)
 {
-    return QStringLiteral("値 '%1' を読めません").arg(text);
+    return QCoreApplication::translate("PhoneReader", "値 '%1' を読めません").arg(text);
 }
 
 // The table's records after its first skip lines, with their lines.
@@ -125,7 +129,8 @@ void readFitTable(Kind kind, const QString &name, Phone::Stream &stream, Phone::
     const int when = kind == Kind::FitDailyTable ? columnOf(header, DateNames) : columnOf(header, StartNames);
     const QDate fileDate = dateOfName(name);
     if (kind == Kind::FitDayFile && !fileDate.isValid())
-        throw AppError(QStringLiteral("%1: ファイル名から日付が分かりません (年-月-日.csv の名前で読みます)")
+        throw AppError(QCoreApplication::translate(
+            "PhoneReader", "%1: ファイル名から日付が分かりません (年-月-日.csv の名前で読みます)")
                            .arg(stream.where()));
     const int source = history.source(QStringLiteral("Google Fit"));
     for (int i = 1; i < records.size(); ++i) {
@@ -138,14 +143,14 @@ void readFitTable(Kind kind, const QString &name, Phone::Stream &stream, Phone::
         if (kind == Kind::FitDailyTable) {
             date = QDate::fromString(whenText, QStringLiteral("yyyy-MM-dd"));
             if (!date.isValid())
-                throw AppError(
-                    lineError(stream, lines.at(i), QStringLiteral("日付 '%1' を読めません").arg(whenText)));
+                throw AppError(lineError(stream, lines.at(i),
+                    QCoreApplication::translate("PhoneReader", "日付 '%1' を読めません").arg(whenText)));
         } else {
             // "09:15:00.000+09:00": the local time of the row's start.
             hour = whenText.left(2).toInt();
             if (whenText.size() < 5 || whenText.at(2) != u':' || hour > 23)
-                throw AppError(lineError(
-                    stream, lines.at(i), QStringLiteral("開始時間 '%1' を読めません").arg(whenText)));
+                throw AppError(lineError(stream, lines.at(i),
+                    QCoreApplication::translate("PhoneReader", "開始時間 '%1' を読めません").arg(whenText)));
         }
         if (const QString text = record.value(steps).trimmed(); !text.isEmpty()) {
             const std::optional<qint64> count = wholeSteps(text);
@@ -213,8 +218,8 @@ void readSamsung(Kind kind, Phone::Stream &stream, Phone::History &history)
         QDate date;
         QTime time;
         if (!Phone::Numbers::localDateTime(startText, date, time))
-            throw AppError(
-                lineError(stream, lines.at(i), QStringLiteral("日時 '%1' を読めません").arg(startText)));
+            throw AppError(lineError(stream, lines.at(i),
+                QCoreApplication::translate("PhoneReader", "日時 '%1' を読めません").arg(startText)));
         // The time is UTC; its offset ("UTC+0900") gives the local date.
         static const QRegularExpression Offset(QStringLiteral("^UTC([+-])([0-9]{2})([0-9]{2})$"));
         if (const QRegularExpressionMatch match = Offset.match(record.value(offset).trimmed());
@@ -238,12 +243,14 @@ QJsonArray jsonArray(Phone::Stream &stream)
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError)
-        throw AppError(QStringLiteral("%1 の %2 バイト目: JSON として読めません (%3)")
-                           .arg(stream.where())
-                           .arg(error.offset)
-                           .arg(error.errorString()));
+        throw AppError(
+            QCoreApplication::translate("PhoneReader", "%1 の %2 バイト目: JSON として読めません (%3)")
+                .arg(stream.where())
+                .arg(error.offset)
+                .arg(error.errorString()));
     if (!document.isArray())
-        throw AppError(QStringLiteral("%1: JSON の配列ではありません").arg(stream.where()));
+        throw AppError(
+            QCoreApplication::translate("PhoneReader", "%1: JSON の配列ではありません").arg(stream.where()));
     return document.array();
 }
 
@@ -261,7 +268,10 @@ std::optional<Decimal> jsonNumber(const QJsonValue &value)
 
 QString entryError(const Phone::Stream &stream, qsizetype index, const QString &what)
 {
-    return QStringLiteral("%1 の %2 番目の項目: %3").arg(stream.where()).arg(index + 1).arg(what);
+    return QCoreApplication::translate("PhoneReader", "%1 の %2 番目の項目: %3")
+        .arg(stream.where())
+        .arg(index + 1)
+        .arg(what);
 }
 
 // Fitbit writes its times without a zone, as the wall clock showed them:
@@ -291,22 +301,25 @@ void readFitbit(Kind kind, Phone::Stream &stream, Phone::History &history)
         if (kind == Kind::FitbitSteps) {
             const QString when = entry.value(QStringLiteral("dateTime")).toString();
             if (!fitbitDateTime(when, date, time))
-                throw AppError(entryError(stream, i, QStringLiteral("日時 '%1' を読めません").arg(when)));
+                throw AppError(entryError(stream, i,
+                    QCoreApplication::translate("PhoneReader", "日時 '%1' を読めません").arg(when)));
             const std::optional<Decimal> steps = jsonNumber(entry.value(QStringLiteral("value")));
             if (!steps || *steps < Decimal())
-                throw AppError(entryError(stream, i, QStringLiteral("歩数を読めません")));
+                throw AppError(
+                    entryError(stream, i, QCoreApplication::translate("PhoneReader", "歩数を読めません")));
             history.addSteps(source, date, time.hour(), steps->roundedWhole());
             continue;
         }
         const QString when = entry.value(QStringLiteral("date")).toString() + u' '
             + entry.value(QStringLiteral("time")).toString();
         if (!fitbitDateTime(when, date, time))
-            throw AppError(
-                entryError(stream, i, QStringLiteral("日時 '%1' を読めません").arg(when.trimmed())));
+            throw AppError(entryError(stream, i,
+                QCoreApplication::translate("PhoneReader", "日時 '%1' を読めません").arg(when.trimmed())));
         // The export writes weight in pounds.
         const std::optional<Decimal> pounds = jsonNumber(entry.value(QStringLiteral("weight")));
         if (!pounds)
-            throw AppError(entryError(stream, i, QStringLiteral("体重を読めません")));
+            throw AppError(
+                entryError(stream, i, QCoreApplication::translate("PhoneReader", "体重を読めません")));
         history.addWeight(date, time,
             Decimal::fromRatio(__int128(pounds->units()) * Phone::Numbers::KgPerPoundTimes1e8,
                 __int128(100000000) * Decimal::Scale));
@@ -326,14 +339,15 @@ void readGarmin(Phone::Stream &stream, Phone::History &history)
         const QString dayText = entry.value(QStringLiteral("calendarDate")).toString();
         const QDate date = QDate::fromString(dayText.left(10), QStringLiteral("yyyy-MM-dd"));
         if (!date.isValid())
-            throw AppError(
-                entryError(stream, i, QStringLiteral("calendarDate '%1' を読めません").arg(dayText)));
+            throw AppError(entryError(stream, i,
+                QCoreApplication::translate("PhoneReader", "calendarDate '%1' を読めません").arg(dayText)));
         const QJsonValue total = entry.value(QStringLiteral("totalSteps"));
         if (total.isUndefined() || total.isNull())
             continue;
         const std::optional<Decimal> steps = jsonNumber(total);
         if (!steps || *steps < Decimal())
-            throw AppError(entryError(stream, i, QStringLiteral("totalSteps を読めません")));
+            throw AppError(
+                entryError(stream, i, QCoreApplication::translate("PhoneReader", "totalSteps を読めません")));
         history.addDaySteps(source, date, steps->roundedWhole());
     }
 }

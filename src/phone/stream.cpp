@@ -3,6 +3,7 @@
 
 #include "core/apperror.h"
 
+#include <QCoreApplication>
 #include <QIODevice>
 
 #include <quazipfile.h>
@@ -76,12 +77,16 @@ QByteArray Stream::whole(qint64 limit)
 
 QString readError(const QString &where)
 {
-    return QStringLiteral("%1 を読めません。zip ファイルが壊れているか、途中で切れています").arg(where);
+    return QCoreApplication::translate(
+        "PhoneReader", "%1 を読めません。zip ファイルが壊れているか、途中で切れています")
+        .arg(where);
 }
 
 QString tooLargeError(const QString &where, qint64 limit)
 {
-    return QStringLiteral("%1 は大きすぎます (%2 MB まで読めます)").arg(where).arg(limit >> 20);
+    return QCoreApplication::translate("PhoneReader", "%1 は大きすぎます (%2 MB まで読めます)")
+        .arg(where)
+        .arg(limit >> 20);
 }
 
 } // namespace Phone

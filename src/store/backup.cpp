@@ -8,6 +8,7 @@
 #include "store/schema.h"
 #include "store/store.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -83,7 +84,8 @@ void flushFile(const QString &path)
     if (descriptor >= 0)
         ::close(descriptor);
     if (code != 0)
-        throw AppError(QStringLiteral("ディスクに書き出せません (%1)").arg(systemText(code)));
+        throw AppError(
+            QCoreApplication::translate("Backups", "ディスクに書き出せません (%1)").arg(systemText(code)));
 }
 
 // A rename is on the disk once its folder is flushed. Some file systems
@@ -188,15 +190,15 @@ QString reasonText(Reason reason)
 {
     switch (reason) {
     case Reason::Daily:
-        return QStringLiteral("日次");
+        return QCoreApplication::translate("Backups", "日次");
     case Reason::Manual:
-        return QStringLiteral("手動");
+        return QCoreApplication::translate("Backups", "手動");
     case Reason::BeforeRestore:
-        return QStringLiteral("復元前");
+        return QCoreApplication::translate("Backups", "復元前");
     case Reason::BeforeImport:
-        return QStringLiteral("取り込み前");
+        return QCoreApplication::translate("Backups", "取り込み前");
     case Reason::BeforeDelete:
-        return QStringLiteral("削除前");
+        return QCoreApplication::translate("Backups", "削除前");
     case Reason::Unknown:
         break;
     }
@@ -304,11 +306,13 @@ void removeLeftovers(const QString &databasePath)
 QString make(const QString &databasePath, const QDateTime &now, Reason reason, const QStringList &spared)
 {
     const auto failure = [](const QString &detail) {
-        return AppError(QStringLiteral("バックアップを作成できません: %1").arg(detail));
+        return AppError(
+            QCoreApplication::translate("Backups", "バックアップを作成できません: %1").arg(detail));
     };
     const QString backups = folder(databasePath);
     if (!QDir().mkpath(backups))
-        throw failure(QStringLiteral("フォルダ '%1' を作成できません").arg(shown(backups)));
+        throw failure(
+            QCoreApplication::translate("Backups", "フォルダ '%1' を作成できません").arg(shown(backups)));
 
     removeLeftovers(databasePath);
 
@@ -316,7 +320,8 @@ QString make(const QString &databasePath, const QDateTime &now, Reason reason, c
     // goes with this object unless it gets its backup's name.
     QTemporaryFile temporary(QDir(backups).filePath(QStringLiteral("orvessa-XXXXXX.part")));
     if (!temporary.open())
-        throw failure(QStringLiteral("フォルダ '%1' に書き込めません").arg(shown(backups)));
+        throw failure(
+            QCoreApplication::translate("Backups", "フォルダ '%1' に書き込めません").arg(shown(backups)));
     const QString part = temporary.fileName();
     temporary.close();
 
@@ -338,11 +343,13 @@ QString make(const QString &databasePath, const QDateTime &now, Reason reason, c
         if (!copy.verified)
             throw AppError(copy.problem);
         if (copy.rows != rows)
-            throw AppError(QStringLiteral("コピーの行数がデータベースと一致しません"));
+            throw AppError(
+                QCoreApplication::translate("Backups", "コピーの行数がデータベースと一致しません"));
         flushFile(part);
         path = freeName(backups, now);
         if (!QFile::rename(part, path))
-            throw AppError(QStringLiteral("'%1' の名前を付けられません").arg(shown(path)));
+            throw AppError(
+                QCoreApplication::translate("Backups", "'%1' の名前を付けられません").arg(shown(path)));
         flushFolder(backups);
     } catch (const Failure &engine) {
         throw failure(engineText(engine.error));
@@ -361,7 +368,7 @@ Check check(const QString &path)
     Check result;
     const QFileInfo info(path);
     if (!info.isFile()) {
-        result.problem = QStringLiteral("'%1' がありません").arg(shown(path));
+        result.problem = QCoreApplication::translate("Backups", "'%1' がありません").arg(shown(path));
         return result;
     }
     result.size = info.size();
@@ -376,14 +383,16 @@ Check check(const QString &path)
             throw Failure { query.lastError() };
         if (findings != QStringList { QStringLiteral("ok") }) {
             result.damaged = true;
-            result.problem = QStringLiteral("整合性の検査で問題が見つかりました (%1)").arg(findings.value(0));
+            result.problem = QCoreApplication::translate("Backups", "整合性の検査で問題が見つかりました (%1)")
+                                 .arg(findings.value(0));
             return result;
         }
         for (const QString &table : Schema::tables()) {
             exec(query, Catalogue::tableColumns(table));
             if (!query.next()) {
                 result.damaged = true;
-                result.problem = QStringLiteral("テーブル \"%1\" がありません").arg(table);
+                result.problem
+                    = QCoreApplication::translate("Backups", "テーブル \"%1\" がありません").arg(table);
                 return result;
             }
         }
@@ -434,8 +443,8 @@ QString pendingName(const QString &databasePath)
 QString copyForRestore(const QString &backupPath, const QString &databasePath)
 {
     const auto failure = [&backupPath](const QString &detail) {
-        return AppError(
-            QStringLiteral("バックアップ '%1' から復元できません: %2").arg(shown(backupPath), detail));
+        return AppError(QCoreApplication::translate("Backups", "バックアップ '%1' から復元できません: %2")
+                            .arg(shown(backupPath), detail));
     };
     const Check backup = check(backupPath);
     if (!backup.verified)
@@ -445,15 +454,17 @@ QString copyForRestore(const QString &backupPath, const QString &databasePath)
     QTemporaryFile copy(QDir(databaseFolder).filePath(QStringLiteral("orvessa-XXXXXX.tmp")));
     QFile source(backupPath);
     if (!source.open(QIODevice::ReadOnly))
-        throw failure(QStringLiteral("読み取れません"));
+        throw failure(QCoreApplication::translate("Backups", "読み取れません"));
     if (!copy.open())
-        throw failure(QStringLiteral("フォルダ '%1' に書き込めません").arg(shown(databaseFolder)));
+        throw failure(QCoreApplication::translate("Backups", "フォルダ '%1' に書き込めません")
+                          .arg(shown(databaseFolder)));
     while (!source.atEnd()) {
         const QByteArray block = source.read(1 << 20);
         if (block.isEmpty() && source.error() != QFileDevice::NoError)
-            throw failure(QStringLiteral("読み取れません"));
+            throw failure(QCoreApplication::translate("Backups", "読み取れません"));
         if (copy.write(block) != block.size())
-            throw failure(QStringLiteral("フォルダ '%1' に書き込めません").arg(shown(databaseFolder)));
+            throw failure(QCoreApplication::translate("Backups", "フォルダ '%1' に書き込めません")
+                              .arg(shown(databaseFolder)));
     }
     const QString path = copy.fileName();
     copy.close();
@@ -467,14 +478,15 @@ QString copyForRestore(const QString &backupPath, const QString &databasePath)
         flushFile(path);
         const Check copied = check(path);
         if (!copied.verified || copied.rows != backup.rows)
-            throw AppError(
-                copied.problem.isEmpty() ? QStringLiteral("コピーが元と一致しません") : copied.problem);
+            throw AppError(copied.problem.isEmpty()
+                    ? QCoreApplication::translate("Backups", "コピーが元と一致しません")
+                    : copied.problem);
         Store::check(path);
         // Only a whole, verified copy gets the name the next start finishes
         // a restore with.
         if (std::rename(QFile::encodeName(path).constData(), QFile::encodeName(pending).constData()) != 0)
-            throw AppError(
-                QStringLiteral("'%1' の名前を付けられません (%2)").arg(shown(pending), systemText(errno)));
+            throw AppError(QCoreApplication::translate("Backups", "'%1' の名前を付けられません (%2)")
+                               .arg(shown(pending), systemText(errno)));
         flushFolder(databaseFolder);
     } catch (const Failure &engine) {
         throw failure(engineText(engine.error));
@@ -495,8 +507,8 @@ void putInPlace(const QString &copy, const QString &databasePath)
         const int code = errno;
         if (QFileInfo::exists(databasePath))
             QFile::remove(copy);
-        throw AppError(
-            QStringLiteral("'%1' を置き換えられません (%2)").arg(shown(databasePath), systemText(code)));
+        throw AppError(QCoreApplication::translate("Backups", "'%1' を置き換えられません (%2)")
+                           .arg(shown(databasePath), systemText(code)));
     }
     flushFolder(QFileInfo(databasePath).absolutePath());
 }
@@ -521,14 +533,16 @@ QString setAside(const QString &databasePath, const QDateTime &now)
             continue;
         if (!QFile::rename(databasePath + suffix, target + suffix)) {
             undo();
-            throw AppError(QStringLiteral("'%1' の名前を変更できません").arg(shown(databasePath + suffix)));
+            throw AppError(QCoreApplication::translate("Backups", "'%1' の名前を変更できません")
+                               .arg(shown(databasePath + suffix)));
         }
         moved.append(suffix);
     }
     if (!QFile::rename(databasePath, target)) {
         undo();
         throw AppError(
-            QStringLiteral("壊れたデータベース '%1' の名前を変更できません").arg(shown(databasePath)));
+            QCoreApplication::translate("Backups", "壊れたデータベース '%1' の名前を変更できません")
+                .arg(shown(databasePath)));
     }
     flushFolder(QFileInfo(databasePath).absolutePath());
     return target;

@@ -4,6 +4,8 @@
 #include "core/apperror.h"
 #include "core/values.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <limits>
 #include <utility>
@@ -38,15 +40,15 @@ QString kindName(FieldKind kind)
 {
     switch (kind) {
     case FieldKind::Integer:
-        return QStringLiteral("整数");
+        return QCoreApplication::translate("Dataset", "整数");
     case FieldKind::Decimal:
-        return QStringLiteral("小数");
+        return QCoreApplication::translate("Dataset", "小数");
     case FieldKind::Date:
-        return QStringLiteral("日付");
+        return QCoreApplication::translate("Dataset", "日付");
     case FieldKind::DateTime:
-        return QStringLiteral("日時");
+        return QCoreApplication::translate("Dataset", "日時");
     case FieldKind::Text:
-        return QStringLiteral("文字列");
+        return QCoreApplication::translate("Dataset", "文字列");
     }
     return QString();
 }
@@ -141,7 +143,7 @@ Dataset::Cells::Span Dataset::Cells::appendCharacters(QStringView text)
     // Spans count in 32 bits: a column of more than four thousand million
     // characters is refused rather than misread.
     if (m_characters.size() + std::size_t(text.size()) > std::numeric_limits<quint32>::max())
-        throw AppError(QStringLiteral("文字列が長すぎます"));
+        throw AppError(QCoreApplication::translate("Dataset", "文字列が長すぎます"));
     const Span span { quint32(m_characters.size()), quint32(text.size()) };
     m_characters.insert(m_characters.end(), text.utf16(), text.utf16() + text.size());
     return span;
@@ -224,7 +226,7 @@ void Dataset::Cells::set(int row, const QVariant &value)
         break;
     }
     if (!taken) {
-        throw AppError(QStringLiteral("%1 の値として %2 型は使えません")
+        throw AppError(QCoreApplication::translate("Dataset", "%1 の値として %2 型は使えません")
                            .arg(kindName(m_kind), QString::fromLatin1(type.name())));
     }
     m_null[at] = false;
@@ -305,14 +307,15 @@ int Dataset::columnIndex(const QString &name) const
 void Dataset::requireOpen() const
 {
     if (!m_active)
-        throw AppError(owner() + QStringLiteral("データセットが開かれていません"));
+        throw AppError(owner() + QCoreApplication::translate("Dataset", "データセットが開かれていません"));
 }
 
 int Dataset::requireColumn(const QString &name) const
 {
     const int index = columnIndex(name);
     if (index < 0)
-        throw AppError(owner() + QStringLiteral("フィールド '%1' が見つかりません").arg(name));
+        throw AppError(
+            owner() + QCoreApplication::translate("Dataset", "フィールド '%1' が見つかりません").arg(name));
     return index;
 }
 

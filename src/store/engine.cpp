@@ -5,6 +5,7 @@
 #include "core/values.h"
 #include "store/schema.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -194,7 +195,8 @@ void appendCell(Dataset::Cells &cells, Reading reading, const QVariant &value)
         break;
     }
     if (!ok)
-        throw AppError(QStringLiteral("保存されている値 '%1' を読み取れません").arg(value.toString()));
+        throw AppError(QCoreApplication::translate("Engine", "保存されている値 '%1' を読み取れません")
+                           .arg(value.toString()));
 }
 
 } // namespace
@@ -286,35 +288,36 @@ QString message(const QSqlError &error)
     QString what;
     switch (failureOf(error)) {
     case Failure::Busy:
-        what = QStringLiteral(
-            "データベースは他のプログラムが使用中です。しばらくしてからもう一度お試しください");
+        what = QCoreApplication::translate(
+            "Engine", "データベースは他のプログラムが使用中です。しばらくしてからもう一度お試しください");
         break;
     case Failure::ReadOnly:
-        what = QStringLiteral("データベースに書き込めません。ファイルまたはフォルダーが読み取り専用です");
+        what = QCoreApplication::translate(
+            "Engine", "データベースに書き込めません。ファイルまたはフォルダーが読み取り専用です");
         break;
     case Failure::Full:
-        what = QStringLiteral("ディスクの空きが足りないため、保存できません");
+        what = QCoreApplication::translate("Engine", "ディスクの空きが足りないため、保存できません");
         break;
     case Failure::Damaged:
-        what = QStringLiteral("データベースファイルが壊れています");
+        what = QCoreApplication::translate("Engine", "データベースファイルが壊れています");
         break;
     case Failure::Other:
         switch (error.nativeErrorCode().toInt() & 0xff) {
         case 3: // SQLITE_PERM
         case 14: // SQLITE_CANTOPEN
-            what = QStringLiteral("データベースファイルを開けません");
+            what = QCoreApplication::translate("Engine", "データベースファイルを開けません");
             break;
         case 7: // SQLITE_NOMEM
-            what = QStringLiteral("メモリが足りません");
+            what = QCoreApplication::translate("Engine", "メモリが足りません");
             break;
         case 10: // SQLITE_IOERR
-            what = QStringLiteral("データベースファイルの読み書きに失敗しました");
+            what = QCoreApplication::translate("Engine", "データベースファイルの読み書きに失敗しました");
             break;
         case 19: // SQLITE_CONSTRAINT
-            what = QStringLiteral("保存する値がデータベースの制約に反しています");
+            what = QCoreApplication::translate("Engine", "保存する値がデータベースの制約に反しています");
             break;
         default:
-            what = QStringLiteral("データベースの処理に失敗しました");
+            what = QCoreApplication::translate("Engine", "データベースの処理に失敗しました");
             break;
         }
         break;

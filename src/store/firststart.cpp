@@ -10,6 +10,7 @@
 #include "store/routetables.h"
 #include "store/schema.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -37,8 +38,8 @@ void insertStations(QSqlDatabase database, const QString &stationsCsv)
 {
     QFile file(stationsCsv);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        throw AppError(
-            QStringLiteral("駅データ '%1' を読めません").arg(QDir::toNativeSeparators(stationsCsv)));
+        throw AppError(QCoreApplication::translate("Store", "駅データ '%1' を読めません")
+                           .arg(QDir::toNativeSeparators(stationsCsv)));
     QString content = QString::fromUtf8(file.readAll());
     if (content.startsWith(QChar(0xFEFF)))
         content.remove(0, 1);
@@ -47,7 +48,7 @@ void insertStations(QSqlDatabase database, const QString &stationsCsv)
     try {
         records = CsvRecords::split(content, u',', &lines);
     } catch (const AppError &error) {
-        throw AppError(QStringLiteral("駅データ: %1").arg(error.message()));
+        throw AppError(QCoreApplication::translate("Store", "駅データ: %1").arg(error.message()));
     }
     const QStringList header = records.value(0);
 
@@ -56,7 +57,8 @@ void insertStations(QSqlDatabase database, const QString &stationsCsv)
     for (const Schema::ColumnDef &def : defs) {
         const qsizetype at = header.indexOf(def.name);
         if (at < 0)
-            throw AppError(QStringLiteral("駅データに列 '%1' がありません").arg(def.name));
+            throw AppError(
+                QCoreApplication::translate("Store", "駅データに列 '%1' がありません").arg(def.name));
         fieldOf.push_back(at);
     }
 
@@ -70,21 +72,23 @@ void insertStations(QSqlDatabase database, const QString &stationsCsv)
             continue;
         try {
             if (fields.size() != header.size())
-                throw AppError(QStringLiteral("列の数が見出しと違います"));
+                throw AppError(QCoreApplication::translate("Store", "列の数が見出しと違います"));
             for (std::size_t i = 0; i < defs.size(); ++i) {
                 insert.bindValue(int(i),
                     Engine::toStored(defs[i].kind, stationValue(defs[i].kind, fields.at(fieldOf[i]))));
             }
         } catch (const AppError &error) {
-            throw AppError(QStringLiteral("駅データ %1 行目: %2").arg(lines.at(number)).arg(error.message()));
+            throw AppError(QCoreApplication::translate("Store", "駅データ %1 行目: %2")
+                               .arg(lines.at(number))
+                               .arg(error.message()));
         }
         if (!insert.exec())
             Engine::fail(insert.lastError());
         ++stations;
     }
     if (stations == 0)
-        throw AppError(
-            QStringLiteral("駅データ '%1' に駅がありません").arg(QDir::toNativeSeparators(stationsCsv)));
+        throw AppError(QCoreApplication::translate("Store", "駅データ '%1' に駅がありません")
+                           .arg(QDir::toNativeSeparators(stationsCsv)));
 }
 
 // The profile row the program starts with: a 70 cm stride and 8000 steps a
@@ -126,7 +130,7 @@ namespace FirstStart {
 void create(const QString &path, const QString &stationsCsv)
 {
     const auto failure = [&path](const QString &detail) {
-        return AppError(QStringLiteral("データベース '%1' を作成できません: %2")
+        return AppError(QCoreApplication::translate("Store", "データベース '%1' を作成できません: %2")
                             .arg(QDir::toNativeSeparators(path), detail));
     };
     QTemporaryFile temporary(QFileInfo(path).absolutePath() + QStringLiteral("/orvessa-XXXXXX.tmp"));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/folderlock.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStorageInfo>
@@ -26,8 +27,9 @@ bool FolderLock::take()
     const QString folder = QDir::toNativeSeparators(m_folder);
     switch (m_lock.error()) {
     case QLockFile::LockFailedError:
-        m_error = QStringLiteral("Orvessa はすでにデータフォルダー '%1' を開いています。"
-                                 "先に起動したウィンドウをお使いください")
+        m_error = QCoreApplication::translate("Store",
+            "Orvessa はすでにデータフォルダー '%1' を開いています。"
+            "先に起動したウィンドウをお使いください")
                       .arg(folder);
         return false;
     case QLockFile::PermissionError:
@@ -41,12 +43,14 @@ bool FolderLock::take()
     // disk with no room left is the usual cause and the one to name.
     const QStorageInfo disk(m_folder);
     if (disk.isValid() && disk.bytesAvailable() == 0) {
-        m_error = QStringLiteral("データフォルダー '%1' を使用中にできません。ディスクがいっぱいです。"
-                                 "空きを作ってから起動してください")
+        m_error = QCoreApplication::translate("Store",
+            "データフォルダー '%1' を使用中にできません。ディスクがいっぱいです。"
+            "空きを作ってから起動してください")
                       .arg(folder);
         return false;
     }
-    m_error = QStringLiteral("データフォルダー '%1' を使用中にできません。フォルダーを確かめてください")
+    m_error = QCoreApplication::translate(
+        "Store", "データフォルダー '%1' を使用中にできません。フォルダーを確かめてください")
                   .arg(folder);
     return false;
 }

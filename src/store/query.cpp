@@ -6,6 +6,7 @@
 #include "store/schema.h"
 #include "store/store.h"
 
+#include <QCoreApplication>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -50,7 +51,8 @@ void Query::setDateTime(const QString &name, const QDateTime &value)
 void Query::setParameter(const QString &name, FieldKind kind, const QVariant &value)
 {
     if (!m_parameterNames.contains(name, Qt::CaseInsensitive)) {
-        throw AppError(QStringLiteral("%1: パラメータ '%2' が見つかりません").arg(objectName(), name));
+        throw AppError(QCoreApplication::translate("Dataset", "%1: パラメータ '%2' が見つかりません")
+                           .arg(objectName(), name));
     }
     m_parameters.insert(name.toLower(), Engine::toStored(kind, value));
 }
@@ -66,7 +68,8 @@ void Query::run(QSqlQuery &query, const QString &text)
         const auto found = m_parameters.constFind(name.toLower());
         if (found == m_parameters.cend()) {
             throw AppError(
-                QStringLiteral("%1: パラメータ '%2' に値が設定されていません").arg(objectName(), name));
+                QCoreApplication::translate("Dataset", "%1: パラメータ '%2' に値が設定されていません")
+                    .arg(objectName(), name));
         }
         query.bindValue(u':' + name, *found);
     }

@@ -8,6 +8,7 @@
 #include "store/engine.h"
 #include "store/schema.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -132,12 +133,16 @@ QString deliveredFolder()
 Delivered parseDelivered(const QString &fileName, const QString &content)
 {
     const auto wrong = [&fileName](int line, const QString &what) {
-        return AppError(QStringLiteral("経路データ '%1' %2 行目: %3").arg(fileName).arg(line).arg(what));
+        return AppError(QCoreApplication::translate("RouteTables", "経路データ '%1' %2 行目: %3")
+                            .arg(fileName)
+                            .arg(line)
+                            .arg(what));
     };
     const QRegularExpressionMatch name = fileNamePattern().match(fileName);
     if (!name.hasMatch())
-        throw AppError(
-            QStringLiteral("経路データのファイル名 '%1' は「番号-キー.csv」ではありません").arg(fileName));
+        throw AppError(QCoreApplication::translate(
+            "RouteTables", "経路データのファイル名 '%1' は「番号-キー.csv」ではありません")
+                           .arg(fileName));
 
     Delivered delivered;
     delivered.route.order = name.captured(1).toInt();
@@ -148,7 +153,8 @@ Delivered parseDelivered(const QString &fileName, const QString &content)
     try {
         records = CsvRecords::split(content, u',', &lines);
     } catch (const AppError &error) {
-        throw AppError(QStringLiteral("経路データ '%1': %2").arg(fileName, error.message()));
+        throw AppError(
+            QCoreApplication::translate("RouteTables", "経路データ '%1': %2").arg(fileName, error.message()));
     }
 
     // The named comment lines in their order, then free notes, then the header.
@@ -161,7 +167,7 @@ Delivered parseDelivered(const QString &fileName, const QString &content)
         const QString line = at < records.size() ? records.at(at).join(u',') : QString();
         if (!line.startsWith(prefix))
             throw wrong(at < lines.size() ? lines.at(at) : 1,
-                QStringLiteral("「%1」の行がありません").arg(prefix.trimmed()));
+                QCoreApplication::translate("RouteTables", "「%1」の行がありません").arg(prefix.trimmed()));
         *value = line.mid(prefix.size()).trimmed();
         ++at;
     }
@@ -169,7 +175,8 @@ Delivered parseDelivered(const QString &fileName, const QString &content)
         ++at;
     if (at >= records.size() || records.at(at) != pointHeader())
         throw wrong(at < lines.size() ? lines.at(at) : 1,
-            QStringLiteral("見出しが「%1」ではありません").arg(pointHeader().join(u',')));
+            QCoreApplication::translate("RouteTables", "見出しが「%1」ではありません")
+                .arg(pointHeader().join(u',')));
     const int headerLine = lines.at(at);
     ++at;
 
@@ -179,14 +186,14 @@ Delivered parseDelivered(const QString &fileName, const QString &content)
         if (fields.size() == 1 && fields.constFirst().trimmed().isEmpty())
             continue;
         if (fields.size() != pointHeader().size())
-            throw wrong(line, QStringLiteral("列の数が見出しと違います"));
+            throw wrong(line, QCoreApplication::translate("RouteTables", "列の数が見出しと違います"));
         PointRow point;
         point.name = fields.at(0);
         point.reading = fields.at(1);
         point.region = fields.at(3);
         point.note = fields.at(4);
         if (point.name.isEmpty())
-            throw wrong(line, QStringLiteral("地点の名前がありません"));
+            throw wrong(line, QCoreApplication::translate("RouteTables", "地点の名前がありません"));
         try {
             point.km = Values::toDecimal(fields.at(2));
         } catch (const AppError &error) {
@@ -194,19 +201,21 @@ Delivered parseDelivered(const QString &fileName, const QString &content)
         }
         if (delivered.points.isEmpty() ? point.km != Decimal() : point.km < delivered.points.constLast().km)
             throw wrong(line,
-                QStringLiteral("距離 %1 km が前の地点より短いか、最初の地点が 0 km ではありません")
+                QCoreApplication::translate(
+                    "RouteTables", "距離 %1 km が前の地点より短いか、最初の地点が 0 km ではありません")
                     .arg(fields.at(2)));
         if (!fields.at(5).isEmpty() || !fields.at(6).isEmpty()) {
             const auto latitude = degrees(fields.at(5), 90);
             const auto longitude = degrees(fields.at(6), 180);
             if (!latitude || !longitude)
-                throw wrong(line, QStringLiteral("緯度・経度が読めないか範囲外です"));
+                throw wrong(
+                    line, QCoreApplication::translate("RouteTables", "緯度・経度が読めないか範囲外です"));
             point.position = std::pair(*latitude, *longitude);
         }
         delivered.points.append(point);
     }
     if (delivered.points.size() < 2)
-        throw wrong(headerLine, QStringLiteral("地点が2つ以上ありません"));
+        throw wrong(headerLine, QCoreApplication::translate("RouteTables", "地点が2つ以上ありません"));
     delivered.route.pointCount = int(delivered.points.size());
     delivered.route.length = delivered.points.constLast().km;
     delivered.route.start = delivered.points.constFirst().name;
@@ -222,7 +231,8 @@ QList<Delivered> readDelivered(const QString &folder)
     for (const QString &name : dir.entryList({ QStringLiteral("*.csv") }, QDir::Files, QDir::Name)) {
         QFile file(dir.filePath(name));
         if (!file.open(QIODevice::ReadOnly))
-            throw AppError(QStringLiteral("経路データ '%1' を読めません").arg(name));
+            throw AppError(
+                QCoreApplication::translate("RouteTables", "経路データ '%1' を読めません").arg(name));
         routes.append(parseDelivered(name, QString::fromUtf8(file.readAll())));
     }
     return routes;

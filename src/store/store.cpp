@@ -46,9 +46,9 @@ QString tableProblem(QSqlDatabase database)
         for (QString &name : expected)
             name = name.toLower();
         if (found.isEmpty())
-            return QStringLiteral("テーブル \"%1\" がありません").arg(table);
+            return QCoreApplication::translate("Store", "テーブル \"%1\" がありません").arg(table);
         if (found != expected)
-            return QStringLiteral("テーブル \"%1\" の列が違います").arg(table);
+            return QCoreApplication::translate("Store", "テーブル \"%1\" の列が違います").arg(table);
     }
     return QString();
 }
@@ -71,13 +71,15 @@ QString damageOf(QSqlDatabase database)
 
 AppError notOurs(const QString &path, const QString &problem)
 {
-    return AppError(QStringLiteral("'%1' は Orvessa のデータベースではないか、壊れています (%2)")
-                        .arg(shownPath(path), problem));
+    return AppError(
+        QCoreApplication::translate("Store", "'%1' は Orvessa のデータベースではないか、壊れています (%2)")
+            .arg(shownPath(path), problem));
 }
 
 QString damagedRefusal(const QString &path, const QString &damage)
 {
-    return QStringLiteral("データベース '%1' は壊れているため、記録や変更は保存できません (%2)")
+    return QCoreApplication::translate(
+        "Store", "データベース '%1' は壊れているため、記録や変更は保存できません (%2)")
         .arg(shownPath(path), damage);
 }
 
@@ -100,8 +102,8 @@ void removeLeftovers(const QString &folder)
 // An engine failure while a file is checked, thrown as the user is told it.
 [[noreturn]] void throwCheckFailure(const QString &path, const Engine::Error &error)
 {
-    const QString cannotOpen
-        = QStringLiteral("データベース '%1' を開けません: %2").arg(shownPath(path), error.message());
+    const QString cannotOpen = QCoreApplication::translate("Store", "データベース '%1' を開けません: %2")
+                                   .arg(shownPath(path), error.message());
     switch (error.failure()) {
     case Engine::Failure::Busy:
         throw StoreInUse(cannotOpen);
@@ -171,7 +173,7 @@ std::unique_ptr<Store> Store::open(const QString &folder, const QString &station
 void Store::check(const QString &path)
 {
     if (!QFileInfo(path).isFile())
-        throw notOurs(path, QStringLiteral("ファイルではありません"));
+        throw notOurs(path, QCoreApplication::translate("Store", "ファイルではありません"));
     try {
         Connection connection(path, true);
         const QString problem = tableProblem(connection.database());
@@ -190,7 +192,7 @@ void Store::openChecked()
     const QString &path = m_filePath;
     const QFileInfo info(path);
     if (!info.isFile())
-        throw notOurs(path, QStringLiteral("ファイルではありません"));
+        throw notOurs(path, QCoreApplication::translate("Store", "ファイルではありません"));
 
     // The check reads through a connection that may write: a transaction that
     // a crash interrupted left its journal, and only such a connection rolls
@@ -204,22 +206,21 @@ void Store::openChecked()
         const QString damage = damageOf(connection->database());
         m_damaged = !damage.isEmpty();
         if (m_damaged) {
-            m_writeRefusal = damagedRefusal(path, damage);
+            m_refusal = Refusal::Damaged;
+            m_damage = damage;
             // Writes are refused above the engine too; this connection makes sure.
             if (writable)
                 connection = std::make_unique<Connection>(path, true);
         } else if (!writable) {
-            m_writeRefusal = QStringLiteral("データベース '%1' のファイルまたはフォルダーに書き込めないため、"
-                                            "記録や変更は保存できません")
-                                 .arg(shownPath(path));
+            m_refusal = Refusal::ReadOnly;
         } else {
-            m_writeRefusal.clear();
+            m_refusal = Refusal::None;
         }
         m_connectionName = connection->release();
     } catch (const Engine::Error &error) {
         throwCheckFailure(path, error);
     }
-    if (m_writeRefusal.isEmpty())
+    if (m_refusal == Refusal::None)
         addRouteCatalogue();
 }
 
@@ -242,9 +243,9 @@ void Store::addRouteCatalogue()
         }
         transaction([&] { RouteTables::install(database(), delivered); });
     } catch (const AppError &error) {
-        m_routeCatalogueProblem
-            = QStringLiteral("経路の一覧を用意できませんでした。東海道本線だけを使います (%1)")
-                  .arg(error.message());
+        m_routeCatalogueProblem = QCoreApplication::translate(
+            "Store", "経路の一覧を用意できませんでした。東海道本線だけを使います (%1)")
+                                      .arg(error.message());
     }
 }
 
@@ -265,11 +266,11 @@ void Store::reopenAfter(const std::function<void()> &replace)
         replace();
     } catch (...) {
         // The file that was there is still there.
-        m_connectionName = Connection(m_filePath, m_damaged || !m_writeRefusal.isEmpty()).release();
+        m_connectionName = Connection(m_filePath, m_damaged || m_refusal != Refusal::None).release();
         throw;
     }
     m_damaged = false;
-    m_writeRefusal.clear();
+    m_refusal = Refusal::None;
     openChecked();
 }
 
@@ -278,10 +279,26 @@ QSqlDatabase Store::database() const
     return QSqlDatabase::database(m_connectionName, false);
 }
 
+QString Store::writeRefusal() const
+{
+    switch (m_refusal) {
+    case Refusal::None:
+        break;
+    case Refusal::ReadOnly:
+        return QCoreApplication::translate("Store",
+            "データベース '%1' のファイルまたはフォルダーに書き込めないため、"
+            "記録や変更は保存できません")
+            .arg(shownPath(m_filePath));
+    case Refusal::Damaged:
+        return damagedRefusal(m_filePath, m_damage);
+    }
+    return QString();
+}
+
 void Store::requireWritable() const
 {
-    if (!m_writeRefusal.isEmpty())
-        throw AppError(m_writeRefusal);
+    if (m_refusal != Refusal::None)
+        throw AppError(writeRefusal());
 }
 
 void Store::fail(const QSqlError &error)
@@ -292,8 +309,10 @@ void Store::fail(const QSqlError &error)
 
 void Store::noteFailure(const QSqlError &error)
 {
-    if (m_writeRefusal.isEmpty() && Engine::failureOf(error) == Engine::Failure::Damaged)
-        m_writeRefusal = damagedRefusal(m_filePath, Engine::engineText(error));
+    if (m_refusal == Refusal::None && Engine::failureOf(error) == Engine::Failure::Damaged) {
+        m_refusal = Refusal::Damaged;
+        m_damage = Engine::engineText(error);
+    }
 }
 
 void Store::transaction(const std::function<void()> &work)

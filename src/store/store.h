@@ -67,7 +67,7 @@ public:
 
     // Why nothing may be written, or "" when writes are allowed: the file or
     // its folder cannot be written, or the file was found damaged.
-    QString writeRefusal() const { return m_writeRefusal; }
+    QString writeRefusal() const;
     bool damaged() const { return m_damaged; }
     // Throws the refusal as an AppError; every write calls this first.
     void requireWritable() const;
@@ -113,7 +113,11 @@ private:
 
     QString m_connectionName;
     QString m_filePath;
-    QString m_writeRefusal;
+    // Why writes are refused, kept as what happened so that the refusal is
+    // said in the language of the moment it is shown.
+    enum class Refusal { None, ReadOnly, Damaged };
+    Refusal m_refusal = Refusal::None;
+    QString m_damage; // the engine's words, with Refusal::Damaged
     QString m_routeCatalogueProblem;
     bool m_damaged = false;
     bool m_inTransaction = false;

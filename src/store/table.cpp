@@ -6,6 +6,7 @@
 #include "store/engine.h"
 #include "store/store.h"
 
+#include <QCoreApplication>
 #include <QSqlQuery>
 
 #include <algorithm>
@@ -26,7 +27,8 @@ Table::~Table()
 void Table::requireOpen() const
 {
     if (!isActive())
-        throw AppError(QStringLiteral("テーブル '%1' が開かれていません").arg(m_tableName));
+        throw AppError(
+            QCoreApplication::translate("Dataset", "テーブル '%1' が開かれていません").arg(m_tableName));
 }
 
 void Table::open()
@@ -104,7 +106,8 @@ void Table::setValue(const QString &column, const QVariant &value)
 {
     const int index = requireColumn(column);
     if (!m_pending)
-        throw AppError(QStringLiteral("テーブル '%1' は編集中ではありません").arg(m_tableName));
+        throw AppError(
+            QCoreApplication::translate("Dataset", "テーブル '%1' は編集中ではありません").arg(m_tableName));
     setCell(currentRow(), index, value);
     if (std::find(m_setColumns.begin(), m_setColumns.end(), index) == m_setColumns.end())
         m_setColumns.push_back(index);

@@ -5,6 +5,8 @@
 #include "walklog/formulas.h"
 #include "walklog/limits.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 DayEntry::NewRow newRow(const DayEntry::Texts &texts, const Profile::Current &profile, const QDateTime &now)
@@ -62,11 +64,11 @@ namespace DayEntry {
 QString missingInput(const Texts &texts, const Profile::Current &profile)
 {
     if (texts.steps.isEmpty())
-        return QStringLiteral("歩数が入力されていません。");
+        return QCoreApplication::translate("DayEntry", "歩数が入力されていません。");
     if (profile.useWeight.value() && texts.weight.isEmpty())
-        return QStringLiteral("体重が入力されていません。");
+        return QCoreApplication::translate("DayEntry", "体重が入力されていません。");
     if (profile.useBfp.value() && texts.bfp.isEmpty())
-        return QStringLiteral("体脂肪率が入力されていません。");
+        return QCoreApplication::translate("DayEntry", "体脂肪率が入力されていません。");
     return QString();
 }
 

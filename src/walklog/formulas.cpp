@@ -3,6 +3,8 @@
 
 #include "core/apperror.h"
 
+#include <QCoreApplication>
+
 #include <limits>
 
 namespace {
@@ -32,17 +34,17 @@ namespace Formulas {
 
 QString strideTargetTooLargeError()
 {
-    return QStringLiteral("歩幅と1日の目標歩数の積が大きすぎます");
+    return QCoreApplication::translate("Formulas", "歩幅と1日の目標歩数の積が大きすぎます");
 }
 
 QString stepsTooLargeError()
 {
-    return QStringLiteral("歩数が大きすぎます");
+    return QCoreApplication::translate("Formulas", "歩数が大きすぎます");
 }
 
 QString stepsStrideTooLargeError()
 {
-    return QStringLiteral("歩数と歩幅の積が大きすぎます");
+    return QCoreApplication::translate("Formulas", "歩数と歩幅の積が大きすぎます");
 }
 
 Decimal targetKm(qint64 stride, qint64 dailyTarget)

@@ -3,6 +3,8 @@
 
 #include "core/values.h"
 
+#include <QCoreApplication>
+
 namespace GoalPace {
 
 namespace {
@@ -34,11 +36,13 @@ QString text(Decimal left, const QDate &today, const QDate &goalDate, qint64 str
 {
     const QString date = Values::dateText(goalDate);
     if (left <= Decimal())
-        return QStringLiteral("目標日 %1 より前にゴールに到着しました").arg(date);
+        return QCoreApplication::translate("GoalPace", "目標日 %1 より前にゴールに到着しました").arg(date);
     const std::optional<Needed> pace = needed(left, today, goalDate, strideCm);
     if (!pace)
-        return QStringLiteral("目標日 %1 は過ぎました。あと %2 km です").arg(date, Values::decimalText(left));
-    return QStringLiteral("目標日 %1 までの %2 日で、1日 %3 km (%4 歩) ずつ歩けばゴールに着きます")
+        return QCoreApplication::translate("GoalPace", "目標日 %1 は過ぎました。あと %2 km です")
+            .arg(date, Values::decimalText(left));
+    return QCoreApplication::translate(
+        "GoalPace", "目標日 %1 までの %2 日で、1日 %3 km (%4 歩) ずつ歩けばゴールに着きます")
         .arg(date)
         .arg(pace->days)
         // Shown in hundredths, rounded up so that walking it is enough.

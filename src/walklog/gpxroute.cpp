@@ -4,6 +4,7 @@
 #include "core/apperror.h"
 #include "walklog/geodesy.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QIODevice>
 #include <QXmlStreamReader>
@@ -63,7 +64,9 @@ public:
 private:
     [[noreturn]] void fail(const QString &what) const
     {
-        throw AppError(QStringLiteral("GPXファイルの %1 行目: %2").arg(m_xml.lineNumber()).arg(what));
+        throw AppError(QCoreApplication::translate("Routes", "GPXファイルの %1 行目: %2")
+                           .arg(m_xml.lineNumber())
+                           .arg(what));
     }
     void failOnXmlError() const;
     void readRoot();
@@ -88,11 +91,11 @@ void Reader::failOnXmlError() const
         return;
     if (m_xml.error() == QXmlStreamReader::CustomError)
         throw AppError(m_xml.errorString());
-    throw AppError(
-        QStringLiteral("GPXファイルとして読めません: %1 行目 %2 文字目に XML の誤りがあります (%3)")
-            .arg(m_xml.lineNumber())
-            .arg(m_xml.columnNumber())
-            .arg(m_xml.errorString()));
+    throw AppError(QCoreApplication::translate(
+        "Routes", "GPXファイルとして読めません: %1 行目 %2 文字目に XML の誤りがあります (%3)")
+                       .arg(m_xml.lineNumber())
+                       .arg(m_xml.columnNumber())
+                       .arg(m_xml.errorString()));
 }
 
 void Reader::read()
@@ -107,22 +110,25 @@ void Reader::read()
         const QXmlStreamReader::TokenType token = m_xml.readNext();
         if (token == QXmlStreamReader::DTD
             && (!m_xml.entityDeclarations().isEmpty() || m_xml.text().contains(u"<!ENTITY")))
-            fail(
-                QStringLiteral("文書型宣言 (<!DOCTYPE>) で実体が宣言されています。安全のため取り込みません"));
+            fail(QCoreApplication::translate(
+                "Routes", "文書型宣言 (<!DOCTYPE>) で実体が宣言されています。安全のため取り込みません"));
         if (token == QXmlStreamReader::StartElement)
             break;
     }
     failOnXmlError();
     if (!m_xml.isStartElement())
-        throw AppError(QStringLiteral("GPXファイルではありません (要素がひとつもありません)"));
+        throw AppError(
+            QCoreApplication::translate("Routes", "GPXファイルではありません (要素がひとつもありません)"));
     if (m_xml.name() != u"gpx")
-        throw AppError(QStringLiteral("GPXファイルではありません (最初の要素が <gpx> ではなく <%1> です)")
+        throw AppError(QCoreApplication::translate(
+            "Routes", "GPXファイルではありません (最初の要素が <gpx> ではなく <%1> です)")
                            .arg(m_xml.name()));
     readRoot();
     // Whatever follows the root must still be well formed.
     while (!m_xml.atEnd()) {
         if (m_xml.readNext() == QXmlStreamReader::EntityReference)
-            fail(QStringLiteral("解決できない実体参照 &%1; があります").arg(m_xml.name()));
+            fail(QCoreApplication::translate("Routes", "解決できない実体参照 &%1; があります")
+                     .arg(m_xml.name()));
     }
     failOnXmlError();
 }
@@ -192,10 +198,10 @@ void Reader::readSegment(Line &line, const QString &pointElement)
 std::pair<Routes::Coordinate, QString> Reader::readPoint()
 {
     if (++m_points > MostPoints)
-        fail(QStringLiteral("点が多すぎます (%1 点まで)").arg(MostPoints));
+        fail(QCoreApplication::translate("Routes", "点が多すぎます (%1 点まで)").arg(MostPoints));
     Routes::Coordinate position;
-    position.latitude = degrees(QStringLiteral("lat"), QStringLiteral("緯度"), 90);
-    position.longitude = degrees(QStringLiteral("lon"), QStringLiteral("経度"), 180);
+    position.latitude = degrees(QStringLiteral("lat"), QCoreApplication::translate("Routes", "緯度"), 90);
+    position.longitude = degrees(QStringLiteral("lon"), QCoreApplication::translate("Routes", "経度"), 180);
     QString name;
     while (m_xml.readNextStartElement()) {
         if (m_xml.name() == u"name")
@@ -211,13 +217,15 @@ double Reader::degrees(const QString &attribute, const QString &what, double lim
 {
     const QStringView text = m_xml.attributes().value(attribute);
     if (text.isNull())
-        fail(QStringLiteral("<%1> に%2 (%3) がありません").arg(m_xml.name(), what, attribute));
+        fail(QCoreApplication::translate("Routes", "<%1> に%2 (%3) がありません")
+                 .arg(m_xml.name(), what, attribute));
     bool ok = false;
     const double value = text.trimmed().toDouble(&ok);
     if (!ok)
-        fail(QStringLiteral("<%1> の%2 '%3' が数ではありません").arg(m_xml.name(), what, text));
+        fail(QCoreApplication::translate("Routes", "<%1> の%2 '%3' が数ではありません")
+                 .arg(m_xml.name(), what, text));
     if (!(value >= -limit && value <= limit))
-        fail(QStringLiteral("<%1> の%2 %3 が範囲外です (-%4 から %4 まで)")
+        fail(QCoreApplication::translate("Routes", "<%1> の%2 %3 が範囲外です (-%4 から %4 まで)")
                  .arg(m_xml.name(), what, text)
                  .arg(limit));
     return value;
@@ -271,10 +279,10 @@ std::optional<Routes::Route> read(QIODevice &device, const QString &fileName, co
     // The tracks are what was walked; routes are what was planned.
     Line &chosen = reader.tracks.coordinates.isEmpty() ? reader.routes : reader.tracks;
     if (chosen.coordinates.isEmpty())
-        throw AppError(
-            QStringLiteral("GPXファイルに経路の線 (<trk> の <trkpt> または <rte> の <rtept>) がありません"));
+        throw AppError(QCoreApplication::translate(
+            "Routes", "GPXファイルに経路の線 (<trk> の <trkpt> または <rte> の <rtept>) がありません"));
     if (chosen.coordinates.size() < 2)
-        throw AppError(QStringLiteral("GPXファイルの経路の線に点が1つしかありません"));
+        throw AppError(QCoreApplication::translate("Routes", "GPXファイルの経路の線に点が1つしかありません"));
 
     Routes::Route route;
     route.name = !reader.metadataName.isEmpty() ? reader.metadataName

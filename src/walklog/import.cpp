@@ -7,6 +7,7 @@
 #include "walklog/formulas.h"
 #include "walklog/limits.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QMap>
 #include <QRegularExpression>
@@ -90,10 +91,16 @@ bool sameValues(const Row &a, const Row &b)
 
 QString columnName(int column)
 {
-    static const std::array<const char16_t *, RowColumnCount> Names { u"挑戦回数", u"歩行日",
-        u"歩行日の整数値", u"曜日", u"歩行年月", u"歩数", u"1日の目標歩数", u"目標達成率", u"歩幅",
-        u"歩行距離", u"身長", u"体重", u"BMI", u"体脂肪率", u"年令", u"メモ", u"記録日時" };
-    return QString::fromUtf16(Names[std::size_t(column)]);
+    static const std::array<const char *, RowColumnCount> Names { QT_TRANSLATE_NOOP("Import", "挑戦回数"),
+        QT_TRANSLATE_NOOP("Import", "歩行日"), QT_TRANSLATE_NOOP("Import", "歩行日の整数値"),
+        QT_TRANSLATE_NOOP("Import", "曜日"), QT_TRANSLATE_NOOP("Import", "歩行年月"),
+        QT_TRANSLATE_NOOP("Import", "歩数"), QT_TRANSLATE_NOOP("Import", "1日の目標歩数"),
+        QT_TRANSLATE_NOOP("Import", "目標達成率"), QT_TRANSLATE_NOOP("Import", "歩幅"),
+        QT_TRANSLATE_NOOP("Import", "歩行距離"), QT_TRANSLATE_NOOP("Import", "身長"),
+        QT_TRANSLATE_NOOP("Import", "体重"), QT_TRANSLATE_NOOP("Import", "BMI"),
+        QT_TRANSLATE_NOOP("Import", "体脂肪率"), QT_TRANSLATE_NOOP("Import", "年令"),
+        QT_TRANSLATE_NOOP("Import", "メモ"), QT_TRANSLATE_NOOP("Import", "記録日時") };
+    return QCoreApplication::translate("Import", Names[std::size_t(column)]);
 }
 
 // "歩数 8000 → 9000、体重 なし → 65.5、メモ": each differing value as stored
@@ -102,16 +109,18 @@ QString differenceText(const Row &stored, const Row &imported, const QList<int> 
 {
     const QStringList before = textsOf(stored);
     const QStringList after = textsOf(imported);
-    const auto shown = [](const QString &text) { return text.isEmpty() ? QStringLiteral("なし") : text; };
+    const auto shown = [](const QString &text) {
+        return text.isEmpty() ? QCoreApplication::translate("Import", "なし") : text;
+    };
     QStringList parts;
     for (const int column : columns) {
         if (column == Diary)
             parts.append(columnName(column));
         else
-            parts.append(QStringLiteral("%1 %2 → %3")
+            parts.append(QCoreApplication::translate("Import", "%1 %2 → %3")
                              .arg(columnName(column), shown(before.at(column)), shown(after.at(column))));
     }
-    return parts.join(QStringLiteral("、"));
+    return parts.join(QCoreApplication::translate("Import", "、", "between listed values"));
 }
 
 // A stored row after the day entry's changes to it.
@@ -205,12 +214,13 @@ void sortDays(std::vector<Day> &days)
 
 // A whole number of the own export from minimum to maximum, else the range
 // error naming the column.
-void checkWhole(qint64 value, const QString &text, const char16_t *what, qint64 minimum, qint64 maximum,
-    const char16_t *unit)
+void checkWhole(
+    qint64 value, const QString &text, const char *what, qint64 minimum, qint64 maximum, const char *unit)
 {
     if (value < minimum || value > maximum)
-        throw AppError(Values::rangeError(text, QString::fromUtf16(what), Decimal::fromWhole(minimum),
-            Decimal::fromWhole(maximum), QString::fromUtf16(unit)));
+        throw AppError(
+            Values::rangeError(text, QCoreApplication::translate("Import", what), Decimal::fromWhole(minimum),
+                Decimal::fromWhole(maximum), QCoreApplication::translate("Import", unit)));
 }
 
 // A derived value of the own export against the one the formula gives. A
@@ -232,13 +242,16 @@ constexpr qint64 MaxAge = 150;
 // ones as the formulas give them, the measurements within their limits.
 void checkOwnRow(const Row &row, const QStringList &texts)
 {
-    checkWhole(
-        row.challenge, texts.at(Challenge), u"挑戦回数", 1, std::numeric_limits<int>::max() - 1, u"回");
+    checkWhole(row.challenge, texts.at(Challenge), QT_TRANSLATE_NOOP("Import", "挑戦回数"), 1,
+        std::numeric_limits<int>::max() - 1, QT_TRANSLATE_NOOP("Import", "回"));
     if (row.steps > Limits::MaxSteps)
         throw AppError(Formulas::stepsTooLargeError());
-    checkWhole(row.steps, texts.at(Steps), u"歩数", 0, Limits::MaxSteps, u"歩");
-    checkWhole(row.target, texts.at(Target), u"1日の目標歩数", 1, std::numeric_limits<int>::max(), u"歩");
-    checkWhole(row.stride, texts.at(Stride), u"歩幅", 1, std::numeric_limits<int>::max(), u"cm");
+    checkWhole(row.steps, texts.at(Steps), QT_TRANSLATE_NOOP("Import", "歩数"), 0, Limits::MaxSteps,
+        QT_TRANSLATE_NOOP("Import", "歩"));
+    checkWhole(row.target, texts.at(Target), QT_TRANSLATE_NOOP("Import", "1日の目標歩数"), 1,
+        std::numeric_limits<int>::max(), QT_TRANSLATE_NOOP("Import", "歩"));
+    checkWhole(row.stride, texts.at(Stride), QT_TRANSLATE_NOOP("Import", "歩幅"), 1,
+        std::numeric_limits<int>::max(), "cm");
     Formulas::targetKm(row.stride, row.target);
     checkDerived(row.rate, Formulas::achievementRate(row.steps, row.target), texts.at(Rate), Rate);
     checkDerived(row.km, Formulas::distanceKm(row.steps, row.stride), texts.at(Km), Km);
@@ -251,11 +264,13 @@ void checkOwnRow(const Row &row, const QStringList &texts)
         checkDerived(*row.bmi, Formulas::bmi(*row.weight, row.height), texts.at(Bmi), Bmi);
     } else if (row.bmi) {
         // A BMI is only ever stored with the weight it comes from.
-        throw AppError(Import::derivedValueError(columnName(Bmi), texts.at(Bmi), QStringLiteral("なし")));
+        throw AppError(Import::derivedValueError(
+            columnName(Bmi), texts.at(Bmi), QCoreApplication::translate("Import", "なし")));
     }
     if (row.bfp)
         Limits::bodyFat(texts.at(Bfp));
-    checkWhole(row.age, texts.at(Age), u"年令", 0, MaxAge, u"才");
+    checkWhole(row.age, texts.at(Age), QT_TRANSLATE_NOOP("Import", "年令"), 0, MaxAge,
+        QT_TRANSLATE_NOOP("Import", "才"));
 }
 
 // The program's own export: every record is a whole day row.
@@ -545,8 +560,9 @@ std::vector<Day> exportDays(const Import::Source &source, const Import::Context 
         if (day.date != today || day.state == State::Error)
             continue;
         day.partial = true;
-        day.reason = day.reason.isEmpty() ? Import::partialDayNote()
-                                          : Import::partialDayNote() + QStringLiteral("。") + day.reason;
+        day.reason = day.reason.isEmpty()
+            ? Import::partialDayNote()
+            : QCoreApplication::translate("Import", "%1。%2").arg(Import::partialDayNote(), day.reason);
     }
     return days;
 }
@@ -585,15 +601,15 @@ QString fieldName(Field field)
 {
     switch (field) {
     case Field::Date:
-        return QStringLiteral("日付");
+        return QCoreApplication::translate("Import", "日付");
     case Field::Steps:
-        return QStringLiteral("歩数");
+        return QCoreApplication::translate("Import", "歩数");
     case Field::Weight:
-        return QStringLiteral("体重");
+        return QCoreApplication::translate("Import", "体重");
     case Field::Bfp:
-        return QStringLiteral("体脂肪率");
+        return QCoreApplication::translate("Import", "体脂肪率");
     case Field::Diary:
-        return QStringLiteral("メモ");
+        return QCoreApplication::translate("Import", "メモ");
     }
     return QString();
 }
@@ -654,15 +670,15 @@ QString stateText(State state)
 {
     switch (state) {
     case State::New:
-        return QStringLiteral("新規");
+        return QCoreApplication::translate("Import", "新規");
     case State::Same:
-        return QStringLiteral("同一");
+        return QCoreApplication::translate("Import", "同一");
     case State::Differs:
-        return QStringLiteral("相違");
+        return QCoreApplication::translate("Import", "相違");
     case State::Locked:
-        return QStringLiteral("ロック");
+        return QCoreApplication::translate("Import", "ロック");
     case State::Error:
-        return QStringLiteral("エラー");
+        return QCoreApplication::translate("Import", "エラー");
     }
     return QString();
 }
@@ -691,7 +707,7 @@ bool Day::lowersStored() const
 
 QString partialDayNote()
 {
-    return QStringLiteral("本日分は途中の値です");
+    return QCoreApplication::translate("Import", "本日分は途中の値です");
 }
 
 int laterChallenge(const std::vector<Day> &days, const Profile::Read<int> &current)
@@ -737,60 +753,62 @@ Preview preview(const Source &source, const Columns &columns, const Context &con
 
 QString futureDateError()
 {
-    return QStringLiteral("未来の日付です");
+    return QCoreApplication::translate("Import", "未来の日付です");
 }
 
 QString columnCountError(qsizetype header, qsizetype record)
 {
-    return QStringLiteral("列の数が見出しと違います (見出しは %1 列、この行は %2 列)")
+    return QCoreApplication::translate("Import", "列の数が見出しと違います (見出しは %1 列、この行は %2 列)")
         .arg(header)
         .arg(record);
 }
 
 QString dateKeyError(const QString &text)
 {
-    return QStringLiteral("歩行日の整数値 '%1' が歩行日と合いません").arg(text);
+    return QCoreApplication::translate("Import", "歩行日の整数値 '%1' が歩行日と合いません").arg(text);
 }
 
 QString weekdayError(const QString &text)
 {
-    return QStringLiteral("曜日 '%1' が歩行日と合いません").arg(text);
+    return QCoreApplication::translate("Import", "曜日 '%1' が歩行日と合いません").arg(text);
 }
 
 QString yearMonthError(const QString &text)
 {
-    return QStringLiteral("歩行年月 '%1' が歩行日と合いません").arg(text);
+    return QCoreApplication::translate("Import", "歩行年月 '%1' が歩行日と合いません").arg(text);
 }
 
 QString repeatedDateError()
 {
-    return QStringLiteral("同じ歩行日の行が複数あります");
+    return QCoreApplication::translate("Import", "同じ歩行日の行が複数あります");
 }
 
 QString storedRowError(const QString &reason)
 {
-    return QStringLiteral("登録済みの行を読めません: %1").arg(reason);
+    return QCoreApplication::translate("Import", "登録済みの行を読めません: %1").arg(reason);
 }
 
 QString noDateColumnError()
 {
-    return QStringLiteral("日付の列を選んでください");
+    return QCoreApplication::translate("Import", "日付の列を選んでください");
 }
 
 QString dateOrderError()
 {
-    return QStringLiteral("日付が日/月/年か月/日/年か分かりません。日付の順を選んでください");
+    return QCoreApplication::translate(
+        "Import", "日付が日/月/年か月/日/年か分かりません。日付の順を選んでください");
 }
 
 QString derivedValueError(const QString &what, const QString &text, const QString &expected)
 {
-    return QStringLiteral("%1 '%2' が計算した値 %3 と合いません").arg(what, text, expected);
+    return QCoreApplication::translate("Import", "%1 '%2' が計算した値 %3 と合いません")
+        .arg(what, text, expected);
 }
 
 QString laterChallengeText(const QString &current, int later)
 {
-    return QStringLiteral(
-        "ファイルの日は挑戦 %1 回目まであります。取り込むと挑戦回数を %2 から %1 にします。")
+    return QCoreApplication::translate(
+        "Import", "ファイルの日は挑戦 %1 回目まであります。取り込むと挑戦回数を %2 から %1 にします。")
         .arg(later)
         .arg(current);
 }

@@ -3,6 +3,8 @@
 
 #include "core/values.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <vector>
 
@@ -35,8 +37,9 @@ QString paceText(const Pace &pace)
 {
     const QString perDay = Values::tenthsText(pace.perDayTenths());
     if (pace.source == Pace::Source::Recent)
-        return QStringLiteral("直近%1日で 1日平均 %2 km").arg(pace.days).arg(perDay);
-    return QStringLiteral("直近%1日の記録が %2 日で %3 日に満たないため、目標の 1日 %4 km")
+        return QCoreApplication::translate("Journey", "直近%1日で 1日平均 %2 km").arg(pace.days).arg(perDay);
+    return QCoreApplication::translate(
+        "Journey", "直近%1日の記録が %2 日で %3 日に満たないため、目標の 1日 %4 km")
         .arg(PaceWindowDays)
         .arg(pace.recentDays)
         .arg(PaceMinimumDays)
@@ -128,18 +131,21 @@ QString summary(const Walk &walk, const std::optional<Pace> &pace)
     const Line &goal = walk.lines.last();
     const QString name = goal.station.name;
     if (goal.reached) {
-        return QStringLiteral("%1 に%2に到着しました。%3 日かかりました")
+        return QCoreApplication::translate("Journey", "%1 に%2に到着しました。%3 日かかりました")
             .arg(Values::dateText(*goal.date), name)
             .arg(*goal.dayNumber);
     }
     const QString left = Values::tenthsText(goal.station.distance - walk.total);
     if (!pace)
-        return QStringLiteral("この挑戦は%1の %2 km 手前で終わりました").arg(name, left);
-    const QString head = QStringLiteral("%1まで あと %2 km。").arg(name, left);
-    if (!goal.date)
-        return head + paceText(*pace) + QStringLiteral(" のペースでは、到着日を予想できません");
-    return head + paceText(*pace)
-        + QStringLiteral(" のペースで %1 に到着予定").arg(Values::dateText(*goal.date));
+        return QCoreApplication::translate("Journey", "この挑戦は%1の %2 km 手前で終わりました")
+            .arg(name, left);
+    if (!goal.date) {
+        return QCoreApplication::translate(
+            "Journey", "%1まで あと %2 km。%3 のペースでは、到着日を予想できません")
+            .arg(name, left, paceText(*pace));
+    }
+    return QCoreApplication::translate("Journey", "%1まで あと %2 km。%3 のペースで %4 に到着予定")
+        .arg(name, left, paceText(*pace), Values::dateText(*goal.date));
 }
 
 } // namespace Journey

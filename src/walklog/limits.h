@@ -21,15 +21,18 @@ struct Range
 {
     Decimal minimum;
     Decimal maximum;
-    const char16_t *what;
+    const char *what; // listed for translation, translated where it is shown
     const char16_t *unit;
 
     bool contains(Decimal value) const { return value >= minimum && value <= maximum; }
 };
 
-inline constexpr Range Weight { Decimal(), Decimal::fromWhole(1000), u"体重", u"kg" };
-inline constexpr Range BodyFat { Decimal(), Decimal::fromWhole(100), u"体脂肪率", u"%" };
-inline constexpr Range Height { Decimal(), Decimal::fromWhole(300), u"身長", u"cm" };
+inline constexpr Range Weight { Decimal(), Decimal::fromWhole(1000), QT_TRANSLATE_NOOP("Limits", "体重"),
+    u"kg" };
+inline constexpr Range BodyFat { Decimal(), Decimal::fromWhole(100), QT_TRANSLATE_NOOP("Limits", "体脂肪率"),
+    u"%" };
+inline constexpr Range Height { Decimal(), Decimal::fromWhole(300), QT_TRANSLATE_NOOP("Limits", "身長"),
+    u"cm" };
 // The most steps a day: 21,474,836 × 100 is the largest rate numerator in 32 bits.
 inline constexpr qint64 MaxSteps = 21474836;
 

@@ -3,6 +3,8 @@
 
 #include "core/values.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace Milestones {
@@ -18,9 +20,10 @@ std::optional<NextPoint> nextPoint(const QList<Routes::Point> &points, Decimal w
 
 QString Milestone::text() const
 {
-    const QString what = percent > 0 ? QStringLiteral("全行程の %1% を通過しました").arg(percent)
-                                     : QStringLiteral("%1に到着しました").arg(name);
-    return QStringLiteral("%1 (%2日目)").arg(what).arg(dayNumber);
+    const QString what = percent > 0
+        ? QCoreApplication::translate("Milestones", "全行程の %1% を通過しました").arg(percent)
+        : QCoreApplication::translate("Milestones", "%1に到着しました").arg(name);
+    return QCoreApplication::translate("Milestones", "%1 (%2日目)").arg(what).arg(dayNumber);
 }
 
 QList<Milestone> passed(
@@ -66,7 +69,7 @@ QString message(const QList<Milestone> &milestones)
     QStringList texts;
     for (const Milestone &milestone : milestones)
         texts.append(milestone.text());
-    return texts.join(QStringLiteral("　"));
+    return texts.join(QCoreApplication::translate("Milestones", "　", "between two milestones"));
 }
 
 } // namespace Milestones

@@ -4,6 +4,8 @@
 #include "core/apperror.h"
 #include "core/values.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace Routes {
@@ -33,14 +35,16 @@ bool Route::hasPositions() const
 void check(const Route &route)
 {
     if (route.points.size() < 2)
-        throw AppError(QStringLiteral("経路には地点が2つ以上必要です (地点数 %1)").arg(route.points.size()));
+        throw AppError(QCoreApplication::translate("Routes", "経路には地点が2つ以上必要です (地点数 %1)")
+                           .arg(route.points.size()));
     if (route.points.constFirst().km != Decimal())
-        throw AppError(QStringLiteral("最初の地点「%1」の距離が 0 km ではありません")
+        throw AppError(QCoreApplication::translate("Routes", "最初の地点「%1」の距離が 0 km ではありません")
                            .arg(route.points.constFirst().name));
     for (qsizetype i = 0; i < route.points.size(); ++i) {
         const Point &point = route.points.at(i);
         if (i > 0 && point.km < route.points.at(i - 1).km)
-            throw AppError(QStringLiteral("地点「%1」(%2番目) の距離 %3 km が前の地点より短くなっています")
+            throw AppError(QCoreApplication::translate(
+                "Routes", "地点「%1」(%2番目) の距離 %3 km が前の地点より短くなっています")
                                .arg(point.name)
                                .arg(i + 1)
                                .arg(Values::decimalText(point.km)));
@@ -48,12 +52,14 @@ void check(const Route &route)
             && (!(point.position->latitude >= -90 && point.position->latitude <= 90)
                 || !(point.position->longitude >= -180 && point.position->longitude <= 180)))
             throw AppError(
-                QStringLiteral("地点「%1」(%2番目) の緯度・経度が範囲外です").arg(point.name).arg(i + 1));
+                QCoreApplication::translate("Routes", "地点「%1」(%2番目) の緯度・経度が範囲外です")
+                    .arg(point.name)
+                    .arg(i + 1));
     }
     if (route.length() <= Decimal())
-        throw AppError(QStringLiteral("経路の長さが 0 km です"));
+        throw AppError(QCoreApplication::translate("Routes", "経路の長さが 0 km です"));
     if (route.length() > LongestKm)
-        throw AppError(QStringLiteral("経路の長さ %1 km は長すぎます (40000 km まで)")
+        throw AppError(QCoreApplication::translate("Routes", "経路の長さ %1 km は長すぎます (40000 km まで)")
                            .arg(Values::decimalText(route.length())));
 }
 

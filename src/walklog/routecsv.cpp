@@ -6,6 +6,7 @@
 #include "walklog/geodesy.h"
 #include "walklog/import.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -38,7 +39,7 @@ qsizetype columnOf(const QStringList &header, std::initializer_list<const char16
 
 [[noreturn]] void failOnLine(int line, const QString &what)
 {
-    throw AppError(QStringLiteral("%1 行目: %2").arg(line).arg(what));
+    throw AppError(QCoreApplication::translate("Routes", "%1 行目: %2").arg(line).arg(what));
 }
 
 double degrees(const QString &text, const QString &what, double limit, int line)
@@ -46,10 +47,12 @@ double degrees(const QString &text, const QString &what, double limit, int line)
     bool ok = false;
     const double value = text.trimmed().toDouble(&ok);
     if (!ok)
-        failOnLine(line, QStringLiteral("%1 '%2' が数ではありません").arg(what, text));
+        failOnLine(line, QCoreApplication::translate("Routes", "%1 '%2' が数ではありません").arg(what, text));
     if (!(value >= -limit && value <= limit))
         failOnLine(line,
-            QStringLiteral("%1 %2 が範囲外です (-%3 から %3 まで)").arg(what, text.trimmed()).arg(limit));
+            QCoreApplication::translate("Routes", "%1 %2 が範囲外です (-%3 から %3 まで)")
+                .arg(what, text.trimmed())
+                .arg(limit));
     return value;
 }
 
@@ -65,14 +68,14 @@ Routes::Route read(const QStringList &header, const QList<QStringList> &records,
     const bool hasCoordinates = latitudeColumn >= 0 && longitudeColumn >= 0;
     const QString headerText = header.join(QStringLiteral(", "));
     if (nameColumn < 0)
-        throw AppError(
-            QStringLiteral("経路の表に地点の名前の列 (名前 / 地点 / name) がありません (見出し: %1)")
-                .arg(headerText));
+        throw AppError(QCoreApplication::translate(
+            "Routes", "経路の表に地点の名前の列 (名前 / 地点 / name) がありません (見出し: %1)")
+                           .arg(headerText));
     if (kmColumn < 0 && !hasCoordinates)
-        throw AppError(
-            QStringLiteral("経路の表に距離の列 (km / 距離) も、緯度と経度の列 (緯度 / latitude / lat と "
-                           "経度 / longitude / lon / lng) もありません (見出し: %1)")
-                .arg(headerText));
+        throw AppError(QCoreApplication::translate("Routes",
+            "経路の表に距離の列 (km / 距離) も、緯度と経度の列 (緯度 / latitude / lat と "
+            "経度 / longitude / lon / lng) もありません (見出し: %1)")
+                           .arg(headerText));
 
     Routes::Route route;
     route.name = QFileInfo(fileName).completeBaseName();
@@ -86,16 +89,19 @@ Routes::Route read(const QStringList &header, const QList<QStringList> &records,
         Routes::Point point;
         point.name = record.at(nameColumn).simplified();
         if (point.name.isEmpty())
-            failOnLine(line, QStringLiteral("地点の名前がありません"));
+            failOnLine(line, QCoreApplication::translate("Routes", "地点の名前がありません"));
         if (kmColumn >= 0) {
             try {
                 point.km = Values::toDecimal(record.at(kmColumn));
             } catch (const AppError &error) {
-                failOnLine(line, QStringLiteral("地点「%1」の距離: %2").arg(point.name, error.message()));
+                failOnLine(line,
+                    QCoreApplication::translate("Routes", "地点「%1」の距離: %2")
+                        .arg(point.name, error.message()));
             }
             if (!route.points.isEmpty() && point.km < route.points.constLast().km)
                 failOnLine(line,
-                    QStringLiteral("地点「%1」の距離 %2 km が前の地点「%3」の %4 km より短くなっています")
+                    QCoreApplication::translate(
+                        "Routes", "地点「%1」の距離 %2 km が前の地点「%3」の %4 km より短くなっています")
                         .arg(point.name, Values::decimalText(point.km), route.points.constLast().name,
                             Values::decimalText(route.points.constLast().km)));
         }
@@ -103,9 +109,10 @@ Routes::Route read(const QStringList &header, const QList<QStringList> &records,
         if (hasCoordinates
             && (kmColumn < 0 || !record.at(latitudeColumn).trimmed().isEmpty()
                 || !record.at(longitudeColumn).trimmed().isEmpty()))
-            point.position
-                = Routes::Coordinate { degrees(record.at(latitudeColumn), QStringLiteral("緯度"), 90, line),
-                      degrees(record.at(longitudeColumn), QStringLiteral("経度"), 180, line) };
+            point.position = Routes::Coordinate {
+                degrees(record.at(latitudeColumn), QCoreApplication::translate("Routes", "緯度"), 90, line),
+                degrees(record.at(longitudeColumn), QCoreApplication::translate("Routes", "経度"), 180, line)
+            };
         route.points.append(std::move(point));
     }
 

@@ -1,0 +1,252 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/values.h"
+#include "output/reportlayout.h"
+#include "output/reportpages.h"
+#include "phone/phonereader.h"
+#include "store/backup.h"
+#include "store/dataset.h"
+#include "store/engine.h"
+#include "store/schema.h"
+#include "store/store.h"
+#include "walklog/gpxroute.h"
+#include "walklog/import.h"
+#include "walklog/limits.h"
+#include "walklog/milestones.h"
+#include "walklog/route.h"
+#include "walklog/routecsv.h"
+
+#include "errortext.h"
+#include "filefaults.h"
+#include "storefixture.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTranslator>
+#include <QXmlStreamReader>
+
+#include <array>
+
+namespace {
+
+const QString DataDir = QStringLiteral(ORVESSA_DATA_DIR);
+
+QString layoutPath()
+{
+    return QDir(DataDir).filePath(QStringLiteral("WalkRecord.rav"));
+}
+
+// The shown texts of the delivered report's first page, without rows.
+QString reportTexts()
+{
+    QFile file(layoutPath());
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("(no layout)");
+    const ReportLayout layout = ReportLayout::parse(QString::fromUtf8(file.readAll()), layoutPath());
+    const Dataset rows;
+    QStringList texts;
+    for (const ReportItem &item : ReportPages::build(layout, rows).pages.value(0).items) {
+        if (item.kind == ReportItem::Kind::Text && !item.text.isEmpty())
+            texts.append(item.text);
+    }
+    return texts.join(u'|');
+}
+
+Routes::Route onePointRoute()
+{
+    Routes::Route route;
+    route.points.append(Routes::Point { QStringLiteral("東京"), {}, Decimal(), {}, {}, std::nullopt });
+    return route;
+}
+
+// A text each library makes for the user, how it reads in Japanese (the
+// source, exact) and in English. "%1" stands for the layout file's path.
+struct Case
+{
+    const char *name;
+    QString (*make)();
+    const char *japanese;
+    const char *english;
+};
+
+const std::array Cases {
+    Case { "a conversion error", [] { return errorOf([] { Values::toInteger(QStringLiteral("12a")); }); },
+        "'12a' は整数ではありません", "'12a' is not a whole number" },
+    Case { "a range error with its name and unit",
+        [] { return errorOf([] { Limits::weight(QStringLiteral("1200")); }); },
+        "'1200' は範囲外です (体重は 0 から 1000 kg まで)", "'1200' is out of range (Weight: 0 to 1000 kg)" },
+    Case { "an engine failure",
+        [] {
+            return Engine::message(QSqlError(QString(), QStringLiteral("database is locked"),
+                QSqlError::StatementError, QStringLiteral("5")));
+        },
+        "データベースは他のプログラムが使用中です。しばらくしてからもう一度お試しください (database is locked)",
+        "The database is in use by another program. Please try again in a moment (database is locked)" },
+    Case { "a backup's reason", [] { return Backups::reasonText(Backups::Reason::BeforeImport); }, "取り込み前",
+        "Before import" },
+    Case { "an import refusal", [] { return Import::columnCountError(17, 3); },
+        "列の数が見出しと違います (見出しは 17 列、この行は 3 列)",
+        "The number of columns differs from the header (the header has 17, this line 3)" },
+    Case { "an import state", [] { return Import::stateText(Import::State::Locked); }, "ロック", "Locked" },
+    Case { "a phone refusal naming what it reads", [] { return errorOf([] { Phone::read(layoutPath()); }); },
+        "'%1' はスマートフォンの書き出しとして読めません (Apple ヘルスケア、Google Fit、Fitbit、Samsung Health、Garmin "
+        "の書き出し を読みます)",
+        "'%1' cannot be read as a phone export (the import reads exports of Apple Health, Google Fit, Fitbit, "
+        "Samsung Health and Garmin)" },
+    Case { "a route refusal", [] { return errorOf([] { Routes::check(onePointRoute()); }); },
+        "経路には地点が2つ以上必要です (地点数 1)", "A route needs at least two points (it has 1)" },
+    Case { "a route table's line",
+        [] {
+            return errorOf([] {
+                RouteCsv::read({ QStringLiteral("名前"), QStringLiteral("緯度"), QStringLiteral("経度") },
+                    { { QStringLiteral("東京"), QStringLiteral("x"), QStringLiteral("139.7") } }, { 2 },
+                    QStringLiteral("r.csv"));
+            });
+        },
+        "2 行目: 緯度 'x' が数ではありません", "Line 2: The latitude 'x' is not a number" },
+    Case { "a GPX refusal",
+        [] {
+            QByteArray bytes("<kml/>");
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::ReadOnly);
+            return errorOf([&buffer] { GpxRoute::read(buffer, QStringLiteral("r.gpx")); });
+        },
+        "GPXファイルではありません (最初の要素が <gpx> ではなく <kml> です)",
+        "Not a GPX file (the first element is <kml>, not <gpx>)" },
+    Case { "milestones, the station's name kept",
+        [] {
+            return Milestones::message({ Milestones::Milestone { QStringLiteral("品川"), 0, {}, {}, 3 },
+                Milestones::Milestone { QString(), 25, {}, {}, 9 } });
+        },
+        "品川に到着しました (3日目)　全行程の 25% を通過しました (9日目)",
+        "Arrived at 品川 (day 3). Passed 25% of the whole route (day 9)" },
+    Case { "the report's captions", reportTexts,
+        "歩行記録|記録はありません|1 / 2|挑戦回数|歩行日|曜日|歩数|距離(km)|体重(kg)|BMI|体脂肪率(%)|メモ|合計|0|0",
+        "Walking record|No records|1 / 2|Challenge|Date|Day|Steps|km|kg|BMI|Body fat (%)|Note|Total|0|0" },
+};
+
+// Japanese or full-width characters, apart from the data a case keeps.
+bool holdsJapanese(QString text)
+{
+    text.remove(QStringLiteral("品川"));
+    static const QRegularExpression Japanese(QStringLiteral("[\\x{3000}-\\x{9fff}\\x{ff00}-\\x{ffef}]"));
+    return text.contains(Japanese);
+}
+
+} // namespace
+
+// The libraries' texts follow the language of the moment: Japanese as
+// written without a translation, English with the program's translation
+// installed, and Japanese again when it is taken away.
+class TestLibraryTexts : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void inBothLanguages_data();
+    void inBothLanguages();
+    void keptRefusalFollowsTheLanguage();
+    void everyTranslationKeepsItsValues();
+};
+
+void TestLibraryTexts::inBothLanguages_data()
+{
+    QTest::addColumn<int>("index");
+    for (int i = 0; i < int(Cases.size()); ++i)
+        QTest::newRow(Cases.at(std::size_t(i)).name) << i;
+}
+
+void TestLibraryTexts::inBothLanguages()
+{
+    QFETCH(int, index);
+    const Case &test = Cases.at(std::size_t(index));
+    const QString path = QDir::toNativeSeparators(layoutPath());
+    const QString japanese = QString::fromUtf8(test.japanese).replace(QStringLiteral("%1"), path);
+    const QString english = QString::fromUtf8(test.english).replace(QStringLiteral("%1"), path);
+
+    QCOMPARE(test.make(), japanese);
+
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(LIBRARY_TEXTS_QM)));
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    const QString translated = test.make();
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(translated, english);
+    QVERIFY2(!holdsJapanese(translated), qPrintable(translated));
+
+    QCOMPARE(test.make(), japanese);
+}
+
+// The store keeps why it refuses writes from its open on; the refusal is
+// said in the language of the moment it is shown, not of the open.
+void TestLibraryTexts::keptRefusalFollowsTheLanguage()
+{
+    QTemporaryDir dir;
+    QString path;
+    {
+        const auto store = Store::open(dir.path());
+        addDays(*store, { { .date = QStringLiteral("2009/07/26"), .steps = 8000 } });
+        path = store->filePath();
+    }
+    damagePage(path, Schema::DailyTable);
+    const auto store = Store::open(dir.path());
+    const QString shown = QDir::toNativeSeparators(path);
+    QVERIFY2(
+        store->writeRefusal().startsWith(
+            QStringLiteral("データベース '%1' は壊れているため、記録や変更は保存できません (").arg(shown)),
+        qPrintable(store->writeRefusal()));
+
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(LIBRARY_TEXTS_QM)));
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    const QString refusal = store->writeRefusal();
+    const QString thrown = errorOf([&] { store->transaction([] {}); });
+    QCoreApplication::removeTranslator(&translator);
+    QVERIFY2(refusal.startsWith(
+                 QStringLiteral("The database '%1' is damaged, so records and changes cannot be saved (")
+                     .arg(shown)),
+        qPrintable(refusal));
+    QCOMPARE(thrown, refusal);
+}
+
+// A translation that drops or adds a %1 would show the wrong value or none.
+void TestLibraryTexts::everyTranslationKeepsItsValues()
+{
+    QFile file(QStringLiteral(LIBRARY_TEXTS_TS));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    static const QRegularExpression Place(QStringLiteral("%\\d"));
+    const auto places = [](const QString &text) {
+        QStringList found;
+        for (const QRegularExpressionMatch &match : Place.globalMatch(text))
+            found.append(match.captured());
+        found.sort();
+        found.removeDuplicates();
+        return found;
+    };
+    QXmlStreamReader xml(&file);
+    QString source;
+    int messages = 0;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == u"source") {
+            source = xml.readElementText();
+        } else if (xml.name() == u"translation") {
+            QVERIFY2(xml.attributes().value(QStringLiteral("type")) != u"unfinished", qPrintable(source));
+            const QString translation = xml.readElementText();
+            QVERIFY2(!translation.isEmpty(), qPrintable(source));
+            QCOMPARE(places(translation), places(source));
+            ++messages;
+        }
+    }
+    QVERIFY(!xml.hasError());
+    QVERIFY(messages > 0);
+}
+
+QTEST_GUILESS_MAIN(TestLibraryTexts)
+#include "tst_librarytexts.moc"
