@@ -5,19 +5,25 @@
 // - the reading until the preview shows, beside its floor: the same entry
 //   inflated and tokenised by QXmlStreamReader alone, and beside that the
 //   inflate alone;
-// - the apply of the 3,650 days, beside the same rows inserted through
-//   SQLite's C interface in one transaction;
+// - the apply of the 3,650 days: their write in one transaction, the same
+//   call the window makes, beside the same rows inserted through SQLite's C
+//   interface in one transaction; and the whole command from the click to
+//   its message, with the backup before it and every view following;
 // - the peak memory of the whole import in a child process of its own,
 //   beside the program's start-up with one entry.
 #include "phonebench.h"
 
 #include "common.h"
 #include "sampledata.h"
+#include "store/schema.h"
 #include "store/store.h"
+#include "store/table.h"
 #include "ui/import/importdialog.h"
 #include "ui/widgets/filedialog.h"
 #include "ui/widgets/messagebox.h"
+#include "ui/window/dayrow.h"
 #include "ui/window/tform1.h"
+#include "walklog/import.h"
 
 #include <QAction>
 #include <QApplication>
@@ -188,6 +194,7 @@ struct Imported
     Figure preview;
     Figure apply;
     QString counts;
+    std::vector<Import::Day> days; // as ticked in the preview
 };
 
 // The import through the menu, the progress and the preview, applied.
@@ -214,6 +221,7 @@ Imported importThroughWindow(TForm1 &window, const QString &archive)
             dialog->reject();
             return;
         }
+        result.days = dialog->chosenDays();
         timer.start();
         cpuStart = cpuMs();
         QTest::mouseClick(apply, Qt::LeftButton);
@@ -283,6 +291,22 @@ Figure rawInsert(const QString &stored, const QString &before)
     return figure;
 }
 
+// The ticked days written into the database as it was before the import,
+// in one transaction, by the call the window's apply makes.
+Figure programWrite(const QString &before, const std::vector<Import::Day> &days)
+{
+    QTemporaryDir folder;
+    QFile::copy(before, QDir(folder.path()).filePath(Store::fileName()));
+    const std::unique_ptr<Store> store = Store::open(folder.path());
+    Table daily(*store, Schema::DailyTable);
+    daily.open();
+    DaysWritten written;
+    const Figure figure = timed([&] { store->transaction([&] { written = writeDays(daily, days); }); });
+    if (written.added != Days)
+        qFatal("the write added %d rows", written.added);
+    return figure;
+}
+
 long childPeak(const QStringList &arguments)
 {
     QProcess child;
@@ -334,7 +358,11 @@ void benchPhone(int megabytes)
         out() << "  message: " << shown.text << Qt::endl;
     line("until the preview", import.preview, tokens, "XML floor");
     line("until the preview", import.preview, inflate, "inflate  ");
-    line("apply 3650 days", import.apply, rawInsert(database, before), "raw insert");
+    // Before the raw insert, which writes into the copy it is given.
+    const Figure written = programWrite(before, import.days);
+    const Figure raw = rawInsert(database, before);
+    line("write 3650 days", written, raw, "raw insert");
+    line("apply, whole command", import.apply, raw, "raw insert");
 
     QTemporaryDir empty;
     SampleData::write(empty.path(), 0, LastDay);

@@ -10,9 +10,7 @@
 #include <limits>
 #include <utility>
 
-namespace {
-
-std::pair<QDate, QTime> dateAndTimeOf(qint64 number)
+std::pair<QDate, QTime> Dataset::Cells::dateAndTime(qint64 number)
 {
     // Floor division, so that a time before the epoch of Julian days still
     // keeps its time of day.
@@ -25,9 +23,11 @@ std::pair<QDate, QTime> dateAndTimeOf(qint64 number)
     return { QDate::fromJulianDay(day), QTime::fromMSecsSinceStartOfDay(int(msecs)) };
 }
 
+namespace {
+
 QDateTime dateTimeFromNumber(qint64 number)
 {
-    const auto [date, time] = dateAndTimeOf(number);
+    const auto [date, time] = Dataset::Cells::dateAndTime(number);
     return QDateTime(date, time);
 }
 
@@ -272,7 +272,7 @@ QString Dataset::Cells::text(int row) const
     case FieldKind::DateTime: {
         // Straight from the stored date and time: a local QDateTime would ask
         // the time zone rules, which reads a file for every row.
-        const auto [date, time] = dateAndTimeOf(number(row));
+        const auto [date, time] = Dataset::Cells::dateAndTime(number(row));
         return Values::dateTimeText(date, time);
     }
     case FieldKind::Text:
@@ -297,6 +297,11 @@ int Dataset::rowCount() const
 
 int Dataset::columnIndex(const QString &name) const
 {
+    // The names the program uses are spelt as stored; that match is cheap.
+    for (std::size_t i = 0; i < m_columns.size(); ++i) {
+        if (m_columns[i].name == name)
+            return int(i);
+    }
     for (std::size_t i = 0; i < m_columns.size(); ++i) {
         if (m_columns[i].name.compare(name, Qt::CaseInsensitive) == 0)
             return int(i);
@@ -475,6 +480,11 @@ void Dataset::removeLastRow()
     for (Cells &cells : ownCells(m_rowCount - 1))
         cells.removeLast();
     --m_rowCount;
+}
+
+std::pair<const Dataset::Cells &, int> Dataset::cell(int row, int column) const
+{
+    return { cells().at(std::size_t(column)), int(at(row)) };
 }
 
 void Dataset::setCell(int row, int column, const QVariant &value)

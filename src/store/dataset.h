@@ -64,6 +64,9 @@ public:
         // The kind's number form of a date and a date-time.
         static qint64 dateNumber(const QDate &date) { return date.toJulianDay(); }
         static qint64 dateTimeNumber(const QDateTime &dateTime);
+        // A date-time's number as its date and time, without asking the time
+        // zone rules as a local QDateTime would (they read a file each time).
+        static std::pair<QDate, QTime> dateAndTime(qint64 number);
         static constexpr qint64 MSecsPerDay = 24 * 60 * 60 * 1000;
 
     private:
@@ -157,6 +160,8 @@ protected:
     void setCell(int row, int column, const QVariant &value);
     void replaceRow(int row, const std::vector<Cells> &source, int sourceRow);
     void setCurrent(int row);
+    // A cell where its column holds it: the column's cells and the row in them.
+    std::pair<const Cells &, int> cell(int row, int column) const;
 
 private:
     // The dataset's name as its messages begin, "qryzkrecordSort: ", or "".

@@ -201,26 +201,51 @@ void appendCell(Dataset::Cells &cells, Reading reading, const QVariant &value)
 
 } // namespace
 
+namespace {
+
+// "yyyy-MM-dd" as QDate::toString(Qt::ISODate) writes it, without its
+// general formatting, which an import of years of days would wait for.
+QString isoDate(const QDate &date)
+{
+    if (!date.isValid() || date.year() < 0 || date.year() > 9999)
+        return date.toString(Qt::ISODate);
+    QString text(10, u'-');
+    const auto put = [&text](int at, int number, int width) {
+        for (int i = width - 1; i >= 0; --i, number /= 10)
+            text[at + i] = QChar(u'0' + number % 10);
+    };
+    put(0, date.year(), 4);
+    put(5, date.month(), 2);
+    put(8, date.day(), 2);
+    return text;
+}
+
+} // namespace
+
 QVariant toStored(FieldKind kind, const QVariant &value)
 {
     // The cells accept exactly the cell forms, so they check the value too.
     Dataset::Cells cells(kind);
     cells.append(value);
-    if (cells.isNull(0))
+    return toStored(cells, 0);
+}
+
+QVariant toStored(const Dataset::Cells &cells, int row)
+{
+    if (cells.isNull(row))
         return QVariant();
-    switch (kind) {
+    switch (cells.kind()) {
     case FieldKind::Integer:
     case FieldKind::Decimal:
-        return QVariant::fromValue(cells.number(0));
+        return QVariant::fromValue(cells.number(row));
     case FieldKind::Date:
-        return cells.value(0).toDate().toString(Qt::ISODate);
+        return isoDate(QDate::fromJulianDay(cells.number(row)));
     case FieldKind::DateTime: {
-        const QDateTime dateTime = cells.value(0).toDateTime();
-        return QString(
-            dateTime.date().toString(Qt::ISODate) + u'T' + dateTime.time().toString(Qt::ISODateWithMs));
+        const auto [date, time] = Dataset::Cells::dateAndTime(cells.number(row));
+        return QString(isoDate(date) + u'T' + time.toString(Qt::ISODateWithMs));
     }
     case FieldKind::Text:
-        return cells.value(0);
+        return cells.text(row);
     }
     return QVariant();
 }

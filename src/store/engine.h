@@ -20,6 +20,8 @@ namespace Engine {
 // integers and decimal units as INTEGER, dates as "yyyy-MM-dd", date-times as
 // "yyyy-MM-ddTHH:mm:ss.zzz", texts as they are; null stays null.
 QVariant toStored(FieldKind kind, const QVariant &value);
+// The same for a cell as its column holds it.
+QVariant toStored(const Dataset::Cells &cells, int row);
 
 struct Rows
 {

@@ -8,6 +8,8 @@
 
 #include <QCoreApplication>
 #include <QSqlQuery>
+#include <QScopeGuard>
+#include <QSignalBlocker>
 
 #include <algorithm>
 
@@ -155,26 +157,71 @@ void Table::post()
     // Columns in table order, so the statement reads the same for the same set.
     std::vector<int> columns = m_setColumns;
     std::sort(columns.begin(), columns.end());
-    QStringList names;
-    for (int column : columns)
-        names.append(this->column(column).name);
-
-    QSqlQuery query(m_store.database());
-    const QString text = m_pendingIsNew ? Catalogue::insertRow(m_tableName, names)
-                                        : Catalogue::updateRow(m_tableName, names);
-    if (!query.prepare(text))
-        m_store.fail(query.lastError());
-    for (int column : columns)
-        query.addBindValue(Engine::toStored(this->column(column).kind, value(row, column)));
+    // Outside a batch the statement lives for this one write.
+    const auto once = qScopeGuard([this] {
+        if (!m_inBatch)
+            m_prepared.clear();
+    });
+    QSqlQuery &query = prepared(m_pendingIsNew, columns);
+    int place = 0;
+    for (int column : columns) {
+        const auto [cells, at] = cell(row, column);
+        query.bindValue(place++, Engine::toStored(cells, at));
+    }
     if (!m_pendingIsNew)
-        query.addBindValue(m_rowids[std::size_t(row)]);
+        query.bindValue(place, m_rowids[std::size_t(row)]);
     if (!query.exec())
         m_store.fail(query.lastError());
     if (m_pendingIsNew)
         m_rowids[std::size_t(row)] = query.lastInsertId().toLongLong();
 
     forgetPending();
-    reread(row);
+    // A batch reads the whole table once at its end instead.
+    if (!m_inBatch)
+        reread(row);
+}
+
+QSqlQuery &Table::prepared(bool insert, const std::vector<int> &columns)
+{
+    const auto key = std::make_pair(insert, columns);
+    auto found = m_prepared.find(key);
+    if (found == m_prepared.end()) {
+        QStringList names;
+        for (int column : columns)
+            names.append(this->column(column).name);
+        QSqlQuery query(m_store.database());
+        if (!query.prepare(
+                insert ? Catalogue::insertRow(m_tableName, names) : Catalogue::updateRow(m_tableName, names)))
+            m_store.fail(query.lastError());
+        found = m_prepared.emplace(key, std::move(query)).first;
+    }
+    return found->second;
+}
+
+void Table::batch(const std::function<void()> &writes)
+{
+    requireOpen();
+    Q_ASSERT(m_store.inTransaction() && !m_inBatch);
+    {
+        const QSignalBlocker quiet(this);
+        m_inBatch = true;
+        const auto end = qScopeGuard([this] {
+            m_inBatch = false;
+            // Finished before the transaction ends, so none holds the file.
+            m_prepared.clear();
+        });
+        writes();
+        commitOrDrop();
+    }
+    // The cells hold what was stored, as the stored form is made from them;
+    // only rows stored out of the table's order need the table read again.
+    if (!std::is_sorted(m_rowids.begin(), m_rowids.end())) {
+        open();
+        return;
+    }
+    setCurrent(currentRow());
+    Q_EMIT reset();
+    Q_EMIT currentRowChanged(currentRow());
 }
 
 // Shows the row as it was stored. A new row normally gets the highest rowid

@@ -3,6 +3,10 @@
 
 #include "store/dataset.h"
 
+#include <QSqlQuery>
+
+#include <functional>
+#include <map>
 #include <unordered_map>
 
 class Store;
@@ -43,6 +47,12 @@ public:
     void reread(int row);
     void requireOpen() const override; // names the table
 
+    // Runs many writes (append or edit, set, post) as one batch, inside the
+    // running transaction: each statement is prepared once, the rows are not
+    // read back one by one and nothing follows the cursor meanwhile. At the
+    // end the table is read once and its followers are told once.
+    void batch(const std::function<void()> &writes);
+
     // Moves commit a pending row first (see above).
     void first() override;
     void next() override;
@@ -54,6 +64,8 @@ private:
 
     void commitOrDrop();
     void forgetPending();
+    // The write's statement, an insert or an update of these columns.
+    QSqlQuery &prepared(bool insert, const std::vector<int> &columns);
     void drop();
     // Inside a store transaction: keeps what a rollback must put back before
     // the first change, and a row's stored values before it changes.
@@ -81,4 +93,8 @@ private:
     };
     std::optional<BeforeTransaction> m_beforeTransaction;
     bool m_enlisted = false;
+
+    // While a batch runs: its statements, prepared once.
+    bool m_inBatch = false;
+    std::map<std::pair<bool, std::vector<int>>, QSqlQuery> m_prepared;
 };

@@ -56,6 +56,8 @@ private Q_SLOTS:
     void ordersOverTheTableKeepTheirRows();
     void rolledBackTransaction_data();
     void rolledBackTransaction();
+    void batchOfWrites();
+    void batchRolledBack();
 
 private:
     std::unique_ptr<StoreFixture> m_fixture;
@@ -391,6 +393,87 @@ void TestTable::rolledBackTransaction()
         table.post();
     });
     QCOMPARE(table.rowCount(), 4);
+    QCOMPARE(storedRows(store(), Daily), rowTexts(table));
+}
+
+// Many rows written at once (an import): what is stored and shown is what the
+// same writes one by one give, and the followers hear of it once, at the end.
+void TestTable::batchOfWrites()
+{
+    addDays(store(), { { .date = "2009/07/01", .steps = 1000 }, { .date = "2009/07/02", .steps = 2000 } });
+    Table table(store(), Daily);
+    table.open();
+    QSignalSpy reset(&table, &Dataset::reset);
+    QSignalSpy moved(&table, &Dataset::currentRowChanged);
+    QSignalSpy changed(&table, &Dataset::valueChanged);
+    store().transaction([&] {
+        table.batch([&] {
+            for (int day = 3; day <= 4; ++day) {
+                table.append();
+                fillKeys(table, QDate(2009, 7, day));
+                table.setDecimal(QStringLiteral("rcd_km"), Values::toDecimal(QStringLiteral("8.64150")));
+                table.setDateTime(
+                    QStringLiteral("rcd_date_time"), QDateTime(QDate(2009, 7, day), QTime(21, 5, 9, 120)));
+                table.post();
+            }
+            table.moveTo(0);
+            table.edit();
+            table.setInteger(QStringLiteral("rcd_footstep"), 1100);
+            table.post();
+            // Left pending: the batch's end stores it as a move would.
+            table.append();
+            fillKeys(table, QDate(2009, 7, 5));
+            QCOMPARE(reset.count(), 0);
+            QCOMPARE(moved.count(), 0);
+            QCOMPARE(changed.count(), 0);
+        });
+    });
+    QCOMPARE(reset.count(), 1);
+    QCOMPARE(moved.count(), 1);
+    QVERIFY(!table.hasPending());
+    QCOMPARE(columnTexts(table, QStringLiteral("rcd_footstep")), QStringList({ "1100", "2000", "", "", "" }));
+    QCOMPARE(
+        columnTexts(table, QStringLiteral("rcd_date_time")).at(3), QStringLiteral("2009/07/04 21:05:09"));
+    QCOMPARE(storedRows(store(), Daily), rowTexts(table));
+}
+
+// A batch whose transaction fails leaves the table as stored, and the table
+// is heard again afterwards.
+void TestTable::batchRolledBack()
+{
+    addDays(store(), { { .date = "2009/07/01", .steps = 1000 }, { .date = "2009/07/02", .steps = 2000 } });
+    Table table(store(), Daily);
+    table.open();
+    const QStringList before = rowTexts(table);
+    QCOMPARE(errorOf([&] {
+        store().transaction([&] {
+            table.batch([&] {
+                table.moveTo(1);
+                table.edit();
+                table.setInteger(QStringLiteral("rcd_footstep"), 2200);
+                table.post();
+                table.append();
+                fillKeys(table, QDate(2009, 7, 3));
+                table.post();
+                table.append();
+                fillKeys(table, QDate(2009, 7, 1));
+                table.post();
+            });
+        });
+    }),
+        QStringLiteral("保存する値がデータベースの制約に反しています (UNIQUE constraint failed: "
+                       "velmoro:zkrecord.rcd_dateInt)"));
+    table.cancel();
+    QCOMPARE(rowTexts(table), before);
+    QCOMPARE(storedRows(store(), Daily), before);
+
+    QSignalSpy reset(&table, &Dataset::reset);
+    store().transaction([&] {
+        table.append();
+        fillKeys(table, QDate(2009, 7, 3));
+        table.post();
+    });
+    QVERIFY(reset.count() > 0);
     QCOMPARE(storedRows(store(), Daily), rowTexts(table));
 }
 

@@ -10,15 +10,15 @@ namespace {
 QList<Routes::Point> route()
 {
     return {
-        { QStringLiteral("東京"), {}, Values::toDecimal(QStringLiteral("0")) },
-        { QStringLiteral("品川"), {}, Values::toDecimal(QStringLiteral("6.8")) },
-        { QStringLiteral("横浜"), {}, Values::toDecimal(QStringLiteral("28.8")) },
-        { QStringLiteral("小田原"), {}, Values::toDecimal(QStringLiteral("83.9")) },
-        { QStringLiteral("静岡"), {}, Values::toDecimal(QStringLiteral("180.2")) },
-        { QStringLiteral("名古屋"), {}, Values::toDecimal(QStringLiteral("366")) },
-        { QStringLiteral("京都"), {}, Values::toDecimal(QStringLiteral("513.6")) },
-        { QStringLiteral("大阪"), {}, Values::toDecimal(QStringLiteral("556.4")) },
-        { QStringLiteral("神戸"), {}, Values::toDecimal(QStringLiteral("589.5")) },
+        { .name = QStringLiteral("東京"), .km = Values::toDecimal(QStringLiteral("0")) },
+        { .name = QStringLiteral("品川"), .km = Values::toDecimal(QStringLiteral("6.8")) },
+        { .name = QStringLiteral("横浜"), .km = Values::toDecimal(QStringLiteral("28.8")) },
+        { .name = QStringLiteral("小田原"), .km = Values::toDecimal(QStringLiteral("83.9")) },
+        { .name = QStringLiteral("静岡"), .km = Values::toDecimal(QStringLiteral("180.2")) },
+        { .name = QStringLiteral("名古屋"), .km = Values::toDecimal(QStringLiteral("366")) },
+        { .name = QStringLiteral("京都"), .km = Values::toDecimal(QStringLiteral("513.6")) },
+        { .name = QStringLiteral("大阪"), .km = Values::toDecimal(QStringLiteral("556.4")) },
+        { .name = QStringLiteral("神戸"), .km = Values::toDecimal(QStringLiteral("589.5")) },
     };
 }
 

@@ -8,6 +8,9 @@
 #include <QFont>
 #include <QHeaderView>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 enum PreviewColumn {
@@ -239,17 +242,23 @@ void ImportDialog::enableApply()
 
 int ImportDialog::laterChallenge() const
 {
-    std::vector<Import::Day> days = chosenDays();
-    for (const Import::Day &day : m_preview.days) {
-        if (day.state == Import::State::Same)
-            days.push_back(day);
-    }
-    return Import::laterChallenge(days, m_context.profile.challenge);
+    return laterChallenge(chosenDays());
+}
+
+int ImportDialog::laterChallenge(const std::vector<Import::Day> &chosen) const
+{
+    // The days stored as the file has them count too, ticked or not.
+    std::vector<Import::Day> same;
+    std::copy_if(m_preview.days.begin(), m_preview.days.end(), std::back_inserter(same),
+        [](const Import::Day &day) { return day.state == Import::State::Same; });
+    return std::max(Import::laterChallenge(chosen, m_context.profile.challenge),
+        Import::laterChallenge(same, m_context.profile.challenge));
 }
 
 std::vector<Import::Day> ImportDialog::chosenDays() const
 {
     std::vector<Import::Day> chosen;
+    chosen.reserve(m_preview.days.size());
     for (int row = 0; row < int(m_preview.days.size()); ++row) {
         const QTableWidgetItem *tick = ui->tblImportPreview->item(row, Tick);
         if (tick->flags().testFlag(Qt::ItemIsUserCheckable) && tick->checkState() == Qt::Checked)

@@ -38,6 +38,8 @@ public:
     std::vector<Import::Day> chosenDays() const;
     // The challenge the profile moves to with the ticked days, 0 for none.
     int laterChallenge() const;
+    // The same for the ticked days already taken from chosenDays().
+    int laterChallenge(const std::vector<Import::Day> &chosen) const;
 
 private:
     // The column choice of each field, in the order of Import::Fields.

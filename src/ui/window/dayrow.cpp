@@ -6,6 +6,9 @@
 #include "store/schema.h"
 #include "store/table.h"
 #include "walklog/dayentry.h"
+#include "walklog/import.h"
+
+#include <QHash>
 
 #include <limits>
 
@@ -112,4 +115,31 @@ DayEntry::NewRow dayRow(const Dataset &daily, int row)
     day.diary = cells.text(Column::diary);
     day.writtenAt = cells.value(Column::rcd_date_time).toDateTime();
     return day;
+}
+
+DaysWritten writeDays(Table &daily, const std::vector<Import::Day> &days)
+{
+    DaysWritten written;
+    QHash<int, int> rowOfKey;
+    const int keyColumn = daily.requireColumn(Column::rcd_dateInt);
+    for (int row = 0; row < daily.rowCount(); ++row)
+        rowOfKey.insert(int(daily.value(row, keyColumn).toLongLong()), row);
+    daily.batch([&] {
+        for (const Import::Day &day : days) {
+            if (day.state == Import::State::New) {
+                daily.append();
+                ++written.added;
+            } else {
+                const int row = rowOfKey.value(day.imported->dateKey, -1);
+                if (row < 0)
+                    throw AppError(QStringLiteral("%1 の記録が見つかりません").arg(day.dateText));
+                daily.moveTo(row);
+                daily.edit();
+                ++written.replaced;
+            }
+            setDayRow(daily, *day.imported);
+            daily.post();
+        }
+    });
+    return written;
 }

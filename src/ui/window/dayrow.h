@@ -1,11 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <vector>
+
 class Dataset;
 class Table;
 
 namespace DayEntry {
 struct NewRow;
+}
+namespace Import {
+struct Day;
 }
 
 // Sets every column of the daily table's pending row from a whole day row;
@@ -18,3 +23,13 @@ void setDayRow(Table &daily, const DayEntry::NewRow &row);
 // is needed, a whole number beyond 32 bits) is the conversion's AppError with
 // the cell's text.
 DayEntry::NewRow dayRow(const Dataset &daily, int row);
+
+// Writes the import's chosen days into the daily table as one batch, inside
+// the running transaction: a new day as a new row, another over the stored
+// row of its date. A stored day that is gone meanwhile is an AppError.
+struct DaysWritten
+{
+    int added = 0;
+    int replaced = 0;
+};
+DaysWritten writeDays(Table &daily, const std::vector<Import::Day> &days);

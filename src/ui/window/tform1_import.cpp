@@ -17,8 +17,6 @@
 #include "ui/widgets/messagebox.h"
 #include "ui/window/dayrow.h"
 
-#include <QHash>
-
 #include <limits>
 
 namespace {
@@ -78,7 +76,7 @@ void TForm1::runImport(ImportDialog &dialog)
     const std::vector<Import::Day> days = dialog.chosenDays();
     // The days of a later challenge come with their challenge: the profile
     // follows, or its current challenge would lie before them.
-    const int laterChallenge = dialog.laterChallenge();
+    const int laterChallenge = dialog.laterChallenge(days);
     if (days.empty() && laterChallenge == 0)
         return;
 
@@ -92,25 +90,9 @@ void TForm1::runImport(ImportDialog &dialog)
     int replaced = 0;
     try {
         m_store->transaction([&] {
-            QHash<int, int> rowOfKey;
-            const int keyColumn = tblWalkRecord->requireColumn(Column::rcd_dateInt);
-            for (int row = 0; row < tblWalkRecord->rowCount(); ++row)
-                rowOfKey.insert(int(tblWalkRecord->value(row, keyColumn).toLongLong()), row);
-            for (const Import::Day &day : days) {
-                if (day.state == Import::State::New) {
-                    tblWalkRecord->append();
-                    ++added;
-                } else {
-                    const int row = rowOfKey.value(day.imported->dateKey, -1);
-                    if (row < 0)
-                        throw AppError(QStringLiteral("%1 の記録が見つかりません").arg(day.dateText));
-                    tblWalkRecord->moveTo(row);
-                    tblWalkRecord->edit();
-                    ++replaced;
-                }
-                setDayRow(*tblWalkRecord, *day.imported);
-                tblWalkRecord->post();
-            }
+            const DaysWritten written = writeDays(*tblWalkRecord, days);
+            added = written.added;
+            replaced = written.replaced;
             tblWalkRecord->last();
             if (laterChallenge > 0) {
                 tblBasic->edit();
