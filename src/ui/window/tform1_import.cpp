@@ -48,7 +48,7 @@ QList<Import::StoredDay> storedDays(const Dataset &daily)
 
 void TForm1::actImportCsvClick()
 {
-    const QString fileName = FileDialog::openFileName(this, QStringLiteral("CSVファイル (*.csv *.txt)"));
+    const QString fileName = FileDialog::openFileName(this, tr("CSVファイル (*.csv *.txt)"));
     if (fileName.isEmpty())
         return;
     CsvTable table = CsvImport::readFile(fileName);
@@ -103,7 +103,7 @@ void TForm1::runImport(ImportDialog &dialog)
                 } else {
                     const int row = rowOfKey.value(day.imported->dateKey, -1);
                     if (row < 0)
-                        throw AppError(QStringLiteral("%1 の記録が見つかりません").arg(day.dateText));
+                        throw AppError(tr("%1 の記録が見つかりません").arg(day.dateText));
                     tblWalkRecord->moveTo(row);
                     tblWalkRecord->edit();
                     ++replaced;
@@ -136,8 +136,11 @@ void TForm1::runImport(ImportDialog &dialog)
     // The selected day may be one of the days brought in.
     daysChanged(Changed::Days);
     sayMilestones(before);
-    QString done = QStringLiteral("%1 日を追加し、%2 日を置き換えました。").arg(added).arg(replaced);
-    if (laterChallenge > 0)
-        done += QStringLiteral("挑戦回数を %1 にしました。").arg(laterChallenge);
+    const QString done = laterChallenge > 0
+        ? tr("%1 日を追加し、%2 日を置き換えました。挑戦回数を %3 にしました。")
+              .arg(added)
+              .arg(replaced)
+              .arg(laterChallenge)
+        : tr("%1 日を追加し、%2 日を置き換えました。").arg(added).arg(replaced);
     MessageBox::information(this, done);
 }
