@@ -903,7 +903,7 @@ Points without coordinates are not on the map: %2</translation>
     <message>
         <location line="+12"/>
         <source>から</source>
-        <translation>from</translation>
+        <translation>done</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -922,7 +922,7 @@ Points without coordinates are not on the map: %2</translation>
     <message>
         <location line="-19"/>
         <source>まで</source>
-        <translation>to go</translation>
+        <translation>left</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -1021,7 +1021,7 @@ Points without coordinates are not on the map: %2</translation>
     <message>
         <location line="+8"/>
         <source>誕生日</source>
-        <translation>Birthday</translation>
+        <translation>Born</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -1041,7 +1041,7 @@ Points without coordinates are not on the map: %2</translation>
     <message>
         <location line="+4"/>
         <source>身長</source>
-        <translation>Height</translation>
+        <translation>Ht.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -1052,7 +1052,7 @@ Points without coordinates are not on the map: %2</translation>
         <location line="+4"/>
         <location line="+90"/>
         <source>体重</source>
-        <translation>Weight</translation>
+        <translation>Wt.</translation>
     </message>
     <message>
         <location line="-82"/>
@@ -1146,7 +1146,7 @@ Points without coordinates are not on the map: %2</translation>
     <message>
         <location line="-431"/>
         <source>１日の目標距離</source>
-        <translation>Daily target distance</translation>
+        <translation>Daily distance</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -1158,7 +1158,7 @@ Points without coordinates are not on the map: %2</translation>
     <message>
         <location line="-66"/>
         <source>全行程の歩数</source>
-        <translation>Steps for the route</translation>
+        <translation>Route steps</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -1624,7 +1624,7 @@ The data it replaced is kept in the backup &apos;%2&apos;.</translation>
     <message>
         <location filename="../src/ui/window/tform1_daily.cpp" line="+87"/>
         <source>連続達成 %1日 (最長 %2日)</source>
-        <translation>Streak %1 days (longest %2)</translation>
+        <translation>Streak %1 (best %2)</translation>
     </message>
     <message>
         <location line="+3"/>

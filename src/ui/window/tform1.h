@@ -306,6 +306,7 @@ private:
     // speaks; the choice is remembered and every text follows it at once.
     void setupLanguageMenu();
     void chooseLanguage(const QString &code);
+    void showCalendarInLanguage();
     void retranslate();
 
     void applyLook();

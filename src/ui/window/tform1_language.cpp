@@ -24,6 +24,16 @@ void TForm1::setupLanguageMenu()
         action->setActionGroup(group);
         connect(action, &QAction::triggered, this, [this, code] { chooseLanguage(code); });
     }
+    showCalendarInLanguage();
+}
+
+void TForm1::showCalendarInLanguage()
+{
+    // The calendar's month and day names are the language's too; Japanese
+    // as the form has it, and a week from Sunday in both.
+    const QString code = Language::current();
+    ui->MonthCalendar1->setLocale(
+        code == Language::Japanese ? QLocale(QLocale::Japanese, QLocale::Japan) : QLocale(code));
 }
 
 void TForm1::chooseLanguage(const QString &code)
@@ -45,6 +55,7 @@ void TForm1::retranslate()
         if (it.key()->text() != it.value())
             it.key()->adjustSize();
     }
+    showCalendarInLanguage();
     for (QAction *action : ui->menuLanguage->actions())
         action->setChecked(action->objectName() == QStringLiteral("actLanguage_") + Language::current());
     for (auto it = m_charts.cbegin(); it != m_charts.cend(); ++it)

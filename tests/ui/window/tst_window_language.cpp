@@ -11,6 +11,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
@@ -407,7 +408,12 @@ void TestWindowLanguage::switchingBackRestoresEveryText()
     QVERIFY(english.contains(QStringLiteral("PageControl1/tab: Entry")));
     QVERIFY(english.contains(QStringLiteral("DBChart1/chart: Daily steps of the current challenge")));
     QVERIFY(english.contains(QStringLiteral("dbgWalkRecord/header: Steps")));
+    // The calendar's month and weekdays too (its day table's first row).
+    auto *calendar = f.find<QCalendarWidget>(QStringLiteral("MonthCalendar1"));
+    QCOMPARE(calendar->locale().language(), QLocale::English);
+    QCOMPARE(calendar->firstDayOfWeek(), Qt::Sunday);
     choose(f, Language::Japanese);
+    QCOMPARE(calendar->locale(), QLocale(QLocale::Japanese, QLocale::Japan));
     const QStringList again = everything();
     for (int i = 0; i < std::min(japanese.size(), again.size()); ++i)
         QCOMPARE(again.at(i), japanese.at(i));
