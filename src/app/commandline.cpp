@@ -4,6 +4,7 @@
 #include "app/identity.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -11,7 +12,11 @@ namespace CommandLine {
 
 namespace {
 
-const QString NoFolder = QStringLiteral("--data-dir の後にフォルダを指定してください");
+// In the language of the catalogue installed when the command line is read.
+QString noFolder()
+{
+    return QCoreApplication::translate("CommandLine", "--data-dir の後にフォルダを指定してください");
+}
 
 Outcome ended(int exitCode, const QString &text)
 {
@@ -34,12 +39,14 @@ QString prepareFolder(const QString &given, QString &folder)
     folder = QDir::cleanPath(QDir::current().absoluteFilePath(given));
     const QFileInfo info(folder);
     if (info.exists() && !info.isDir())
-        return QStringLiteral("データフォルダ '%1' はフォルダではありません")
+        return QCoreApplication::translate("CommandLine", "データフォルダ '%1' はフォルダではありません")
             .arg(QDir::toNativeSeparators(folder));
     if (!info.exists() && !QDir().mkpath(folder))
-        return QStringLiteral("データフォルダ '%1' を作成できません").arg(QDir::toNativeSeparators(folder));
+        return QCoreApplication::translate("CommandLine", "データフォルダ '%1' を作成できません")
+            .arg(QDir::toNativeSeparators(folder));
     if (!QFileInfo(folder).isWritable())
-        return QStringLiteral("データフォルダ '%1' に書き込めません").arg(QDir::toNativeSeparators(folder));
+        return QCoreApplication::translate("CommandLine", "データフォルダ '%1' に書き込めません")
+            .arg(QDir::toNativeSeparators(folder));
     return QString();
 }
 
@@ -49,42 +56,47 @@ Outcome parse(const QStringList &arguments)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("歩数と体の記録を、東京から神戸までの旅として続けます。"));
-    const QCommandLineOption help(
-        { QStringLiteral("h"), QStringLiteral("help") }, QStringLiteral("この使い方を表示して終わります。"));
+        QCoreApplication::translate("CommandLine", "歩数と体の記録を、東京から神戸までの旅として続けます。"));
+    const QCommandLineOption help({ QStringLiteral("h"), QStringLiteral("help") },
+        QCoreApplication::translate("CommandLine", "この使い方を表示して終わります。"));
     const QCommandLineOption version({ QStringLiteral("v"), QStringLiteral("version") },
-        QStringLiteral("バージョンを表示して終わります。"));
+        QCoreApplication::translate("CommandLine", "バージョンを表示して終わります。"));
     const QCommandLineOption dataDir(QStringLiteral("data-dir"),
-        QStringLiteral("データベースとバックアップを置くフォルダ。無ければ作ります。"),
-        QStringLiteral("フォルダ"));
+        QCoreApplication::translate(
+            "CommandLine", "データベースとバックアップを置くフォルダ。無ければ作ります。"),
+        QCoreApplication::translate("CommandLine", "フォルダ"));
     parser.addOptions({ help, version, dataDir });
 
     if (!parser.parse(arguments)) {
         if (!parser.unknownOptionNames().isEmpty()) {
             const QString name = parser.unknownOptionNames().constFirst();
             const QString dashes = name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--");
-            return misused(QStringLiteral("不明なオプションです: %1%2").arg(dashes, name), parser);
+            return misused(
+                QCoreApplication::translate("CommandLine", "不明なオプションです: %1%2").arg(dashes, name),
+                parser);
         }
         // The only other failure: --data-dir without its folder.
-        return misused(NoFolder, parser);
+        return misused(noFolder(), parser);
     }
     if (parser.isSet(help))
         return ended(0,
-            parser.helpText()
-                + QStringLiteral("\nライセンス: GPL-3.0-or-later (GNU 一般公衆利用許諾書 バージョン 3 以降)。"
-                                 "保証は一切ありません。\n"));
+            QCoreApplication::translate("CommandLine",
+                "%1\nライセンス: GPL-3.0-or-later (GNU 一般公衆利用許諾書 バージョン 3 以降)。"
+                "保証は一切ありません。\n")
+                .arg(parser.helpText()));
     if (parser.isSet(version))
         return ended(0, QStringLiteral("Orvessa ") + Identity::version());
     if (!parser.positionalArguments().isEmpty())
-        return misused(
-            QStringLiteral("不明な引数です: %1").arg(parser.positionalArguments().constFirst()), parser);
+        return misused(QCoreApplication::translate("CommandLine", "不明な引数です: %1")
+                           .arg(parser.positionalArguments().constFirst()),
+            parser);
 
     Outcome outcome;
     outcome.start = true;
     if (parser.isSet(dataDir)) {
         const QString given = parser.value(dataDir);
         if (given.isEmpty())
-            return misused(NoFolder, parser);
+            return misused(noFolder(), parser);
         const QString error = prepareFolder(given, outcome.dataFolder);
         if (!error.isEmpty())
             return ended(1, error);

@@ -11,10 +11,15 @@ QString version()
     return QStringLiteral(ORVESSA_VERSION);
 }
 
+void applyName()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Orvessa"));
+    QCoreApplication::setApplicationVersion(version());
+}
+
 void apply()
 {
-    QGuiApplication::setApplicationName(QStringLiteral("Orvessa"));
-    QGuiApplication::setApplicationVersion(version());
+    applyName();
     // No display name: the desktop's window would append it to every title
     // that does not end with it, the report's windows among them.
     // Lets the desktop match the running window to its launcher entry.

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/commandline.h"
 #include "app/identity.h"
-#include "app/translations.h"
 #include "core/clock.h"
 #include "store/folderlock.h"
 #include "store/store.h"
+#include "ui/widgets/language.h"
 #include "ui/widgets/messagebox.h"
 #include "ui/window/tform1.h"
 
@@ -21,7 +21,8 @@ namespace {
 CommandLine::Outcome readCommandLine(int &argc, char *argv[])
 {
     QCoreApplication early(argc, argv);
-    Translations::install();
+    Identity::applyName();
+    Language::apply(Language::atStart());
     return CommandLine::parse(QCoreApplication::arguments());
 }
 
@@ -36,8 +37,8 @@ int main(int argc, char *argv[])
     }
 
     QApplication app(argc, argv);
-    Translations::install();
     Identity::apply();
+    Language::apply(Language::atStart());
 
     // A second start on the same folder ends here, before the database is opened.
     const QString folder = command.dataFolder.isEmpty() ? Store::defaultFolder() : command.dataFolder;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// orvessa-screenshots <data-folder> <output-folder> [yyyy-mm-dd]
+// orvessa-screenshots [--language xx] <data-folder> <output-folder> [yyyy-mm-dd]
 //
 // Opens the real window on the data folder, as if today were the given day
 // (else the real today), and writes one picture per page, named after the
@@ -7,10 +7,12 @@
 // average and the target line, chartLines.png, and the report's first page
 // as the preview shows it, reportPreview.png; the status bar, statusBar.png,
 // the calendar with its marks, calendar.png, and the weight chart,
-// weightChart.png. Runs without a display.
+// weightChart.png. The window speaks Japanese unless --language names
+// another of its languages ("en"). Runs without a display.
 #include "app/identity.h"
 #include "core/clock.h"
 #include "ui/map/mapdialog.h"
+#include "ui/widgets/language.h"
 #include "ui/widgets/messagebox.h"
 #include "ui/window/tform1.h"
 
@@ -57,9 +59,20 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     Identity::apply();
 
-    const QStringList args = QApplication::arguments();
+    const QString usage = QStringLiteral(
+        "usage: orvessa-screenshots [--language xx] <data-folder> <output-folder> [yyyy-mm-dd]");
+    QStringList args = QApplication::arguments();
+    QString language = Language::Japanese;
+    if (const qsizetype flag = args.indexOf(QStringLiteral("--language")); flag > 0) {
+        if (flag + 1 >= args.size())
+            return fail(usage);
+        language = args.at(flag + 1);
+        args.remove(flag, 2);
+    }
+    if (!Language::apply(language))
+        return fail(QStringLiteral("no catalogue for the language %1").arg(language));
     if (args.size() < 3 || args.size() > 4)
-        return fail(QStringLiteral("usage: orvessa-screenshots <data-folder> <output-folder> [yyyy-mm-dd]"));
+        return fail(usage);
     const QString dataFolder = args[1];
     const QDir output(args[2]);
     if (!QDir().mkpath(output.path()))

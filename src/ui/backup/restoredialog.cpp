@@ -24,8 +24,7 @@ RestoreDialog::RestoreDialog(const QList<Row> &rows, QWidget *parent)
     for (int row = 0; row < m_rows.size(); ++row) {
         const Row &shown = m_rows.at(row);
         const bool verified = shown.check.verified;
-        const QString steps
-            = shown.check.steps < 0 ? QStringLiteral("範囲外") : QString::number(shown.check.steps);
+        const QString steps = shown.check.steps < 0 ? tr("範囲外") : QString::number(shown.check.steps);
         const QStringList texts {
             shown.backup.made.toString(QStringLiteral("yyyy/MM/dd HH:mm:ss")),
             Backups::reasonText(shown.backup.reason),
@@ -34,7 +33,7 @@ RestoreDialog::RestoreDialog(const QList<Row> &rows, QWidget *parent)
             verified ? shown.check.lastDay.toString(QStringLiteral("yyyy/MM/dd")) : QString(),
             verified ? QString::number(shown.check.challenge) : QString(),
             sizeText(shown.check.size),
-            verified ? QStringLiteral("OK") : QStringLiteral("検証できません (%1)").arg(shown.check.problem),
+            verified ? QStringLiteral("OK") : tr("検証できません (%1)").arg(shown.check.problem),
         };
         for (int column = 0; column < texts.size(); ++column) {
             auto *item = new QTableWidgetItem(texts.at(column));

@@ -54,7 +54,7 @@ void setValues(
             item->setFont(font);
             item->setBackground(
                 table.palette().brush(QPalette::Active, QPalette::Highlight).color().lighter(170));
-            item->setToolTip(QStringLiteral("登録済みの値と違います"));
+            item->setToolTip(ImportDialog::tr("登録済みの値と違います"));
         }
         table.setItem(row, first + i, item);
     }
@@ -86,15 +86,15 @@ ImportDialog::ImportDialog(Import::Source source, Import::Context context, QWidg
 
     const auto boxes = columnBoxes();
     if (m_source.ownExport) {
-        ui->lblImportFormat->setText(QStringLiteral("Orvessa のCSV出力: 記録をそのまま取り込みます"));
+        ui->lblImportFormat->setText(tr("Orvessa のCSV出力: 記録をそのまま取り込みます"));
         ui->grpImportColumns->hide();
     } else {
-        ui->lblImportFormat->setText(QStringLiteral(
+        ui->lblImportFormat->setText(tr(
             "表の列から日付、歩数、体重、体脂肪率、メモを取り込み、ほかの値はいまの個人情報から計算します"));
         const Import::Columns guessed = Import::guessColumns(m_source.header);
         for (std::size_t i = 0; i < boxes.size(); ++i) {
             QComboBox *box = boxes[i];
-            box->addItem(QStringLiteral("(なし)"));
+            box->addItem(tr("(なし)"));
             box->addItems(m_source.header);
             box->setCurrentIndex(guessed.index[i] + 1);
             connect(box, &QComboBox::currentIndexChanged, this, &ImportDialog::showPreview);
@@ -112,17 +112,17 @@ ImportDialog::ImportDialog(Phone::History history, Import::Context context, QWid
     , m_context(std::move(context))
 {
     ui->setupUi(this);
-    setWindowTitle(QStringLiteral("スマートフォンのデータを取り込む"));
-    ui->lblImportFormat->setText(QStringLiteral(
-        "%1 の書き出し: 歩数、体重、体脂肪率を取り込み、ほかの値はいまの個人情報から計算します")
-                                     .arg(m_history->format));
+    setWindowTitle(tr("スマートフォンのデータを取り込む"));
+    ui->lblImportFormat->setText(
+        tr("%1 の書き出し: 歩数、体重、体脂肪率を取り込み、ほかの値はいまの個人情報から計算します")
+            .arg(m_history->format));
     ui->grpImportColumns->hide();
     m_source.readDays = true;
     QComboBox &sources = *ui->cmbImportSource;
-    sources.addItem(QStringLiteral("1時間ごとに最も多い記録元の歩数を合計"), Phone::HighestPerHour);
+    sources.addItem(tr("1時間ごとに最も多い記録元の歩数を合計"), Phone::HighestPerHour);
     const QStringList names = m_history->sources();
     for (int source = 0; source < names.size(); ++source) {
-        sources.addItem(QStringLiteral("%1 だけ (合計 %2 歩)")
+        sources.addItem(tr("%1 だけ (合計 %2 歩)")
                             .arg(names.at(source),
                                 Values::groupedText(Decimal::fromWhole(m_history->sourceSteps(source)), 0)),
             source);
@@ -209,7 +209,7 @@ void ImportDialog::showCounts()
     QStringList counts;
     for (const Import::State state : Import::States)
         counts.append(QStringLiteral("%1 %2").arg(Import::stateText(state)).arg(m_preview.count(state)));
-    ui->lblImportCounts->setText(counts.join(QStringLiteral("　")));
+    ui->lblImportCounts->setText(counts.join(tr("　", "between the counts of the days in each state")));
 }
 
 void ImportDialog::tickDiffering(bool ticked)

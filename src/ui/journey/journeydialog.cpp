@@ -14,6 +14,7 @@
 #include "walklog/journey.h"
 #include "walklog/milestones.h"
 
+#include <QEvent>
 #include <QHeaderView>
 
 #include <algorithm>
@@ -76,6 +77,13 @@ JourneyDialog::JourneyDialog(Store &store, const Clock &clock, RouteOf routeOf, 
 
 JourneyDialog::~JourneyDialog() = default;
 
+void JourneyDialog::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        ui->retranslateUi(this);
+}
+
 void JourneyDialog::follow(const Context &context)
 {
     const bool newChallenge = !m_followed || context.currentChallenge != m_context.currentChallenge;
@@ -99,7 +107,7 @@ void JourneyDialog::fillChallenges(int choose)
     for (int row = 0; row < m_challenges->rowCount(); ++row) {
         const int challenge = int(m_challenges->value(row, number).toLongLong());
         entries.append({ challenge,
-            QStringLiteral("第%1回 %2〜%3")
+            tr("第%1回 %2〜%3")
                 .arg(challenge)
                 .arg(m_challenges->text(row, first), m_challenges->text(row, last)) });
     }
@@ -108,14 +116,14 @@ void JourneyDialog::fillChallenges(int choose)
             entries.cbegin(), entries.cend(), [&](const auto &entry) { return entry.first == current; })) {
         const auto at = std::find_if(
             entries.cbegin(), entries.cend(), [&](const auto &entry) { return entry.first > current; });
-        entries.insert(at, { current, QStringLiteral("第%1回").arg(current) });
+        entries.insert(at, { current, tr("第%1回").arg(current) });
     }
 
     QComboBox *combo = ui->cmbJourneyChallenge;
     const QSignalBlocker blocker(combo);
     combo->clear();
     for (const auto &[challenge, text] : entries)
-        combo->addItem(challenge == current ? text + QStringLiteral("（挑戦中）") : text, challenge);
+        combo->addItem(challenge == current ? tr("%1（挑戦中）").arg(text) : text, challenge);
     const int index = combo->findData(choose);
     combo->setCurrentIndex(index >= 0 ? index : combo->findData(current));
 }
@@ -162,8 +170,7 @@ void JourneyDialog::showChosen()
         const bool forecast = !line.reached && pace;
         if (!line.reached && firstAhead < 0)
             firstAhead = row;
-        const QString state = line.reached ? QStringLiteral("通過")
-                                           : (pace ? QStringLiteral("予定") : QStringLiteral("未到達"));
+        const QString state = line.reached ? tr("通過") : (pace ? tr("予定") : tr("未到達"));
         grid->setItem(
             row, NumberColumn, cell(QString::number(line.station.number), Qt::AlignRight, forecast));
         grid->setItem(row, NameColumn, cell(line.station.name, Qt::AlignLeft, forecast));

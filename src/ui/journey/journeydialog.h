@@ -52,6 +52,11 @@ public:
     // current one. Engine failures are thrown as AppError.
     void follow(const Context &context);
 
+protected:
+    // The form's texts follow the language; the window then reads the
+    // journey again in it.
+    void changeEvent(QEvent *event) override;
+
 private:
     void fillChallenges(int choose);
     int chosenChallenge() const;

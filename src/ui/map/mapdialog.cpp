@@ -34,8 +34,7 @@ void MapDialog::follow(const Routes::Route &route, Decimal walkedKm)
     if (placed.points.size() < 2) {
         ui->stkMap->setCurrentWidget(ui->pgNoMap);
         ui->lblMapMessage->setText(
-            QStringLiteral("経路「%1」の地点には緯度と経度がないため、地図を表示できません。")
-                .arg(route.name));
+            tr("経路「%1」の地点には緯度と経度がないため、地図を表示できません。").arg(route.name));
         ui->lblMapStatus->clear();
         return;
     }
@@ -51,8 +50,7 @@ void MapDialog::follow(const Routes::Route &route, Decimal walkedKm)
             unplaced.append(point.name);
     }
     if (!unplaced.isEmpty())
-        status
-            += QStringLiteral("\n座標のない地点は地図にありません: ") + unplaced.join(QStringLiteral("、"));
+        status = tr("%1\n座標のない地点は地図にありません: %2").arg(status, unplaced.join(tr("、")));
     try {
         loadBackground(placed);
     } catch (const AppError &error) {
@@ -94,6 +92,9 @@ QByteArray MapDialog::image(ChartPicture::Format format) const
 void MapDialog::changeEvent(QEvent *event)
 {
     QDialog::changeEvent(event);
+    // The window draws the walk again in the new language.
+    if (event->type() == QEvent::LanguageChange)
+        ui->retranslateUi(this);
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         Q_EMIT activated();
 }

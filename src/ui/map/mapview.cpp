@@ -209,9 +209,9 @@ void MapView::draw(QPainter &painter, QSizeF size) const
         const QPointF at = toPixel(m_points[i], size);
         QString name = points[i].name;
         if (i == 0)
-            name = QStringLiteral("出発 ") + name;
+            name = tr("出発 %1").arg(name);
         else if (i == last)
-            name = QStringLiteral("ゴール ") + name;
+            name = tr("ゴール %1").arg(name);
         names.append(name);
         QRectF box = metrics.boundingRect(name);
         box.moveTopLeft(at + QPointF(7, -box.height() - 2));
@@ -265,7 +265,7 @@ void MapView::draw(QPainter &painter, QSizeF size) const
     painter.drawLine(north + QPointF(0, 22), north);
     painter.drawLine(north, north + QPointF(-5, 7));
     painter.drawLine(north, north + QPointF(5, 7));
-    painter.drawText(QRectF(north.x() - 20, north.y() + 22, 40, 18), Qt::AlignCenter, QStringLiteral("北"));
+    painter.drawText(QRectF(north.x() - 20, north.y() + 22, 40, 18), Qt::AlignCenter, tr("北"));
     painter.restore();
 }
 

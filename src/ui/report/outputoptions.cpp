@@ -27,38 +27,38 @@ OutputOptionsDialog::OutputOptionsDialog(QWidget *parent)
     setObjectName(QStringLiteral("OutputOptions"));
     setWindowTitle(ReportSystem::OutputOptionsTitle);
 
-    auto *copies = new QGroupBox(QStringLiteral("部数"), this);
+    auto *copies = new QGroupBox(tr("部数"), this);
     m_copies = new QSpinBox(copies);
     m_copies->setObjectName(QStringLiteral("spnCopies"));
     m_copies->setRange(1, 999);
-    m_collate = new QCheckBox(QStringLiteral("部単位で印刷"), copies);
+    m_collate = new QCheckBox(tr("部単位で印刷"), copies);
     m_collate->setObjectName(QStringLiteral("ckbCollate"));
     m_duplex = new QComboBox(copies);
     m_duplex->setObjectName(QStringLiteral("cmbDuplex"));
-    m_duplex->addItem(QStringLiteral("なし"), int(QPrinter::DuplexNone));
-    m_duplex->addItem(QStringLiteral("長辺とじ"), int(QPrinter::DuplexLongSide));
-    m_duplex->addItem(QStringLiteral("短辺とじ"), int(QPrinter::DuplexShortSide));
+    m_duplex->addItem(tr("なし"), int(QPrinter::DuplexNone));
+    m_duplex->addItem(tr("長辺とじ"), int(QPrinter::DuplexLongSide));
+    m_duplex->addItem(tr("短辺とじ"), int(QPrinter::DuplexShortSide));
     auto *copiesLayout = new QFormLayout(copies);
-    copiesLayout->addRow(QStringLiteral("印刷部数"), m_copies);
+    copiesLayout->addRow(tr("印刷部数"), m_copies);
     copiesLayout->addRow(QString(), m_collate);
-    copiesLayout->addRow(QStringLiteral("両面印刷"), m_duplex);
+    copiesLayout->addRow(tr("両面印刷"), m_duplex);
 
-    auto *destination = new QGroupBox(QStringLiteral("出力先"), this);
-    m_toPrinter = new QRadioButton(QStringLiteral("プリンター"), destination);
+    auto *destination = new QGroupBox(tr("出力先"), this);
+    m_toPrinter = new QRadioButton(tr("プリンター"), destination);
     m_toPrinter->setObjectName(QStringLiteral("rbtPrinter"));
     m_printers = new QComboBox(destination);
     m_printers->setObjectName(QStringLiteral("cmbPrinter"));
     m_printers->setAccessibleName(tr("印刷するプリンター"));
     m_printers->addItems(QPrinterInfo::availablePrinterNames());
     m_printers->setCurrentText(QPrinterInfo::defaultPrinterName());
-    m_setup = new QPushButton(QStringLiteral("プリンターの設定..."), destination);
+    m_setup = new QPushButton(tr("プリンターの設定..."), destination);
     m_setup->setObjectName(QStringLiteral("btnPrinterSetup"));
-    m_toFile = new QRadioButton(QStringLiteral("ファイル (PDF)"), destination);
+    m_toFile = new QRadioButton(tr("ファイル (PDF)"), destination);
     m_toFile->setObjectName(QStringLiteral("rbtFile"));
     m_fileName = new QLineEdit(destination);
     m_fileName->setObjectName(QStringLiteral("edtFileName"));
     m_fileName->setAccessibleName(tr("PDFファイルの名前"));
-    m_browse = new QPushButton(QStringLiteral("参照..."), destination);
+    m_browse = new QPushButton(tr("参照..."), destination);
     m_browse->setObjectName(QStringLiteral("btnBrowse"));
     m_browse->setAccessibleName(tr("PDFファイルを参照"));
     auto *destinationLayout = new QGridLayout(destination);
@@ -106,7 +106,7 @@ void OutputOptionsDialog::browse()
     QString fileName;
     try {
         fileName = FileDialog::saveFileName(
-            this, QStringLiteral("PDFファイル(*.pdf)"), QStringLiteral("pdf"), {}, FileDialog::Replace::Ask);
+            this, tr("PDFファイル(*.pdf)"), QStringLiteral("pdf"), {}, FileDialog::Replace::Ask);
     } catch (const AppError &error) {
         showError(this, error.message());
         return;

@@ -8,6 +8,7 @@
 #include "ui/widgets/messagebox.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QLabel>
 #include <QPrintPreviewWidget>
 #include <QToolBar>
@@ -37,39 +38,40 @@ ReportPreviewWindow::ReportPreviewWindow(ReportDocument document, ReportSystem *
 
     auto *tools = new QToolBar(this);
     const auto addAction
-        = [this, tools](const char *name, const QString &text, const QKeySequence &keys, auto slot) {
-              QAction *action = tools->addAction(text);
+        = [this, tools](const char *name, const char *text, const QKeySequence &keys, auto slot) {
+              QAction *action = tools->addAction(tr(text));
+              m_actionTexts.append({ action, text });
               action->setObjectName(QString::fromLatin1(name));
               action->setShortcut(keys);
               connect(action, &QAction::triggered, this, slot);
               return action;
           };
-    addAction("actPrint", QStringLiteral("印刷..."), QKeySequence::Print, [this] { print(); });
+    addAction("actPrint", QT_TR_NOOP("印刷..."), QKeySequence::Print, [this] { print(); });
     tools->addSeparator();
-    addAction("actFirstPage", QStringLiteral("最初"), QKeySequence(Qt::CTRL | Qt::Key_Home),
-        [this] { goToPage(1); });
-    addAction("actPreviousPage", QStringLiteral("前へ"), QKeySequence(Qt::Key_PageUp),
+    addAction(
+        "actFirstPage", QT_TR_NOOP("最初"), QKeySequence(Qt::CTRL | Qt::Key_Home), [this] { goToPage(1); });
+    addAction("actPreviousPage", QT_TR_NOOP("前へ"), QKeySequence(Qt::Key_PageUp),
         [this] { goToPage(m_preview->currentPage() - 1); });
     m_pageNumber = new QLabel(tools);
     m_pageNumber->setObjectName(QStringLiteral("lblPageNumber"));
     m_pageNumber->setAccessibleName(tr("ページ"));
     m_pageNumber->setMargin(6);
     tools->addWidget(m_pageNumber);
-    addAction("actNextPage", QStringLiteral("次へ"), QKeySequence(Qt::Key_PageDown),
+    addAction("actNextPage", QT_TR_NOOP("次へ"), QKeySequence(Qt::Key_PageDown),
         [this] { goToPage(m_preview->currentPage() + 1); });
-    addAction("actLastPage", QStringLiteral("最後"), QKeySequence(Qt::CTRL | Qt::Key_End),
+    addAction("actLastPage", QT_TR_NOOP("最後"), QKeySequence(Qt::CTRL | Qt::Key_End),
         [this] { goToPage(m_preview->pageCount()); });
     tools->addSeparator();
-    addAction("actZoomIn", QStringLiteral("拡大"), QKeySequence::ZoomIn, [this] { m_preview->zoomIn(); });
-    addAction("actZoomOut", QStringLiteral("縮小"), QKeySequence::ZoomOut, [this] { m_preview->zoomOut(); });
-    addAction("actActualSize", QStringLiteral("100%"), QKeySequence(), [this] {
+    addAction("actZoomIn", QT_TR_NOOP("拡大"), QKeySequence::ZoomIn, [this] { m_preview->zoomIn(); });
+    addAction("actZoomOut", QT_TR_NOOP("縮小"), QKeySequence::ZoomOut, [this] { m_preview->zoomOut(); });
+    addAction("actActualSize", "100%", QKeySequence(), [this] {
         m_preview->setZoomMode(QPrintPreviewWidget::CustomZoom);
         m_preview->setZoomFactor(ReportSystem::PreviewZoom);
     });
-    addAction("actFitWidth", QStringLiteral("ページ幅"), QKeySequence(), [this] { m_preview->fitToWidth(); });
-    addAction("actFitPage", QStringLiteral("ページ全体"), QKeySequence(), [this] { m_preview->fitInView(); });
+    addAction("actFitWidth", QT_TR_NOOP("ページ幅"), QKeySequence(), [this] { m_preview->fitToWidth(); });
+    addAction("actFitPage", QT_TR_NOOP("ページ全体"), QKeySequence(), [this] { m_preview->fitInView(); });
     tools->addSeparator();
-    addAction("actClose", QStringLiteral("閉じる"), QKeySequence(), [this] { close(); });
+    addAction("actClose", QT_TR_NOOP("閉じる"), QKeySequence(), [this] { close(); });
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -84,6 +86,16 @@ ReportPreviewWindow::ReportPreviewWindow(ReportDocument document, ReportSystem *
 }
 
 ReportPreviewWindow::~ReportPreviewWindow() = default;
+
+void ReportPreviewWindow::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    // The tools follow the language; the pages stay as they were made.
+    if (event->type() == QEvent::LanguageChange) {
+        for (const auto &[action, text] : std::as_const(m_actionTexts))
+            action->setText(tr(text));
+    }
+}
 
 void ReportPreviewWindow::goToPage(int page)
 {

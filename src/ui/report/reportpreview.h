@@ -7,6 +7,7 @@
 #include <QPrinter>
 #include <QWidget>
 
+class QAction;
 class QLabel;
 class QPrintPreviewWidget;
 class ReportSystem;
@@ -28,6 +29,9 @@ public:
     // Asks for the output options, then prints; an error goes to the error display.
     void print();
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     void goToPage(int page);
     void updatePageNumber();
@@ -37,4 +41,6 @@ private:
     QPrinter m_printer; // where the preview draws the pages
     QPrintPreviewWidget *m_preview;
     QLabel *m_pageNumber;
+    // The tools and their texts in Japanese, for a change of language.
+    QList<std::pair<QAction *, const char *>> m_actionTexts;
 };

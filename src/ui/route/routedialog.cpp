@@ -43,8 +43,7 @@ RouteDialog::RouteDialog(QList<RouteTables::RouteRow> routes, qint64 current, QW
         grid->setItem(row, LengthColumn, cell(Values::decimalText(route.length), Qt::AlignRight));
         grid->setItem(row, PointsColumn, cell(QString::number(route.pointCount), Qt::AlignRight));
         // A delivered route names its source; the user's own came from a file.
-        auto *source
-            = cell(route.key.isEmpty() ? QStringLiteral("取り込んだ経路") : route.source, Qt::AlignLeft);
+        auto *source = cell(route.key.isEmpty() ? tr("取り込んだ経路") : route.source, Qt::AlignLeft);
         source->setToolTip(route.source);
         grid->setItem(row, SourceColumn, source);
         if (route.id == m_current)

@@ -4,6 +4,7 @@
 #include "store/dataset.h"
 #include "ui/views/datasetmodel.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QTableView>
@@ -96,4 +97,11 @@ void DataGrid::userMoved(const QModelIndex &current)
     if (m_following || !m_dataset || !current.isValid())
         return;
     m_dataset->moveTo(current.row());
+}
+
+bool DataGrid::event(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        m_model->retranslate();
+    return QObject::event(event);
 }

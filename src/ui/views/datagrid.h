@@ -32,6 +32,10 @@ public:
     QTableView *view() const { return m_view; }
     DatasetModel *model() const { return m_model; }
 
+protected:
+    // The titles follow the language (the view passes its events on).
+    bool event(QEvent *event) override;
+
 private:
     void setUpLook();
     void followDataset();

@@ -3,6 +3,8 @@
 
 #include "store/dataset.h"
 
+#include <QCoreApplication>
+
 DatasetModel::DatasetModel(Dataset &dataset, QList<GridColumn> columns, QObject *parent)
     : QAbstractTableModel(parent)
     , m_dataset(&dataset)
@@ -56,7 +58,8 @@ QVariant DatasetModel::headerData(int section, Qt::Orientation orientation, int 
 {
     if (orientation == Qt::Horizontal) {
         if (role == Qt::DisplayRole && section >= 0 && section < m_columns.size())
-            return m_columns.at(section).title;
+            return QCoreApplication::translate(
+                "GridColumns", m_columns.at(section).title.toUtf8().constData());
         if (role == Qt::TextAlignmentRole)
             return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
         return {};
@@ -91,4 +94,10 @@ void DatasetModel::currentRowMoved(int row)
         Q_EMIT headerDataChanged(Qt::Vertical, previous, previous);
     if (row >= 0 && row < rowCount())
         Q_EMIT headerDataChanged(Qt::Vertical, row, row);
+}
+
+void DatasetModel::retranslate()
+{
+    if (!m_columns.isEmpty())
+        Q_EMIT headerDataChanged(Qt::Horizontal, 0, int(m_columns.size()) - 1);
 }

@@ -4,6 +4,8 @@
 #include "store/catalogue.h"
 #include "store/schema.h"
 
+#include <QCoreApplication>
+
 namespace GridColumns {
 
 namespace {
@@ -17,65 +19,65 @@ constexpr Qt::Alignment Left = Qt::AlignLeft;
 QList<GridColumn> walkRecord()
 {
     return {
-        { Column::cha_count, "挑戦回数", 69, Centred },
-        { Column::rcd_date, "歩行日", 101, Centred },
-        { Column::rcd_youbi, "曜日", 38, Centred },
-        { Column::rcd_footstep, "歩数(歩)", 85, Right },
-        { Column::rcd_km, "距離(km)", 74, Right },
-        { Column::rcd_weight, "体重(kg)", 66, Right },
-        { Column::bmi, "BMI(%)", 60, Right },
-        { Column::bfp, "体脂肪率(%)", 97, Right },
-        { Column::diary, "メモ", 478, Left },
+        { Column::cha_count, QT_TRANSLATE_NOOP("GridColumns", "挑戦回数"), 69, Centred },
+        { Column::rcd_date, QT_TRANSLATE_NOOP("GridColumns", "歩行日"), 101, Centred },
+        { Column::rcd_youbi, QT_TRANSLATE_NOOP("GridColumns", "曜日"), 38, Centred },
+        { Column::rcd_footstep, QT_TRANSLATE_NOOP("GridColumns", "歩数(歩)"), 85, Right },
+        { Column::rcd_km, QT_TRANSLATE_NOOP("GridColumns", "距離(km)"), 74, Right },
+        { Column::rcd_weight, QT_TRANSLATE_NOOP("GridColumns", "体重(kg)"), 66, Right },
+        { Column::bmi, QT_TRANSLATE_NOOP("GridColumns", "BMI(%)"), 60, Right },
+        { Column::bfp, QT_TRANSLATE_NOOP("GridColumns", "体脂肪率(%)"), 97, Right },
+        { Column::diary, QT_TRANSLATE_NOOP("GridColumns", "メモ"), 478, Left },
     };
 }
 
 QList<GridColumn> railroad()
 {
     return {
-        { Column::stn_number, "番号", 36 },
-        { Column::stn_name, "地点", 129 },
-        { Column::stn_read, "よみ", 123 },
-        { Column::distance, "起点から", 81 },
-        { Column::during_distance, "前地点から", 80 },
-        { Column::prefecture, "都道府県", 73 },
-        { Column::stn_address, "住所", 225 },
+        { Column::stn_number, QT_TRANSLATE_NOOP("GridColumns", "番号"), 36 },
+        { Column::stn_name, QT_TRANSLATE_NOOP("GridColumns", "地点"), 129 },
+        { Column::stn_read, QT_TRANSLATE_NOOP("GridColumns", "よみ"), 123 },
+        { Column::distance, QT_TRANSLATE_NOOP("GridColumns", "起点から"), 81 },
+        { Column::during_distance, QT_TRANSLATE_NOOP("GridColumns", "前地点から"), 80 },
+        { Column::prefecture, QT_TRANSLATE_NOOP("GridColumns", "都道府県"), 73 },
+        { Column::stn_address, QT_TRANSLATE_NOOP("GridColumns", "住所"), 225 },
     };
 }
 
 QList<GridColumn> routePoints()
 {
     return {
-        { Column::pt_number, "番号", 36 },
-        { Column::pt_name, "地点", 180 },
-        { Column::pt_read, "よみ", 180 },
-        { Column::pt_km, "起点から", 81 },
-        { Column::pt_region, "地域", 160 },
+        { Column::pt_number, QT_TRANSLATE_NOOP("GridColumns", "番号"), 36 },
+        { Column::pt_name, QT_TRANSLATE_NOOP("GridColumns", "地点"), 180 },
+        { Column::pt_read, QT_TRANSLATE_NOOP("GridColumns", "よみ"), 180 },
+        { Column::pt_km, QT_TRANSLATE_NOOP("GridColumns", "起点から"), 81 },
+        { Column::pt_region, QT_TRANSLATE_NOOP("GridColumns", "地域"), 160 },
     };
 }
 
 QList<GridColumn> footstepRanking()
 {
     return {
-        { Column::cha_count, "挑戦回数", 75, Centred },
-        { Column::rcd_date, "歩行日", 112, Centred },
-        { Column::rcd_youbi, "曜日", 44, Centred },
-        { Column::rcd_footstep, "歩数(歩)", 97, Right },
-        { Column::rcd_km, "距離(km)", 80, Right },
-        { Column::diary, "メモ", 527, Left },
+        { Column::cha_count, QT_TRANSLATE_NOOP("GridColumns", "挑戦回数"), 75, Centred },
+        { Column::rcd_date, QT_TRANSLATE_NOOP("GridColumns", "歩行日"), 112, Centred },
+        { Column::rcd_youbi, QT_TRANSLATE_NOOP("GridColumns", "曜日"), 44, Centred },
+        { Column::rcd_footstep, QT_TRANSLATE_NOOP("GridColumns", "歩数(歩)"), 97, Right },
+        { Column::rcd_km, QT_TRANSLATE_NOOP("GridColumns", "距離(km)"), 80, Right },
+        { Column::diary, QT_TRANSLATE_NOOP("GridColumns", "メモ"), 527, Left },
     };
 }
 
 QList<GridColumn> challengeRecord()
 {
     return {
-        { Column::cha_count, "挑戦回数", 76, Centred },
-        { Result::MIN_rcd_date, "開始日", 127, Centred },
-        { Result::MAX_rcd_date, "終了日", 139, Centred },
-        { Result::SUM_rcd_footstep, "歩数（歩）", 125, Right },
-        { Result::SUM_rcd_km, "歩行距離（km）", 118, Right },
-        { Result::AVG_rcd_weight, "平均体重（kg）", 104, Right },
-        { Result::AVG_bmi, "平均BMI（%）", 96, Right },
-        { Result::AVG_bfp, "平均体脂肪率（%）", 134, Right },
+        { Column::cha_count, QT_TRANSLATE_NOOP("GridColumns", "挑戦回数"), 76, Centred },
+        { Result::MIN_rcd_date, QT_TRANSLATE_NOOP("GridColumns", "開始日"), 127, Centred },
+        { Result::MAX_rcd_date, QT_TRANSLATE_NOOP("GridColumns", "終了日"), 139, Centred },
+        { Result::SUM_rcd_footstep, QT_TRANSLATE_NOOP("GridColumns", "歩数（歩）"), 125, Right },
+        { Result::SUM_rcd_km, QT_TRANSLATE_NOOP("GridColumns", "歩行距離（km）"), 118, Right },
+        { Result::AVG_rcd_weight, QT_TRANSLATE_NOOP("GridColumns", "平均体重（kg）"), 104, Right },
+        { Result::AVG_bmi, QT_TRANSLATE_NOOP("GridColumns", "平均BMI（%）"), 96, Right },
+        { Result::AVG_bfp, QT_TRANSLATE_NOOP("GridColumns", "平均体脂肪率（%）"), 134, Right },
     };
 }
 

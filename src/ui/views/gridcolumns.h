@@ -9,6 +9,7 @@
 struct GridColumn
 {
     QString field;
+    // In Japanese; shown in the window's language (context "GridColumns").
     QString title;
     int width = 64;
     // Empty: numbers right, text left.

@@ -14,6 +14,9 @@
 #include "walklog/limits.h"
 #include "walklog/period.h"
 
+#include <QChart>
+#include <QEvent>
+
 namespace {
 
 // In the order of the period box's entries.
@@ -30,8 +33,8 @@ WeightDialog::WeightDialog(Store &store, const Clock &clock, QWidget *parent)
     , m_days(std::make_unique<Query>(store, Statement::WeightDays))
 {
     ui->setupUi(this);
-    m_chart = new LineChart(ui->chtWeight, *m_days, Column::rcd_date, Column::rcd_weight,
-        QStringLiteral("日別体重グラフ"), QColor(0, 0, 255));
+    m_chart = new LineChart(
+        ui->chtWeight, *m_days, Column::rcd_date, Column::rcd_weight, chartTitle(), QColor(0, 0, 255));
     m_chart->setValueText(1, QStringLiteral("kg"));
     m_chart->setMovingAverage(Column::rcd_date);
 
@@ -52,6 +55,20 @@ WeightDialog::~WeightDialog()
 {
     // The chart and its view go before the days they show.
     delete ui->chtWeight;
+}
+
+QString WeightDialog::chartTitle()
+{
+    return tr("日別体重グラフ");
+}
+
+void WeightDialog::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        m_chart->chart()->setTitle(chartTitle());
+    }
 }
 
 void WeightDialog::follow()

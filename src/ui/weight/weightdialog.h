@@ -32,7 +32,12 @@ public:
 
     LineChart *chart() const { return m_chart; }
 
+protected:
+    // The form's texts and the chart's title follow the language.
+    void changeEvent(QEvent *event) override;
+
 private:
+    static QString chartTitle();
     void applyPeriod();
     void saveGoalWeight();
     void showGoal();

@@ -4,6 +4,7 @@
 #include "core/apperror.h"
 #include "ui/widgets/messagebox.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -102,7 +103,8 @@ QString openFileName(QWidget *parent, const QString &filter)
     prepare(dialog, filter);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilters(filter.split(QStringLiteral(";;")) << QStringLiteral("すべてのファイル (*)"));
+    dialog.setNameFilters(filter.split(QStringLiteral(";;"))
+        << QCoreApplication::translate("FileDialog", "すべてのファイル (*)"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return chosen(dialog.selectedFiles().constFirst());
@@ -123,9 +125,10 @@ QString openFileOrFolderName(QWidget *parent, const QString &filter)
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilters({ filter, QStringLiteral("すべてのファイル (*)") });
+    dialog.setNameFilters({ filter, QCoreApplication::translate("FileDialog", "すべてのファイル (*)") });
     QString folder;
-    auto *chooseFolder = new QPushButton(QStringLiteral("このフォルダーを選ぶ(&D)"), &dialog);
+    auto *chooseFolder
+        = new QPushButton(QCoreApplication::translate("FileDialog", "このフォルダーを選ぶ(&D)"), &dialog);
     chooseFolder->setObjectName(QStringLiteral("btnChooseFolder"));
     QObject::connect(chooseFolder, &QPushButton::clicked, &dialog, [&] {
         folder = dialog.directory().absolutePath();
@@ -150,9 +153,9 @@ void setOwnFiles(std::function<bool(const QString &path)> isOwn)
 void checkSaveTarget(const QString &fileName)
 {
     if (ownFile && ownFile(resolved(fileName))) {
-        throw AppError(
-            QStringLiteral("'%1' はこのプログラムが記録に使うファイルです。別の名前で保存してください")
-                .arg(QDir::toNativeSeparators(fileName)));
+        throw AppError(QCoreApplication::translate(
+            "FileDialog", "'%1' はこのプログラムが記録に使うファイルです。別の名前で保存してください")
+                           .arg(QDir::toNativeSeparators(fileName)));
     }
 }
 
@@ -161,7 +164,8 @@ bool mayReplace(QWidget *parent, const QString &fileName)
     if (!QFileInfo::exists(fileName))
         return true;
     return MessageBox::question(parent,
-        QStringLiteral("'%1' は既にあります。置き換えますか?").arg(QDir::toNativeSeparators(fileName)));
+        QCoreApplication::translate("FileDialog", "'%1' は既にあります。置き換えますか?")
+            .arg(QDir::toNativeSeparators(fileName)));
 }
 
 void setNextFileName(const QString &fileName)

@@ -8,6 +8,7 @@
 #include "walklog/dayentry.h"
 #include "walklog/import.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 #include <limits>
@@ -132,7 +133,7 @@ DaysWritten writeDays(Table &daily, const std::vector<Import::Day> &days)
             } else {
                 const int row = rowOfKey.value(day.imported->dateKey, -1);
                 if (row < 0)
-                    throw AppError(QStringLiteral("%1 の記録が見つかりません").arg(day.dateText));
+                    throw AppError(QCoreApplication::translate("TForm1", "%1 の記録が見つかりません").arg(day.dateText));
                 daily.moveTo(row);
                 daily.edit();
                 ++written.replaced;

@@ -261,6 +261,7 @@ void TForm1::connectHandlers()
     onTrigger(ui->actWeightChart, &TForm1::showWeightChart, Needs::Store);
     onTrigger(ui->actGoalDate, &TForm1::actGoalDateClick, Needs::WritableStore);
     setupPeriodMenu();
+    setupLanguageMenu();
     onTrigger(ui->actMap, &TForm1::showMap, Needs::Store);
     onTrigger(ui->actUserGuide, &TForm1::showUserGuide, Needs::Nothing);
     onTrigger(ui->actAbout, &TForm1::showAbout, Needs::Nothing);
@@ -308,7 +309,7 @@ void TForm1::runHandler(void (TForm1::*handler)(), Needs needs)
         runHandler(&TForm1::FormCreate, Needs::Nothing);
         if (m_store)
             MessageBox::information(
-                this, QStringLiteral("データベースを開きました。表示を確かめて、もう一度操作してください"));
+                this, tr("データベースを開きました。表示を確かめて、もう一度操作してください"));
         return;
     }
     if (needs == Needs::WritableStore && !m_store->writeRefusal().isEmpty()) {
@@ -337,10 +338,10 @@ void TForm1::showUserGuide()
 void TForm1::showAbout()
 {
     MessageBox::information(this,
-        QStringLiteral("Orvessa 1.0\n東京から神戸まで、歩いた道のりと体の記録\n\n"
-                       "Copyright © 2026 The Orvessa developers\n"
-                       "このプログラムはフリーソフトウェアです。GNU 一般公衆利用許諾書 (GPL) "
-                       "バージョン 3 以降の条件で再頒布・改変できます。保証は一切ありません。"));
+        tr("Orvessa 1.0\n東京から神戸まで、歩いた道のりと体の記録\n\n"
+           "Copyright © 2026 The Orvessa developers\n"
+           "このプログラムはフリーソフトウェアです。GNU 一般公衆利用許諾書 (GPL) "
+           "バージョン 3 以降の条件で再頒布・改変できます。保証は一切ありません。"));
 }
 
 void TForm1::bindBoxes()

@@ -173,6 +173,8 @@ private:
     // The window's chart of that name drawn into a new view; an unknown name
     // is an AppError.
     LineChart *makeChart(const QString &name, QChartView *view);
+    // The chart's title and the unit under the mouse in the window's language.
+    void retitleChart(const QString &name, LineChart *chart) const;
     // A chart for the report: drawn afresh at the box's size, lines as shown.
     QPicture reportChart(const QString &name, const QSizeF &millimetres);
     // CSV export, printed report, the report as a PDF, home-page link and the
@@ -299,6 +301,13 @@ private:
     // The profile as its boxes show it, saved or typed: what a day is
     // entered and brought in with.
     Profile::Current shownProfile() const;
+
+    // The language menu (tform1_language.cpp): each language the program
+    // speaks; the choice is remembered and every text follows it at once.
+    void setupLanguageMenu();
+    void chooseLanguage(const QString &code);
+    void showCalendarInLanguage();
+    void retranslate();
 
     void applyLook();
     void connectHandlers();

@@ -46,7 +46,7 @@ bool TForm1::backUpAtStart()
         Backups::make(m_store->filePath(), now, Backups::Reason::Daily);
         return true;
     } catch (const AppError &error) {
-        MessageBox::warning(this, error.message() + QStringLiteral("\n記録はこのまま続けられます。"));
+        MessageBox::warning(this, tr("%1\n記録はこのまま続けられます。").arg(error.message()));
         return false;
     }
 }
@@ -58,8 +58,8 @@ void TForm1::addMissingIndexes()
     try {
         m_store->addMissingIndexes();
     } catch (const AppError &error) {
-        MessageBox::warning(this,
-            QStringLiteral("索引を追加できませんでした: %1\n記録はこのまま続けられます。").arg(error.message()));
+        MessageBox::warning(
+            this, tr("索引を追加できませんでした: %1\n記録はこのまま続けられます。").arg(error.message()));
     }
 }
 
@@ -71,15 +71,14 @@ void TForm1::addGoalTable()
         Goals::addTable(*m_store);
     } catch (const AppError &error) {
         MessageBox::warning(this,
-            QStringLiteral("目標の表を追加できませんでした: %1\n記録はこのまま続けられます。")
-                .arg(error.message()));
+            tr("目標の表を追加できませんでした: %1\n記録はこのまま続けられます。").arg(error.message()));
     }
 }
 
 void TForm1::backupNow()
 {
     const QString path = Backups::make(m_store->filePath(), m_clock.now(), Backups::Reason::Manual);
-    MessageBox::information(this, QStringLiteral("バックアップを作成しました。\n%1").arg(shown(path)));
+    MessageBox::information(this, tr("バックアップを作成しました。\n%1").arg(shown(path)));
 }
 
 QString TForm1::backupBeforeRewrite(Backups::Reason reason, const QStringList &spared)
@@ -89,8 +88,7 @@ QString TForm1::backupBeforeRewrite(Backups::Reason reason, const QStringList &s
     try {
         return Backups::make(m_store->filePath(), m_clock.now(), reason, spared);
     } catch (const AppError &error) {
-        throw AppError(
-            error.message() + QStringLiteral("\n書き換える前のバックアップがないため、中止しました"));
+        throw AppError(tr("%1\n書き換える前のバックアップがないため、中止しました").arg(error.message()));
     }
 }
 
@@ -103,9 +101,9 @@ bool TForm1::restoreAtDamagedStart()
     if (!newest)
         return false;
     const Backups::Check backup = Backups::check(newest->path);
-    const QString question = QStringLiteral("データベース '%1' は壊れています。\n"
-                                            "%2 のバックアップ (記録 %3 日) から復元しますか?\n"
-                                            "壊れたファイルは削除せず、名前を変えて残します。")
+    const QString question = tr("データベース '%1' は壊れています。\n"
+                                "%2 のバックアップ (記録 %3 日) から復元しますか?\n"
+                                "壊れたファイルは削除せず、名前を変えて残します。")
                                  .arg(shown(database), madeText(*newest))
                                  .arg(backup.days);
     if (!MessageBox::question(this, question))
@@ -117,7 +115,7 @@ bool TForm1::restoreAtDamagedStart()
     const QString damaged = Backups::replaceDamaged(copy, database, m_clock.now());
     m_store = Store::open(m_dataFolder);
     MessageBox::information(this,
-        QStringLiteral("%1 のバックアップから復元しました。\n壊れたファイルは '%2' として残しています。")
+        tr("%1 のバックアップから復元しました。\n壊れたファイルは '%2' として残しています。")
             .arg(madeText(*newest), shown(damaged)));
     return true;
 }
@@ -134,23 +132,22 @@ void TForm1::offerRestoreOfMissing()
     const std::optional<Backups::Backup> newest = Backups::newestVerified(database);
     if (!newest) {
         const QString kept = aside.isEmpty()
-            ? QStringLiteral("バックアップはどれも検証できないため、復元できません。")
-            : QStringLiteral("壊れたデータベースは '%1' に残っています。").arg(shown(aside.constLast()));
+            ? tr("バックアップはどれも検証できないため、復元できません。")
+            : tr("壊れたデータベースは '%1' に残っています。").arg(shown(aside.constLast()));
         MessageBox::warning(this,
-            QStringLiteral("データベース '%1' がないため、空のデータベースを新しく作ります。\n%2")
+            tr("データベース '%1' がないため、空のデータベースを新しく作ります。\n%2")
                 .arg(shown(database), kept));
         return;
     }
-    const QString question = QStringLiteral("データベース '%1' がありません。\n"
-                                            "%2 のバックアップ (記録 %3 日) から復元しますか?\n"
-                                            "「いいえ」を選ぶと、空のデータベースを新しく作ります。")
+    const QString question = tr("データベース '%1' がありません。\n"
+                                "%2 のバックアップ (記録 %3 日) から復元しますか?\n"
+                                "「いいえ」を選ぶと、空のデータベースを新しく作ります。")
                                  .arg(shown(database), madeText(*newest))
                                  .arg(Backups::check(newest->path).days);
     if (!MessageBox::question(this, question))
         return;
     Backups::putInPlace(Backups::copyForRestore(newest->path, database), database);
-    MessageBox::information(
-        this, QStringLiteral("%1 のバックアップから復元しました。").arg(madeText(*newest)));
+    MessageBox::information(this, tr("%1 のバックアップから復元しました。").arg(madeText(*newest)));
 }
 
 void TForm1::restoreFromBackup()
@@ -169,7 +166,7 @@ void TForm1::restoreFromBackup()
         return;
     const Backups::Check backup = Backups::check(chosen->path);
     if (!backup.verified) {
-        throw AppError(QStringLiteral("%1 のバックアップは検証できないため、復元できません (%2)")
+        throw AppError(tr("%1 のバックアップは検証できないため、復元できません (%2)")
                            .arg(madeText(*chosen), backup.problem));
     }
     // A damaged database cannot be copied as a backup; it is kept beside
@@ -178,13 +175,12 @@ void TForm1::restoreFromBackup()
     const bool damaged = Backups::check(database).damaged;
     if (!m_store && QFileInfo::exists(database) && !damaged)
         throw AppError(m_storeError);
-    const QString kept = damaged ? QStringLiteral("壊れた今のデータベースは削除せず、名前を変えて残します。")
-                                 : QStringLiteral("今のデータはバックアップしてから置き換えます。");
-    const QString question
-        = QStringLiteral("%1 のバックアップ (記録 %2 日) から復元します。\n%3\nよろしいですか?")
-              .arg(madeText(*chosen))
-              .arg(backup.days)
-              .arg(kept);
+    const QString kept = damaged ? tr("壊れた今のデータベースは削除せず、名前を変えて残します。")
+                                 : tr("今のデータはバックアップしてから置き換えます。");
+    const QString question = tr("%1 のバックアップ (記録 %2 日) から復元します。\n%3\nよろしいですか?")
+                                 .arg(madeText(*chosen))
+                                 .arg(backup.days)
+                                 .arg(kept);
     if (!MessageBox::question(this, question))
         return;
 
@@ -211,11 +207,11 @@ void TForm1::restoreFromBackup()
         replace();
         FormCreate();
     }
-    QString done = QStringLiteral("%1 のバックアップから復元しました。").arg(madeText(*chosen));
+    QString done = tr("%1 のバックアップから復元しました。").arg(madeText(*chosen));
     if (!replaced.isEmpty()) {
-        done += (damaged ? QStringLiteral("\n壊れたファイルは '%1' として残しています。")
-                         : QStringLiteral("\n置き換えたデータはバックアップ '%1' に残しています。"))
-                    .arg(shown(replaced));
+        done = (damaged ? tr("%1\n壊れたファイルは '%2' として残しています。")
+                        : tr("%1\n置き換えたデータはバックアップ '%2' に残しています。"))
+                   .arg(done, shown(replaced));
     }
     MessageBox::information(this, done);
 }

@@ -84,17 +84,17 @@ void TForm1::showDailyFeedback()
         dailyTarget = tblBasic->value(0, tblBasic->requireColumn(Column::tgt_footstep)).toLongLong();
     const Streaks::Week week = Streaks::week(days, today, dailyTarget);
     ui->statusBar->findChild<QLabel *>(QStringLiteral("lblStreak"))
-        ->setText(QStringLiteral("連続達成 %1日 (最長 %2日)").arg(runs.current).arg(runs.longest));
+        ->setText(tr("連続達成 %1日 (最長 %2日)").arg(runs.current).arg(runs.longest));
     ui->statusBar->findChild<QLabel *>(QStringLiteral("lblWeek"))
-        ->setText(QStringLiteral("今週 %1 / %2 歩")
-                      .arg(Values::integerText(week.steps), Values::integerText(week.target)));
+        ->setText(
+            tr("今週 %1 / %2 歩").arg(Values::integerText(week.steps), Values::integerText(week.target)));
 
     const QList<Routes::Point> points = routePoints();
     QString next;
     if (const auto point = Milestones::nextPoint(points, walked))
-        next = QStringLiteral("次の地点 %1 まで %2 km").arg(point->name, Values::decimalText(point->left));
+        next = tr("次の地点 %1 まで %2 km").arg(point->name, Values::decimalText(point->left));
     else if (!points.isEmpty())
-        next = QStringLiteral("%1 に到着済み").arg(points.constLast().name);
+        next = tr("%1 に到着済み").arg(points.constLast().name);
     ui->statusBar->findChild<QLabel *>(QStringLiteral("lblNextPoint"))->setText(next);
 
     markCalendarPage();

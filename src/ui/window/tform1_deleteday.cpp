@@ -16,7 +16,7 @@ namespace {
 
 QString orNone(const QString &text)
 {
-    return text.isEmpty() ? QStringLiteral("なし") : text;
+    return text.isEmpty() ? TForm1::tr("なし") : text;
 }
 
 } // namespace
@@ -27,20 +27,20 @@ void TForm1::actDeleteDayClick()
     followDateChange();
     const QString date = ui->edtInputdate->text();
     if (ui->dbeInputDateInt->text().isEmpty()) {
-        MessageBox::information(this, QStringLiteral("%1 には削除する記録がありません").arg(date));
+        MessageBox::information(this, tr("%1 には削除する記録がありません").arg(date));
         return;
     }
     // An earlier challenge's days are its history: its sums and its journey
     // stay as they were walked.
     if (ui->dbeRcha_count->text() != ui->dbeChacount->text()) {
         MessageBox::information(this,
-            QStringLiteral("%1 は第%2回の挑戦の記録です。削除できるのは今の挑戦 (第%3回) の記録だけです")
+            tr("%1 は第%2回の挑戦の記録です。削除できるのは今の挑戦 (第%3回) の記録だけです")
                 .arg(date, ui->dbeRcha_count->text(), ui->dbeChacount->text()));
         return;
     }
     const QString question
-        = QStringLiteral("%1 の記録を削除しますか?\n\n歩数: %2 歩\n距離: %3 km\n体重: %4 kg\n"
-                         "体脂肪率: %5 %\nメモ: %6\n\n削除の前にバックアップを作成します。")
+        = tr("%1 の記録を削除しますか?\n\n歩数: %2 歩\n距離: %3 km\n体重: %4 kg\n"
+             "体脂肪率: %5 %\nメモ: %6\n\n削除の前にバックアップを作成します。")
               .arg(date, ui->dbeRFootstep->text(), ui->dbeKm->text(), orNone(ui->dbeRWeight->text()),
                   orNone(ui->dbeBFP->text()), orNone(ui->dbeDiary->text()));
     if (!MessageBox::question(this, question))
@@ -56,5 +56,5 @@ void TForm1::actDeleteDayClick()
     closeHistory();
     tblWalkRecord->open();
     daysChanged(Changed::Days);
-    say(QStringLiteral("%1 の記録を削除しました").arg(date));
+    say(tr("%1 の記録を削除しました").arg(date));
 }

@@ -28,7 +28,7 @@ void TForm1::MonthCalendar1Click()
     const bool typed = dailyInputTexts() != m_inputsAsFilled;
     selectDay(picked);
     if (typed && ui->edtInputdate->text() != shown)
-        say(QStringLiteral("%1 に入力した値は登録されていません").arg(shown));
+        say(tr("%1 に入力した値は登録されていません").arg(shown));
     m_selectionIsToday = false;
     m_askBeforeRecording = false;
 }
@@ -66,6 +66,8 @@ void TForm1::watchDate()
 void TForm1::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
     if (event->type() == QEvent::ActivationChange && m_store && !QApplication::activeModalWidget())
         runHandler(&TForm1::followDateChange, Needs::Store);
 }
@@ -98,7 +100,7 @@ bool TForm1::confirmShownDate()
     if (!m_askBeforeRecording)
         return true;
     if (!MessageBox::question(this,
-            QStringLiteral("日付が変わりました。表示している %1 の記録として登録しますか?")
+            tr("日付が変わりました。表示している %1 の記録として登録しますか?")
                 .arg(ui->edtInputdate->text())))
         return false;
     m_askBeforeRecording = false;

@@ -46,7 +46,7 @@ QList<Import::StoredDay> storedDays(const Dataset &daily)
 
 void TForm1::actImportCsvClick()
 {
-    const QString fileName = FileDialog::openFileName(this, QStringLiteral("CSVファイル (*.csv *.txt)"));
+    const QString fileName = FileDialog::openFileName(this, tr("CSVファイル (*.csv *.txt)"));
     if (fileName.isEmpty())
         return;
     CsvTable table = CsvImport::readFile(fileName);
@@ -118,8 +118,11 @@ void TForm1::runImport(ImportDialog &dialog)
     // The selected day may be one of the days brought in.
     daysChanged(Changed::Days);
     sayMilestones(before);
-    QString done = QStringLiteral("%1 日を追加し、%2 日を置き換えました。").arg(added).arg(replaced);
-    if (laterChallenge > 0)
-        done += QStringLiteral("挑戦回数を %1 にしました。").arg(laterChallenge);
+    const QString done = laterChallenge > 0
+        ? tr("%1 日を追加し、%2 日を置き換えました。挑戦回数を %3 にしました。")
+              .arg(added)
+              .arg(replaced)
+              .arg(laterChallenge)
+        : tr("%1 日を追加し、%2 日を置き換えました。").arg(added).arg(replaced);
     MessageBox::information(this, done);
 }

@@ -43,7 +43,7 @@ template <typename T> T *component(QWidget *window, const QString &name)
 void TForm1::Button11Click()
 {
     const QString fileName
-        = FileDialog::saveFileName(this, QStringLiteral("テキストファイル(*.txt)"), QStringLiteral("txt"));
+        = FileDialog::saveFileName(this, tr("テキストファイル(*.txt)"), QStringLiteral("txt"));
     if (fileName.isEmpty())
         return;
     // The file keeps the code page spreadsheets expect; what it could not
@@ -68,8 +68,8 @@ void TForm1::savePdf()
     qryzkrecordSort->requireOpen();
     const QString suggested
         = QStringLiteral("歩行記録_%1.pdf").arg(m_clock.now().date().toString(QStringLiteral("yyyyMMdd")));
-    const QString fileName = FileDialog::saveFileName(this, QStringLiteral("PDFファイル(*.pdf)"),
-        QStringLiteral("pdf"), suggested, FileDialog::Replace::Ask);
+    const QString fileName = FileDialog::saveFileName(
+        this, tr("PDFファイル(*.pdf)"), QStringLiteral("pdf"), suggested, FileDialog::Replace::Ask);
     if (fileName.isEmpty())
         return;
     // The same pages as the preview, made whole in memory before the file is touched.

@@ -15,15 +15,14 @@
 
 void TForm1::actImportPhoneClick()
 {
-    const QString path = FileDialog::openFileOrFolderName(
-        this, QStringLiteral("スマートフォンの書き出し (*.zip *.xml *.csv *.json)"));
+    const QString path
+        = FileDialog::openFileOrFolderName(this, tr("スマートフォンの書き出し (*.zip *.xml *.csv *.json)"));
     if (path.isEmpty())
         return;
 
-    QProgressDialog progress(QStringLiteral("スマートフォンのデータを読んでいます..."),
-        QStringLiteral("キャンセル"), 0, 1000, this);
+    QProgressDialog progress(tr("スマートフォンのデータを読んでいます..."), tr("キャンセル"), 0, 1000, this);
     progress.setObjectName(QStringLiteral("dlgPhoneProgress"));
-    progress.setWindowTitle(QStringLiteral("スマートフォンのデータを取り込む"));
+    progress.setWindowTitle(tr("スマートフォンのデータを取り込む"));
     progress.setWindowModality(Qt::WindowModal);
     progress.setAutoReset(false);
     progress.setAutoClose(false);

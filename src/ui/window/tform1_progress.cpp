@@ -89,8 +89,8 @@ void TForm1::btnNextChallengeClick()
     const qint64 next = qint64(Values::toInteger(ui->dbeChacount->text())) + 1;
     // The new challenge's route; without one chosen the current challenge goes on.
     const bool catalogue = RouteTables::present(m_store->database());
-    const std::optional<qint64> chosen = catalogue ? chooseRoute(QStringLiteral("次の挑戦の経路"))
-                                                   : std::optional<qint64>(Routes::StationTableRouteId);
+    const std::optional<qint64> chosen
+        = catalogue ? chooseRoute(tr("次の挑戦の経路")) : std::optional<qint64>(Routes::StationTableRouteId);
     if (!chosen)
         return;
     const Routes::Route route = storedRoute(*chosen);

@@ -48,10 +48,10 @@ std::optional<Routes::Route> readGpx(QFile &file, const QString &fileName, QWidg
     if (size < ProgressShownFrom)
         return GpxRoute::read(file, fileName);
 
-    QProgressDialog progress(QStringLiteral("%1 を読んでいます...").arg(QFileInfo(fileName).fileName()),
-        QStringLiteral("中止"), 0, 1000, parent);
+    QProgressDialog progress(TForm1::tr("%1 を読んでいます...").arg(QFileInfo(fileName).fileName()),
+        TForm1::tr("中止"), 0, 1000, parent);
     progress.setObjectName(QStringLiteral("dlgRouteProgress"));
-    progress.setWindowTitle(QStringLiteral("経路を取り込む"));
+    progress.setWindowTitle(TForm1::tr("経路を取り込む"));
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(0);
     progress.setValue(0);
@@ -72,7 +72,7 @@ std::optional<Routes::Route> readRouteFile(const QString &fileName, QWidget *par
         const int code = descriptor < 0 ? errno : EIO;
         if (descriptor >= 0)
             ::close(descriptor);
-        throw AppError(QStringLiteral("'%1' を読めません: %2")
+        throw AppError(TForm1::tr("'%1' を読めません: %2")
                            .arg(QDir::toNativeSeparators(fileName), SaveFile::errorText(code)));
     }
     if (looksLikeGpx(fileName, file))
@@ -86,8 +86,8 @@ std::optional<Routes::Route> readRouteFile(const QString &fileName, QWidget *par
 
 void TForm1::actImportRouteClick()
 {
-    const QString fileName = FileDialog::openFileName(this,
-        QStringLiteral("経路ファイル (*.gpx *.csv *.txt);;GPXファイル (*.gpx);;CSVファイル (*.csv *.txt)"));
+    const QString fileName = FileDialog::openFileName(
+        this, tr("経路ファイル (*.gpx *.csv *.txt);;GPXファイル (*.gpx);;CSVファイル (*.csv *.txt)"));
     if (fileName.isEmpty())
         return;
     const std::optional<Routes::Route> read = readRouteFile(fileName, this);
@@ -101,7 +101,7 @@ void TForm1::actImportRouteClick()
     const Routes::Route route = dialog.route();
     addRoute(route);
     MessageBox::information(this,
-        QStringLiteral("経路「%1」(%2 地点、%3 km) を取り込みました。")
+        tr("経路「%1」(%2 地点、%3 km) を取り込みました。")
             .arg(route.name)
             .arg(route.points.size())
             .arg(Values::decimalText(route.length())));

@@ -81,7 +81,7 @@ qint64 TForm1::addRoute(const Routes::Route &route)
         throw AppError(m_storeError);
     m_store->requireWritable();
     if (!RouteTables::present(m_store->database()))
-        throw AppError(QStringLiteral("このデータベースには経路の一覧がないため、経路を保存できません"));
+        throw AppError(tr("このデータベースには経路の一覧がないため、経路を保存できません"));
     RouteTables::RouteRow row;
     row.name = route.name;
     row.reading = route.reading;
@@ -107,7 +107,7 @@ Routes::Route TForm1::storedRoute(qint64 id) const
         route.reading = row->reading;
         route.source = row->source;
     } else if (id != Routes::StationTableRouteId) {
-        throw AppError(QStringLiteral("経路 %1 がデータベースにありません").arg(id));
+        throw AppError(tr("経路 %1 がデータベースにありません").arg(id));
     }
     if (id == Routes::StationTableRouteId) {
         const QList<RouteTables::Delivered> delivered
@@ -195,17 +195,17 @@ std::optional<qint64> TForm1::chooseRoute(const QString &title)
 void TForm1::actChooseRouteClick()
 {
     if (!RouteTables::present(m_store->database()))
-        throw AppError(QStringLiteral("このデータベースには経路の一覧がないため、経路を選べません"));
+        throw AppError(tr("このデータベースには経路の一覧がないため、経路を選べません"));
     const qint64 challenge = Values::toInteger(ui->dbeChacount->text());
     // The days already walked lie on the route they were walked on.
     if (qryNowChaSort->isActive() && qryNowChaSort->rowCount() > 0) {
         MessageBox::information(this,
-            QStringLiteral("第%1回の挑戦には記録した日があるため、経路を変えられません。"
-                           "経路は次の挑戦を始めるときに選べます")
+            tr("第%1回の挑戦には記録した日があるため、経路を変えられません。"
+               "経路は次の挑戦を始めるときに選べます")
                 .arg(challenge));
         return;
     }
-    const std::optional<qint64> chosen = chooseRoute(QStringLiteral("経路を選ぶ"));
+    const std::optional<qint64> chosen = chooseRoute(tr("経路を選ぶ"));
     if (!chosen || *chosen == m_route.id)
         return;
     const Routes::Route route = storedRoute(*chosen);

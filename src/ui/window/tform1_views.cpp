@@ -37,6 +37,26 @@ const QString TargetLineKey = QStringLiteral("charts/targetLine");
 // inch, so that its fonts keep the sizes they have in the window.
 constexpr double PaperPixelsPerMm = 96 / 25.4;
 
+// Each chart's title and how the value under the mouse is written, in the
+// window's language.
+struct ChartTexts
+{
+    const char *name;
+    const char *title;
+    int decimals;
+    const char *unit;
+};
+const ChartTexts chartTexts[] = {
+    { "DBChart1", QT_TRANSLATE_NOOP("TForm1", "現在の挑戦回数の日別歩数グラフ"), 0,
+        QT_TRANSLATE_NOOP("TForm1", "歩") },
+    { "DBChart2", QT_TRANSLATE_NOOP("TForm1", "全ての挑戦回数の月別歩数グラフ"), 0,
+        QT_TRANSLATE_NOOP("TForm1", "歩") },
+    { "DBChart3", QT_TRANSLATE_NOOP("TForm1", "現在の挑戦回数の日別目標歩数達成率グラフ"), 1, "%" },
+    { "DBChart4", QT_TRANSLATE_NOOP("TForm1", "全ての挑戦回数の月別目標歩数達成率グラフ"), 1, "%" },
+    { "DBChart5", QT_TRANSLATE_NOOP("TForm1", "全ての挑戦回数の月別平均BMIグラフ"), 1, "" },
+    { "DBChart6", QT_TRANSLATE_NOOP("TForm1", "全ての挑戦回数の月別平均体脂肪率グラフ"), 1, "%" },
+};
+
 } // namespace
 
 LineChart *TForm1::makeChart(const QString &name, QChartView *view)
@@ -49,35 +69,36 @@ LineChart *TForm1::makeChart(const QString &name, QChartView *view)
         const std::unique_ptr<Query> &rows;
         QString labelField;
         QString valueField;
-        const char *title;
         QColor colour;
-        int decimals; // of the value under the mouse
-        const char *unit;
     };
     const Kind kinds[] = {
-        { "DBChart1", qryNowChaSort, Column::rcd_date, Column::rcd_footstep, "現在の挑戦回数の日別歩数グラフ",
-            blue, 0, "歩" },
-        { "DBChart2", qryYMsort, Column::rcd_ym, Result::SUM_rcd_footstep, "全ての挑戦回数の月別歩数グラフ",
-            green, 0, "歩" },
-        { "DBChart3", qryNowChaSort, Column::rcd_date, Column::footstep_rate,
-            "現在の挑戦回数の日別目標歩数達成率グラフ", blue, 1, "%" },
-        { "DBChart4", qryYMsort, Column::rcd_ym, Result::stepr, "全ての挑戦回数の月別目標歩数達成率グラフ",
-            green, 1, "%" },
-        { "DBChart5", qryYMsort, Column::rcd_ym, Result::AVG_bmi, "全ての挑戦回数の月別平均BMIグラフ", green,
-            1, "" },
-        { "DBChart6", qryYMsort, Column::rcd_ym, Result::AVG_bfp, "全ての挑戦回数の月別平均体脂肪率グラフ",
-            green, 1, "%" },
+        { "DBChart1", qryNowChaSort, Column::rcd_date, Column::rcd_footstep, blue },
+        { "DBChart2", qryYMsort, Column::rcd_ym, Result::SUM_rcd_footstep, green },
+        { "DBChart3", qryNowChaSort, Column::rcd_date, Column::footstep_rate, blue },
+        { "DBChart4", qryYMsort, Column::rcd_ym, Result::stepr, green },
+        { "DBChart5", qryYMsort, Column::rcd_ym, Result::AVG_bmi, green },
+        { "DBChart6", qryYMsort, Column::rcd_ym, Result::AVG_bfp, green },
     };
     for (const Kind &kind : kinds) {
         if (name != QLatin1String(kind.name))
             continue;
-        auto *chart = new LineChart(
-            view, *kind.rows, kind.labelField, kind.valueField, QString::fromUtf8(kind.title), kind.colour);
-        chart->setValueText(kind.decimals, QString::fromUtf8(kind.unit));
+        auto *chart
+            = new LineChart(view, *kind.rows, kind.labelField, kind.valueField, QString(), kind.colour);
+        retitleChart(name, chart);
         return chart;
     }
     throw AppError(
         QStringLiteral("The report names the chart \"%1\", which the window does not have").arg(name));
+}
+
+void TForm1::retitleChart(const QString &name, LineChart *chart) const
+{
+    for (const ChartTexts &texts : chartTexts) {
+        if (name != QLatin1String(texts.name))
+            continue;
+        chart->chart()->setTitle(tr(texts.title));
+        chart->setValueText(texts.decimals, *texts.unit ? tr(texts.unit) : QString());
+    }
 }
 
 void TForm1::bindViews()
@@ -144,7 +165,7 @@ void TForm1::saveSwitch(const QString &key, bool on)
         return;
     m_settingsRefusalShown = true;
     showError(this,
-        QStringLiteral("設定ファイル '%1' に書き込めません。表示の切り替えは次の起動に引き継がれません")
+        tr("設定ファイル '%1' に書き込めません。表示の切り替えは次の起動に引き継がれません")
             .arg(QDir::toNativeSeparators(m_settings->fileName())));
 }
 
@@ -173,7 +194,7 @@ void TForm1::savePicture(const QString &title, const std::function<QByteArray(Ch
     // Named after what it shows and the day: "歩数グラフ_20090726.png".
     const QString suggested
         = QStringLiteral("%1_%2.png").arg(title, m_clock.now().date().toString(QStringLiteral("yyyyMMdd")));
-    const QString fileName = FileDialog::saveFileName(this, QStringLiteral("PNG画像(*.png);;SVG画像(*.svg)"),
+    const QString fileName = FileDialog::saveFileName(this, tr("PNG画像(*.png);;SVG画像(*.svg)"),
         QStringLiteral("png"), suggested, FileDialog::Replace::Ask);
     if (fileName.isEmpty())
         return;
