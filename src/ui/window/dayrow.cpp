@@ -133,7 +133,8 @@ DaysWritten writeDays(Table &daily, const std::vector<Import::Day> &days)
             } else {
                 const int row = rowOfKey.value(day.imported->dateKey, -1);
                 if (row < 0)
-                    throw AppError(QCoreApplication::translate("TForm1", "%1 の記録が見つかりません").arg(day.dateText));
+                    throw AppError(
+                        QCoreApplication::translate("TForm1", "%1 の記録が見つかりません").arg(day.dateText));
                 daily.moveTo(row);
                 daily.edit();
                 ++written.replaced;

@@ -142,13 +142,10 @@ QStringList flat(const QList<Text> &texts)
     return lines;
 }
 
-// Each language under its own name whatever the window speaks; the texts the
-// lower libraries make (the journey's forecast and milestones, an import's
-// counts) and the routes' names quoted in the journey and map are not the
-// window's words.
-const QStringList Exempt = { QStringLiteral("actLanguage_ja"), QStringLiteral("lblForecast"),
-    QStringLiteral("lblGoalPace"), QStringLiteral("lblJourneyMilestones"), QStringLiteral("lblImportCounts"),
-    QStringLiteral("lblImportChallenge"), QStringLiteral("lblJourneyRoute"), QStringLiteral("lblMapStatus") };
+// Each language under its own name whatever the window speaks; the routes'
+// names quoted in the journey and map are data.
+const QStringList Exempt = { QStringLiteral("actLanguage_ja"), QStringLiteral("lblJourneyRoute"),
+    QStringLiteral("lblMapStatus") };
 
 void choose(WindowFixture &f, const QString &code)
 {
