@@ -102,6 +102,22 @@ inline void type(WindowFixture &fixture, const QString &box, const QString &text
     QCOMPARE(edit->text(), text);
 }
 
+// A day recorded on the entry page: the steps given, 65 kg and 20 %.
+inline void recordDay(WindowFixture &fixture, const QString &steps)
+{
+    type(fixture, QStringLiteral("edtRFootstep"), steps);
+    type(fixture, QStringLiteral("edtRWeight"), QStringLiteral("65"));
+    type(fixture, QStringLiteral("edtRBFP"), QStringLiteral("20"));
+    click(fixture, QStringLiteral("btnWalkRecord"));
+}
+
+// 表示 → "経路を選ぶ" with the route dialog answered with the route of that name.
+inline void chooseRoute(WindowFixture &fixture, const QString &name)
+{
+    answerRouteDialog(name);
+    fixture.window->findChild<QAction *>(QStringLiteral("actChooseRoute"))->trigger();
+}
+
 // Steps a birthday box with clicks on its up or down arrow.
 inline void stepArrow(WindowFixture &fixture, const QString &upDown, int steps)
 {

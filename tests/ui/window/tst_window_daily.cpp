@@ -52,15 +52,6 @@ QList<Backups::Reason> backupReasons(WindowFixture &f)
     return reasons;
 }
 
-// Today's entry with the steps given, as the user types it.
-void enter(WindowFixture &f, const QString &steps)
-{
-    Walk::type(f, "edtRFootstep", steps);
-    Walk::type(f, "edtRWeight", "65");
-    Walk::type(f, "edtRBFP", "20");
-    Walk::click(f, "btnWalkRecord");
-}
-
 void deleteDay(WindowFixture &f)
 {
     f.window->findChild<QAction *>("actDeleteDay")->trigger();
@@ -225,7 +216,7 @@ void TestWindowDaily::followsTheProfileTarget()
     QCOMPARE(label(f, "lblStreak"), QStringLiteral("連続達成 0日 (最長 0日)"));
 
     // Today's entry counts at once.
-    enter(f, "8000");
+    Walk::recordDay(f, "8000");
     QCOMPARE(label(f, "lblWeek"), QStringLiteral("今週 17000 / 56000 歩"));
     QCOMPARE(label(f, "lblStreak"), QStringLiteral("連続達成 1日 (最長 1日)"));
 }
@@ -239,7 +230,7 @@ void TestWindowDaily::milestonesOfAnEntry()
     QCOMPARE(statusMessage(f), QString());
 
     // 3000 steps at 65 cm: 1.95 km, 7.15 km in all, past two stations in a day.
-    enter(f, "3000");
+    Walk::recordDay(f, "3000");
     QCOMPARE(statusMessage(f),
         QStringLiteral("高輪ゲートウェイに到着しました (2日目)　品川に到着しました (2日目)"));
     QCOMPARE(label(f, "lblNextPoint"), QStringLiteral("次の地点 大井町 まで 2.05 km"));
@@ -248,7 +239,7 @@ void TestWindowDaily::milestonesOfAnEntry()
 
     // The same day entered again with fewer steps passes nothing.
     f.find<QStatusBar>("statusBar")->clearMessage();
-    enter(f, "2000");
+    Walk::recordDay(f, "2000");
     QCOMPARE(statusMessage(f), QString());
 }
 
@@ -300,7 +291,7 @@ void TestWindowDaily::calendarMarks()
     QCOMPARE(mark(f, QDate(2009, 7, 25)), QStringLiteral("bold"));
     QCOMPARE(mark(f, Today), QString());
 
-    enter(f, "10000");
+    Walk::recordDay(f, "10000");
     QCOMPARE(mark(f, Today), QStringLiteral("bold green"));
 
     MessageBox::setNextAnswer(true);

@@ -45,20 +45,6 @@ Routes::Route unmappedRoute()
     return route;
 }
 
-void record(WindowFixture &f, const QString &steps)
-{
-    Walk::type(f, "edtRFootstep", steps);
-    Walk::type(f, "edtRWeight", "65");
-    Walk::type(f, "edtRBFP", "20");
-    Walk::click(f, "btnWalkRecord");
-}
-
-void chooseRoute(WindowFixture &f, const QString &name)
-{
-    Walk::answerRouteDialog(name);
-    f.window->findChild<QAction *>(QStringLiteral("actChooseRoute"))->trigger();
-}
-
 MapDialog *openMap(WindowFixture &f)
 {
     auto *action = f.window->findChild<QAction *>(QStringLiteral("actMap"));
@@ -123,8 +109,8 @@ void TestWindowMap::followsAnEntry()
     WindowFixture &f = *m_fixture;
     QVERIFY(f.openShown());
     f.window->addRoute(mappedRoute());
-    chooseRoute(f, QStringLiteral("地図の道"));
-    record(f, QStringLiteral("2000"));
+    Walk::chooseRoute(f, QStringLiteral("地図の道"));
+    Walk::recordDay(f, QStringLiteral("2000"));
 
     MapDialog *map = openMap(f);
     QVERIFY(map);
@@ -139,7 +125,7 @@ void TestWindowMap::followsAnEntry()
         QStringLiteral("地図の道  起点 → 終点  1.3 / 5.2 km"));
 
     // 3000 steps are 1.95 km: half way along the side to 二の橋, not at it.
-    record(f, QStringLiteral("3000"));
+    Walk::recordDay(f, QStringLiteral("3000"));
     QVERIFY2(
         samePixel(view->walkerPixel(), view->pixelOf({ 35.005, 137.01 })), pixelText(view->walkerPixel()));
     QCOMPARE(f.find<QLabel>("lblMapStatus")->text().section(u'\n', 0, 0),
@@ -153,7 +139,7 @@ void TestWindowMap::stationTableRoute()
     // delivered file of its route, station by station.
     WindowFixture &f = *m_fixture;
     QVERIFY(f.openShown());
-    record(f, QStringLiteral("2000"));
+    Walk::recordDay(f, QStringLiteral("2000"));
 
     MapDialog *map = openMap(f);
     QVERIFY(map);
@@ -173,7 +159,7 @@ void TestWindowMap::routeWithoutCoordinates()
     QVERIFY(f.openShown());
     f.window->addRoute(unmappedRoute());
     f.window->addRoute(mappedRoute());
-    chooseRoute(f, QStringLiteral("距離だけの道"));
+    Walk::chooseRoute(f, QStringLiteral("距離だけの道"));
 
     MapDialog *map = openMap(f);
     QVERIFY(map);
@@ -183,7 +169,7 @@ void TestWindowMap::routeWithoutCoordinates()
         QStringLiteral("経路「距離だけの道」の地点には緯度と経度がないため、地図を表示できません。"));
 
     // A route with coordinates chosen while the map is open shows its map.
-    chooseRoute(f, QStringLiteral("地図の道"));
+    Walk::chooseRoute(f, QStringLiteral("地図の道"));
     QVERIFY(map->showsMap());
     QVERIFY2(samePixel(map->view()->walkerPixel(), map->view()->pixelOf({ 35.00, 137.00 })),
         pixelText(map->view()->walkerPixel()));
@@ -200,8 +186,8 @@ void TestWindowMap::pointWithoutCoordinates()
     WindowFixture &f = *m_fixture;
     QVERIFY(f.openShown());
     f.window->addRoute(route);
-    chooseRoute(f, route.name);
-    record(f, QStringLiteral("2000"));
+    Walk::chooseRoute(f, route.name);
+    Walk::recordDay(f, QStringLiteral("2000"));
 
     MapDialog *map = openMap(f);
     QVERIFY(map);
@@ -220,7 +206,7 @@ void TestWindowMap::zoomAndPanKeepThePlaceUnderThePointer()
     WindowFixture &f = *m_fixture;
     QVERIFY(f.openShown());
     f.window->addRoute(mappedRoute());
-    chooseRoute(f, QStringLiteral("地図の道"));
+    Walk::chooseRoute(f, QStringLiteral("地図の道"));
     MapDialog *map = openMap(f);
     QVERIFY(map);
     MapView *view = map->view();
@@ -278,7 +264,7 @@ void TestWindowMap::savedAsAPicture()
     WindowFixture &f = *m_fixture;
     QVERIFY(f.openShown());
     f.window->addRoute(mappedRoute());
-    chooseRoute(f, QStringLiteral("地図の道"));
+    Walk::chooseRoute(f, QStringLiteral("地図の道"));
     auto *save = f.window->findChild<QAction *>(QStringLiteral("actSaveChartImage"));
     // The entry page has no chart: nothing to save until the map is in front.
     QVERIFY(!save->isEnabled());

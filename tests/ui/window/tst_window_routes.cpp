@@ -77,20 +77,6 @@ QByteArray exported(WindowFixture &f, const QString &name)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-void record(WindowFixture &f, const QString &steps)
-{
-    Walk::type(f, "edtRFootstep", steps);
-    Walk::type(f, "edtRWeight", "65");
-    Walk::type(f, "edtRBFP", "20");
-    Walk::click(f, "btnWalkRecord");
-}
-
-void chooseRoute(WindowFixture &f, const QString &name)
-{
-    Walk::answerRouteDialog(name);
-    f.window->findChild<QAction *>(QStringLiteral("actChooseRoute"))->trigger();
-}
-
 } // namespace
 
 class TestWindowRoutes : public QObject
@@ -231,7 +217,7 @@ void TestWindowRoutes::deliveredRoutes()
     QVERIFY(f.openShown());
     QList<RouteTables::Delivered> delivered = RouteTables::readDelivered(RouteTables::deliveredFolder());
     for (const RouteTables::Delivered &route : std::as_const(delivered)) {
-        chooseRoute(f, route.route.name);
+        Walk::chooseRoute(f, route.route.name);
         QCOMPARE(MessageBox::takeCaptured().size(), 0);
         QCOMPARE(f.text("edtStartStn"), route.points.constFirst().name);
         QCOMPARE(f.text("edtGoalStn"), route.points.constLast().name);
@@ -255,7 +241,7 @@ void TestWindowRoutes::severalPointsInOneDay()
     WindowFixture &f = *m_fixture;
     QVERIFY(f.openShown());
     f.window->addRoute(shortRoute());
-    chooseRoute(f, QStringLiteral("試しの道"));
+    Walk::chooseRoute(f, QStringLiteral("試しの道"));
     QCOMPARE(MessageBox::takeCaptured().size(), 0);
     // 全行程の歩数 follows the route: 520000 cm ÷ 65 cm.
     QCOMPARE(banner(f),
@@ -263,7 +249,7 @@ void TestWindowRoutes::severalPointsInOneDay()
     QCOMPARE(Walk::profile(f).value("cha_footstep"), QStringLiteral("8000"));
 
     // 4616 steps of 65 cm are 3.0004 km: past both bridges in one day.
-    record(f, QStringLiteral("4616"));
+    Walk::recordDay(f, QStringLiteral("4616"));
     QCOMPARE(MessageBox::takeCaptured().size(), 0);
     QCOMPARE(banner(f),
         (QStringList {
@@ -280,8 +266,8 @@ void TestWindowRoutes::exactlyToTheGoal()
     WindowFixture &f = *m_fixture;
     QVERIFY(f.openShown());
     f.window->addRoute(shortRoute());
-    chooseRoute(f, QStringLiteral("試しの道"));
-    record(f, QStringLiteral("8000"));
+    Walk::chooseRoute(f, QStringLiteral("試しの道"));
+    Walk::recordDay(f, QStringLiteral("8000"));
     QCOMPARE(MessageBox::takeCaptured().size(), 0);
     QCOMPARE(banner(f),
         (QStringList { "起点", "終点", "5.2", "8000", "8000", "5.2", "0", "0", "100.00", "終点", "0" }));
@@ -338,15 +324,15 @@ void TestWindowRoutes::routeChangedOnlyBeforeTheFirstDay()
     WindowFixture &f = *m_fixture;
     QVERIFY(f.openShown());
     f.window->addRoute(shortRoute());
-    chooseRoute(f, QStringLiteral("試しの道"));
+    Walk::chooseRoute(f, QStringLiteral("試しの道"));
     QCOMPARE(f.text("edtGoalStn"), QStringLiteral("終点"));
     // Back to the station table's route, still before a day.
-    chooseRoute(f, QStringLiteral("東海道本線"));
+    Walk::chooseRoute(f, QStringLiteral("東海道本線"));
     QCOMPARE(f.text("edtGoalStn"), QStringLiteral("神戸"));
     QCOMPARE(Walk::profile(f).value("cha_footstep"), QStringLiteral("906923.0769"));
     QCOMPARE(f.text("edtRestFootstep"), QStringLiteral("906923"));
 
-    record(f, QStringLiteral("1000"));
+    Walk::recordDay(f, QStringLiteral("1000"));
     QCOMPARE(MessageBox::takeCaptured().size(), 0);
     bool asked = false;
     Walk::answerRouteDialog(QStringLiteral("試しの道"), false, &asked);

@@ -113,10 +113,7 @@ void enterDay(WindowFixture &f, QDate day, const QString &steps)
 {
     Walk::clickDate(f, day);
     QVERIFY(f.find("btnWalkRecord")->isEnabled());
-    Walk::type(f, "edtRFootstep", steps);
-    Walk::type(f, "edtRWeight", "65");
-    Walk::type(f, "edtRBFP", "20");
-    Walk::click(f, "btnWalkRecord");
+    Walk::recordDay(f, steps);
     QCOMPARE(MessageBox::takeCaptured().size(), 0);
 }
 
