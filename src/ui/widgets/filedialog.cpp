@@ -52,6 +52,17 @@ void prepare(QFileDialog &dialog, const QString &filter)
         dialog.setDirectory(startFolder);
 }
 
+// The name a test gave for the next dialog, taken, with what the dialog
+// would have shown noted; none when no test gave one.
+std::optional<QString> takeNextFileName(const QString &filter)
+{
+    if (!nextFileName)
+        return std::nullopt;
+    shownFilter = filter;
+    shownFolder = startFolder;
+    return std::exchange(nextFileName, std::nullopt);
+}
+
 } // namespace
 
 namespace FileDialog {
@@ -61,10 +72,8 @@ QString saveFileName(QWidget *parent, const QString &filter, const QString &defa
 {
     shownName = suggestedName;
     QString fileName;
-    if (nextFileName) {
-        shownFilter = filter;
-        shownFolder = startFolder;
-        fileName = *std::exchange(nextFileName, std::nullopt);
+    if (const std::optional<QString> given = takeNextFileName(filter)) {
+        fileName = *given;
         if (!fileName.isEmpty() && QFileInfo(fileName).suffix().isEmpty())
             fileName += QLatin1Char('.') + defaultSuffix;
     } else {
@@ -93,11 +102,8 @@ QString saveFileName(QWidget *parent, const QString &filter, const QString &defa
 
 QString openFileName(QWidget *parent, const QString &filter)
 {
-    if (nextFileName) {
-        shownFilter = filter;
-        shownFolder = startFolder;
-        return chosen(*std::exchange(nextFileName, std::nullopt));
-    }
+    if (const std::optional<QString> given = takeNextFileName(filter))
+        return chosen(*given);
 
     QFileDialog dialog(parent);
     prepare(dialog, filter);
@@ -112,11 +118,8 @@ QString openFileName(QWidget *parent, const QString &filter)
 
 QString openFileOrFolderName(QWidget *parent, const QString &filter)
 {
-    if (nextFileName) {
-        shownFilter = filter;
-        shownFolder = startFolder;
-        return chosen(*std::exchange(nextFileName, std::nullopt));
-    }
+    if (const std::optional<QString> given = takeNextFileName(filter))
+        return chosen(*given);
 
     // The system's own dialog chooses a file or a folder, never either; Qt's
     // dialog takes one more button that chooses the folder it shows.

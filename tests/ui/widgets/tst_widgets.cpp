@@ -2,10 +2,18 @@
 // The window's own small widgets on their own: the up-down arrows, the bound
 // box and the error display.
 #include "ui/widgets/dbedit.h"
+#include "ui/widgets/filedialog.h"
 #include "ui/widgets/messagebox.h"
 #include "ui/widgets/updown.h"
 
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 #include <QToolButton>
 
@@ -25,6 +33,8 @@ private Q_SLOTS:
     void boxes_data();
     void boxes();
     void questions();
+    void folderOrFileInTheDialog_data();
+    void folderOrFileInTheDialog();
 };
 
 void TestWindowWidgets::upDownSteps_data()
@@ -235,6 +245,47 @@ void TestWindowWidgets::questions()
     QCOMPARE(boxes.size(), 2);
     QCOMPARE(boxes[0].icon, QMessageBox::Question);
     QCOMPARE(boxes[0].text, QStringLiteral("復元しますか?"));
+}
+
+void TestWindowWidgets::folderOrFileInTheDialog_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("this folder") << "folder";
+    QTest::newRow("cancel") << "cancel";
+}
+
+// A phone's export may be a folder: the dialog's own button takes the folder
+// it shows, where the last file was chosen.
+void TestWindowWidgets::folderOrFileInTheDialog()
+{
+    QFETCH(QString, answer);
+    QTemporaryDir folder;
+    const QString file = QDir(folder.path()).filePath(QStringLiteral("export.zip"));
+    QFile(file).open(QIODevice::WriteOnly);
+    FileDialog::setNextFileName(file);
+    QCOMPARE(FileDialog::openFileName(nullptr, QStringLiteral("zip (*.zip)")), file);
+
+    QString shownFolder;
+    bool answered = false;
+    QTimer watch;
+    watch.setInterval(0);
+    connect(&watch, &QTimer::timeout, this, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        watch.stop();
+        answered = true;
+        shownFolder = dialog->directory().absolutePath();
+        if (answer == u"folder")
+            dialog->findChild<QPushButton *>(QStringLiteral("btnChooseFolder"))->click();
+        else
+            dialog->reject();
+    });
+    watch.start();
+    const QString chosen = FileDialog::openFileOrFolderName(nullptr, QStringLiteral("zip (*.zip)"));
+    QVERIFY(answered);
+    QCOMPARE(shownFolder, QDir(folder.path()).absolutePath());
+    QCOMPARE(chosen, answer == u"folder" ? QDir(folder.path()).absolutePath() : QString());
 }
 
 QTEST_MAIN(TestWindowWidgets)
