@@ -8,6 +8,7 @@
 #include "ui/widgets/language.h"
 
 #include <QActionGroup>
+#include <QCalendarWidget>
 #include <QEvent>
 #include <QLabel>
 
@@ -30,10 +31,13 @@ void TForm1::setupLanguageMenu()
 void TForm1::showCalendarInLanguage()
 {
     // The calendar's month and day names are the language's too; Japanese
-    // as the form has it, and a week from Sunday in both.
+    // as the form has it, and a week from Sunday in both. Its columns are too
+    // narrow for "Mon" and "Wed", so other languages name a day by a letter.
     const QString code = Language::current();
-    ui->MonthCalendar1->setLocale(
-        code == Language::Japanese ? QLocale(QLocale::Japanese, QLocale::Japan) : QLocale(code));
+    const bool japanese = code == Language::Japanese;
+    ui->MonthCalendar1->setLocale(japanese ? QLocale(QLocale::Japanese, QLocale::Japan) : QLocale(code));
+    ui->MonthCalendar1->setHorizontalHeaderFormat(
+        japanese ? QCalendarWidget::ShortDayNames : QCalendarWidget::SingleLetterDayNames);
 }
 
 void TForm1::chooseLanguage(const QString &code)

@@ -409,8 +409,10 @@ void TestWindowLanguage::switchingBackRestoresEveryText()
     auto *calendar = f.find<QCalendarWidget>(QStringLiteral("MonthCalendar1"));
     QCOMPARE(calendar->locale().language(), QLocale::English);
     QCOMPARE(calendar->firstDayOfWeek(), Qt::Sunday);
+    QCOMPARE(calendar->horizontalHeaderFormat(), QCalendarWidget::SingleLetterDayNames);
     choose(f, Language::Japanese);
     QCOMPARE(calendar->locale(), QLocale(QLocale::Japanese, QLocale::Japan));
+    QCOMPARE(calendar->horizontalHeaderFormat(), QCalendarWidget::ShortDayNames);
     const QStringList again = everything();
     for (int i = 0; i < std::min(japanese.size(), again.size()); ++i)
         QCOMPARE(again.at(i), japanese.at(i));
