@@ -35,11 +35,11 @@ struct Coordinate
 struct Point
 {
     QString name;
-    QString reading; // in hiragana for the Japanese routes; "" where none is known
+    QString reading {}; // in hiragana for the Japanese routes; "" where none is known
     Decimal km; // from the start, never less than the point before
-    QString region; // prefecture or province; "" where none is known
-    QString note;
-    std::optional<Coordinate> position; // where a source gives it
+    QString region {}; // prefecture or province; "" where none is known
+    QString note {};
+    std::optional<Coordinate> position {}; // where a source gives it
 
     bool operator==(const Point &) const = default;
 };
