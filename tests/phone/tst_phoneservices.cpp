@@ -4,6 +4,7 @@
 #include "phone/phonereader.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -142,6 +143,28 @@ private Q_SLOTS:
         }
         QVERIFY2(message.startsWith(QStringLiteral("'%1'").arg(dir.filePath(name))), qPrintable(message));
         QVERIFY2(message.contains(error), qPrintable(message));
+    }
+
+    // A service's file is read whole, so one that inflates far beyond any
+    // real day's or month's file is refused once it passes the limit, with
+    // the entry named, and the archive's size says nothing of it.
+    void oversizedEntryRefused()
+    {
+        QTemporaryDir dir;
+        const QString zip = dir.filePath(QStringLiteral("takeout.zip"));
+        const QString entry = QStringLiteral("Takeout/Fitbit/Global Export Data/steps-2009-07-20.json");
+        PhoneExports::writeZip(zip,
+            { { entry,
+                "[{\"dateTime\":\"07/20/09 08:01:00\",\"value\":\"4\"}" + QByteArray(65 << 20, ' ') + "]" } });
+        QVERIFY(QFileInfo(zip).size() < (1 << 20));
+        QString message;
+        try {
+            Phone::read(zip);
+        } catch (const AppError &e) {
+            message = e.message();
+        }
+        QVERIFY2(message.contains(entry), qPrintable(message));
+        QVERIFY2(message.contains(QStringLiteral("は大きすぎます (64 MB まで読めます)")), qPrintable(message));
     }
 };
 
