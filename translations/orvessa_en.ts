@@ -516,7 +516,7 @@ Licence: GPL-3.0-or-later (GNU General Public License, version 3 or later). Ther
         <location line="+39"/>
         <location line="+12"/>
         <source>挑戦回数</source>
-        <translation>Challenge</translation>
+        <translation>Round</translation>
     </message>
     <message>
         <location line="-50"/>
@@ -540,12 +540,12 @@ Licence: GPL-3.0-or-later (GNU General Public License, version 3 or later). Ther
         <location line="-38"/>
         <location line="+39"/>
         <source>距離(km)</source>
-        <translation>Distance (km)</translation>
+        <translation>Dist. (km)</translation>
     </message>
     <message>
         <location line="-38"/>
         <source>体重(kg)</source>
-        <translation>Weight (kg)</translation>
+        <translation>Wt. (kg)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -595,7 +595,7 @@ Licence: GPL-3.0-or-later (GNU General Public License, version 3 or later). Ther
     <message>
         <location line="+1"/>
         <source>都道府県</source>
-        <translation>Prefecture</translation>
+        <translation>Pref.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -625,12 +625,12 @@ Licence: GPL-3.0-or-later (GNU General Public License, version 3 or later). Ther
     <message>
         <location line="+1"/>
         <source>歩行距離（km）</source>
-        <translation>Distance (km)</translation>
+        <translation>Dist. (km)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>平均体重（kg）</source>
-        <translation>Avg. weight (kg)</translation>
+        <translation>Avg. wt. (kg)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3138,7 +3138,7 @@ Points without coordinates are not on the map: %2</translation>
     <message>
         <location line="+11"/>
         <source>BMIの標準値は22です。18.5未満（やせ）、18.5～25未満（標準）、25～30未満（肥満）、30以上（高度肥満）</source>
-        <translation>The standard BMI is 22. Below 18.5 (underweight), 18.5 to below 25 (normal), 25 to below 30 (overweight), 30 and above (obese)</translation>
+        <translation>Standard BMI: 22. Under 18.5 underweight, 18.5 to under 25 normal, 25 to under 30 overweight, 30 and over obese</translation>
     </message>
     <message>
         <location line="+4"/>
