@@ -8,6 +8,8 @@
 #include "ui/widgets/messagebox.h"
 #include "ui/window/tform1.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -143,4 +145,14 @@ inline QStringList shownTexts(const QList<MessageBox::Shown> &shown)
     for (const MessageBox::Shown &box : shown)
         texts.append(box.text);
     return texts;
+}
+
+// A file of the given bytes in the fixture's folder, and its path.
+inline QString writeFile(WindowFixture &fixture, const QString &name, const QByteArray &bytes)
+{
+    const QString path = QDir(fixture.folder()).filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
 }

@@ -83,15 +83,6 @@ void walk(QWidget *top, Walked &walked)
     }
 }
 
-QString writeFile(WindowFixture &fixture, const QString &name, const QByteArray &bytes)
-{
-    const QString path = QDir(fixture.folder()).filePath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
-    return path;
-}
-
 // Shows the dialog beside the window, walks it and closes it.
 void walkShown(QWidget *dialog, Walked &walked)
 {

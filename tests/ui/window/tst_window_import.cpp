@@ -42,15 +42,6 @@ Seen importFile(
 // 170.5 cm.
 const QString EnteredBmi = QStringLiteral("update \"velmoro:zkrecord\" set bmi=225316 where bmi is not null");
 
-QString writeFile(WindowFixture &fixture, const QString &name, const QByteArray &bytes)
-{
-    const QString path = QDir(fixture.folder()).filePath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
-    return path;
-}
-
 QByteArray readFile(const QString &path)
 {
     QFile file(path);
