@@ -424,8 +424,8 @@ Licence: GPL-3.0-or-later (GNU General Public License, version 3 or later). Ther
 <context>
     <name>FileDialog</name>
     <message>
-        <location filename="../src/ui/widgets/filedialog.cpp" line="+107"/>
-        <location line="+21"/>
+        <location filename="../src/ui/widgets/filedialog.cpp" line="+113"/>
+        <location line="+18"/>
         <source>すべてのファイル (*)</source>
         <translation>All files (*)</translation>
     </message>
@@ -2114,7 +2114,12 @@ Points without coordinates are not on the map: %2</translation>
         <translation>The %2 %3 of &lt;%1&gt; is out of range (-%4 to %4)</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+36"/>
+        <source>線から %1 km</source>
+        <translation>%1 km off the line</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>GPXファイルに経路の線 (&lt;trk&gt; の &lt;trkpt&gt; または &lt;rte&gt; の &lt;rtept&gt;) がありません</source>
         <translation>The GPX file has no route line (&lt;trkpt&gt; in &lt;trk&gt; or &lt;rtept&gt; in &lt;rte&gt;)</translation>
     </message>
@@ -2122,6 +2127,16 @@ Points without coordinates are not on the map: %2</translation>
         <location line="+3"/>
         <source>GPXファイルの経路の線に点が1つしかありません</source>
         <translation>The route line of the GPX file has only one point</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>始点</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>終点</source>
+        <translation>End</translation>
     </message>
     <message>
         <location filename="../src/walklog/route.cpp" line="+38"/>
@@ -3552,7 +3567,7 @@ A backup is made before the deletion.</translation>
         <translation>CSV files (*.csv *.txt)</translation>
     </message>
     <message>
-        <location filename="../src/ui/window/dayrow.cpp" line="+136"/>
+        <location filename="../src/ui/window/dayrow.cpp" line="+137"/>
         <source>%1 の記録が見つかりません</source>
         <translation>No record found for %1</translation>
     </message>
@@ -3572,9 +3587,19 @@ A backup is made before the deletion.</translation>
         <translation>Text files (*.txt)</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+24"/>
+        <source>歩行記録_%1.pdf</source>
+        <translation>Walking record_%1.pdf</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>PDFファイル(*.pdf)</source>
         <translation>PDF files (*.pdf)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>歩行記録</source>
+        <translation>Walking record</translation>
     </message>
     <message>
         <location filename="../src/ui/window/tform1_phone.cpp" line="+19"/>
@@ -3665,6 +3690,11 @@ A backup is made before the deletion.</translation>
         <location line="+29"/>
         <source>PNG画像(*.png);;SVG画像(*.svg)</source>
         <translation>PNG images (*.png);;SVG images (*.svg)</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/window/tform1_map.cpp" line="+48"/>
+        <source>地図</source>
+        <translation>Map</translation>
     </message>
 </context>
 <context>

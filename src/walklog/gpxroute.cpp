@@ -261,7 +261,7 @@ Routes::Point pointAt(const Place &place, Decimal km)
     // A waypoint well away from the line says how far, so that a stray
     // one shows in the preview.
     if (place.off >= EndSnapKm * 1000)
-        point.note = QStringLiteral("線から %1 km").arg(place.off / 1000, 0, 'f', 1);
+        point.note = QCoreApplication::translate("Routes", "線から %1 km").arg(place.off / 1000, 0, 'f', 1);
     return point;
 }
 
@@ -313,7 +313,8 @@ std::optional<Routes::Route> read(QIODevice &device, const QString &fileName, co
         first = 1;
     } else {
         route.points.append(
-            pointAt(Place { ends ? ends->first : QStringLiteral("始点"), line.coordinates().constFirst() },
+            pointAt(Place { ends ? ends->first : QCoreApplication::translate("Routes", "始点"),
+                        line.coordinates().constFirst() },
                 Decimal()));
     }
     const bool lastIsEnd = last > first && places.constLast().along >= length - snap;
@@ -325,8 +326,10 @@ std::optional<Routes::Route> read(QIODevice &device, const QString &fileName, co
     if (lastIsEnd)
         route.points.append(pointAt(places.constLast(), goalKm));
     else
-        route.points.append(pointAt(
-            Place { ends ? ends->second : QStringLiteral("終点"), line.coordinates().constLast() }, goalKm));
+        route.points.append(
+            pointAt(Place { ends ? ends->second : QCoreApplication::translate("Routes", "終点"),
+                        line.coordinates().constLast() },
+                goalKm));
 
     Routes::check(route);
     return route;

@@ -118,6 +118,20 @@ const std::array Cases {
         },
         "GPXファイルではありません (最初の要素が <gpx> ではなく <kml> です)",
         "Not a GPX file (the first element is <kml>, not <gpx>)" },
+    Case { "a GPX route's unnamed ends and a waypoint off its line",
+        [] {
+            QByteArray bytes("<gpx version=\"1.1\" creator=\"t\" xmlns=\"http://www.topografix.com/GPX/1/1\">"
+                             "<wpt lat=\"35.1\" lon=\"139.05\"><name>W</name></wpt><rte>"
+                             "<rtept lat=\"35.0\" lon=\"139.0\"/><rtept lat=\"35.0\" lon=\"139.11\"/></rte></gpx>");
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::ReadOnly);
+            const std::optional<Routes::Route> route = GpxRoute::read(buffer, QStringLiteral("r.gpx"));
+            QStringList texts;
+            for (const Routes::Point &point : route->points)
+                texts.append(QString(point.name + u' ' + point.note).trimmed());
+            return texts.join(u'|');
+        },
+        "始点|W 線から 11.1 km|終点", "Start|W 11.1 km off the line|End" },
     Case { "milestones, the station's name kept",
         [] {
             return Milestones::message({ Milestones::Milestone { QStringLiteral("品川"), 0, {}, {}, 3 },

@@ -45,5 +45,5 @@ void TForm1::saveMapImage()
 {
     if (!m_map->showsMap())
         return;
-    savePicture(QStringLiteral("地図"), [this](ChartPicture::Format format) { return m_map->image(format); });
+    savePicture(tr("地図"), [this](ChartPicture::Format format) { return m_map->image(format); });
 }

@@ -67,7 +67,7 @@ void TForm1::savePdf()
 {
     qryzkrecordSort->requireOpen();
     const QString suggested
-        = QStringLiteral("歩行記録_%1.pdf").arg(m_clock.now().date().toString(QStringLiteral("yyyyMMdd")));
+        = tr("歩行記録_%1.pdf").arg(m_clock.now().date().toString(QStringLiteral("yyyyMMdd")));
     const QString fileName = FileDialog::saveFileName(
         this, tr("PDFファイル(*.pdf)"), QStringLiteral("pdf"), suggested, FileDialog::Replace::Ask);
     if (fileName.isEmpty())
@@ -76,7 +76,7 @@ void TForm1::savePdf()
     ReportProject *project = component<ReportProject>(this, QStringLiteral("rvpWalkRecord"));
     const ReportDocument document = ReportPages::build(project->layout(), *qryzkrecordSort, {},
         [this](const QString &name, const QSizeF &millimetres) { return reportChart(name, millimetres); });
-    const QByteArray bytes = ReportPainter::pdf(document, QStringLiteral("歩行記録"));
+    const QByteArray bytes = ReportPainter::pdf(document, tr("歩行記録"));
     SaveFile::writeWhole(fileName, bytes);
 }
 

@@ -212,6 +212,8 @@ private Q_SLOTS:
     void windowMessagesInEnglish();
     void switchingBackRestoresEveryText();
     void choiceKeptForTheNextStart();
+    void suggestedFileNamesInEnglish_data();
+    void suggestedFileNamesInEnglish();
 
 private:
     // A window on a profile and a week of days up to today, with the
@@ -437,6 +439,36 @@ void TestWindowLanguage::choiceKeptForTheNextStart()
     QCOMPARE(f.find<QTabWidget>(QStringLiteral("PageControl1"))->tabText(0), QStringLiteral("データ登録"));
     QCOMPARE(Language::remembered(), Language::Japanese);
     QCOMPARE(Language::atStart(QLocale(QLocale::English)), Language::Japanese);
+}
+
+void TestWindowLanguage::suggestedFileNamesInEnglish_data()
+{
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("suggested");
+    QTest::newRow("report") << QString() << "actSavePdf" << "Walking record_20090726.pdf";
+    QTest::newRow("steps chart") << "tabFootstepChart" << "actSaveChartImage" << "Steps_20090726.png";
+    QTest::newRow("map") << "actMap" << "actSaveChartImage" << "Map_20090726.png";
+}
+
+// The names the save dialogs suggest are in the window's language too; the
+// dialog is answered with no name, so nothing is written.
+void TestWindowLanguage::suggestedFileNamesInEnglish()
+{
+    QFETCH(QString, shown);
+    QFETCH(QString, command);
+    QFETCH(QString, suggested);
+    WindowFixture f;
+    openWithDays(f);
+    choose(f, Language::English);
+    if (shown.startsWith(u"tab"))
+        f.find<QTabWidget>(QStringLiteral("PageControl1"))->setCurrentWidget(f.find(shown));
+    else if (!shown.isEmpty())
+        trigger(f, qPrintable(shown));
+    FileDialog::setNextFileName(QString());
+    trigger(f, qPrintable(command));
+    QCOMPARE(FileDialog::lastSuggestedName(), suggested);
+    QCOMPARE(MessageBox::takeCaptured().size(), 0);
 }
 
 QTEST_MAIN(TestWindowLanguage)
