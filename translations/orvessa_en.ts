@@ -674,12 +674,12 @@ Licence: GPL-3.0-or-later (GNU General Public License, version 3 or later). Ther
     <message>
         <location line="+1"/>
         <location line="+152"/>
-        <location line="+357"/>
+        <location line="+370"/>
         <source>歩数</source>
         <translation>Steps</translation>
     </message>
     <message>
-        <location line="-509"/>
+        <location line="-522"/>
         <location line="+154"/>
         <source>1日の目標歩数</source>
         <translation>Daily target</translation>
@@ -707,35 +707,35 @@ Licence: GPL-3.0-or-later (GNU General Public License, version 3 or later). Ther
     </message>
     <message>
         <location line="+1"/>
-        <location line="+508"/>
+        <location line="+521"/>
         <source>体重</source>
         <translation>Weight</translation>
     </message>
     <message>
-        <location line="-508"/>
+        <location line="-521"/>
         <source>BMI</source>
         <translation>BMI</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+509"/>
+        <location line="+522"/>
         <source>体脂肪率</source>
         <translation>Body fat</translation>
     </message>
     <message>
-        <location line="-509"/>
+        <location line="-522"/>
         <location line="+171"/>
         <source>年令</source>
         <translation>Age</translation>
     </message>
     <message>
         <location line="-170"/>
-        <location line="+510"/>
+        <location line="+523"/>
         <source>メモ</source>
         <translation>Note</translation>
     </message>
     <message>
-        <location line="-510"/>
+        <location line="-523"/>
         <source>記録日時</source>
         <translation>Recorded at</translation>
     </message>
@@ -773,7 +773,7 @@ Licence: GPL-3.0-or-later (GNU General Public License, version 3 or later). Ther
         <translation>years</translation>
     </message>
     <message>
-        <location line="+292"/>
+        <location line="+305"/>
         <source>%1。%2</source>
         <translation>%1. %2</translation>
     </message>
@@ -814,6 +814,11 @@ Licence: GPL-3.0-or-later (GNU General Public License, version 3 or later). Ther
     </message>
     <message>
         <location line="+46"/>
+        <source>この日の歩数がありません。体重と体脂肪率だけの日は、歩数を記録した日にだけ取り込めます</source>
+        <translation>No steps on this day. A day with only weight and body fat can be brought in only onto a day whose steps are recorded</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>未来の日付です</source>
         <translation>The date is in the future</translation>
     </message>
@@ -1460,7 +1465,7 @@ Points without coordinates are not on the map: %2</translation>
     <name>PhoneReader</name>
     <message>
         <location filename="../src/phone/applehealth.cpp" line="+20"/>
-        <location filename="../src/phone/services.cpp" line="+88"/>
+        <location filename="../src/phone/services.cpp" line="+89"/>
         <source>%1 の %2 行目: %3</source>
         <translation>%1, line %2: %3</translation>
     </message>
@@ -1570,13 +1575,13 @@ Points without coordinates are not on the map: %2</translation>
     </message>
     <message>
         <location line="+69"/>
-        <location line="+83"/>
+        <location line="+86"/>
         <location line="+12"/>
         <source>日時 &apos;%1&apos; を読めません</source>
         <translation>Cannot read the date and time &apos;%1&apos;</translation>
     </message>
     <message>
-        <location line="-70"/>
+        <location line="-73"/>
         <source>%1 の %2 バイト目: JSON として読めません (%3)</source>
         <translation>%1, byte %2: cannot read it as JSON (%3)</translation>
     </message>
@@ -1586,7 +1591,7 @@ Points without coordinates are not on the map: %2</translation>
         <translation>%1: not a JSON array</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+21"/>
         <source>%1 の %2 番目の項目: %3</source>
         <translation>%1, entry %2: %3</translation>
     </message>
@@ -1596,12 +1601,12 @@ Points without coordinates are not on the map: %2</translation>
         <translation>Cannot read the steps</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>体重を読めません</source>
         <translation>Cannot read the weight</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+19"/>
         <source>calendarDate &apos;%1&apos; を読めません</source>
         <translation>Cannot read the calendarDate &apos;%1&apos;</translation>
     </message>
@@ -2134,7 +2139,7 @@ Points without coordinates are not on the map: %2</translation>
         <translation>Start</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>終点</source>
         <translation>End</translation>
     </message>

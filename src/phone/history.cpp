@@ -31,7 +31,9 @@ void History::addSteps(int source, QDate date, int hour, qint64 steps)
 
 void History::addDaySteps(int source, QDate date, qint64 steps)
 {
-    m_hourly[std::size_t(source)][date.toJulianDay() * Slots + WholeDay] += steps;
+    // A day given twice (files whose ranges share a day) is the same count.
+    qint64 &total = m_hourly[std::size_t(source)][date.toJulianDay() * Slots + WholeDay];
+    total = std::max(total, steps);
 }
 
 void History::keepLast(QMap<QDate, Measure> &measures, QDate date, QTime time, Decimal value)
@@ -56,9 +58,20 @@ void History::addBodyFat(QDate date, QTime time, Decimal percent)
 
 qint64 History::sourceSteps(int source) const
 {
+    // Each day as days() counts it for this source alone: the higher of its
+    // hours' sum and its total given for the whole day, never both.
+    std::map<qint64, std::pair<qint64, qint64>> byDay;
+    const QHash<qint64, qint64> &slots = m_hourly[std::size_t(source)];
+    for (auto it = slots.cbegin(); it != slots.cend(); ++it) {
+        auto &[hours, whole] = byDay[it.key() / Slots];
+        if (it.key() % Slots == WholeDay)
+            whole = it.value();
+        else
+            hours += it.value();
+    }
     qint64 total = 0;
-    for (const qint64 steps : m_hourly[std::size_t(source)])
-        total += steps;
+    for (const auto &[julianDay, day] : byDay)
+        total += std::max(day.first, day.second);
     return total;
 }
 

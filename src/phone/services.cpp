@@ -12,6 +12,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 #include <QRegularExpression>
 
 #include <optional>
@@ -254,14 +255,17 @@ QJsonArray jsonArray(Phone::Stream &stream)
     return document.array();
 }
 
-// A JSON value as a decimal: a number, or a number written as text.
-std::optional<Decimal> jsonNumber(const QJsonValue &value)
+// A JSON value as a decimal, times multiply / divide and rounded once: a
+// number, or a number written as text.
+std::optional<Decimal> jsonNumber(const QJsonValue &value, qint64 multiply = 1, qint64 divide = 1)
 {
     if (value.isString())
-        return Phone::Numbers::scaled(value.toString());
+        return Phone::Numbers::scaled(value.toString(), multiply, divide);
     if (value.isDouble()) {
-        // Shortest text that reads back as the same double, then exactly.
-        return Phone::Numbers::scaled(QString::number(value.toDouble(), 'f', 6));
+        // The shortest text that reads back as the same double is the number
+        // as the file wrote it; from there on, exactly.
+        return Phone::Numbers::scaled(
+            QString::number(value.toDouble(), 'f', QLocale::FloatingPointShortest), multiply, divide);
     }
     return std::nullopt;
 }
@@ -316,13 +320,12 @@ void readFitbit(Kind kind, Phone::Stream &stream, Phone::History &history)
             throw AppError(entryError(stream, i,
                 QCoreApplication::translate("PhoneReader", "日時 '%1' を読めません").arg(when.trimmed())));
         // The export writes weight in pounds.
-        const std::optional<Decimal> pounds = jsonNumber(entry.value(QStringLiteral("weight")));
-        if (!pounds)
+        const std::optional<Decimal> kg = jsonNumber(
+            entry.value(QStringLiteral("weight")), Phone::Numbers::KgPerPoundTimes1e8, 100000000);
+        if (!kg)
             throw AppError(
                 entryError(stream, i, QCoreApplication::translate("PhoneReader", "体重を読めません")));
-        history.addWeight(date, time,
-            Decimal::fromRatio(__int128(pounds->units()) * Phone::Numbers::KgPerPoundTimes1e8,
-                __int128(100000000) * Decimal::Scale));
+        history.addWeight(date, time, *kg);
         if (entry.contains(QStringLiteral("fat"))) {
             if (const std::optional<Decimal> fat = jsonNumber(entry.value(QStringLiteral("fat"))))
                 history.addBodyFat(date, time, *fat);

@@ -541,6 +541,7 @@ std::vector<Day> joinedDays(
 // partial: a stored day with more steps is not lowered unless asked.
 std::vector<Day> exportDays(const Import::Source &source, const Import::Context &context)
 {
+    const QHash<int, Import::StoredDay> stored = storedByKey(context.stored);
     QMap<QDate, Gathered> dates;
     for (const Import::ReadDay &read : source.days) {
         Gathered &day = dates[read.date];
@@ -553,6 +554,18 @@ std::vector<Day> exportDays(const Import::Source &source, const Import::Context 
             day.weight = Values::decimalText(*read.weight);
         if (read.bfp)
             day.bfp = Values::decimalText(*read.bfp);
+        if (day.hasSteps)
+            continue;
+        // A weighing on a day the export counted no steps for: a stored day
+        // keeps its steps and takes the measurement; a new day has no steps
+        // to be recorded with.
+        const auto found = stored.constFind(DateKeys::dateKey(read.date));
+        if (found != stored.cend() && found->row) {
+            day.steps = found->row->steps;
+            day.hasSteps = true;
+        } else if (found == stored.cend()) {
+            day.reason = Import::noStepsError();
+        }
     }
     std::vector<Day> days = joinedDays(dates, {}, context);
     const QDate today = context.now.date();
@@ -749,6 +762,12 @@ Preview preview(const Source &source, const Columns &columns, const Context &con
     }
     sortDays(result.days);
     return result;
+}
+
+QString noStepsError()
+{
+    return QCoreApplication::translate(
+        "Import", "この日の歩数がありません。体重と体脂肪率だけの日は、歩数を記録した日にだけ取り込めます");
 }
 
 QString futureDateError()

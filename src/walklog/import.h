@@ -172,6 +172,8 @@ inline const QString NoteSeparator = QStringLiteral(" / ");
 
 // The error reasons of a day.
 QString futureDateError(); // a day after today
+// A day of an export with a measurement but no steps, and no stored day.
+QString noStepsError();
 // A record with another number of fields than the header.
 QString columnCountError(qsizetype header, qsizetype record);
 QString dateKeyError(const QString &text); // the key does not belong to the date

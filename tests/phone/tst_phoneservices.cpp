@@ -33,25 +33,29 @@ private Q_SLOTS:
         QTest::addColumn<Files>("files");
         QTest::addColumn<QString>("format");
         QTest::addColumn<QStringList>("days");
+        // Each source with its step total, as the preview lists them.
+        QTest::addColumn<QString>("totals");
 
         QTest::newRow("Google Fit, daily table")
             << Files { { "Takeout/Fit/Daily activity metrics/Daily activity metrics.csv",
                            "Date,Move Minutes count,Calories (kcal),Step count,Average weight (kg)\n"
                            "2009-07-20,30,1800.5,8123,65.4\n2009-07-21,12,1700,,\n" },
                    { "Takeout/Fit/Daily activity metrics/readme.txt", "notes" } }
-            << "Google Fit" << QStringList { "2009/07/20 8123 65.4 -" };
+            << "Google Fit" << QStringList { "2009/07/20 8123 65.4 -" } << "Google Fit 8123";
         QTest::newRow("Google Fit, Japanese names")
             << Files { { "Takeout/Fit/日別のアクティビティ指標/日別のアクティビティ指標.csv",
                    "\xEF\xBB\xBF日付,消費カロリー（kcal）,歩数,平均体重（kg）\n2009-07-20,1800,7000,\n" } }
-            << "Google Fit" << QStringList { "2009/07/20 7000 - -" };
+            << "Google Fit" << QStringList { "2009/07/20 7000 - -" } << "Google Fit 7000";
         // A file a day, a line each 15 minutes; the day's table beside it
         // counts the same steps, so the day has them once.
-        QTest::newRow("Google Fit, files of a day") << Files {
-            { "Fit/Daily activity metrics/2009-07-20.csv",
-                "Start time,End time,Step count\n08:00:00.000+09:00,08:15:00.000+09:00,500\n"
-                "08:15:00.000+09:00,08:30:00.000+09:00,300\n23:45:00.000+09:00,00:00:00.000+09:00,\n" },
-            { "Fit/Daily activity metrics/Daily activity metrics.csv", "Date,Step count\n2009-07-20,800\n" }
-        } << "Google Fit" << QStringList { "2009/07/20 800 - -" };
+        QTest::newRow("Google Fit, files of a day")
+            << Files { { "Fit/Daily activity metrics/2009-07-20.csv",
+                           "Start time,End time,Step count\n08:00:00.000+09:00,08:15:00.000+09:00,500\n"
+                           "08:15:00.000+09:00,08:30:00.000+09:00,300\n23:45:00.000+09:00,00:00:00.000+09:00,"
+                           "\n" },
+                   { "Fit/Daily activity metrics/Daily activity metrics.csv",
+                       "Date,Step count\n2009-07-20,800\n" } }
+            << "Google Fit" << QStringList { "2009/07/20 800 - -" } << "Google Fit 800";
         QTest::newRow("Fitbit") << Files { { "Takeout/Fitbit/Global Export Data/steps-2009-07-20.json",
                                                "[{\"dateTime\":\"07/20/09 08:01:00\",\"value\":\"40\"},"
                                                "{\"dateTime\":\"07/20/09 23:59:00\",\"value\":\"2\"},"
@@ -63,36 +67,62 @@ private Q_SLOTS:
                 "\"time\":\"23:00:00\",\"source\":\"Aria\"},"
                 "{\"logId\":2,\"weight\":151.0,\"date\":\"07/20/09\",\"time\":\"07:00:00\"}]" } }
                                 << "Fitbit"
-                                << QStringList { "2009/07/20 42 68.0389 21.5", "2009/07/21 7 - -" };
+                                << QStringList { "2009/07/20 42 68.0389 21.5", "2009/07/21 7 - -" }
+                                << "Fitbit 49";
+        // Pounds to kilograms rounded once, from the number as written.
+        QTest::newRow("Fitbit, pounds exactly")
+            << Files { { "Fitbit/Global Export Data/weight-2009-07-20.json",
+                   "[{\"logId\":1,\"weight\":151.23456,\"date\":\"07/20/09\",\"time\":\"07:00:00\"},"
+                   "{\"logId\":2,\"weight\":149.99995,\"date\":\"07/21/09\",\"time\":\"07:00:00\"}]" } }
+            << "Fitbit" << QStringList { "2009/07/20 - 68.5988 -", "2009/07/21 - 68.0388 -" } << "";
         // The first line names the table; each device has its rows and -2
         // is all of them together.
-        QTest::newRow("Samsung Health") << Files {
-            { "Samsung Health/com.samsung.shealth.step_daily_trend.20090726.csv",
-                "com.samsung.shealth.step_daily_trend,6305006,3\n"
-                "binning_data,update_time,create_time,source_pkg_name,count,speed,distance,calorie,"
-                "deviceuuid,pkg_name,day_time,datauuid,source_type,\n"
-                ",,,,5000,1.2,3500,200,phone,,1248048000000,a,0,\n"
-                ",,,,4000,1.2,2800,160,watch,,1248048000000,b,1,\n"
-                ",,,,6200,1.2,4300,240,all,,1248048000000,c,-2,\n" },
-            { "Samsung Health/com.samsung.health.weight.20090726.csv",
-                "com.samsung.health.weight,6305005,3\n"
-                "start_time,height,weight,body_fat,time_offset,deviceuuid\n"
-                "2009-07-20 22:30:00.000,170,65.2,20.1,UTC+0900,x\n"
-                "2009-07-20 23:10:00.000,170,65.0,,UTC+0900,x\n" }
-        } << "Samsung Health" << QStringList { "2009/07/20 6200 - -", "2009/07/21 - 65 20.1" };
-        QTest::newRow("Garmin") << Files {
-            { "DI_CONNECT/DI-Connect-Aggregator/UDSFile_2009-07-01_2009-10-09.json",
-                "[{\"userProfilePK\":1,\"calendarDate\":\"2009-07-20\",\"totalSteps\":9100,"
-                "\"totalDistanceMeters\":7000},"
-                "{\"calendarDate\":\"2009-07-21\"},"
-                "{\"calendarDate\":\"2009-07-22\",\"totalSteps\":300}]" }
-        } << "Garmin" << QStringList { "2009/07/20 9100 - -", "2009/07/22 300 - -" };
+        QTest::newRow("Samsung Health")
+            << Files { { "Samsung Health/com.samsung.shealth.step_daily_trend.20090726.csv",
+                           "com.samsung.shealth.step_daily_trend,6305006,3\n"
+                           "binning_data,update_time,create_time,source_pkg_name,count,speed,distance,"
+                           "calorie,"
+                           "deviceuuid,pkg_name,day_time,datauuid,source_type,\n"
+                           ",,,,5000,1.2,3500,200,phone,,1248048000000,a,0,\n"
+                           ",,,,4000,1.2,2800,160,watch,,1248048000000,b,1,\n"
+                           ",,,,6200,1.2,4300,240,all,,1248048000000,c,-2,\n" },
+                   { "Samsung Health/com.samsung.health.weight.20090726.csv",
+                       "com.samsung.health.weight,6305005,3\n"
+                       "start_time,height,weight,body_fat,time_offset,deviceuuid\n"
+                       "2009-07-20 22:30:00.000,170,65.2,20.1,UTC+0900,x\n"
+                       "2009-07-20 23:10:00.000,170,65.0,,UTC+0900,x\n" } }
+            << "Samsung Health" << QStringList { "2009/07/20 6200 - -", "2009/07/21 - 65 20.1" }
+            << "Samsung Health 6200";
+        QTest::newRow("Garmin")
+            << Files { { "DI_CONNECT/DI-Connect-Aggregator/UDSFile_2009-07-01_2009-10-09.json",
+                   "[{\"userProfilePK\":1,\"calendarDate\":\"2009-07-20\",\"totalSteps\":9100,"
+                   "\"totalDistanceMeters\":7000},"
+                   "{\"calendarDate\":\"2009-07-21\"},"
+                   "{\"calendarDate\":\"2009-07-22\",\"totalSteps\":300}]" } }
+            << "Garmin" << QStringList { "2009/07/20 9100 - -", "2009/07/22 300 - -" } << "Garmin 9400";
+        // Two files whose ranges share a day give that day's count twice.
+        QTest::newRow("Garmin, files sharing a day")
+            << Files { { "DI_CONNECT/DI-Connect-Aggregator/UDSFile_2009-04-12_2009-07-20.json",
+                           "[{\"calendarDate\":\"2009-07-19\",\"totalSteps\":5000},"
+                           "{\"calendarDate\":\"2009-07-20\",\"totalSteps\":4000}]" },
+                   { "DI_CONNECT/DI-Connect-Aggregator/UDSFile_2009-07-20_2009-10-28.json",
+                       "[{\"calendarDate\":\"2009-07-20\",\"totalSteps\":9100}]" } }
+            << "Garmin" << QStringList { "2009/07/19 5000 - -", "2009/07/20 9100 - -" } << "Garmin 14100";
     }
     void services()
     {
         QFETCH(Files, files);
         QFETCH(QString, format);
         QFETCH(QStringList, days);
+        QFETCH(QString, totals);
+        const auto totalsOf = [](const Phone::History &history) {
+            QStringList shown;
+            for (int source = 0; source < history.sources().size(); ++source)
+                shown.append(QStringLiteral("%1 %2")
+                                 .arg(history.sources().at(source))
+                                 .arg(history.sourceSteps(source)));
+            return shown.join(u", ");
+        };
         QTemporaryDir dir;
         for (const auto &[name, bytes] : files) {
             const QString path = dir.filePath("folder/" + name);
@@ -102,8 +132,11 @@ private Q_SLOTS:
         const Phone::History fromFolder = Phone::read(dir.filePath("folder"));
         QCOMPARE(fromFolder.format, format);
         QCOMPARE(daysOf(fromFolder), days);
+        QCOMPARE(totalsOf(fromFolder), totals);
         PhoneExports::writeZip(dir.filePath("takeout.zip"), files);
-        QCOMPARE(daysOf(Phone::read(dir.filePath("takeout.zip"))), days);
+        const Phone::History fromZip = Phone::read(dir.filePath("takeout.zip"));
+        QCOMPARE(daysOf(fromZip), days);
+        QCOMPARE(totalsOf(fromZip), totals);
     }
 
     // A service's file that does not read names the file and the place.
@@ -155,7 +188,8 @@ private Q_SLOTS:
         const QString entry = QStringLiteral("Takeout/Fitbit/Global Export Data/steps-2009-07-20.json");
         PhoneExports::writeZip(zip,
             { { entry,
-                "[{\"dateTime\":\"07/20/09 08:01:00\",\"value\":\"4\"}" + QByteArray(65 << 20, ' ') + "]" } });
+                "[{\"dateTime\":\"07/20/09 08:01:00\",\"value\":\"4\"}" + QByteArray(65 << 20, ' ')
+                    + "]" } });
         QVERIFY(QFileInfo(zip).size() < (1 << 20));
         QString message;
         try {
@@ -164,7 +198,8 @@ private Q_SLOTS:
             message = e.message();
         }
         QVERIFY2(message.contains(entry), qPrintable(message));
-        QVERIFY2(message.contains(QStringLiteral("は大きすぎます (64 MB まで読めます)")), qPrintable(message));
+        QVERIFY2(
+            message.contains(QStringLiteral("は大きすぎます (64 MB まで読めます)")), qPrintable(message));
     }
 };
 

@@ -136,6 +136,40 @@ private Q_SLOTS:
         QCOMPARE(added.value("bfp"), QStringLiteral("21.5"));
     }
 
+    // A weighing on a day the export counted no steps for: a stored day
+    // keeps its steps and takes the weight; a new day cannot be recorded.
+    void weighingWithoutSteps()
+    {
+        WindowFixture fixture;
+        fixture.writeProfile();
+        fixture.writeDay(QDate(2009, 7, 20));
+        QVERIFY(fixture.openShown());
+        const QString path = QDir(fixture.folder()).filePath(QStringLiteral("export.xml"));
+        writeFile(path,
+            appleXml({ weight("2009-07-20 07:00:00 +0900", "63.2"),
+                weight("2009-07-22 07:00:00 +0900", "63.4") }));
+
+        const Seen seen = importPhone(fixture, path, [&](ImportDialog &dialog) {
+            click(dialog, QStringLiteral("chkImportReplaceAll"));
+            applyAsShown(dialog);
+        });
+
+        QCOMPARE(seen.counts, QStringLiteral("新規 0　同一 0　相違 1　ロック 0　エラー 1"));
+        QCOMPARE(seen.lines.size(), 2);
+        QVERIFY2(seen.lines.at(0).startsWith(
+                     QStringLiteral("o|2009/07/20|相違|8000|63.2|21.3|雨の中を歩いた|8000|65.5|21.3|")),
+            qPrintable(seen.lines.at(0)));
+        QCOMPARE(seen.lines.at(1),
+            QStringLiteral("-|2009/07/22|エラー|||||||||この日の歩数がありません。"
+                           "体重と体脂肪率だけの日は、歩数を記録した日にだけ取り込めます"));
+        QCOMPARE(
+            shownTexts(MessageBox::takeCaptured()), QStringList { "0 日を追加し、1 日を置き換えました。" });
+        const QHash<QString, QString> day = Walk::days(fixture, 20090720).first();
+        QCOMPARE(day.value("rcd_footstep"), QStringLiteral("8000"));
+        QCOMPARE(day.value("rcd_weight"), QStringLiteral("63.2"));
+        QVERIFY(Walk::days(fixture, 20090722).isEmpty());
+    }
+
     // One source chosen instead of the highest of each hour.
     void chosenSource_data()
     {
