@@ -11,9 +11,14 @@
 
 namespace {
 
-// The export's own DTD declares no entities; a few kilobytes of expansion
-// leave room for a hand-written one and refuse an exponential one at once.
+// The export's own DTD declares no entities, and one declared is refused
+// before its first use; the reader's own bound stays as a second fence.
 constexpr int EntityExpansionLimit = 4096;
+
+// No piece of the export (an element with its attributes, a comment, a run
+// of text) comes near this; data that grows past it without the reader
+// giving a piece is refused rather than held.
+constexpr qint64 PieceLimit = 4 << 20;
 
 QString lineError(const Phone::Stream &stream, qint64 line, const QString &what)
 {
@@ -124,12 +129,20 @@ void read(Stream &stream, History &history)
     xml.setNamespaceProcessing(false);
     Reader reader(stream, history);
     bool root = false;
+    qint64 waiting = 0; // bytes given since the reader last gave a piece
     while (true) {
         const QXmlStreamReader::TokenType token = xml.readNext();
         if (token == QXmlStreamReader::Invalid) {
             if (xml.error() == QXmlStreamReader::PrematureEndOfDocumentError) {
                 const QByteArray chunk = stream.next();
                 if (!chunk.isEmpty()) {
+                    waiting += chunk.size();
+                    if (waiting > PieceLimit)
+                        throw AppError(lineError(stream, xml.lineNumber(),
+                            QCoreApplication::translate("PhoneReader",
+                                "%1 MB "
+                                "を超えても終わらない項目があります。ヘルスケアの書き出しとして読めません")
+                                .arg(PieceLimit >> 20)));
                     xml.addData(chunk);
                     continue;
                 }
@@ -141,6 +154,7 @@ void read(Stream &stream, History &history)
                 QCoreApplication::translate("PhoneReader", "XML として読めません (%1)")
                     .arg(xml.errorString())));
         }
+        waiting = 0;
         switch (token) {
         case QXmlStreamReader::StartElement:
             if (!root) {
@@ -155,13 +169,17 @@ void read(Stream &stream, History &history)
             }
             break;
         case QXmlStreamReader::DTD:
-            // The export's own DTD declares no entities; one that lies
-            // elsewhere is refused before anything could use it.
+            // The export's own DTD declares no entities: one declared, inside
+            // or elsewhere, is refused before anything could use it.
             for (const QXmlStreamEntityDeclaration &entity : xml.entityDeclarations()) {
                 if (!entity.systemId().isEmpty() || !entity.publicId().isEmpty())
                     throw AppError(lineError(stream, xml.lineNumber(),
                         QCoreApplication::translate("PhoneReader", "外部の実体 '%1' は読みません")
                             .arg(entity.name().toString())));
+                throw AppError(lineError(stream, xml.lineNumber(),
+                    QCoreApplication::translate(
+                        "PhoneReader", "文書型宣言で実体 '%1' が宣言されています。安全のため読みません")
+                        .arg(entity.name().toString())));
             }
             break;
         case QXmlStreamReader::EntityReference:
@@ -170,7 +188,9 @@ void read(Stream &stream, History &history)
                 QCoreApplication::translate("PhoneReader", "外部の実体 '%1' は読みません")
                     .arg(xml.name().toString())));
         case QXmlStreamReader::EndDocument:
-            // Whatever follows the document is not read.
+            // Whatever follows the document is passed over, but read to its
+            // end, so that a zip entry's checksum is checked.
+            while (!stream.next().isEmpty()) { }
             return;
         default:
             break;

@@ -21,8 +21,13 @@ namespace {
 
 using Phone::Services::Kind;
 
-// A day's or a month's file of these exports is far smaller.
-constexpr qint64 WholeFileLimit = 64 << 20;
+// These files are read whole: a day's or a month's file of these exports is
+// far smaller (a month of Fitbit's minutes is under 3 MB), and the pieces
+// they split into are bounded too, so that a file of nothing but separators
+// cannot fill the memory.
+constexpr qint64 WholeFileLimit = 8 << 20;
+constexpr qsizetype FieldLimit = 500000; // a table's fields, or a JSON file's values
+constexpr qsizetype ObjectLimit = 100000; // a JSON file's objects and arrays
 
 const QByteArray SamsungStepsTag = "com.samsung.shealth.step_daily_trend";
 const QByteArray SamsungWeightTag = "com.samsung.health.weight";
@@ -97,10 +102,19 @@ QString valueError(const QString &text)
     return QCoreApplication::translate("PhoneReader", "値 '%1' を読めません").arg(text);
 }
 
-// The table's records after its first skip lines, with their lines.
+QString tooManyPiecesError(const Phone::Stream &stream)
+{
+    return QCoreApplication::translate(
+        "PhoneReader", "%1 は項目が多すぎて、この書き出しのファイルとして読めません")
+        .arg(stream.where());
+}
+
+// The table's records, with their lines.
 QList<QStringList> tableOf(Phone::Stream &stream, QList<int> &lines)
 {
     QByteArray bytes = stream.whole(WholeFileLimit);
+    if (bytes.count(',') + bytes.count('\n') > FieldLimit)
+        throw AppError(tooManyPiecesError(stream));
     if (bytes.startsWith("\xEF\xBB\xBF"))
         bytes.remove(0, 3);
     try {
@@ -221,16 +235,20 @@ void readSamsung(Kind kind, Phone::Stream &stream, Phone::History &history)
         if (!Phone::Numbers::localDateTime(startText, date, time))
             throw AppError(lineError(stream, lines.at(i),
                 QCoreApplication::translate("PhoneReader", "日時 '%1' を読めません").arg(startText)));
-        // The time is UTC; its offset ("UTC+0900") gives the local date.
+        // The time is UTC; its offset ("UTC+0900") gives the local date,
+        // which is not guessed without it.
         static const QRegularExpression Offset(QStringLiteral("^UTC([+-])([0-9]{2})([0-9]{2})$"));
-        if (const QRegularExpressionMatch match = Offset.match(record.value(offset).trimmed());
-            match.hasMatch()) {
-            const int seconds = (match.captured(2).toInt() * 3600 + match.captured(3).toInt() * 60)
-                * (match.captured(1) == u"-" ? -1 : 1);
-            const QDateTime local = QDateTime(date, time, Qt::UTC).addSecs(seconds);
-            date = local.date();
-            time = local.time();
-        }
+        const QString offsetText = record.value(offset).trimmed();
+        const QRegularExpressionMatch match = Offset.match(offsetText);
+        if (!match.hasMatch())
+            throw AppError(lineError(stream, lines.at(i),
+                QCoreApplication::translate("PhoneReader", "時差 (time_offset) '%1' を読めません")
+                    .arg(offsetText)));
+        const int seconds = (match.captured(2).toInt() * 3600 + match.captured(3).toInt() * 60)
+            * (match.captured(1) == u"-" ? -1 : 1);
+        const QDateTime local = QDateTime(date, time, Qt::UTC).addSecs(seconds);
+        date = local.date();
+        time = local.time();
         if (const std::optional<Decimal> kg = number(record, weight, lines.at(i)))
             history.addWeight(date, time, *kg);
         if (const std::optional<Decimal> percent = number(record, fat, lines.at(i)))
@@ -241,6 +259,8 @@ void readSamsung(Kind kind, Phone::Stream &stream, Phone::History &history)
 QJsonArray jsonArray(Phone::Stream &stream)
 {
     const QByteArray bytes = stream.whole(WholeFileLimit);
+    if (bytes.count(',') > FieldLimit || bytes.count('{') + bytes.count('[') > ObjectLimit)
+        throw AppError(tooManyPiecesError(stream));
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError)

@@ -4,6 +4,7 @@
 #include "phone/phonereader.h"
 
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -108,7 +109,8 @@ private Q_SLOTS:
     void localDates()
     {
         writeFile(path("zones.xml"),
-            appleXml({ steps(Phone1, "2009-07-20 23:50:00 +0900", 100),
+            appleXml({ // Walked across midnight: the day it started.
+                steps(Phone1, "2009-07-20 23:50:00 +0900", 100, "2009-07-21 00:10:00 +0900"),
                 steps(Phone1, "2009-07-21 00:05:00 +0900", 20),
                 // Both are the 21st in Tokyo, the 20th where they were walked.
                 steps(Phone1, "2009-07-20 22:30:00 -0400", 3),
@@ -183,19 +185,66 @@ private Q_SLOTS:
     }
 
     // Bytes changed inside a zip entry: the inflate or the checksum fails,
-    // and the entry is named.
+    // and the entry is named; also when the XML still reads, as a digit
+    // changed in an entry kept without compression does.
+    void damagedEntry_data()
+    {
+        QTest::addColumn<bool>("stored");
+        QTest::newRow("deflated") << false;
+        QTest::newRow("stored, a digit changed") << true;
+    }
     void damagedEntry()
     {
+        QFETCH(bool, stored);
+        const QString entry = QStringLiteral("apple_health_export/export.xml");
         const QByteArray xml = appleXml(QStringList(200, steps(Phone1, "2009-07-20 08:00:00 +0900", 10)));
-        writeZip(path("bent.zip"), { { QStringLiteral("apple_health_export/export.xml"), xml } });
+        if (stored) {
+            QuaZip archive(path("bent.zip"));
+            QVERIFY(archive.open(QuaZip::mdCreate));
+            QuaZipFile file(&archive);
+            QVERIFY(file.open(QIODevice::WriteOnly, QuaZipNewInfo(entry), nullptr, 0, 0));
+            file.write(xml);
+            file.close();
+            archive.close();
+        } else {
+            writeZip(path("bent.zip"), { { entry, xml } });
+        }
         QByteArray zip = bytesOf(path("bent.zip"));
-        const qsizetype dataStart = 30 + QByteArray("apple_health_export/export.xml").size();
-        for (qsizetype i = dataStart + 200; i < dataStart + 260; ++i)
-            zip[i] = char(zip[i] ^ 0x5a);
+        if (stored) {
+            const qsizetype at = zip.indexOf("value=\"10\"");
+            QVERIFY(at > 0);
+            zip[at + 7] = '9';
+        } else {
+            const qsizetype dataStart = 30 + entry.toUtf8().size();
+            for (qsizetype i = dataStart + 200; i < dataStart + 260; ++i)
+                zip[i] = char(zip[i] ^ 0x5a);
+        }
         writeFile(path("bent.zip"), zip);
         const QString message = errorOf(path("bent.zip"));
-        QVERIFY2(message.startsWith(QStringLiteral("'%1' の 'apple_health_export/export.xml' を読めません。")
-                                        .arg(path("bent.zip"))),
+        QVERIFY2(
+            message.startsWith(QStringLiteral("'%1' の '%2' を読めません。").arg(path("bent.zip"), entry)),
+            qPrintable(message));
+    }
+
+    // A piece of the XML that never ends (a comment, an attribute) is not
+    // held past a few megabytes, however small the archive.
+    void endlessPiece_data()
+    {
+        QTest::addColumn<QByteArray>("opening");
+        QTest::newRow("a comment") << QByteArray(" <!--");
+        QTest::newRow("an attribute") << QByteArray(" <Record type=\"");
+    }
+    void endlessPiece()
+    {
+        QFETCH(QByteArray, opening);
+        writeZip(path("endless.zip"),
+            { { QStringLiteral("export.xml"), appleHead() + opening + QByteArray(24 << 20, 'x') } });
+        QVERIFY(QFileInfo(path("endless.zip")).size() < (1 << 20));
+        const QString message = errorOf(path("endless.zip"));
+        QVERIFY2(
+            message.contains(QStringLiteral("4 MB を超えても終わらない項目があります")), qPrintable(message));
+        QVERIFY2(
+            message.startsWith(QStringLiteral("'%1' の 'export.xml' の 17 行目").arg(path("endless.zip"))),
             qPrintable(message));
     }
 
@@ -212,7 +261,14 @@ private Q_SLOTS:
                           .arg(i - 1)
                           .toUtf8();
         laughs += "]>\n<HealthData locale=\"&a9;\">&a9;</HealthData>\n";
-        QTest::newRow("billion laughs") << laughs << "XML として読めません (";
+        QTest::newRow("billion laughs") << laughs << "文書型宣言で実体 'a0' が宣言されています";
+        // One small entity used many times grows as much as nested ones.
+        QByteArray repeated = "<?xml version=\"1.0\"?>\n<!DOCTYPE HealthData [\n<!ENTITY e \""
+            + QByteArray(4000, 'x') + "\">\n]>\n<HealthData locale=\"";
+        for (int i = 0; i < 1000; ++i)
+            repeated += "&e;";
+        repeated += "\"/>\n";
+        QTest::newRow("an entity used many times") << repeated << "文書型宣言で実体 'e' が宣言されています";
         QTest::newRow("external entity in content") << QByteArray(
             "<?xml version=\"1.0\"?>\n<!DOCTYPE HealthData [\n"
             "<!ENTITY secret SYSTEM \"file:///etc/passwd\">\n]>\n<HealthData>&secret;</HealthData>\n")
@@ -239,7 +295,8 @@ private Q_SLOTS:
     // far more than the archive's size is read only while asked to go on.
     void cancel()
     {
-        QByteArray xml = appleHead() + QByteArray(" <!-- ") + QByteArray(8 << 20, ' ') + " -->\n"
+        // Nine MB of comments, each of a kilobyte, before the one record.
+        QByteArray xml = appleHead() + QByteArray(" <!--" + QByteArray(1000, ' ') + "-->\n").repeated(9 << 10)
             + steps(Phone1, "2009-07-20 08:00:00 +0900", 10).toUtf8() + "</HealthData>\n";
         writeZip(path("padded.zip"), { { QStringLiteral("export.xml"), xml } });
         QVERIFY(QFileInfo(path("padded.zip")).size() < (1 << 20));

@@ -157,6 +157,11 @@ private Q_SLOTS:
         QTest::newRow("Fitbit, broken JSON")
             << "steps-2009-07-20.json" << QByteArray("[{\"dateTime\":\"07/20/09 08:01:00\",\"value\":\"4\"},")
             << "JSON として読めません";
+        QTest::newRow("Samsung, a weighing without its offset")
+            << "com.samsung.health.weight.20090726.csv"
+            << QByteArray("com.samsung.health.weight,6305005,3\nstart_time,weight,time_offset\n"
+                          "2009-07-20 22:30:00.000,65.2,UTC+0900\n2009-07-20 23:10:00.000,65.0,\n")
+            << "の 4 行目: 時差 (time_offset) '' を読めません";
         QTest::newRow("Garmin, a date that does not read")
             << "UDSFile.json" << QByteArray("[{\"calendarDate\":\"someday\",\"totalSteps\":1}]")
             << "の 1 番目の項目: calendarDate 'someday' を読めません";
@@ -179,17 +184,34 @@ private Q_SLOTS:
     }
 
     // A service's file is read whole, so one that inflates far beyond any
-    // real day's or month's file is refused once it passes the limit, with
-    // the entry named, and the archive's size says nothing of it.
+    // real day's or month's file, or that splits into far more pieces, is
+    // refused before it is held, with the entry named; the archive's size
+    // says nothing of it.
+    void oversizedEntryRefused_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("past the size")
+            << "Takeout/Fitbit/Global Export Data/steps-2009-07-20.json"
+            << "[{\"dateTime\":\"07/20/09 08:01:00\",\"value\":\"4\"}" + QByteArray(9 << 20, ' ') + "]"
+            << "は大きすぎます (8 MB まで読めます)";
+        QTest::newRow("a table of separators")
+            << "Takeout/Fit/Daily activity metrics/Daily activity metrics.csv"
+            << "Date,Step count\n" + QByteArray(",\n").repeated(600000) << "は項目が多すぎて";
+        QTest::newRow("a list of empty objects") << "Takeout/Fitbit/Global Export Data/steps-2009-07-20.json"
+                                                 << "[{\"dateTime\":\"07/20/09 08:01:00\",\"value\":\"4\"}"
+                + QByteArray(",{}").repeated(150000) + "]"
+                                                 << "は項目が多すぎて";
+    }
     void oversizedEntryRefused()
     {
+        QFETCH(QString, entry);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, error);
         QTemporaryDir dir;
         const QString zip = dir.filePath(QStringLiteral("takeout.zip"));
-        const QString entry = QStringLiteral("Takeout/Fitbit/Global Export Data/steps-2009-07-20.json");
-        PhoneExports::writeZip(zip,
-            { { entry,
-                "[{\"dateTime\":\"07/20/09 08:01:00\",\"value\":\"4\"}" + QByteArray(65 << 20, ' ')
-                    + "]" } });
+        PhoneExports::writeZip(zip, { { entry, bytes } });
         QVERIFY(QFileInfo(zip).size() < (1 << 20));
         QString message;
         try {
@@ -197,9 +219,8 @@ private Q_SLOTS:
         } catch (const AppError &e) {
             message = e.message();
         }
-        QVERIFY2(message.contains(entry), qPrintable(message));
-        QVERIFY2(
-            message.contains(QStringLiteral("は大きすぎます (64 MB まで読めます)")), qPrintable(message));
+        QVERIFY2(message.contains(QStringLiteral("'%1'").arg(entry)), qPrintable(message));
+        QVERIFY2(message.contains(error), qPrintable(message));
     }
 };
 

@@ -42,18 +42,19 @@ inline QByteArray appleHead()
         " <Me HKCharacteristicTypeIdentifierBiologicalSex=\"HKBiologicalSexMale\"/>\n");
 }
 
+// A record as the export writes one; it ends where it starts unless told.
 inline QString record(const QString &type, const QString &unit, const QString &source, const QString &start,
-    const QString &value)
+    const QString &value, const QString &end = QString())
 {
     return QStringLiteral(" <Record type=\"%1\" sourceName=\"%2\" unit=\"%3\" creationDate=\"%4\" "
-                          "startDate=\"%4\" endDate=\"%4\" value=\"%5\"/>\n")
-        .arg(type, source, unit, start, value);
+                          "startDate=\"%4\" endDate=\"%5\" value=\"%6\"/>\n")
+        .arg(type, source, unit, start, end.isEmpty() ? start : end, value);
 }
 
-inline QString steps(const QString &source, const QString &start, int count)
+inline QString steps(const QString &source, const QString &start, int count, const QString &end = QString())
 {
     return record(QStringLiteral("HKQuantityTypeIdentifierStepCount"), QStringLiteral("count"), source, start,
-        QString::number(count));
+        QString::number(count), end);
 }
 
 inline QString weight(const QString &start, const QString &value, const QString &unit = QStringLiteral("kg"))

@@ -46,6 +46,14 @@ RestoreDialog::RestoreDialog(const QList<Row> &rows, QWidget *parent)
         }
     }
     ui->tblBackups->resizeColumnsToContents();
+    // The keys start on the newest backup that verified, with nothing chosen
+    // yet: Space chooses it, the arrows move on and choose.
+    for (int row = 0; row < m_rows.size(); ++row) {
+        if (m_rows.at(row).check.verified) {
+            ui->tblBackups->setCurrentCell(row, 0, QItemSelectionModel::NoUpdate);
+            break;
+        }
+    }
 
     connect(ui->tblBackups, &QTableWidget::itemSelectionChanged, this, &RestoreDialog::selectionChanged);
     connect(ui->tblBackups, &QTableWidget::cellDoubleClicked, this, [this] {

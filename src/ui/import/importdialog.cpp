@@ -119,16 +119,21 @@ ImportDialog::ImportDialog(Phone::History history, Import::Context context, QWid
     ui->grpImportColumns->hide();
     m_source.readDays = true;
     QComboBox &sources = *ui->cmbImportSource;
-    sources.addItem(tr("1時間ごとに最も多い記録元の歩数を合計"), Phone::HighestPerHour);
     const QStringList names = m_history->sources();
-    for (int source = 0; source < names.size(); ++source) {
-        sources.addItem(tr("%1 だけ (合計 %2 歩)")
-                            .arg(names.at(source),
-                                Values::groupedText(Decimal::fromWhole(m_history->sourceSteps(source)), 0)),
-            source);
+    const auto total = [this](int source) {
+        return Values::groupedText(Decimal::fromWhole(m_history->sourceSteps(source)), 0);
+    };
+    if (names.size() == 1) {
+        // One source leaves nothing to choose, but says what was found.
+        sources.addItem(tr("%1 (合計 %2 歩)").arg(names.constFirst(), total(0)), 0);
+        sources.setEnabled(false);
+    } else {
+        sources.addItem(tr("1時間ごとに最も多い記録元の歩数を合計"), Phone::HighestPerHour);
+        for (int source = 0; source < names.size(); ++source)
+            sources.addItem(tr("%1 だけ (合計 %2 歩)").arg(names.at(source), total(source)), source);
     }
-    // One source leaves nothing to choose.
-    ui->grpImportSources->setVisible(names.size() > 1);
+    // Weighings alone have no steps to count.
+    ui->grpImportSources->setVisible(!names.isEmpty());
     connect(&sources, &QComboBox::currentIndexChanged, this, &ImportDialog::showPreview);
     setUp();
 }

@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTableWidget>
@@ -121,6 +122,7 @@ private Q_SLOTS:
     void restoresAnOlderBackup();
     void openJourneyFollowsTheRestore();
     void unverifiedBackupIsRefused();
+    void backupChosenByKeys();
     void cancellingChangesNothing_data();
     void cancellingChangesNothing();
     void damagedStart_data();
@@ -359,6 +361,36 @@ void TestWindowBackup::openJourneyFollowsTheRestore()
     QCOMPARE(historyRows(fixture), 1);
     QVERIFY(journey->isVisible());
     QVERIFY(shinagawa().endsWith(QStringLiteral("|予定")));
+}
+
+// The list is used without a mouse: Space chooses the row the keys are on,
+// the arrows move to another, and nothing is chosen before either.
+void TestWindowBackup::backupChosenByKeys()
+{
+    WindowFixture fixture;
+    fixture.writeProfile();
+    fixture.writeDay(QDate(2009, 7, 25));
+    QVERIFY(fixture.openShown());
+    trigger(fixture, "actBackupNow");
+    MessageBox::takeCaptured();
+    QStringList chosen;
+    withRestoreDialog(fixture, [&](RestoreDialog &dialog, QTableWidget &table) {
+        QCOMPARE(table.rowCount(), 2);
+        auto *restore = dialog.findChild<QPushButton *>("btnRestore");
+        const auto shown = [&] {
+            return restore->isEnabled() ? QFileInfo(dialog.chosenPath()).fileName() : QStringLiteral("none");
+        };
+        table.setFocus(Qt::TabFocusReason);
+        chosen.append(shown());
+        QTest::keyClick(&table, Qt::Key_Space);
+        chosen.append(shown());
+        QTest::keyClick(&table, Qt::Key_Down);
+        chosen.append(shown());
+    });
+    QCOMPARE(chosen.size(), 3);
+    QCOMPARE(chosen.at(0), QStringLiteral("none"));
+    QVERIFY2(chosen.at(1) != u"none" && chosen.at(2) != u"none" && chosen.at(1) != chosen.at(2),
+        qPrintable(chosen.join(u", ")));
 }
 
 void TestWindowBackup::unverifiedBackupIsRefused()

@@ -225,8 +225,16 @@ void TestImportWindow::dayFirstDatesAfterTheOrderIsChosen()
 
     Seen before;
     Seen after;
+    QString tabbedTo;
     importFile(fixture, path, [&](ImportDialog &dialog) {
         see(dialog, before);
+        // The order is reached by the keys right after the columns: the next
+        // in the focus chain that Tab would stop at.
+        QWidget *next = dialog.findChild<QComboBox *>(QStringLiteral("cmbImportDiary"))->nextInFocusChain();
+        while (next
+            && !((next->focusPolicy() & Qt::TabFocus) && next->isVisibleTo(&dialog) && next->isEnabled()))
+            next = next->nextInFocusChain();
+        tabbedTo = next ? next->objectName() : QString();
         dialog.findChild<QComboBox *>(QStringLiteral("cmbImportDateOrder"))->setCurrentIndex(1);
         see(dialog, after);
         applyAsShown(dialog);
@@ -235,6 +243,7 @@ void TestImportWindow::dayFirstDatesAfterTheOrderIsChosen()
     QCOMPARE(
         before.counts, QStringLiteral("日付が日/月/年か月/日/年か分かりません。日付の順を選んでください"));
     QVERIFY(!before.applyEnabled);
+    QCOMPARE(tabbedTo, QStringLiteral("cmbImportDateOrder"));
     QCOMPARE(after.lines, QStringList { "x|2009/07/12|新規|5000||||||||" });
     QCOMPARE(shownTexts(MessageBox::takeCaptured()), QStringList { "1 日を追加し、0 日を置き換えました。" });
     QCOMPARE(Walk::days(fixture, 20090712).first().value("rcd_footstep"), QStringLiteral("5000"));

@@ -136,6 +136,33 @@ private Q_SLOTS:
         QCOMPARE(added.value("bfp"), QStringLiteral("21.5"));
     }
 
+    // One source leaves nothing to choose, but the preview still says what
+    // was found and how many steps it counted.
+    void oneSourceShownWithItsTotal()
+    {
+        WindowFixture fixture;
+        fixture.writeProfile();
+        QVERIFY(fixture.openShown());
+        const QString path = QDir(fixture.folder()).filePath(QStringLiteral("export.xml"));
+        writeFile(path,
+            appleXml({ steps(Phone1, "2009-07-20 08:10:00 +0900", 1200),
+                steps(Phone1, "2009-07-21 08:10:00 +0900", 1800) }));
+        bool shown = false;
+        QStringList items;
+        bool choosable = true;
+        importPhone(fixture, path, [&](ImportDialog &dialog) {
+            shown = dialog.findChild<QGroupBox *>(QStringLiteral("grpImportSources"))->isVisibleTo(&dialog);
+            const auto *sources = dialog.findChild<QComboBox *>(QStringLiteral("cmbImportSource"));
+            for (int i = 0; i < sources->count(); ++i)
+                items.append(sources->itemText(i));
+            choosable = sources->isEnabled();
+            dialog.reject();
+        });
+        QVERIFY(shown);
+        QCOMPARE(items, QStringList { "山田のiPhone (合計 3,000 歩)" });
+        QVERIFY(!choosable);
+    }
+
     // A weighing on a day the export counted no steps for: a stored day
     // keeps its steps and takes the weight; a new day cannot be recorded.
     void weighingWithoutSteps()
