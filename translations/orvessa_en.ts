@@ -115,7 +115,13 @@
 <context>
     <name>ChartSummary</name>
     <message>
-        <location filename="../src/ui/views/chartsummary.cpp" line="+15"/>
+        <location filename="../src/ui/views/chartsummary.cpp" line="+21"/>
+        <source>%1%2</source>
+        <comment>a value and its unit: 8,000歩, 64.5kg</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>記録はありません</source>
         <translation>No records</translation>
     </message>
@@ -125,7 +131,7 @@
         <translation>Period %1 to %2; no records</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>期間 %1～%2、最高 %3 (%4)、最新 %5 (%6)</source>
         <translation>Period %1 to %2; highest %3 (%4); latest %5 (%6)</translation>
     </message>
@@ -512,7 +518,7 @@ Licence: GPL-3.0-or-later (GNU General Public License, version 3 or later). Ther
 <context>
     <name>GridColumns</name>
     <message>
-        <location filename="../src/ui/views/gridcolumns.cpp" line="+22"/>
+        <location filename="../src/ui/views/gridcolumns.cpp" line="+23"/>
         <location line="+39"/>
         <location line="+12"/>
         <source>挑戦回数</source>
@@ -647,12 +653,12 @@ Licence: GPL-3.0-or-later (GNU General Public License, version 3 or later). Ther
     <name>Import</name>
     <message>
         <location filename="../src/walklog/import.cpp" line="+94"/>
-        <location line="+151"/>
+        <location line="+155"/>
         <source>挑戦回数</source>
         <translation>Challenge</translation>
     </message>
     <message>
-        <location line="-150"/>
+        <location line="-154"/>
         <source>歩行日</source>
         <translation>Date</translation>
     </message>
@@ -673,30 +679,30 @@ Licence: GPL-3.0-or-later (GNU General Public License, version 3 or later). Ther
     </message>
     <message>
         <location line="+1"/>
-        <location line="+152"/>
+        <location line="+156"/>
         <location line="+370"/>
         <source>歩数</source>
         <translation>Steps</translation>
     </message>
     <message>
-        <location line="-522"/>
-        <location line="+154"/>
+        <location line="-526"/>
+        <location line="+158"/>
         <source>1日の目標歩数</source>
         <translation>Daily target</translation>
     </message>
     <message>
-        <location line="-153"/>
+        <location line="-157"/>
         <source>目標達成率</source>
         <translation>Target reached</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+155"/>
+        <location line="+159"/>
         <source>歩幅</source>
         <translation>Stride</translation>
     </message>
     <message>
-        <location line="-154"/>
+        <location line="-158"/>
         <source>歩行距離</source>
         <translation>Distance</translation>
     </message>
@@ -707,51 +713,51 @@ Licence: GPL-3.0-or-later (GNU General Public License, version 3 or later). Ther
     </message>
     <message>
         <location line="+1"/>
-        <location line="+521"/>
+        <location line="+525"/>
         <source>体重</source>
         <translation>Weight</translation>
     </message>
     <message>
-        <location line="-521"/>
+        <location line="-525"/>
         <source>BMI</source>
         <translation>BMI</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+522"/>
+        <location line="+526"/>
         <source>体脂肪率</source>
         <translation>Body fat</translation>
     </message>
     <message>
-        <location line="-522"/>
-        <location line="+171"/>
+        <location line="-526"/>
+        <location line="+175"/>
         <source>年令</source>
         <translation>Age</translation>
     </message>
     <message>
-        <location line="-170"/>
-        <location line="+523"/>
+        <location line="-174"/>
+        <location line="+527"/>
         <source>メモ</source>
         <translation>Note</translation>
     </message>
     <message>
-        <location line="-523"/>
+        <location line="-527"/>
         <source>記録日時</source>
         <translation>Recorded at</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <location line="+155"/>
+        <location line="+12"/>
+        <location line="+158"/>
         <source>なし</source>
         <translation>none</translation>
     </message>
     <message>
-        <location line="-148"/>
+        <location line="-149"/>
         <source>%1 %2 → %3</source>
         <translation>%1 %2 → %3</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>、</source>
         <comment>between listed values</comment>
         <translation>, </translation>
@@ -1102,17 +1108,22 @@ Licence: GPL-3.0-or-later (GNU General Public License, version 3 or later). Ther
         <translation>%1 export: steps, weight and body fat are imported; the other values are worked out from the current profile</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+11"/>
+        <source>%1 (合計 %2 歩)</source>
+        <translation>%1 (%2 steps in all)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>1時間ごとに最も多い記録元の歩数を合計</source>
         <translation>Add up the highest source of each hour</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>%1 だけ (合計 %2 歩)</source>
         <translation>%1 only (%2 steps in all)</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+84"/>
         <source>&#x3000;</source>
         <comment>between the counts of the days in each state</comment>
         <translation>   </translation>
@@ -1464,8 +1475,8 @@ Points without coordinates are not on the map: %2</translation>
 <context>
     <name>PhoneReader</name>
     <message>
-        <location filename="../src/phone/applehealth.cpp" line="+20"/>
-        <location filename="../src/phone/services.cpp" line="+89"/>
+        <location filename="../src/phone/applehealth.cpp" line="+25"/>
+        <location filename="../src/phone/services.cpp" line="+94"/>
         <source>%1 の %2 行目: %3</source>
         <translation>%1, line %2: %3</translation>
     </message>
@@ -1491,7 +1502,12 @@ Points without coordinates are not on the map: %2</translation>
         <translation>(no name)</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+39"/>
+        <source>%1 MB を超えても終わらない項目があります。ヘルスケアの書き出しとして読めません</source>
+        <translation>A piece runs on past %1 MB without ending: not readable as a health export</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>%1 は %2 行目で途中で切れています</source>
         <translation>%1 breaks off at line %2</translation>
     </message>
@@ -1501,15 +1517,20 @@ Points without coordinates are not on the map: %2</translation>
         <translation>Cannot read it as XML (%1)</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>ヘルスケアの書き出しではありません (最初の要素が &apos;%1&apos; です)</source>
         <translation>Not an Apple Health export (the first element is &apos;%1&apos;)</translation>
     </message>
     <message>
         <location line="+13"/>
-        <location line="+7"/>
+        <location line="+11"/>
         <source>外部の実体 &apos;%1&apos; は読みません</source>
         <translation>The external entity &apos;%1&apos; is not read</translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <source>文書型宣言で実体 &apos;%1&apos; が宣言されています。安全のため読みません</source>
+        <translation>The document type declaration declares the entity &apos;%1&apos;; it is not read, for safety</translation>
     </message>
     <message>
         <location filename="../src/phone/phonereader.cpp" line="+31"/>
@@ -1559,7 +1580,12 @@ Points without coordinates are not on the map: %2</translation>
         <translation>exports of Apple Health, Google Fit, Fitbit, Samsung Health and Garmin</translation>
     </message>
     <message>
-        <location filename="../src/phone/services.cpp" line="+36"/>
+        <location filename="../src/phone/services.cpp" line="+5"/>
+        <source>%1 は項目が多すぎて、この書き出しのファイルとして読めません</source>
+        <translation>%1 has too many items to be read as a file of this export</translation>
+    </message>
+    <message>
+        <location line="+40"/>
         <source>%1: ファイル名から日付が分かりません (年-月-日.csv の名前で読みます)</source>
         <translation>%1: the file name does not give the date (names are read as year-month-day.csv)</translation>
     </message>
@@ -1575,13 +1601,18 @@ Points without coordinates are not on the map: %2</translation>
     </message>
     <message>
         <location line="+69"/>
-        <location line="+86"/>
+        <location line="+92"/>
         <location line="+12"/>
         <source>日時 &apos;%1&apos; を読めません</source>
         <translation>Cannot read the date and time &apos;%1&apos;</translation>
     </message>
     <message>
-        <location line="-73"/>
+        <location line="-96"/>
+        <source>時差 (time_offset) &apos;%1&apos; を読めません</source>
+        <translation>Cannot read the time offset (time_offset) &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>%1 の %2 バイト目: JSON として読めません (%3)</source>
         <translation>%1, byte %2: cannot read it as JSON (%3)</translation>
     </message>
@@ -1629,7 +1660,7 @@ Points without coordinates are not on the map: %2</translation>
 <context>
     <name>Report</name>
     <message>
-        <location filename="../src/output/reportpages.cpp" line="+36"/>
+        <location filename="../src/output/reportpages.cpp" line="+37"/>
         <source>歩行記録</source>
         <translation>Walking record</translation>
     </message>
@@ -1697,7 +1728,7 @@ Points without coordinates are not on the map: %2</translation>
 <context>
     <name>ReportPreviewWindow</name>
     <message>
-        <location filename="../src/ui/report/reportpreview.cpp" line="+33"/>
+        <location filename="../src/ui/report/reportpreview.cpp" line="+111"/>
         <source>印刷プレビュー</source>
         <translation>Print preview</translation>
     </message>
@@ -1707,27 +1738,27 @@ Points without coordinates are not on the map: %2</translation>
         <translation>Page Up and Page Down move between pages</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+1"/>
         <source>ページ</source>
         <translation>Page</translation>
     </message>
     <message>
-        <location line="-8"/>
+        <location line="-59"/>
         <source>印刷...</source>
         <translation>Print...</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>最初</source>
         <translation>First</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>前へ</source>
         <translation>Previous</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>次へ</source>
         <translation>Next</translation>
     </message>
@@ -1737,12 +1768,12 @@ Points without coordinates are not on the map: %2</translation>
         <translation>Last</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>拡大</source>
         <translation>Zoom in</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>縮小</source>
         <translation>Zoom out</translation>
     </message>
@@ -1752,12 +1783,12 @@ Points without coordinates are not on the map: %2</translation>
         <translation>Page width</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>ページ全体</source>
         <translation>Whole page</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>閉じる</source>
         <translation>Close</translation>
     </message>
@@ -1781,8 +1812,8 @@ Points without coordinates are not on the map: %2</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>上下の矢印キーで復元するバックアップを選びます</source>
-        <translation>Choose the backup to restore with the Up and Down arrow keys</translation>
+        <source>上下の矢印キーで移り、Space キーで復元するバックアップを選びます</source>
+        <translation>Move with the Up and Down arrow keys and choose the backup to restore with Space</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -2280,7 +2311,7 @@ Points without coordinates are not on the map: %2</translation>
         <translation>The station data &apos;%1&apos; holds no stations</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+45"/>
         <source>データベース &apos;%1&apos; を作成できません: %2</source>
         <translation>Cannot create the database &apos;%1&apos;: %2</translation>
     </message>
@@ -2300,38 +2331,37 @@ Points without coordinates are not on the map: %2</translation>
         <translation>Cannot mark the data folder &apos;%1&apos; as in use. Please check the folder</translation>
     </message>
     <message>
-        <location filename="../src/store/store.cpp" line="+49"/>
+        <location filename="../src/store/store.cpp" line="+59"/>
         <source>テーブル &quot;%1&quot; がありません</source>
         <translation>The table &quot;%1&quot; is missing</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>テーブル &quot;%1&quot; の列が違います</source>
         <translation>The table &quot;%1&quot; has other columns</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>&apos;%1&apos; は Orvessa のデータベースではないか、壊れています (%2)</source>
         <translation>&apos;%1&apos; is not an Orvessa database, or it is damaged (%2)</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+218"/>
         <source>データベース &apos;%1&apos; は壊れているため、記録や変更は保存できません (%2)</source>
         <translation>The database &apos;%1&apos; is damaged, so records and changes cannot be saved (%2)</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="-187"/>
         <source>データベース &apos;%1&apos; を開けません: %2</source>
         <translation>Cannot open the database &apos;%1&apos;: %2</translation>
     </message>
     <message>
-        <location line="+71"/>
-        <location line="+19"/>
+        <location line="-23"/>
         <source>ファイルではありません</source>
         <translation>not a file</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+205"/>
         <source>データベース &apos;%1&apos; のファイルまたはフォルダーに書き込めないため、記録や変更は保存できません</source>
         <translation>The file or the folder of the database &apos;%1&apos; cannot be written to, so records and changes cannot be saved</translation>
     </message>
@@ -2364,45 +2394,17 @@ Points without coordinates are not on the map: %2</translation>
         <translation>&amp;Help</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <source>ページ</source>
-        <translation>Page</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Ctrl+Tab で次のページに、Ctrl+Shift+Tab で前のページに移ります</source>
-        <translation>Ctrl+Tab moves to the next page, Ctrl+Shift+Tab to the previous one</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+15"/>
         <source>データ登録</source>
         <translation>Entry</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>出発地</source>
-        <translation>Start</translation>
-    </message>
-    <message>
-        <location line="+7"/>
+        <location line="+13"/>
         <source>から</source>
         <translation>done</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>出発地から歩いた歩数</source>
-        <translation>Steps walked from the start</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+32"/>
-        <location line="+131"/>
-        <location line="+376"/>
-        <source>単位は歩</source>
-        <translation>In steps</translation>
-    </message>
-    <message>
-        <location line="-532"/>
+        <location line="+12"/>
         <location line="+32"/>
         <location line="+736"/>
         <location line="+13"/>
@@ -2410,65 +2412,23 @@ Points without coordinates are not on the map: %2</translation>
         <translation>(steps)</translation>
     </message>
     <message>
-        <location line="-778"/>
-        <source>出発地から歩いた距離</source>
-        <translation>Distance walked from the start</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+32"/>
-        <location line="+481"/>
-        <location line="+30"/>
-        <location line="+48"/>
-        <location line="+108"/>
-        <source>単位は km</source>
-        <translation>In km</translation>
-    </message>
-    <message>
-        <location line="-692"/>
+        <location line="-770"/>
         <location line="+32"/>
         <source>（km）</source>
         <translation>(km)</translation>
     </message>
     <message>
-        <location line="-29"/>
-        <source>目的地</source>
-        <translation>Goal</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="-23"/>
         <source>まで</source>
         <translation>left</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>目的地までの残りの歩数</source>
-        <translation>Steps left to the goal</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>目的地までの残りの距離</source>
-        <translation>Distance left to the goal</translation>
-    </message>
-    <message>
-        <location line="+12"/>
+        <location line="+27"/>
         <source>全行程の</source>
         <translation>Walked</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>全行程のうち歩いた割合</source>
-        <translation>Share of the whole route walked</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+135"/>
-        <location line="+265"/>
-        <source>単位は %</source>
-        <translation>In %</translation>
-    </message>
-    <message>
-        <location line="-392"/>
+        <location line="+12"/>
         <source>%を歩きました。</source>
         <translation>% of the route.</translation>
     </message>
@@ -2478,70 +2438,44 @@ Points without coordinates are not on the map: %2</translation>
         <translation>The day&apos;s walk</translation>
     </message>
     <message>
-        <location line="+17"/>
-        <location line="+29"/>
-        <location line="+3"/>
+        <location line="+46"/>
         <source>登録日</source>
         <translation>Date</translation>
     </message>
     <message>
-        <location line="-31"/>
-        <source>記録する日を選びます。矢印キーで日を移り、Enter キーで決めます。Page Up と Page Down で月を移ります</source>
-        <translation>Choose the day to record. The arrow keys move between days and Enter picks one; Page Up and Page Down move between months</translation>
-    </message>
-    <message>
-        <location line="+13"/>
-        <location line="+3"/>
-        <location line="+457"/>
+        <location line="-15"/>
+        <location line="+460"/>
         <source>挑戦回数</source>
         <translation>Challenge</translation>
     </message>
     <message>
-        <location line="-456"/>
-        <location line="+460"/>
-        <source>何回目の挑戦か</source>
-        <translation>Which challenge this is</translation>
-    </message>
-    <message>
-        <location line="-453"/>
+        <location line="-449"/>
         <location line="+461"/>
         <source>回目</source>
         <translation>(round)</translation>
     </message>
     <message>
-        <location line="-447"/>
-        <source>登録日の曜日</source>
-        <translation>Day of the week of the entry date</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location line="-439"/>
         <source>曜日</source>
         <translation>Day</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+3"/>
         <source>登録日の年令</source>
         <translation>Age on the date</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>単位は才</source>
-        <translation>In years</translation>
-    </message>
-    <message>
-        <location line="+7"/>
+        <location line="+11"/>
         <source>才</source>
         <translation>years</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+3"/>
         <source>登録済み歩数</source>
         <translation>Stored steps</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+11"/>
         <location line="+236"/>
         <location line="+140"/>
         <location filename="../src/ui/window/tform1_views.cpp" line="+51"/>
@@ -2551,29 +2485,22 @@ Points without coordinates are not on the map: %2</translation>
     </message>
     <message>
         <location line="-372"/>
-        <location line="+3"/>
         <source>登録済み体重</source>
         <translation>Stored weight</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>単位は kg</source>
-        <translation>In kg</translation>
-    </message>
-    <message>
-        <location line="+7"/>
+        <location line="+11"/>
         <location line="+243"/>
         <source>kg</source>
         <translation>kg</translation>
     </message>
     <message>
         <location line="-239"/>
-        <location line="+3"/>
         <source>登録済み体脂肪率</source>
         <translation>Stored body fat</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+12"/>
         <location line="+249"/>
         <location line="+15"/>
         <source>%</source>
@@ -2586,119 +2513,57 @@ Points without coordinates are not on the map: %2</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+3"/>
         <source>名前</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>任意の項目です</source>
-        <translation>Optional</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+10"/>
         <source>誕生日</source>
         <translation>Born</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>誕生日の年</source>
-        <translation>Year of birth</translation>
-    </message>
-    <message>
-        <location line="+1"/>
         <location line="+19"/>
-        <location line="+19"/>
-        <source>上下の矢印キーで変えます</source>
-        <translation>Change it with the Up and Down arrow keys</translation>
-    </message>
-    <message>
-        <location line="-31"/>
-        <source>誕生日の年を増減</source>
-        <translation>Change the year of birth</translation>
-    </message>
-    <message>
-        <location line="+8"/>
         <source>年</source>
         <translation>Y</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>誕生日の月</source>
-        <translation>Month of birth</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>誕生日の月を増減</source>
-        <translation>Change the month of birth</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location line="+19"/>
         <source>月</source>
         <translation>M</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>誕生日の日</source>
-        <translation>Day of birth</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>誕生日の日を増減</source>
-        <translation>Change the day of birth</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location line="+19"/>
         <source>日</source>
         <translation>D</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+3"/>
         <source>身長</source>
         <translation>Ht.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>単位は cm。半角数字で、小数点以下1桁まで</source>
-        <translation>In cm. Half-width digits, up to one decimal place</translation>
-    </message>
-    <message>
-        <location line="+7"/>
+        <location line="+11"/>
         <source>cm（半角数字、小数点１位まで）</source>
         <translation>cm (up to 1 decimal place)</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+3"/>
-        <location line="+105"/>
-        <location line="+3"/>
+        <location line="+108"/>
         <source>体重</source>
         <translation>Wt.</translation>
     </message>
     <message>
-        <location line="-107"/>
-        <source>単位は kg。半角数字で、小数点以下2桁まで</source>
-        <translation>In kg. Half-width digits, up to two decimal places</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="-98"/>
         <source>kg（半角数字、小数点２位まで）</source>
         <translation>kg (up to 2 decimal places)</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+3"/>
         <source>歩幅</source>
         <translation>Stride</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>単位は cm。半角数字で、小数点なし</source>
-        <translation>In cm. Half-width digits, whole numbers only</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+10"/>
         <source>cm（半角数字、小数点なし）</source>
         <translation>cm (whole number)</translation>
     </message>
@@ -2708,142 +2573,57 @@ Points without coordinates are not on the map: %2</translation>
         <translation>Daily target</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>1日の目標歩数</source>
-        <translation>Daily step target</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>単位は歩。半角数字で、小数点なし</source>
-        <translation>In steps. Half-width digits, whole numbers only</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+10"/>
         <source>歩（半角数字、小数点なし）</source>
         <translation>steps (whole number)</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>基礎データを修正</source>
-        <translation>Edit the profile</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>基礎データの項目を入力できるようにします</source>
-        <translation>Unlocks the profile&apos;s boxes for editing</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+7"/>
         <source>修正</source>
         <translation>Edit</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>基礎データを登録</source>
-        <translation>Save the profile</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>入力した基礎データを保存します</source>
-        <translation>Saves the profile as entered</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+7"/>
         <source>登録</source>
         <translation>Save</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>体重を記録</source>
         <translation>Record weight</translation>
     </message>
     <message>
-        <location line="-2"/>
-        <source>歩行データの登録で体重も記録します</source>
-        <translation>Records the weight with each day&apos;s entry</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>体脂肪率を記録</source>
         <translation>Record body fat</translation>
     </message>
     <message>
-        <location line="-2"/>
-        <source>歩行データの登録で体脂肪率も記録します</source>
-        <translation>Records the body fat with each day&apos;s entry</translation>
-    </message>
-    <message>
-        <location line="+24"/>
-        <location line="+3"/>
+        <location line="+22"/>
         <source>歩数</source>
         <translation>Steps</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>その日の歩数 (歩)</source>
-        <translation>The day&apos;s steps (steps)</translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>その日の体重 (kg)</source>
-        <translation>The day&apos;s weight (kg)</translation>
-    </message>
-    <message>
-        <location line="+18"/>
-        <location line="+3"/>
+        <location line="+44"/>
         <source>体脂肪率</source>
         <translation>Body fat</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>その日の体脂肪率 (%)</source>
-        <translation>The day&apos;s body fat (%)</translation>
-    </message>
-    <message>
-        <location line="+18"/>
+        <location line="+22"/>
         <source>目標の</source>
         <translation>Target</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>目標歩数の達成率</source>
-        <translation>Share of the step target reached</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <location line="+3"/>
+        <location line="+15"/>
         <source>メモ</source>
         <translation>Note</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>その日のメモ</source>
-        <translation>The day&apos;s note</translation>
-    </message>
-    <message>
-        <location line="+14"/>
-        <source>歩行データを登録</source>
-        <translation>Record the day</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>選んだ日の歩数、体重、体脂肪率、メモを記録します</source>
-        <translation>Records the steps, weight, body fat and note of the chosen day</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+21"/>
         <source>登録(&amp;R)</source>
         <translation>&amp;Record</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>次の挑戦を開始する</source>
-        <translation>Start the next challenge</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+6"/>
         <source>次の挑戦を開始する(&amp;N)</source>
         <translation>Start the &amp;next challenge</translation>
     </message>
@@ -2867,12 +2647,7 @@ Points without coordinates are not on the map: %2</translation>
         <translation>Daily distance</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>1日の目標距離</source>
-        <translation>Daily distance target</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location line="+11"/>
         <location line="+32"/>
         <location line="+47"/>
         <source>km</source>
@@ -2880,61 +2655,37 @@ Points without coordinates are not on the map: %2</translation>
     </message>
     <message>
         <location line="-75"/>
-        <location line="+3"/>
         <source>全行程の歩数</source>
         <translation>Route steps</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <location line="+3"/>
+        <location line="+15"/>
         <source>全行程の距離</source>
         <translation>Route length</translation>
     </message>
     <message>
-        <location line="+17"/>
-        <source>基礎データの挑戦回数</source>
-        <translation>The profile&apos;s challenge</translation>
-    </message>
-    <message>
-        <location line="+13"/>
+        <location line="+33"/>
         <location line="+47"/>
         <source>登録・修正日時</source>
         <translation>Saved at</translation>
     </message>
     <message>
-        <location line="-44"/>
-        <source>基礎データの登録・修正日時</source>
-        <translation>When the profile was saved</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <location line="+3"/>
+        <location line="-32"/>
         <source>歩行距離</source>
         <translation>Distance</translation>
     </message>
     <message>
-        <location line="+13"/>
-        <location line="+3"/>
+        <location line="+16"/>
         <source>BMI</source>
         <translation>BMI</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>体重 (kg) を身長 (m) の2乗で割った値</source>
-        <translation>Weight (kg) divided by the square of height (m)</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location line="+12"/>
         <source>% （BMI=体重(kg)÷身長(m)**2）</source>
         <translation>% (BMI = weight(kg) ÷ height(m)**2)</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>歩行データの登録・修正日時</source>
-        <translation>When the day was recorded</translation>
-    </message>
-    <message>
-        <location line="+15"/>
+        <location line="+22"/>
         <source>ゴールに着いたので次の挑戦を開始してください。</source>
         <translation>You have reached the goal: start the next challenge.</translation>
     </message>
@@ -2954,170 +2705,639 @@ Points without coordinates are not on the map: %2</translation>
         <translation>&amp;Preview and print</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <source>データ履歴の表</source>
-        <translation>History table</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>記録した日の一覧</source>
-        <translation>The recorded days</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+15"/>
         <source>歩行Navi</source>
         <translation>Navi</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>次の地点</source>
-        <translation>Next point</translation>
-    </message>
-    <message>
-        <location line="+7"/>
+        <location line="+13"/>
         <source>まで、あと</source>
         <translation>is still</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>次の地点までの距離</source>
-        <translation>Distance to the next point</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location line="+12"/>
         <source>kmです。</source>
         <translation>km away.</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>次の地点の鉄道会社</source>
-        <translation>Railway company of the next point</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>次の地点の路線</source>
-        <translation>Line of the next point</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>駅の一覧</source>
-        <translation>Stations</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>経路の地点の一覧</source>
-        <translation>Points of the route</translation>
-    </message>
-    <message>
-        <location line="+25"/>
-        <source>経路図</source>
-        <translation>Route diagram</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>出発地から目的地までの地点と、通過した区間</source>
-        <translation>The points from the start to the goal, and the part passed</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+52"/>
         <source>歩数グラフ</source>
         <translation>Steps</translation>
     </message>
     <message>
-        <location line="+2"/>
         <location filename="../src/ui/window/tform1_views.cpp" line="-3"/>
         <source>現在の挑戦回数の日別歩数グラフ</source>
         <translation>Daily steps of the current challenge</translation>
     </message>
     <message>
-        <location line="+13"/>
-        <location filename="../src/ui/window/tform1_views.cpp" line="+2"/>
+        <location line="+2"/>
         <source>全ての挑戦回数の月別歩数グラフ</source>
         <translation>Monthly steps of all challenges</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location filename="../src/ui/window/tform1.ui" line="+24"/>
         <source>達成率グラフ</source>
         <translation>Target rate</translation>
     </message>
     <message>
-        <location line="+2"/>
         <location filename="../src/ui/window/tform1_views.cpp" line="+2"/>
         <source>現在の挑戦回数の日別目標歩数達成率グラフ</source>
         <translation>Daily share of the step target reached in the current challenge</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../src/ui/window/tform1.ui" line="+6"/>
         <location line="+13"/>
         <source>（%）</source>
         <translation>(%)</translation>
     </message>
     <message>
-        <location line="-4"/>
         <location filename="../src/ui/window/tform1_views.cpp" line="+1"/>
         <source>全ての挑戦回数の月別目標歩数達成率グラフ</source>
         <translation>Monthly share of the step target reached in all challenges</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location filename="../src/ui/window/tform1.ui" line="+5"/>
         <source>BMIグラフ</source>
         <translation>BMI</translation>
     </message>
     <message>
-        <location line="+2"/>
         <location filename="../src/ui/window/tform1_views.cpp" line="+1"/>
         <source>全ての挑戦回数の月別平均BMIグラフ</source>
         <translation>Monthly average BMI of all challenges</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <location filename="../src/ui/window/tform1_views.cpp" line="+1"/>
+        <location line="+1"/>
         <source>全ての挑戦回数の月別平均体脂肪率グラフ</source>
         <translation>Monthly average body fat of all challenges</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location filename="../src/ui/window/tform1.ui" line="+16"/>
         <source>歩数ベスト</source>
         <translation>Best days</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+14"/>
+        <source>歩数ワースト</source>
+        <translation>Worst days</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>挑戦記録</source>
+        <translation>Challenges</translation>
+    </message>
+    <message>
+        <location line="-883"/>
+        <source>ページ</source>
+        <comment>accessible name</comment>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ctrl+Tab で次のページに、Ctrl+Shift+Tab で前のページに移ります</source>
+        <comment>accessible description</comment>
+        <translation>Ctrl+Tab moves to the next page, Ctrl+Shift+Tab to the previous one</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>出発地</source>
+        <comment>accessible name</comment>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>出発地から歩いた歩数</source>
+        <comment>accessible name</comment>
+        <translation>Steps walked from the start</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+32"/>
+        <location line="+131"/>
+        <location line="+376"/>
+        <source>単位は歩</source>
+        <comment>accessible description</comment>
+        <translation>In steps</translation>
+    </message>
+    <message>
+        <location line="-529"/>
+        <source>出発地から歩いた距離</source>
+        <comment>accessible name</comment>
+        <translation>Distance walked from the start</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+32"/>
+        <location line="+481"/>
+        <location line="+30"/>
+        <location line="+48"/>
+        <location line="+108"/>
+        <source>単位は km</source>
+        <comment>accessible description</comment>
+        <translation>In km</translation>
+    </message>
+    <message>
+        <location line="-689"/>
+        <source>目的地</source>
+        <comment>accessible name</comment>
+        <translation>Goal</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>目的地までの残りの歩数</source>
+        <comment>accessible name</comment>
+        <translation>Steps left to the goal</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>目的地までの残りの距離</source>
+        <comment>accessible name</comment>
+        <translation>Distance left to the goal</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>全行程のうち歩いた割合</source>
+        <comment>accessible name</comment>
+        <translation>Share of the whole route walked</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+135"/>
+        <location line="+265"/>
+        <source>単位は %</source>
+        <comment>accessible description</comment>
+        <translation>In %</translation>
+    </message>
+    <message>
+        <location line="-365"/>
+        <location line="+32"/>
+        <source>登録日</source>
+        <comment>accessible name</comment>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <location line="-31"/>
+        <source>記録する日を選びます。矢印キーで日を移り、Enter キーで決めます。Page Up と Page Down で月を移ります</source>
+        <comment>accessible description</comment>
+        <translation>Choose the day to record. The arrow keys move between days and Enter picks one; Page Up and Page Down move between months</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>挑戦回数</source>
+        <comment>accessible name</comment>
+        <translation>Challenge</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+460"/>
+        <source>何回目の挑戦か</source>
+        <comment>accessible description</comment>
+        <translation>Which challenge this is</translation>
+    </message>
+    <message>
+        <location line="-439"/>
+        <source>登録日の曜日</source>
+        <comment>accessible name</comment>
+        <translation>Day of the week of the entry date</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>登録日の年令</source>
+        <comment>accessible name</comment>
+        <translation>Age on the date</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>単位は才</source>
+        <comment>accessible description</comment>
+        <translation>In years</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>登録済み歩数</source>
+        <comment>accessible name</comment>
+        <translation>Stored steps</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>登録済み体重</source>
+        <comment>accessible name</comment>
+        <translation>Stored weight</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>単位は kg</source>
+        <comment>accessible description</comment>
+        <translation>In kg</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>登録済み体脂肪率</source>
+        <comment>accessible name</comment>
+        <translation>Stored body fat</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>名前</source>
+        <comment>accessible name</comment>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>任意の項目です</source>
+        <comment>accessible description</comment>
+        <translation>Optional</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>誕生日の年</source>
+        <comment>accessible name</comment>
+        <translation>Year of birth</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+19"/>
+        <location line="+19"/>
+        <source>上下の矢印キーで変えます</source>
+        <comment>accessible description</comment>
+        <translation>Change it with the Up and Down arrow keys</translation>
+    </message>
+    <message>
+        <location line="-31"/>
+        <source>誕生日の年を増減</source>
+        <comment>accessible name</comment>
+        <translation>Change the year of birth</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>誕生日の月</source>
+        <comment>accessible name</comment>
+        <translation>Month of birth</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>誕生日の月を増減</source>
+        <comment>accessible name</comment>
+        <translation>Change the month of birth</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>誕生日の日</source>
+        <comment>accessible name</comment>
+        <translation>Day of birth</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>誕生日の日を増減</source>
+        <comment>accessible name</comment>
+        <translation>Change the day of birth</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>身長</source>
+        <comment>accessible name</comment>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>単位は cm。半角数字で、小数点以下1桁まで</source>
+        <comment>accessible description</comment>
+        <translation>In cm. Digits only, up to one decimal place</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <location line="+108"/>
+        <source>体重</source>
+        <comment>accessible name</comment>
+        <translation>Weight</translation>
+    </message>
+    <message>
+        <location line="-107"/>
+        <source>単位は kg。半角数字で、小数点以下2桁まで</source>
+        <comment>accessible description</comment>
+        <translation>In kg. Digits only, up to two decimal places</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>歩幅</source>
+        <comment>accessible name</comment>
+        <translation>Stride</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>単位は cm。半角数字で、小数点なし</source>
+        <comment>accessible description</comment>
+        <translation>In cm. Digits only, whole numbers only</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>1日の目標歩数</source>
+        <comment>accessible name</comment>
+        <translation>Daily step target</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>単位は歩。半角数字で、小数点なし</source>
+        <comment>accessible description</comment>
+        <translation>In steps. Digits only, whole numbers only</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>基礎データを修正</source>
+        <comment>accessible name</comment>
+        <translation>Edit the profile</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>基礎データの項目を入力できるようにします</source>
+        <comment>accessible description</comment>
+        <translation>Unlocks the profile&apos;s boxes for editing</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>基礎データを登録</source>
+        <comment>accessible name</comment>
+        <translation>Save the profile</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>入力した基礎データを保存します</source>
+        <comment>accessible description</comment>
+        <translation>Saves the profile as entered</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>体重を記録</source>
+        <comment>accessible name</comment>
+        <translation>Record weight</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>歩行データの登録で体重も記録します</source>
+        <comment>accessible description</comment>
+        <translation>Records the weight with each day&apos;s entry</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>体脂肪率を記録</source>
+        <comment>accessible name</comment>
+        <translation>Record body fat</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>歩行データの登録で体脂肪率も記録します</source>
+        <comment>accessible description</comment>
+        <translation>Records the body fat with each day&apos;s entry</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>歩数</source>
+        <comment>accessible name</comment>
+        <translation>Steps</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>その日の歩数 (歩)</source>
+        <comment>accessible description</comment>
+        <translation>The day&apos;s steps (steps)</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>その日の体重 (kg)</source>
+        <comment>accessible description</comment>
+        <translation>The day&apos;s weight (kg)</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>体脂肪率</source>
+        <comment>accessible name</comment>
+        <translation>Body fat</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>その日の体脂肪率 (%)</source>
+        <comment>accessible description</comment>
+        <translation>The day&apos;s body fat (%)</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>目標歩数の達成率</source>
+        <comment>accessible name</comment>
+        <translation>Share of the step target reached</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>メモ</source>
+        <comment>accessible name</comment>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>その日のメモ</source>
+        <comment>accessible description</comment>
+        <translation>The day&apos;s note</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>歩行データを登録</source>
+        <comment>accessible name</comment>
+        <translation>Record the day</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>選んだ日の歩数、体重、体脂肪率、メモを記録します</source>
+        <comment>accessible description</comment>
+        <translation>Records the steps, weight, body fat and note of the chosen day</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>次の挑戦を開始する</source>
+        <comment>accessible name</comment>
+        <translation>Start the next challenge</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>1日の目標距離</source>
+        <comment>accessible name</comment>
+        <translation>Daily distance target</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>全行程の歩数</source>
+        <comment>accessible name</comment>
+        <translation>Route steps</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>全行程の距離</source>
+        <comment>accessible name</comment>
+        <translation>Route length</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>基礎データの挑戦回数</source>
+        <comment>accessible name</comment>
+        <translation>The profile&apos;s challenge</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>基礎データの登録・修正日時</source>
+        <comment>accessible name</comment>
+        <translation>When the profile was saved</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>歩行距離</source>
+        <comment>accessible name</comment>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>BMI</source>
+        <comment>accessible name</comment>
+        <translation>BMI</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>体重 (kg) を身長 (m) の2乗で割った値</source>
+        <comment>accessible description</comment>
+        <translation>Weight (kg) divided by the square of height (m)</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>歩行データの登録・修正日時</source>
+        <comment>accessible name</comment>
+        <translation>When the day was recorded</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>データ履歴の表</source>
+        <comment>accessible name</comment>
+        <translation>History table</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>記録した日の一覧</source>
+        <comment>accessible description</comment>
+        <translation>The recorded days</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>次の地点</source>
+        <comment>accessible name</comment>
+        <translation>Next point</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>次の地点までの距離</source>
+        <comment>accessible name</comment>
+        <translation>Distance to the next point</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>次の地点の鉄道会社</source>
+        <comment>accessible name</comment>
+        <translation>Railway company of the next point</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>次の地点の路線</source>
+        <comment>accessible name</comment>
+        <translation>Line of the next point</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>駅の一覧</source>
+        <comment>accessible name</comment>
+        <translation>Stations</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>経路の地点の一覧</source>
+        <comment>accessible name</comment>
+        <translation>Points of the route</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>経路図</source>
+        <comment>accessible name</comment>
+        <translation>Route diagram</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>出発地から目的地までの地点と、通過した区間</source>
+        <comment>accessible description</comment>
+        <translation>The points from the start to the goal, and the part passed</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>現在の挑戦回数の日別歩数グラフ</source>
+        <comment>accessible name</comment>
+        <translation>Daily steps of the current challenge</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>全ての挑戦回数の月別歩数グラフ</source>
+        <comment>accessible name</comment>
+        <translation>Monthly steps of all challenges</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>現在の挑戦回数の日別目標歩数達成率グラフ</source>
+        <comment>accessible name</comment>
+        <translation>Daily share of the step target reached in the current challenge</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>全ての挑戦回数の月別目標歩数達成率グラフ</source>
+        <comment>accessible name</comment>
+        <translation>Monthly share of the step target reached in all challenges</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>全ての挑戦回数の月別平均BMIグラフ</source>
+        <comment>accessible name</comment>
+        <translation>Monthly average BMI of all challenges</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>全ての挑戦回数の月別平均体脂肪率グラフ</source>
+        <comment>accessible name</comment>
+        <translation>Monthly average body fat of all challenges</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>歩数ベストの表</source>
+        <comment>accessible name</comment>
         <translation>Best days table</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>歩数の多い日の一覧</source>
+        <comment>accessible description</comment>
         <translation>The days with the most steps</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>歩数ワースト</source>
-        <translation>Worst days</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+13"/>
         <source>歩数ワーストの表</source>
+        <comment>accessible name</comment>
         <translation>Worst days table</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>歩数の少ない日の一覧</source>
+        <comment>accessible description</comment>
         <translation>The days with the fewest steps</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>挑戦記録</source>
-        <translation>Challenges</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+13"/>
         <source>挑戦記録の表</source>
+        <comment>accessible name</comment>
         <translation>Challenges table</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>挑戦ごとの記録の一覧</source>
+        <comment>accessible description</comment>
         <translation>The record of each challenge</translation>
     </message>
     <message>
@@ -3232,13 +3452,19 @@ Points without coordinates are not on the map: %2</translation>
     </message>
     <message>
         <location line="+5"/>
+        <source>Kestruneのホームページ</source>
+        <translation>Kestrune&apos;s home page</translation>
+    </message>
+    <message>
         <location line="+4"/>
         <source>Kestruneのホームページ</source>
+        <comment>accessible name</comment>
         <translation>Kestrune&apos;s home page</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enter キーでブラウザーに開きます</source>
+        <comment>accessible description</comment>
         <translation>Press Enter to open it in the browser</translation>
     </message>
     <message>
@@ -3357,12 +3583,12 @@ Points without coordinates are not on the map: %2</translation>
         <translation>&amp;Language</translation>
     </message>
     <message>
-        <location filename="../src/ui/window/tform1.cpp" line="+312"/>
+        <location filename="../src/ui/window/tform1.cpp" line="+308"/>
         <source>データベースを開きました。表示を確かめて、もう一度操作してください</source>
         <translation>The database is open now. Check what the window shows and try again</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+34"/>
         <source>Orvessa 1.0
 東京から神戸まで、歩いた道のりと体の記録
 
@@ -3703,9 +3929,74 @@ A backup is made before the deletion.</translation>
     </message>
 </context>
 <context>
+    <name>UpDown</name>
+    <message>
+        <location filename="../src/ui/widgets/updown.cpp" line="+119"/>
+        <source>1 増やす</source>
+        <translation>Increase by 1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1 減らす</source>
+        <translation>Decrease by 1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1を 1 増やす</source>
+        <translation>%1: increase by 1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1を 1 減らす</source>
+        <translation>%1: decrease by 1</translation>
+    </message>
+</context>
+<context>
     <name>Values</name>
     <message>
-        <location filename="../src/core/values.cpp" line="+350"/>
+        <location filename="../src/core/values.cpp" line="+108"/>
+        <source>月</source>
+        <comment>weekday</comment>
+        <translation>Mon</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>火</source>
+        <comment>weekday</comment>
+        <translation>Tue</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>水</source>
+        <comment>weekday</comment>
+        <translation>Wed</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>木</source>
+        <comment>weekday</comment>
+        <translation>Thu</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>金</source>
+        <comment>weekday</comment>
+        <translation>Fri</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>土</source>
+        <comment>weekday</comment>
+        <translation>Sat</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>日</source>
+        <comment>weekday</comment>
+        <translation>Sun</translation>
+    </message>
+    <message>
+        <location line="+269"/>
         <source>&apos;%1&apos; は整数ではありません</source>
         <translation>&apos;%1&apos; is not a whole number</translation>
     </message>

@@ -98,6 +98,29 @@ void putTwoDigits(char16_t *text, int value)
     text[1] = char16_t(u'0' + value % 10);
 }
 
+// The weekdays as they are stored, Monday first as QDate counts them. The
+// comment tells them apart from 月 and 日 as month and day.
+struct WeekdaySource
+{
+    const char *text;
+    const char *comment;
+};
+constexpr WeekdaySource WeekdaySources[7] { QT_TRANSLATE_NOOP3("Values", "月", "weekday"),
+    QT_TRANSLATE_NOOP3("Values", "火", "weekday"), QT_TRANSLATE_NOOP3("Values", "水", "weekday"),
+    QT_TRANSLATE_NOOP3("Values", "木", "weekday"), QT_TRANSLATE_NOOP3("Values", "金", "weekday"),
+    QT_TRANSLATE_NOOP3("Values", "土", "weekday"), QT_TRANSLATE_NOOP3("Values", "日", "weekday") };
+
+const std::array<QString, 7> &storedWeekdays()
+{
+    static const std::array<QString, 7> names = [] {
+        std::array<QString, 7> texts;
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            texts[i] = QString::fromUtf8(WeekdaySources[i].text);
+        return texts;
+    }();
+    return names;
+}
+
 } // namespace
 
 namespace Values {
@@ -313,12 +336,19 @@ QString dateText(const QDate &date)
 
 QString weekdayText(const QDate &date)
 {
-    static const std::array<QString, 7> Names { QStringLiteral("月"), QStringLiteral("火"),
-        QStringLiteral("水"), QStringLiteral("木"), QStringLiteral("金"), QStringLiteral("土"),
-        QStringLiteral("日") };
     if (!date.isValid())
         return QString();
-    return Names[std::size_t(date.dayOfWeek() - 1)];
+    return storedWeekdays()[std::size_t(date.dayOfWeek() - 1)];
+}
+
+QString weekdayShown(const QString &stored)
+{
+    const std::array<QString, 7> &names = storedWeekdays();
+    const auto found = std::find(names.cbegin(), names.cend(), stored);
+    if (found == names.cend())
+        return stored;
+    const WeekdaySource &source = WeekdaySources[std::size_t(found - names.cbegin())];
+    return QCoreApplication::translate("Values", source.text, source.comment);
 }
 
 QString dateTimeText(const QDateTime &dateTime)

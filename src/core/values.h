@@ -45,6 +45,11 @@ QString tenthsText(Decimal value); // one decimal, halves to even: "402.8", "6.0
 QString groupedText(Decimal value, int decimals);
 QString dateText(const QDate &date); // "2009/07/26", whatever the system locale
 QString weekdayText(const QDate &date); // "日" "月" "火" "水" "木" "金" "土"
+// A stored weekday (weekdayText) as the window's language names it: "Sun"
+// ... "Sat" in English, the text itself in Japanese. Only for showing: the
+// database, the export and the import keep the stored text. A text that is
+// no weekday is returned as it is.
+QString weekdayShown(const QString &stored);
 QString dateTimeText(const QDateTime &dateTime); // "2009/07/26 21:05:09"; the time left out at midnight
 // The same of a date and a time of day, with no time zone to consult.
 QString dateTimeText(const QDate &date, const QTime &time);

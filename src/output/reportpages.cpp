@@ -5,6 +5,7 @@
 #include "core/decimal.h"
 #include "core/values.h"
 #include "store/dataset.h"
+#include "store/schema.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -231,9 +232,17 @@ private:
     {
         for (qsizetype i = 0; i < m_columns.size(); ++i) {
             const PlacedColumn &column = m_columns.at(i);
-            addCell(sheet, column, y, m_rows.text(row, column.index), m_layout.columns.at(i).alignment, false,
+            addCell(sheet, column, y, cellText(row, column.index), m_layout.columns.at(i).alignment, false,
                 column.index >= 0 && m_rows.column(column.index).kind == FieldKind::Text);
         }
+    }
+
+    // A field as the report shows it: the weekday in the language of the
+    // moment, as the captions are; every other field as stored.
+    QString cellText(int row, int index) const
+    {
+        const QString text = m_rows.text(row, index);
+        return m_rows.column(index).name == Column::rcd_youbi ? Values::weekdayShown(text) : text;
     }
 
     // Sums are exact: the cells' decimals added as they are stored.
@@ -314,7 +323,7 @@ private:
                 const bool first = name.startsWith(u"first:");
                 const int index = fieldIndex(name.mid(name.indexOf(QLatin1Char(':')) + 1).trimmed());
                 if (m_rowCount > 0)
-                    result += m_rows.text(first ? 0 : m_rowCount - 1, index);
+                    result += cellText(first ? 0 : m_rowCount - 1, index);
             }
             done = found.capturedEnd();
         }

@@ -358,7 +358,8 @@ QString engineText(const QSqlError &error)
 
 void fail(const QSqlError &error)
 {
-    throw Error(failureOf(error), message(error), engineText(error));
+    throw Error(
+        failureOf(error), std::function<QString()>([error] { return message(error); }), engineText(error));
 }
 
 } // namespace Engine

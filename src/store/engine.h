@@ -69,6 +69,13 @@ public:
         , m_engineText(std::move(engineText))
     {
     }
+    // With its text written again whenever it is said (see AppError).
+    Error(Failure failure, std::function<QString()> write, QString engineText)
+        : AppError(std::move(write))
+        , m_failure(failure)
+        , m_engineText(std::move(engineText))
+    {
+    }
     Failure failure() const noexcept { return m_failure; }
     const QString &engineText() const noexcept { return m_engineText; }
 
@@ -77,7 +84,8 @@ private:
     QString m_engineText;
 };
 
-// Throws Error with message(error).
+// Throws Error with message(error), written in the language of the moment
+// it is said.
 [[noreturn]] void fail(const QSqlError &error);
 
 } // namespace Engine

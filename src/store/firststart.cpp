@@ -129,13 +129,16 @@ namespace FirstStart {
 // that a failure on the way leaves no file, and a file that exists is whole.
 void create(const QString &path, const QString &stationsCsv)
 {
-    const auto failure = [&path](const QString &detail) {
-        return AppError(QCoreApplication::translate("Store", "データベース '%1' を作成できません: %2")
-                            .arg(QDir::toNativeSeparators(path), detail));
+    // Said again in the language of the moment it is shown (see Store::open).
+    const auto failure = [&path](const AppError &detail) {
+        return AppError(std::function<QString()>([path, detail] {
+            return QCoreApplication::translate("Store", "データベース '%1' を作成できません: %2")
+                .arg(QDir::toNativeSeparators(path), detail.messageNow());
+        }));
     };
     QTemporaryFile temporary(QFileInfo(path).absolutePath() + QStringLiteral("/orvessa-XXXXXX.tmp"));
     if (!temporary.open())
-        throw failure(temporary.errorString());
+        throw failure(AppError(temporary.errorString()));
     temporary.close();
     const QString temporaryPath = temporary.fileName();
     try {
@@ -157,7 +160,7 @@ void create(const QString &path, const QString &stationsCsv)
             throw AppError(built.errorString());
     } catch (const AppError &error) {
         QFile::remove(temporaryPath + QStringLiteral("-journal"));
-        throw failure(error.message());
+        throw failure(error);
     }
     temporary.setAutoRemove(false);
 }

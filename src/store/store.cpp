@@ -30,9 +30,18 @@ QString shownPath(const QString &path)
     return QDir::toNativeSeparators(path);
 }
 
-// What makes the file not one of ours, or "" when it is. Only reads; an
+// A text kept to be said later, written when it is said, so that it is in
+// the language of that moment: what happened is kept, not its words.
+using Text = std::function<QString()>;
+
+Text said(const QString &words)
+{
+    return [words] { return words; };
+}
+
+// What makes the file not one of ours, or none when it is. Only reads; an
 // engine failure on the way is thrown.
-QString tableProblem(QSqlDatabase database)
+Text tableProblem(QSqlDatabase database)
 {
     QSqlQuery query(database);
     for (const QString &table : Schema::tables()) {
@@ -46,11 +55,15 @@ QString tableProblem(QSqlDatabase database)
         for (QString &name : expected)
             name = name.toLower();
         if (found.isEmpty())
-            return QCoreApplication::translate("Store", "テーブル \"%1\" がありません").arg(table);
+            return [table] {
+                return QCoreApplication::translate("Store", "テーブル \"%1\" がありません").arg(table);
+            };
         if (found != expected)
-            return QCoreApplication::translate("Store", "テーブル \"%1\" の列が違います").arg(table);
+            return [table] {
+                return QCoreApplication::translate("Store", "テーブル \"%1\" の列が違います").arg(table);
+            };
     }
-    return QString();
+    return {};
 }
 
 // The first damage the engine's quick check finds on any page, or "" for a
@@ -69,18 +82,18 @@ QString damageOf(QSqlDatabase database)
     Engine::fail(query.lastError());
 }
 
-AppError notOurs(const QString &path, const QString &problem)
+AppError notOurs(const QString &path, const Text &problem)
 {
-    return AppError(
-        QCoreApplication::translate("Store", "'%1' は Orvessa のデータベースではないか、壊れています (%2)")
-            .arg(shownPath(path), problem));
+    return AppError(Text([path, problem] {
+        return QCoreApplication::translate(
+            "Store", "'%1' は Orvessa のデータベースではないか、壊れています (%2)")
+            .arg(shownPath(path), problem());
+    }));
 }
 
-QString damagedRefusal(const QString &path, const QString &damage)
+QString notAFile()
 {
-    return QCoreApplication::translate(
-        "Store", "データベース '%1' は壊れているため、記録や変更は保存できません (%2)")
-        .arg(shownPath(path), damage);
+    return QCoreApplication::translate("Store", "ファイルではありません");
 }
 
 // A first start or a restore that was killed leaves its half-made file behind
@@ -102,13 +115,15 @@ void removeLeftovers(const QString &folder)
 // An engine failure while a file is checked, thrown as the user is told it.
 [[noreturn]] void throwCheckFailure(const QString &path, const Engine::Error &error)
 {
-    const QString cannotOpen = QCoreApplication::translate("Store", "データベース '%1' を開けません: %2")
-                                   .arg(shownPath(path), error.message());
+    const Text cannotOpen = [path, error] {
+        return QCoreApplication::translate("Store", "データベース '%1' を開けません: %2")
+            .arg(shownPath(path), error.messageNow());
+    };
     switch (error.failure()) {
     case Engine::Failure::Busy:
         throw StoreInUse(cannotOpen);
     case Engine::Failure::Damaged:
-        throw notOurs(path, error.engineText());
+        throw notOurs(path, said(error.engineText()));
     default:
         throw AppError(cannotOpen);
     }
@@ -173,15 +188,14 @@ std::unique_ptr<Store> Store::open(const QString &folder, const QString &station
 void Store::check(const QString &path)
 {
     if (!QFileInfo(path).isFile())
-        throw notOurs(path, QCoreApplication::translate("Store", "ファイルではありません"));
+        throw notOurs(path, notAFile);
     try {
         Connection connection(path, true);
-        const QString problem = tableProblem(connection.database());
-        if (!problem.isEmpty())
+        if (const Text problem = tableProblem(connection.database()))
             throw notOurs(path, problem);
         const QString damage = damageOf(connection.database());
         if (!damage.isEmpty())
-            throw notOurs(path, damage);
+            throw notOurs(path, said(damage));
     } catch (const Engine::Error &error) {
         throwCheckFailure(path, error);
     }
@@ -192,7 +206,7 @@ void Store::openChecked()
     const QString &path = m_filePath;
     const QFileInfo info(path);
     if (!info.isFile())
-        throw notOurs(path, QCoreApplication::translate("Store", "ファイルではありません"));
+        throw notOurs(path, notAFile);
 
     // The check reads through a connection that may write: a transaction that
     // a crash interrupted left its journal, and only such a connection rolls
@@ -200,8 +214,7 @@ void Store::openChecked()
     const bool writable = info.isWritable() && QFileInfo(info.absolutePath()).isWritable();
     try {
         auto connection = std::make_unique<Connection>(path, !writable);
-        const QString problem = tableProblem(connection->database());
-        if (!problem.isEmpty())
+        if (const Text problem = tableProblem(connection->database()))
             throw notOurs(path, problem);
         const QString damage = damageOf(connection->database());
         m_damaged = !damage.isEmpty();
@@ -279,26 +292,40 @@ QSqlDatabase Store::database() const
     return QSqlDatabase::database(m_connectionName, false);
 }
 
-QString Store::writeRefusal() const
+QString Store::refusalText(Refusal refusal, const QString &path, const QString &damage)
 {
-    switch (m_refusal) {
+    switch (refusal) {
     case Refusal::None:
         break;
     case Refusal::ReadOnly:
         return QCoreApplication::translate("Store",
             "データベース '%1' のファイルまたはフォルダーに書き込めないため、"
             "記録や変更は保存できません")
-            .arg(shownPath(m_filePath));
+            .arg(shownPath(path));
     case Refusal::Damaged:
-        return damagedRefusal(m_filePath, m_damage);
+        return QCoreApplication::translate(
+            "Store", "データベース '%1' は壊れているため、記録や変更は保存できません (%2)")
+            .arg(shownPath(path), damage);
     }
     return QString();
+}
+
+QString Store::writeRefusal() const
+{
+    return refusalText(m_refusal, m_filePath, m_damage);
+}
+
+AppError Store::refusalError() const
+{
+    return AppError(Text([refusal = m_refusal, path = m_filePath, damage = m_damage] {
+        return refusalText(refusal, path, damage);
+    }));
 }
 
 void Store::requireWritable() const
 {
     if (m_refusal != Refusal::None)
-        throw AppError(writeRefusal());
+        throw refusalError();
 }
 
 void Store::fail(const QSqlError &error)

@@ -44,7 +44,9 @@ public:
     // A transaction that a crash interrupted is rolled back first. A foreign
     // file, or one whose tables cannot be read, is refused with an AppError
     // and left untouched; a file another program holds locked is refused with
-    // StoreInUse. A file that cannot be written, or that is damaged in parts
+    // StoreInUse. Such a refusal, and a first start's failure, may be kept:
+    // AppError::messageNow says it in the language of the moment it is
+    // shown. A file that cannot be written, or that is damaged in parts
     // only, is opened read-only and refuses writes (see writeRefusal).
     // A restore that was interrupted after the database was set aside is
     // finished first (see Backups::finishRestore); temporary files that an
@@ -69,6 +71,9 @@ public:
     // its folder cannot be written, or the file was found damaged.
     QString writeRefusal() const;
     bool damaged() const { return m_damaged; }
+    // The refusal as an error that is said in the language of the moment it
+    // is shown, also after the store is gone.
+    AppError refusalError() const;
     // Throws the refusal as an AppError; every write calls this first.
     void requireWritable() const;
 
@@ -116,6 +121,7 @@ private:
     // Why writes are refused, kept as what happened so that the refusal is
     // said in the language of the moment it is shown.
     enum class Refusal { None, ReadOnly, Damaged };
+    static QString refusalText(Refusal refusal, const QString &path, const QString &damage);
     Refusal m_refusal = Refusal::None;
     QString m_damage; // the engine's words, with Refusal::Damaged
     QString m_routeCatalogueProblem;

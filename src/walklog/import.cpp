@@ -109,8 +109,11 @@ QString differenceText(const Row &stored, const Row &imported, const QList<int> 
 {
     const QStringList before = textsOf(stored);
     const QStringList after = textsOf(imported);
-    const auto shown = [](const QString &text) {
-        return text.isEmpty() ? QCoreApplication::translate("Import", "なし") : text;
+    const auto shown = [](const QString &text, int column) {
+        if (text.isEmpty())
+            return QCoreApplication::translate("Import", "なし");
+        // A weekday is kept in Japanese and said in the window's language.
+        return column == Weekday ? Values::weekdayShown(text) : text;
     };
     QStringList parts;
     for (const int column : columns) {
@@ -118,7 +121,8 @@ QString differenceText(const Row &stored, const Row &imported, const QList<int> 
             parts.append(columnName(column));
         else
             parts.append(QCoreApplication::translate("Import", "%1 %2 → %3")
-                             .arg(columnName(column), shown(before.at(column)), shown(after.at(column))));
+                             .arg(columnName(column), shown(before.at(column), column),
+                                 shown(after.at(column), column)));
     }
     return parts.join(QCoreApplication::translate("Import", "、", "between listed values"));
 }

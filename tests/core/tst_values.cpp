@@ -4,7 +4,9 @@
 #include "core/values.h"
 #include "errortext.h"
 
+#include <QCoreApplication>
 #include <QTest>
+#include <QTranslator>
 
 #include <functional>
 
@@ -15,6 +17,19 @@ Decimal units(qint64 value)
 {
     return Decimal::fromUnits(value);
 }
+
+// A catalogue that answers with the question it was asked, so that a test
+// sees which texts are looked up, in which context.
+class EchoTranslator : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *source, const char *disambiguation, int) const override
+    {
+        return QStringLiteral("%1|%2|%3")
+            .arg(QLatin1String(context), QString::fromUtf8(source), QString::fromUtf8(disambiguation));
+    }
+    bool isEmpty() const override { return false; }
+};
 
 } // namespace
 
@@ -60,6 +75,8 @@ private Q_SLOTS:
     void dateText();
     void weekdayText_data();
     void weekdayText();
+    void weekdayShown_data();
+    void weekdayShown();
     void dateTimeText_data();
     void dateTimeText();
 };
@@ -419,7 +436,8 @@ void TestValues::groupedText_data()
     QTest::newRow("whole half to even") << qint64(25000) << 0 << "2";
     QTest::newRow("negative") << qint64(-12345000) << 1 << "-1,234.5";
     QTest::newRow("four decimals") << qint64(12345678) << 4 << "1,234.5678";
-    QTest::newRow("smallest qint64") << std::numeric_limits<qint64>::min() << 4 << "-922,337,203,685,477.5808";
+    QTest::newRow("smallest qint64") << std::numeric_limits<qint64>::min() << 4
+                                     << "-922,337,203,685,477.5808";
 }
 
 void TestValues::groupedText()
@@ -475,6 +493,39 @@ void TestValues::weekdayText()
     QFETCH(QDate, date);
     QFETCH(QString, expected);
     QCOMPARE(Values::weekdayText(date), expected);
+}
+
+void TestValues::weekdayShown_data()
+{
+    QTest::addColumn<QString>("stored");
+    // What the catalogue is asked for; empty when nothing.
+    QTest::addColumn<QString>("asked");
+    const char *const names[] { "月", "火", "水", "木", "金", "土", "日" };
+    for (const char *name : names)
+        QTest::newRow(name) << QString::fromUtf8(name) << QStringLiteral("Values|%1|weekday").arg(name);
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("longer name") << "月曜"
+                                 << "";
+    QTest::newRow("already English") << "Tue"
+                                     << "";
+    QTest::newRow("another text of Values") << "0 による浮動小数点数除算"
+                                            << "";
+}
+
+void TestValues::weekdayShown()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, asked);
+    // Japanese needs no catalogue: the stored text itself.
+    QCOMPARE(Values::weekdayShown(stored), stored);
+    // With one, a weekday is looked up as a weekday (not as 月 the month);
+    // any other text is left as it is.
+    EchoTranslator echo;
+    QVERIFY(QCoreApplication::installTranslator(&echo));
+    const QString shown = Values::weekdayShown(stored);
+    QCoreApplication::removeTranslator(&echo);
+    QCOMPARE(shown, asked.isEmpty() ? stored : asked);
 }
 
 void TestValues::dateTimeText_data()

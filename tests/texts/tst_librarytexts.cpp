@@ -31,6 +31,7 @@
 #include <QXmlStreamReader>
 
 #include <array>
+#include <optional>
 
 namespace {
 
@@ -165,6 +166,7 @@ private Q_SLOTS:
     void inBothLanguages_data();
     void inBothLanguages();
     void keptRefusalFollowsTheLanguage();
+    void keptOpenFailureFollowsTheLanguage();
     void everyTranslationKeepsItsValues();
 };
 
@@ -226,6 +228,46 @@ void TestLibraryTexts::keptRefusalFollowsTheLanguage()
                      .arg(shown)),
         qPrintable(refusal));
     QCOMPARE(thrown, refusal);
+}
+
+// A refusal to open a file is kept by the window and said again later: it
+// is written in the language of each moment it is said, the engine's words
+// as they are.
+void TestLibraryTexts::keptOpenFailureFollowsTheLanguage()
+{
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath(Store::fileName());
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(4096, 'x'));
+    }
+    std::optional<AppError> kept;
+    try {
+        Store::open(dir.path());
+    } catch (const AppError &error) {
+        kept = error;
+    }
+    QVERIFY(kept);
+    const QString shown = QDir::toNativeSeparators(path);
+    const QString japanese = kept->messageNow();
+    QCOMPARE(japanese, kept->message());
+    QVERIFY2(japanese.startsWith(
+                 QStringLiteral("'%1' は Orvessa のデータベースではないか、壊れています (").arg(shown)),
+        qPrintable(japanese));
+
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(LIBRARY_TEXTS_QM)));
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    const QString english = kept->messageNow();
+    QCoreApplication::removeTranslator(&translator);
+    QVERIFY2(
+        english.startsWith(QStringLiteral("'%1' is not an Orvessa database, or it is damaged (").arg(shown)),
+        qPrintable(english));
+    // The same engine's words end both.
+    QCOMPARE(english.section(u'(', -1), japanese.section(u'(', -1));
+    QCOMPARE(kept->message(), japanese);
+    QCOMPARE(kept->messageNow(), japanese);
 }
 
 // A translation that drops or adds a %1 would show the wrong value or none.

@@ -23,6 +23,13 @@ public:
 
     std::optional<QDate> chosen() const;
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    // The date and its popup calendar in the window's language, not the
+    // desktop's.
+    void showInLanguage();
+
     std::unique_ptr<Ui::GoalDateDialog> ui;
 };

@@ -33,6 +33,9 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // The texts of the tools and the names a screen reader says, in the
+    // language of the moment.
+    void retranslate();
     void goToPage(int page);
     void updatePageNumber();
 

@@ -9,6 +9,21 @@
 
 namespace ChartSummary {
 
+namespace {
+
+// A value followed by its unit as the language writes it: "8,000歩" and
+// "64.5kg" in Japanese, with a space in English. A percent sign keeps to its
+// number in both, and no unit leaves the number alone.
+QString withUnit(const QString &number, const QString &unit)
+{
+    if (unit.isEmpty() || unit == u"%")
+        return number + unit;
+    return QCoreApplication::translate("ChartSummary", "%1%2", "a value and its unit: 8,000歩, 64.5kg")
+        .arg(number, unit);
+}
+
+} // namespace
+
 QString text(const QList<Point> &points, int decimals, const QString &unit)
 {
     if (points.isEmpty())
@@ -28,7 +43,8 @@ QString text(const QList<Point> &points, int decimals, const QString &unit)
     if (!highest)
         return QCoreApplication::translate("ChartSummary", "期間 %1～%2、記録はありません").arg(first, last);
 
-    const auto valueText = [&](const Point &point) -> QString { return Values::groupedText(*point.value, decimals) + unit; };
+    const auto valueText
+        = [&](const Point &point) { return withUnit(Values::groupedText(*point.value, decimals), unit); };
     return QCoreApplication::translate("ChartSummary", "期間 %1～%2、最高 %3 (%4)、最新 %5 (%6)")
         .arg(first, last, valueText(*highest), highest->label, valueText(*latest), latest->label);
 }

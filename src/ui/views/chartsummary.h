@@ -20,8 +20,9 @@ struct Point
 };
 
 // The points in the chart's order, the shown ones only; each value written
-// rounded to decimals, grouped and followed by unit ("12,000歩"). The first
-// of equally high values is named.
+// rounded to decimals, grouped and followed by unit as the language joins
+// them ("12,000歩", "12,000 steps"). The first of equally high values is
+// named.
 QString text(const QList<Point> &points, int decimals, const QString &unit);
 
 // The route strip's line: the points from the first to the last, how many of

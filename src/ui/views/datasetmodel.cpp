@@ -37,8 +37,13 @@ QVariant DatasetModel::data(const QModelIndex &index, int role) const
         return {};
     const int field = m_fields.value(index.column(), -1);
     switch (role) {
-    case Qt::DisplayRole:
-        return field < 0 ? QString() : m_dataset->text(index.row(), field);
+    case Qt::DisplayRole: {
+        if (field < 0)
+            return QString();
+        const QString text = m_dataset->text(index.row(), field);
+        const auto shown = m_columns.at(index.column()).shown;
+        return shown ? shown(text) : text;
+    }
     case Qt::TextAlignmentRole: {
         Qt::Alignment horizontal = m_columns.at(index.column()).alignment;
         if (!horizontal) {
@@ -98,6 +103,10 @@ void DatasetModel::currentRowMoved(int row)
 
 void DatasetModel::retranslate()
 {
-    if (!m_columns.isEmpty())
-        Q_EMIT headerDataChanged(Qt::Horizontal, 0, int(m_columns.size()) - 1);
+    if (m_columns.isEmpty())
+        return;
+    Q_EMIT headerDataChanged(Qt::Horizontal, 0, int(m_columns.size()) - 1);
+    // The cells shown in the language (the weekdays) are shown anew.
+    if (rowCount() > 0)
+        Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), { Qt::DisplayRole });
 }

@@ -29,8 +29,9 @@ public:
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
-    // The column titles are translated as they are shown; this says they
-    // changed with the language.
+    // The column titles, and the cells of a column that says how it shows
+    // them, are translated as they are shown; this says they changed with
+    // the language.
     void retranslate();
 
 private:

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/views/gridcolumns.h"
 
+#include "core/values.h"
 #include "store/catalogue.h"
 #include "store/schema.h"
 
@@ -21,7 +22,7 @@ QList<GridColumn> walkRecord()
     return {
         { Column::cha_count, QT_TRANSLATE_NOOP("GridColumns", "挑戦回数"), 69, Centred },
         { Column::rcd_date, QT_TRANSLATE_NOOP("GridColumns", "歩行日"), 101, Centred },
-        { Column::rcd_youbi, QT_TRANSLATE_NOOP("GridColumns", "曜日"), 38, Centred },
+        { Column::rcd_youbi, QT_TRANSLATE_NOOP("GridColumns", "曜日"), 38, Centred, Values::weekdayShown },
         { Column::rcd_footstep, QT_TRANSLATE_NOOP("GridColumns", "歩数(歩)"), 85, Right },
         { Column::rcd_km, QT_TRANSLATE_NOOP("GridColumns", "距離(km)"), 74, Right },
         { Column::rcd_weight, QT_TRANSLATE_NOOP("GridColumns", "体重(kg)"), 66, Right },
@@ -60,7 +61,7 @@ QList<GridColumn> footstepRanking()
     return {
         { Column::cha_count, QT_TRANSLATE_NOOP("GridColumns", "挑戦回数"), 75, Centred },
         { Column::rcd_date, QT_TRANSLATE_NOOP("GridColumns", "歩行日"), 112, Centred },
-        { Column::rcd_youbi, QT_TRANSLATE_NOOP("GridColumns", "曜日"), 44, Centred },
+        { Column::rcd_youbi, QT_TRANSLATE_NOOP("GridColumns", "曜日"), 44, Centred, Values::weekdayShown },
         { Column::rcd_footstep, QT_TRANSLATE_NOOP("GridColumns", "歩数(歩)"), 97, Right },
         { Column::rcd_km, QT_TRANSLATE_NOOP("GridColumns", "距離(km)"), 80, Right },
         { Column::diary, QT_TRANSLATE_NOOP("GridColumns", "メモ"), 527, Left },

@@ -14,6 +14,10 @@ struct GridColumn
     int width = 64;
     // Empty: numbers right, text left.
     Qt::Alignment alignment = {};
+    // How a cell's text is shown, when not as stored (the weekday in the
+    // window's language). Only the grid shows it so: the dataset, and so the
+    // export, keeps the stored text.
+    QString (*shown)(const QString &stored) = nullptr;
 };
 
 // The column tables of the five grids.

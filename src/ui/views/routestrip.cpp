@@ -110,13 +110,19 @@ void RouteStrip::redraw()
         });
     }
 
-    // For a screen reader: the points and how far the band reaches.
-    QStringList names;
-    int passed = 0;
+    // For a screen reader: the points and how far the band reaches, kept so
+    // that a change of language says them again.
+    m_names.clear();
+    m_passed = 0;
     for (int row = 0; row < rows; ++row) {
-        names.append(labelColumn >= 0 ? m_dataset->text(row, labelColumn) : QString());
+        m_names.append(labelColumn >= 0 ? m_dataset->text(row, labelColumn) : QString());
         if (edge.at(row).x() > 0)
-            passed = row + 1;
+            m_passed = row + 1;
     }
-    m_view->setAccessibleDescription(ChartSummary::routeText(names, passed));
+    describe();
+}
+
+void RouteStrip::describe()
+{
+    m_view->setAccessibleDescription(ChartSummary::routeText(m_names, m_passed));
 }

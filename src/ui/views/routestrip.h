@@ -3,6 +3,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QStringList>
 
 class CategoryLabels;
 class ChartMouse;
@@ -34,6 +35,9 @@ public:
 
     // Throws AppError when the opened dataset lacks `pass`.
     void redraw();
+    // The summary a screen reader says for the strip, as last drawn, in the
+    // language of the moment (the form's retranslateUi puts back its own).
+    void describe();
 
 private:
     void fitMargins();
@@ -50,4 +54,7 @@ private:
     QAreaSeries *m_area;
     CategoryLabels *m_labels;
     ChartMouse *m_mouse;
+    // The points' names and how many are passed, as last drawn.
+    QStringList m_names;
+    int m_passed = 0;
 };

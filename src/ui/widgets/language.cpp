@@ -130,4 +130,9 @@ QString current()
     return applied;
 }
 
+QLocale calendarLocale(const QString &code)
+{
+    return code == Japanese ? QLocale(QLocale::Japanese, QLocale::Japan) : QLocale(code);
+}
+
 } // namespace Language

@@ -43,4 +43,9 @@ bool apply(const QString &code);
 // The language last applied; Japanese before any.
 QString current();
 
+// The locale the windows' calendars speak in the language: Japan's for
+// Japanese, the language's own otherwise; never the desktop's, which may
+// speak another.
+QLocale calendarLocale(const QString &code = current());
+
 } // namespace Language

@@ -25,6 +25,7 @@ UpDown::UpDown(QWidget *parent)
     m_down->setObjectName(QStringLiteral("down"));
     connect(m_up, &QToolButton::clicked, this, [this] { step(1); });
     connect(m_down, &QToolButton::clicked, this, [this] { step(-1); });
+    nameArrows();
 }
 
 void UpDown::setBuddy(QLineEdit *buddy)
@@ -36,6 +37,7 @@ void UpDown::setBuddy(QLineEdit *buddy)
         m_buddy->installEventFilter(this);
     showPosition();
     followBuddyState();
+    nameArrows();
 }
 
 void UpDown::setMinimum(int minimum)
@@ -81,6 +83,13 @@ bool UpDown::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
+void UpDown::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        nameArrows();
+}
+
 void UpDown::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
@@ -101,4 +110,16 @@ void UpDown::followBuddyState()
     const bool active = !m_buddy || m_buddy->isEnabled();
     m_up->setEnabled(active);
     m_down->setEnabled(active);
+}
+
+void UpDown::nameArrows()
+{
+    const QString box = m_buddy ? m_buddy->accessibleName() : QString();
+    if (box.isEmpty()) {
+        m_up->setAccessibleName(tr("1 増やす"));
+        m_down->setAccessibleName(tr("1 減らす"));
+        return;
+    }
+    m_up->setAccessibleName(tr("%1を 1 増やす").arg(box));
+    m_down->setAccessibleName(tr("%1を 1 減らす").arg(box));
 }

@@ -10,7 +10,8 @@ class QToolButton;
 // A pair of arrows tied to a buddy edit box: they step a whole number within
 // a range, stop at its ends and show it in the buddy as plain digits. The
 // arrows, and the Up and Down keys in the buddy, act only while the buddy is
-// enabled.
+// enabled. A screen reader names each arrow after the box it steps
+// ("誕生日の年を 1 増やす").
 class UpDown : public QWidget
 {
     Q_OBJECT
@@ -37,11 +38,15 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // A change of language names the arrows again, after the form above has
+    // renamed the buddy (a parent hears of the change before its children).
+    void changeEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
     void showPosition();
     void followBuddyState();
+    void nameArrows();
 
     QToolButton *m_up;
     QToolButton *m_down;

@@ -160,10 +160,6 @@ void TForm1::applyLook()
     if (auto *days = ui->MonthCalendar1->findChild<QTableView *>()) {
         days->horizontalHeader()->setMinimumSectionSize(1);
         days->verticalHeader()->setMinimumSectionSize(1);
-        // The day table takes the calendar's focus, so a screen reader
-        // names it.
-        days->setAccessibleName(ui->MonthCalendar1->accessibleName());
-        days->setAccessibleDescription(ui->MonthCalendar1->accessibleDescription());
     }
 
     // A few parts follow the page's edges; everything else keeps its place and
@@ -301,7 +297,7 @@ void TForm1::runHandler(void (TForm1::*handler)(), Needs needs)
         // Without a store the handler reports why it is missing, as the
         // engine would.
         if (!m_storeInUse) {
-            showError(this, m_storeError);
+            showError(this, storeError());
             return;
         }
         // The boxes are filled anew, so the handler itself does not run: the
@@ -323,6 +319,11 @@ void TForm1::runHandler(void (TForm1::*handler)(), Needs needs)
     } catch (const std::exception &error) {
         showError(this, QString::fromUtf8(error.what()));
     }
+}
+
+QString TForm1::storeError() const
+{
+    return m_storeError ? m_storeError->messageNow() : QString();
 }
 
 void TForm1::Button26Click()

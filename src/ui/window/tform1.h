@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/apperror.h"
 #include "core/decimal.h"
 #include "ui/views/chartpicture.h"
 #include "ui/window/datasets.h"
@@ -12,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class Clock;
 class ImportDialog;
@@ -141,6 +143,8 @@ private:
     static void setBoxColour(QWidget *box, bool inputYellow);
     // edtAge: the age from the stored birthday on the selected date.
     void showAge();
+    // edtInputYoubi: the selected date's weekday in the window's language.
+    void showWeekday();
     // edtInputDateInt and edtInputYM: the keys of the selected date.
     void showDateKeys();
     // The selected day's stored steps, weight, body fat and note into the
@@ -273,6 +277,8 @@ private:
     // the handler reads a single box or asks for a file; an AppError ends it
     // and goes to the error display.
     void runHandler(void (TForm1::*handler)(), Needs needs);
+    // Why the store could not be opened, said now.
+    QString storeError() const;
 
     // What a write changed, for daysChanged; each includes the ones above it.
     enum class Changed {
@@ -317,8 +323,10 @@ private:
     QString m_dataFolder;
     const Clock &m_clock;
     std::unique_ptr<Store> m_store;
-    // Why the store could not be opened; handlers that need it report this.
-    QString m_storeError;
+    // Why the store could not be opened, kept as the error it was; handlers
+    // that need the store report it, in the language of the moment
+    // (storeError()).
+    std::optional<AppError> m_storeError;
     // The store was only held by another program: a handler tries the start
     // again instead.
     bool m_storeInUse = false;

@@ -84,7 +84,7 @@ void TForm1::backupNow()
 QString TForm1::backupBeforeRewrite(Backups::Reason reason, const QStringList &spared)
 {
     if (!m_store)
-        throw AppError(m_storeError);
+        throw AppError(storeError());
     try {
         return Backups::make(m_store->filePath(), m_clock.now(), reason, spared);
     } catch (const AppError &error) {
@@ -174,7 +174,7 @@ void TForm1::restoreFromBackup()
     // be opened (in use by another program, say) is left alone.
     const bool damaged = Backups::check(database).damaged;
     if (!m_store && QFileInfo::exists(database) && !damaged)
-        throw AppError(m_storeError);
+        throw AppError(storeError());
     const QString kept = damaged ? tr("壊れた今のデータベースは削除せず、名前を変えて残します。")
                                  : tr("今のデータはバックアップしてから置き換えます。");
     const QString question = tr("%1 のバックアップ (記録 %2 日) から復元します。\n%3\nよろしいですか?")

@@ -74,7 +74,9 @@ void TForm1::btnWalkRecordClick()
     texts.diary = ui->edtRDiary->text();
     texts.date = ui->edtInputdate->text();
     texts.dateKey = ui->edtInputDateInt->text();
-    texts.weekday = ui->edtInputYoubi->text();
+    // The box shows the weekday in the window's language; the row keeps it
+    // as stored, made from the date.
+    texts.weekday = Values::weekdayText(Values::toDate(texts.date));
     texts.yearMonth = ui->edtInputYM->text();
     texts.age = ui->edtAge->text();
     texts.storedDateKey = ui->dbeInputDateInt->text();

@@ -36,7 +36,7 @@ void TForm1::MonthCalendar1Click()
 void TForm1::selectDay(const QDate &date)
 {
     ui->edtInputdate->setText(Values::dateText(date));
-    ui->edtInputYoubi->setText(Values::weekdayText(date));
+    showWeekday();
     showAge();
     showDateKeys();
     reopenInputDate();
@@ -141,6 +141,13 @@ void TForm1::showAge()
 {
     ui->edtAge->setText(
         Values::integerText(DateKeys::age(ui->dbeBirthday->text(), ui->edtInputdate->text())));
+}
+
+void TForm1::showWeekday()
+{
+    // Only shown: the day entry stores the weekday made from the date.
+    ui->edtInputYoubi->setText(
+        Values::weekdayShown(Values::weekdayText(Values::toDate(ui->edtInputdate->text()))));
 }
 
 void TForm1::showDateKeys()

@@ -5,12 +5,84 @@
 #include "ui_tform1.h"
 
 #include "ui/views/linechart.h"
+#include "ui/views/routestrip.h"
 #include "ui/widgets/language.h"
 
 #include <QActionGroup>
 #include <QCalendarWidget>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
+#include <QTabBar>
+#include <QTableView>
+
+namespace {
+
+// The space a caption keeps before a box moved out of its way.
+constexpr int CaptionGap = 4;
+
+// The form's geometry of a widget moved for a language, noted the first
+// time it is asked for, before any language has moved it.
+QRect formGeometry(QWidget *widget)
+{
+    const char *const key = "formGeometry";
+    if (!widget->property(key).isValid())
+        widget->setProperty(key, widget->geometry());
+    return widget->property(key).toRect();
+}
+
+// Where a caption in another language is wider than the Japanese and no
+// shorter word says it as well, the entry page makes room: the boxes of a
+// column give way to the widest of their captions, keeping their right
+// edges, and a caption between two controls moves to the middle of the space
+// between them. Japanese keeps the form's geometry.
+void makeRoomForCaptions(Ui::TForm1 &ui, bool japanese)
+{
+    struct Column
+    {
+        QList<QLabel *> captions;
+        QList<QWidget *> boxes;
+    };
+    const Column columns[] = {
+        { { ui.Label36 }, { ui.edtRFootstep } },
+        { { ui.Label44 }, { ui.edtRDiary } },
+        { { ui.Label28, ui.Label30, ui.Label32 }, { ui.dbeHeigh, ui.dbeWeight, ui.dbePace } },
+    };
+    struct Between
+    {
+        QWidget *before;
+        QLabel *caption;
+        QWidget *after;
+    };
+    // "done" after the start station, and the weight's caption after the
+    // unit of the day's steps.
+    const Between betweens[] = {
+        { ui.edtStartStn, ui.Label1, ui.edtNowFootstepSum },
+        { ui.Label37, ui.Label38, ui.edtRWeight },
+    };
+
+    for (const Column &column : columns) {
+        int left = 0;
+        for (QLabel *caption : column.captions)
+            left = std::max(left, caption->geometry().right() + 1 + CaptionGap);
+        for (QWidget *box : column.boxes) {
+            QRect place = formGeometry(box);
+            if (!japanese)
+                place.setLeft(std::max(place.left(), left));
+            box->setGeometry(place);
+        }
+    }
+    for (const Between &between : betweens) {
+        QPoint place = formGeometry(between.caption).topLeft();
+        if (!japanese) {
+            const int start = between.before->geometry().right() + 1;
+            place.setX(start + (between.after->x() - start - between.caption->width()) / 2);
+        }
+        between.caption->move(place);
+    }
+}
+
+} // namespace
 
 void TForm1::setupLanguageMenu()
 {
@@ -26,6 +98,7 @@ void TForm1::setupLanguageMenu()
         connect(action, &QAction::triggered, this, [this, code] { chooseLanguage(code); });
     }
     showCalendarInLanguage();
+    makeRoomForCaptions(*ui, Language::current() == Language::Japanese);
 }
 
 void TForm1::showCalendarInLanguage()
@@ -33,11 +106,16 @@ void TForm1::showCalendarInLanguage()
     // The calendar's month and day names are the language's too; Japanese
     // as the form has it, and a week from Sunday in both. Its columns are too
     // narrow for "Mon" and "Wed", so other languages name a day by a letter.
-    const QString code = Language::current();
-    const bool japanese = code == Language::Japanese;
-    ui->MonthCalendar1->setLocale(japanese ? QLocale(QLocale::Japanese, QLocale::Japan) : QLocale(code));
+    const bool japanese = Language::current() == Language::Japanese;
+    ui->MonthCalendar1->setLocale(Language::calendarLocale());
     ui->MonthCalendar1->setHorizontalHeaderFormat(
         japanese ? QCalendarWidget::ShortDayNames : QCalendarWidget::SingleLetterDayNames);
+    // The day table takes the calendar's focus, so a screen reader names it
+    // by the calendar's name, in the language the form now speaks.
+    if (auto *days = ui->MonthCalendar1->findChild<QTableView *>()) {
+        days->setAccessibleName(ui->MonthCalendar1->accessibleName());
+        days->setAccessibleDescription(ui->MonthCalendar1->accessibleDescription());
+    }
 }
 
 void TForm1::chooseLanguage(const QString &code)
@@ -59,15 +137,31 @@ void TForm1::retranslate()
         if (it.key()->text() != it.value())
             it.key()->adjustSize();
     }
+    makeRoomForCaptions(*ui, Language::current() == Language::Japanese);
     showCalendarInLanguage();
     for (QAction *action : ui->menuLanguage->actions())
         action->setChecked(action->objectName() == QStringLiteral("actLanguage_") + Language::current());
     for (auto it = m_charts.cbegin(); it != m_charts.cend(); ++it)
         retitleChart(it.key(), it.value());
+    // The form put back its own description of the route diagram; the strip
+    // says again what it shows.
+    if (m_routeStrip)
+        m_routeStrip->describe();
+    // Qt names the tabs' scroll arrows once, in the language of the start;
+    // its own catalogue has the words (context and texts as Qt's QTabBar
+    // gives them, kept out of the program's catalogue).
+    static const char *const TabBar = "QTabBar";
+    static const std::pair<const char *, const char *> ScrollArrows[] { { "ScrollLeftButton", "Scroll Left" },
+        { "ScrollRightButton", "Scroll Right" } };
+    for (const auto &[name, text] : ScrollArrows) {
+        if (auto *arrow = ui->PageControl1->tabBar()->findChild<QWidget *>(QLatin1String(name)))
+            arrow->setAccessibleName(QCoreApplication::translate(TabBar, text));
+    }
     // The texts the window and its open windows write themselves from the
     // stored data.
     if (!m_store)
         return;
+    runHandler(&TForm1::showWeekday, Needs::Store);
     runHandler(&TForm1::showDailyFeedback, Needs::Store);
     runHandler(&TForm1::followJourney, Needs::Store);
     runHandler(&TForm1::followMap, Needs::Store);

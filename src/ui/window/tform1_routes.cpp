@@ -78,7 +78,7 @@ qint64 TForm1::addRoute(const Routes::Route &route)
 {
     Routes::check(route);
     if (!m_store)
-        throw AppError(m_storeError);
+        throw AppError(storeError());
     m_store->requireWritable();
     if (!RouteTables::present(m_store->database()))
         throw AppError(tr("このデータベースには経路の一覧がないため、経路を保存できません"));

@@ -27,23 +27,23 @@ void TForm1::FormCreate()
     try {
         m_store = Store::open(folder);
     } catch (const StoreInUse &error) {
-        m_storeError = error.message();
+        m_storeError = error;
         m_storeInUse = true;
         throw;
     } catch (const AppError &error) {
-        m_storeError = error.message();
+        m_storeError = error;
         m_storeInUse = false;
         if (!restoreAtDamagedStart())
             throw;
     }
-    m_storeError.clear();
+    m_storeError.reset();
     m_storeInUse = false;
     // A file with damaged pages opens for reading only; a sound backup may
     // take its place.
     if (m_store->damaged()) {
-        m_storeError = m_store->writeRefusal();
+        m_storeError = m_store->refusalError();
         restoreAtDamagedStart();
-        m_storeError.clear();
+        m_storeError.reset();
     }
     // A store that refuses writes still shows what it holds; say so once now,
     // and every handler that would write says it again.
@@ -92,7 +92,7 @@ void TForm1::showStoredData()
 
     // Today and its weekday, each from its own reading of the clock.
     ui->edtInputdate->setText(Values::dateText(m_clock.now().date()));
-    ui->edtInputYoubi->setText(Values::weekdayText(m_clock.now().date()));
+    ui->edtInputYoubi->setText(Values::weekdayShown(Values::weekdayText(m_clock.now().date())));
     // The selection follows the date until one is picked or values are typed.
     m_today = Values::toDate(ui->edtInputdate->text());
     m_selectionIsToday = true;

@@ -28,6 +28,7 @@ private Q_SLOTS:
     void upDownFollowsBuddy();
     void upDownPosition_data();
     void upDownPosition();
+    void upDownArrowsNamedAfterTheBox();
     void boundBox();
     void boundBoxWithoutRow();
     void boxes_data();
@@ -143,6 +144,22 @@ void TestWindowWidgets::upDownPosition()
     arrows.setPosition(position);
     QCOMPARE(buddy.text(), shown);
     QCOMPARE(arrows.position(), shown.toInt());
+}
+
+// A screen reader names each arrow after the box it steps, also a box given
+// later; without a name to go by, by what it does.
+void TestWindowWidgets::upDownArrowsNamedAfterTheBox()
+{
+    QLineEdit buddy;
+    buddy.setAccessibleName(QStringLiteral("誕生日の月"));
+    UpDown arrows;
+    const auto names = [&arrows] {
+        return QStringList { arrows.findChild<QToolButton *>("up")->accessibleName(),
+            arrows.findChild<QToolButton *>("down")->accessibleName() };
+    };
+    QCOMPARE(names(), QStringList({ "1 増やす", "1 減らす" }));
+    arrows.setBuddy(&buddy);
+    QCOMPARE(names(), QStringList({ "誕生日の月を 1 増やす", "誕生日の月を 1 減らす" }));
 }
 
 void TestWindowWidgets::boundBox()

@@ -16,11 +16,17 @@
 #include "ui/report/outputoptions.h"
 #include "ui/route/routedialog.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QChartView>
 #include <QComboBox>
+#include <QLabel>
+#include <QPointer>
+#include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QToolBar>
+#include <QWidgetAction>
 
 namespace {
 
@@ -49,8 +55,8 @@ QString describe(QWidget *widget)
     return path.join(u'/');
 }
 
-// The shown controls under top that Tab reaches: those a screen reader cannot
-// name, and those Tab does not leave.
+// The shown controls under top that Tab reaches or a mouse clicks: those a
+// screen reader cannot name, and those Tab does not leave.
 struct Walked
 {
     QStringList unnamed;
@@ -59,6 +65,13 @@ struct Walked
 
 void walk(QWidget *top, Walked &walked)
 {
+    // A button Tab passes by is still clicked, and a screen reader's user
+    // reaches it by its name (the birth date's arrows).
+    for (QAbstractButton *button : top->findChildren<QAbstractButton *>()) {
+        if (button->isVisible() && !(button->focusPolicy() & Qt::TabFocus) && spokenName(button).isEmpty()
+            && spokenName(owner(button)).isEmpty() && !walked.unnamed.contains(describe(button)))
+            walked.unnamed.append(describe(button));
+    }
     QList<QWidget *> reached = top->findChildren<QWidget *>();
     reached.removeIf(
         [](QWidget *widget) { return !(widget->focusPolicy() & Qt::TabFocus) || !widget->isVisible(); });
@@ -93,8 +106,24 @@ void walkShown(QWidget *dialog, Walked &walked)
     walk(dialog, walked);
 }
 
+// The report's preview over the window, on the delivered layout.
+QWidget *openPreview(WindowFixture &f)
+{
+    const QString layout = QDir(f.folder()).filePath(ReportProject::FileName);
+    if (!QFileInfo::exists(layout)
+        && !QFile::copy(QStringLiteral(ORVESSA_DATA_DIR "/WalkRecord.rav"), layout))
+        return nullptr;
+    ReportProject::setDefaultFolder(f.folder());
+    QTest::mouseClick(f.find<QPushButton>(QStringLiteral("Button12")), Qt::LeftButton);
+    return f.find<QWidget>(QStringLiteral("ReportPreview"));
+}
+
+// The window the command opens: an action of the menus, or the report's
+// button.
 QWidget *opened(WindowFixture &f, const char *action, const char *dialog)
 {
+    if (QLatin1String(action) == QLatin1String("Button12"))
+        return openPreview(f);
     f.window->findChild<QAction *>(QString::fromLatin1(action))->trigger();
     return f.find<QWidget>(QString::fromLatin1(dialog));
 }
@@ -139,11 +168,7 @@ void walkDialog(WindowFixture &f, const QString &which, Walked &walked)
     } else if (which == u"weight") {
         walkShown(opened(f, "actWeightChart", "WeightDialog"), walked);
     } else if (which == u"report preview") {
-        QVERIFY(QFile::copy(QStringLiteral(ORVESSA_DATA_DIR "/WalkRecord.rav"),
-            QDir(f.folder()).filePath(ReportProject::FileName)));
-        ReportProject::setDefaultFolder(f.folder());
-        QTest::mouseClick(f.find<QPushButton>(QStringLiteral("Button12")), Qt::LeftButton);
-        QWidget *preview = f.find<QWidget>(QStringLiteral("ReportPreview"));
+        QWidget *preview = openPreview(f);
         QVERIFY2(preview, qPrintable(shownTexts(MessageBox::takeCaptured()).join(u'\n')));
         walkShown(preview, walked);
         preview->close();
@@ -174,6 +199,7 @@ private Q_SLOTS:
     void homePageByKeys();
     void windowsCloseWithEscape_data();
     void windowsCloseWithEscape();
+    void reportPreviewByKeys();
     void goalWeightSavedWithEnter();
 
 private:
@@ -393,6 +419,8 @@ void TestAccess::windowsCloseWithEscape_data()
                          << "MapDialog";
     QTest::newRow("weight") << "actWeightChart"
                             << "WeightDialog";
+    QTest::newRow("report preview") << "Button12"
+                                    << "ReportPreview";
 }
 
 void TestAccess::windowsCloseWithEscape()
@@ -400,12 +428,99 @@ void TestAccess::windowsCloseWithEscape()
     QFETCH(QString, action);
     QFETCH(QString, dialog);
     QVERIFY(openActive());
-    QWidget *shown = opened(*m_fixture, qPrintable(action), qPrintable(dialog));
+    // The preview is deleted once closed.
+    QPointer<QWidget> shown = opened(*m_fixture, qPrintable(action), qPrintable(dialog));
     QVERIFY(shown && shown->isVisible());
     shown->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(shown));
-    QTest::keyClick(shown->focusWidget() ? shown->focusWidget() : shown, Qt::Key_Escape);
-    QVERIFY(!shown->isVisible());
+    QTest::keyClick(shown->focusWidget() ? shown->focusWidget() : shown.data(), Qt::Key_Escape);
+    QVERIFY(!shown || !shown->isVisible());
+}
+
+// Every tool of the report's preview has its key and takes the focus from
+// Tab; the keys page, size and print the report and close the window.
+void TestAccess::reportPreviewByKeys()
+{
+    // More than a page of days: 40 rows fill one.
+    for (QDate day(2009, 5, 1); day < QDate(2009, 6, 10); day = day.addDays(1))
+        m_fixture->writeDay(day);
+    QVERIFY(openActive());
+    QPointer<QWidget> preview = openPreview(*m_fixture);
+    QVERIFY2(preview, qPrintable(shownTexts(MessageBox::takeCaptured()).join(u'\n')));
+    preview->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(preview));
+
+    auto *tools = preview->findChild<QToolBar *>();
+    QVERIFY(tools);
+    QStringList keys;
+    for (QAction *action : tools->actions()) {
+        if (action->isSeparator() || qobject_cast<QWidgetAction *>(action))
+            continue;
+        QVERIFY2(!action->shortcut().isEmpty(), qPrintable(action->objectName()));
+        for (const QKeySequence &key : action->shortcuts())
+            keys.append(key.toString());
+        QVERIFY2(
+            tools->widgetForAction(action)->focusPolicy() & Qt::TabFocus, qPrintable(action->objectName()));
+    }
+    QCOMPARE(keys.size(), QSet<QString>(keys.cbegin(), keys.cend()).size());
+    QVERIFY(keys.contains(QStringLiteral("Esc")));
+
+    auto *pages = preview->findChild<QPrintPreviewWidget *>(QStringLiteral("previewWidget"));
+    const int last = pages->pageCount();
+    QVERIFY(last >= 2);
+    const auto press = [&](const QKeySequence &key) {
+        QWidget *focus = QApplication::focusWidget();
+        QTest::keySequence(focus && focus->window() == preview ? focus : preview.data(), key);
+    };
+    const auto pageNumber
+        = [&] { return preview->findChild<QLabel *>(QStringLiteral("lblPageNumber"))->text(); };
+    QCOMPARE(pageNumber(), QStringLiteral("1 / %1").arg(last));
+    press(Qt::Key_PageDown);
+    QCOMPARE(pages->currentPage(), 2);
+    press(Qt::Key_PageUp);
+    QCOMPARE(pages->currentPage(), 1);
+    press(QKeySequence(Qt::CTRL | Qt::Key_End));
+    QCOMPARE(pages->currentPage(), last);
+    QCOMPARE(pageNumber(), QStringLiteral("%1 / %1").arg(last));
+    press(QKeySequence(Qt::CTRL | Qt::Key_Home));
+    QCOMPARE(pages->currentPage(), 1);
+
+    press(QKeySequence(Qt::CTRL | Qt::Key_2));
+    QCOMPARE(pages->zoomMode(), QPrintPreviewWidget::FitToWidth);
+    press(QKeySequence(Qt::CTRL | Qt::Key_0));
+    QCOMPARE(pages->zoomMode(), QPrintPreviewWidget::FitInView);
+    press(QKeySequence(Qt::CTRL | Qt::Key_1));
+    QCOMPARE(pages->zoomMode(), QPrintPreviewWidget::CustomZoom);
+    QCOMPARE(pages->zoomFactor(), 1.0);
+    press(QKeySequence::ZoomIn);
+    QVERIFY(pages->zoomFactor() > 1.0);
+    press(QKeySequence::ZoomOut);
+    press(QKeySequence::ZoomOut);
+    QVERIFY(pages->zoomFactor() < 1.0);
+
+    // Tab goes from tool to tool.
+    QWidget *printButton = tools->widgetForAction(preview->findChild<QAction *>(QStringLiteral("actPrint")));
+    printButton->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), printButton);
+    QTest::keyClick(printButton, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(),
+        tools->widgetForAction(preview->findChild<QAction *>(QStringLiteral("actFirstPage"))));
+
+    // Printing asks for the output options first; cancelled here.
+    bool asked = false;
+    QTimer::singleShot(0, preview, [&] {
+        if (auto *options = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+            asked = options->objectName() == u"OutputOptions";
+            options->reject();
+        }
+    });
+    press(QKeySequence::Print);
+    QVERIFY(asked);
+    preview->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(preview));
+
+    press(QKeySequence::Close);
+    QVERIFY(!preview || !preview->isVisible());
 }
 
 void TestAccess::goalWeightSavedWithEnter()

@@ -3,18 +3,22 @@
 // of the windows and dialogs it opens in English, switching back to
 // Japanese without a character changed, and the choice kept for the next
 // start.
+#include "output/csvexport.h"
 #include "output/reportproject.h"
+#include "ui/report/reportpreview.h"
 #include "ui/widgets/filedialog.h"
 #include "ui/widgets/language.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
@@ -25,11 +29,14 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTimer>
+#include <QToolButton>
 
 // After the Qt headers, which the fixtures use without including them.
 #include "files.h"
 #include "phoneexports.h"
+#include "walklogsteps.h"
 #include "windowfixture.h"
 
 namespace {
@@ -64,8 +71,9 @@ void add(
 }
 
 // Every text of the window or dialog and of everything in it: its title,
-// labels, buttons, group boxes, tabs, combo items, menus and actions, the
-// grids' headers and cells, the boxes' contents and the charts' titles.
+// the names and descriptions a screen reader says, labels, buttons, group
+// boxes, tabs, combo items, menus and actions, the grids' headers and cells,
+// the boxes' contents and the charts' titles.
 QList<Text> textsOf(QWidget *top)
 {
     QList<Text> texts;
@@ -73,6 +81,8 @@ QList<Text> textsOf(QWidget *top)
     QList<QWidget *> widgets = top->findChildren<QWidget *>();
     widgets.prepend(top);
     for (QWidget *widget : widgets) {
+        add(texts, widget, QStringLiteral("accessibleName"), widget->accessibleName());
+        add(texts, widget, QStringLiteral("accessibleDescription"), widget->accessibleDescription());
         if (auto *label = qobject_cast<QLabel *>(widget))
             add(texts, label, QStringLiteral("text"), label->text());
         if (auto *button = qobject_cast<QAbstractButton *>(widget))
@@ -144,8 +154,8 @@ QStringList flat(const QList<Text> &texts)
 
 // Each language under its own name whatever the window speaks; the routes'
 // names quoted in the journey and map are data.
-const QStringList Exempt = { QStringLiteral("actLanguage_ja"), QStringLiteral("lblJourneyRoute"),
-    QStringLiteral("lblMapStatus") };
+const QStringList Exempt
+    = { QStringLiteral("actLanguage_ja"), QStringLiteral("lblJourneyRoute"), QStringLiteral("lblMapStatus") };
 
 void choose(WindowFixture &f, const QString &code)
 {
@@ -214,11 +224,31 @@ private Q_SLOTS:
     void choiceKeptForTheNextStart();
     void suggestedFileNamesInEnglish_data();
     void suggestedFileNamesInEnglish();
+    void spokenTextsFollowTheLanguage();
+    void goalDateCalendarInTheWindowsLanguage_data();
+    void goalDateCalendarInTheWindowsLanguage();
+    void storeErrorInTheLanguageOfTheMoment();
+    void weekdayBoxFollowsTheLanguage();
+    void gridsShowTheWeekdayInTheLanguage_data();
+    void gridsShowTheWeekdayInTheLanguage();
+    void reportShowsTheWeekdayInTheLanguage();
+    void dayEnteredInEnglishStoresTheJapaneseWeekday();
+    void exportInEnglishIsTheOneInJapanese();
+    void captionsClearOfTheirNeighbours_data();
+    void captionsClearOfTheirNeighbours();
+    void japaneseGeometryKeptAfterEnglish_data();
+    void japaneseGeometryKeptAfterEnglish();
+    void accessibleNamesInFullWords_data();
+    void accessibleNamesInFullWords();
+    void chartSummariesSpaceTheUnit_data();
+    void chartSummariesSpaceTheUnit();
 
 private:
     // A window on a profile and a week of days up to today, with the
     // report's layout.
     void openWithDays(WindowFixture &f, bool withDays = true);
+    // The same week, each day with its own weekday as the program stores it.
+    void openWithWeek(WindowFixture &f);
     std::unique_ptr<QTemporaryDir> m_settings;
 };
 
@@ -356,6 +386,10 @@ void TestWindowLanguage::englishWindowAndDialogs()
     // The name of the phone's health app, as the phone's export names it.
     const QStringList left = japaneseIn(texts, Exempt, { QStringLiteral("ヘルスケア") });
     QVERIFY2(left.isEmpty(), qPrintable(left.join(u'\n')));
+    // Japanese input's half-width digits are just digits to an English reader.
+    for (const Text &text : std::as_const(texts))
+        QVERIFY2(
+            !text.text.contains(QStringLiteral("half-width"), Qt::CaseInsensitive), qPrintable(text.text));
 }
 
 void TestWindowLanguage::windowMessagesInEnglish()
@@ -446,9 +480,14 @@ void TestWindowLanguage::suggestedFileNamesInEnglish_data()
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("suggested");
-    QTest::newRow("report") << QString() << "actSavePdf" << "Walking record_20090726.pdf";
-    QTest::newRow("steps chart") << "tabFootstepChart" << "actSaveChartImage" << "Steps_20090726.png";
-    QTest::newRow("map") << "actMap" << "actSaveChartImage" << "Map_20090726.png";
+    QTest::newRow("report") << QString() << "actSavePdf"
+                            << "Walking record_20090726.pdf";
+    QTest::newRow("steps chart") << "tabFootstepChart"
+                                 << "actSaveChartImage"
+                                 << "Steps_20090726.png";
+    QTest::newRow("map") << "actMap"
+                         << "actSaveChartImage"
+                         << "Map_20090726.png";
 }
 
 // The names the save dialogs suggest are in the window's language too; the
@@ -469,6 +508,532 @@ void TestWindowLanguage::suggestedFileNamesInEnglish()
     trigger(f, qPrintable(command));
     QCOMPARE(FileDialog::lastSuggestedName(), suggested);
     QCOMPARE(MessageBox::takeCaptured().size(), 0);
+}
+
+namespace {
+
+// Where a visible caption of the window's pages covers a visible control
+// beside it in the same parent, each page shown in turn: "tabInput: Label1
+// covers edtNowFootstepSum". What a scroll area keeps for itself (a chart's
+// viewport) lies under its captions, not beside them.
+QStringList crowdedCaptions(WindowFixture &f)
+{
+    auto *pages = f.find<QTabWidget>(QStringLiteral("PageControl1"));
+    QStringList found;
+    for (int i = 0; i < pages->count(); ++i) {
+        pages->setCurrentIndex(i);
+        QWidget *page = pages->widget(i);
+        for (QLabel *label : page->findChildren<QLabel *>()) {
+            if (!label->isVisible())
+                continue;
+            QWidget *parent = label->parentWidget();
+            const auto *area = qobject_cast<QAbstractScrollArea *>(parent);
+            for (QWidget *sibling : parent->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+                if (sibling == label || !sibling->isVisible() || (area && sibling == area->viewport()))
+                    continue;
+                // Two captions that meet are one finding.
+                if (qobject_cast<QLabel *>(sibling) && sibling->objectName() < label->objectName())
+                    continue;
+                if (label->geometry().intersects(sibling->geometry()))
+                    found.append(QStringLiteral("%1: %2 covers %3")
+                                     .arg(page->objectName(), label->objectName(), sibling->objectName()));
+            }
+        }
+    }
+    return found;
+}
+
+// The place and size of every widget of the form on the pages; Qt's own
+// parts (the calendar's month button) are left out.
+QStringList pageGeometry(WindowFixture &f)
+{
+    auto *pages = f.find<QTabWidget>(QStringLiteral("PageControl1"));
+    QList<QWidget *> widgets;
+    for (int i = 0; i < pages->count(); ++i)
+        widgets << pages->widget(i) << pages->widget(i)->findChildren<QWidget *>();
+    QStringList places;
+    for (const QWidget *widget : std::as_const(widgets)) {
+        const QString name = widget->objectName();
+        if (name.isEmpty() || name.startsWith(u"qt_"))
+            continue;
+        const QRect place = widget->geometry();
+        places.append(QStringLiteral("%1 %2,%3 %4×%5")
+                          .arg(name)
+                          .arg(place.x())
+                          .arg(place.y())
+                          .arg(place.width())
+                          .arg(place.height()));
+    }
+    return places;
+}
+
+// A profile whose first challenge has walked the whole route in one day, so
+// that the entry page shows its note to start the next.
+void writeGoalReached(WindowFixture &f)
+{
+    f.writeProfile({ { "bsc_pace", qint64(70) }, { "tgt_footstep", qint64(8000) },
+        { "cha_footstep", qint64(8421428571) } });
+    f.writeDay(QDate(2009, 7, 26));
+    f.execute(QStringLiteral(
+        R"(update "velmoro:zkrecord" set rcd_footstep=842143, rcd_km=5895001 where rcd_dateInt=20090726)"));
+}
+
+} // namespace
+
+void TestWindowLanguage::captionsClearOfTheirNeighbours_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("fromTheStart");
+    QTest::addColumn<bool>("atTheGoal");
+    QTest::newRow("Japanese") << Language::Japanese << true << false;
+    QTest::newRow("Japanese at the goal") << Language::Japanese << true << true;
+    QTest::newRow("English chosen") << Language::English << false << false;
+    QTest::newRow("English chosen at the goal") << Language::English << false << true;
+    QTest::newRow("English from the start") << Language::English << true << false;
+}
+
+// No caption of the ten pages covers a box, a button or another caption
+// beside it by a single pixel where the Japanese form does not, whether
+// English is chosen in the window or the window starts in it.
+void TestWindowLanguage::captionsClearOfTheirNeighbours()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, fromTheStart);
+    QFETCH(bool, atTheGoal);
+    WindowFixture f;
+    if (atTheGoal) {
+        writeGoalReached(f);
+    } else {
+        f.writeProfile();
+        for (int day = 20; day <= 26; ++day)
+            f.writeDay(QDate(2009, 7, day));
+    }
+    if (fromTheStart)
+        QVERIFY(Language::apply(language));
+    QVERIFY(f.openShown());
+    if (!fromTheStart)
+        choose(f, language);
+    QCOMPARE(f.find<QLabel>(QStringLiteral("lblNextTry"))->isVisibleTo(f.window.get()), atTheGoal);
+    // The form's own: the home page's caption reaches a pixel into the link
+    // under it, its line being taller than the form's row. Japanese keeps
+    // it; English may not add another.
+    const QStringList japanese { QStringLiteral("tabUserGuide: Label111 covers Label112") };
+    const QStringList crowded = crowdedCaptions(f);
+    if (language == Language::Japanese) {
+        QCOMPARE(crowded, japanese);
+        return;
+    }
+    QStringList added = crowded;
+    added.removeIf([&](const QString &found) { return japanese.contains(found); });
+    QVERIFY2(added.isEmpty(), qPrintable(added.join(u'\n')));
+}
+
+void TestWindowLanguage::japaneseGeometryKeptAfterEnglish_data()
+{
+    QTest::addColumn<bool>("englishFromTheStart");
+    QTest::newRow("English chosen and left") << false;
+    QTest::newRow("English from the start, then Japanese") << true;
+}
+
+// The room English makes for its captions is given back in Japanese: every
+// part of the pages is where a window that only spoke Japanese has it.
+void TestWindowLanguage::japaneseGeometryKeptAfterEnglish()
+{
+    QFETCH(bool, englishFromTheStart);
+    QStringList japanese;
+    {
+        WindowFixture f;
+        f.writeProfile();
+        QVERIFY(f.openShown());
+        japanese = pageGeometry(f);
+    }
+    WindowFixture f;
+    f.writeProfile();
+    if (englishFromTheStart)
+        QVERIFY(Language::apply(Language::English));
+    QVERIFY(f.openShown());
+    if (!englishFromTheStart)
+        choose(f, Language::English);
+    // English moves the day's steps box to the right of its wider caption.
+    QCOMPARE_NE(pageGeometry(f), japanese);
+    choose(f, Language::Japanese);
+    const QStringList again = pageGeometry(f);
+    for (int i = 0; i < std::min(japanese.size(), again.size()); ++i)
+        QCOMPARE(again.at(i), japanese.at(i));
+    QCOMPARE(again.size(), japanese.size());
+}
+
+void TestWindowLanguage::accessibleNamesInFullWords_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("japanese");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("height") << "dbeHeigh"
+                            << "Label28"
+                            << "身長"
+                            << "Height"
+                            << "Ht.";
+    QTest::newRow("weight") << "dbeWeight"
+                            << "Label30"
+                            << "体重"
+                            << "Weight"
+                            << "Wt.";
+    QTest::newRow("the day's weight") << "edtRWeight"
+                                      << "Label38"
+                                      << "体重"
+                                      << "Weight"
+                                      << "Wt.";
+}
+
+// A screen reader says the whole word where the caption beside the box is
+// shortened to fit; in Japanese the name is the caption, as it always was.
+void TestWindowLanguage::accessibleNamesInFullWords()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, caption);
+    QFETCH(QString, japanese);
+    QFETCH(QString, name);
+    QFETCH(QString, shown);
+    WindowFixture f;
+    f.writeProfile();
+    QVERIFY(f.openShown());
+    QCOMPARE(f.find(box)->accessibleName(), japanese);
+    QCOMPARE(f.find<QLabel>(caption)->text(), japanese);
+    choose(f, Language::English);
+    QCOMPARE(f.find(box)->accessibleName(), name);
+    QCOMPARE(f.find<QLabel>(caption)->text(), shown);
+}
+
+void TestWindowLanguage::chartSummariesSpaceTheUnit_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QString>("weight");
+    QTest::newRow("Japanese")
+        << Language::Japanese
+        << "期間 2009/07/20～2009/07/26、最高 8,000歩 (2009/07/20)、最新 8,000歩 (2009/07/26)"
+        << "期間 2009/07/20～2009/07/26、最高 65.5kg (2009/07/20)、最新 65.5kg (2009/07/26)";
+    QTest::newRow("English")
+        << Language::English
+        << "Period 2009/07/20 to 2009/07/26; highest 8,000 steps (2009/07/20); latest 8,000 "
+           "steps (2009/07/26)"
+        << "Period 2009/07/20 to 2009/07/26; highest 65.5 kg (2009/07/20); latest 65.5 kg "
+           "(2009/07/26)";
+}
+
+// The line a screen reader says for a chart writes each value with its unit
+// as the language does: "8,000歩" in Japanese, "8,000 steps" in English.
+void TestWindowLanguage::chartSummariesSpaceTheUnit()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, steps);
+    QFETCH(QString, weight);
+    WindowFixture f;
+    openWithDays(f);
+    trigger(f, "actWeightChart");
+    choose(f, language);
+    QCOMPARE(f.find(QStringLiteral("DBChart1"))->accessibleDescription(), steps);
+    QWidget *dialog = topLevel(QStringLiteral("WeightDialog"));
+    QVERIFY(dialog);
+    QCOMPARE(dialog->findChild<QWidget *>(QStringLiteral("chtWeight"))->accessibleDescription(), weight);
+}
+
+namespace {
+
+// The weekdays by their English names, Monday first as QDate counts them.
+QString english(const QDate &date)
+{
+    static const QStringList names { "Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun" };
+    return names.at(date.dayOfWeek() - 1);
+}
+
+// Each row of a grid as its date and the weekday its Day column shows:
+// "2009/07/21 Tue".
+QStringList datesAndWeekdays(WindowFixture &f, const QString &grid)
+{
+    const QAbstractItemModel *model = f.find<QAbstractItemView>(grid)->model();
+    QStringList rows;
+    for (int row = 0; row < model->rowCount(); ++row)
+        rows.append(model->index(row, 1).data().toString() + u' ' + model->index(row, 2).data().toString());
+    return rows;
+}
+
+// The same rows with the weekday of each date as weekday names it.
+QStringList withWeekdays(const QStringList &rows, QString (*weekday)(const QDate &))
+{
+    QStringList expected;
+    for (const QString &row : rows) {
+        const QString date = row.section(u' ', 0, 0);
+        expected.append(date + u' ' + weekday(Values::toDate(date)));
+    }
+    return expected;
+}
+
+// The history written to a file by "CSV出力", as its bytes.
+QByteArray exported(WindowFixture &f, const QString &name)
+{
+    const QString path = QDir(f.folder()).filePath(name);
+    FileDialog::setNextFileName(path);
+    QTest::mouseClick(f.find<QPushButton>(QStringLiteral("Button11")), Qt::LeftButton);
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<not written>");
+}
+
+} // namespace
+
+void TestWindowLanguage::openWithWeek(WindowFixture &f)
+{
+    f.writeProfile();
+    for (int day = 20; day <= 26; ++day) {
+        const QDate date(2009, 7, day);
+        f.writeDay(date);
+        f.execute(QStringLiteral(R"(update "velmoro:zkrecord" set rcd_youbi='%1' where rcd_dateInt=%2)")
+                      .arg(Values::weekdayText(date))
+                      .arg(date.toString(QStringLiteral("yyyyMMdd"))));
+    }
+    QVERIFY(QFile::copy(QStringLiteral(ORVESSA_DATA_DIR "/WalkRecord.rav"),
+        QDir(f.folder()).filePath(ReportProject::FileName)));
+    ReportProject::setDefaultFolder(f.folder());
+    QVERIFY(f.openShown());
+}
+
+// The entry page's weekday is words of the window, not data: it follows
+// the language at once and for every day picked.
+void TestWindowLanguage::weekdayBoxFollowsTheLanguage()
+{
+    WindowFixture f;
+    openWithWeek(f);
+    QCOMPARE(f.text("edtInputYoubi"), QStringLiteral("日"));
+    choose(f, Language::English);
+    QCOMPARE(f.text("edtInputYoubi"), QStringLiteral("Sun"));
+    Walk::clickDate(f, QDate(2009, 7, 21));
+    QCOMPARE(f.text("edtInputYoubi"), QStringLiteral("Tue"));
+    Walk::clickDate(f, QDate(2009, 7, 1));
+    QCOMPARE(f.text("edtInputYoubi"), QStringLiteral("Wed"));
+    QVERIFY(!hasJapanese(f.text("edtInputYoubi")));
+    choose(f, Language::Japanese);
+    QCOMPARE(f.text("edtInputYoubi"), QStringLiteral("水"));
+    Walk::clickDate(f, QDate(2009, 7, 21));
+    QCOMPARE(f.text("edtInputYoubi"), QStringLiteral("火"));
+    QCOMPARE(MessageBox::takeCaptured().size(), 0);
+}
+
+void TestWindowLanguage::gridsShowTheWeekdayInTheLanguage_data()
+{
+    QTest::addColumn<QString>("grid");
+    QTest::newRow("history") << "dbgWalkRecord";
+    QTest::newRow("best days") << "dbgFootstepBest";
+    QTest::newRow("worst days") << "DBGrid1";
+}
+
+// The Day column names each row's weekday in the language of the moment,
+// while the dataset behind it keeps the stored text.
+void TestWindowLanguage::gridsShowTheWeekdayInTheLanguage()
+{
+    QFETCH(QString, grid);
+    WindowFixture f;
+    openWithWeek(f);
+    const QAbstractItemModel *model = f.find<QAbstractItemView>(grid)->model();
+    const QStringList japanese = datesAndWeekdays(f, grid);
+    QVERIFY(!japanese.isEmpty());
+    QCOMPARE(japanese, withWeekdays(japanese, Values::weekdayText));
+
+    choose(f, Language::English);
+    QCOMPARE(model->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Date"));
+    QCOMPARE(model->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Day"));
+    const QStringList shown = datesAndWeekdays(f, grid);
+    QCOMPARE(shown, withWeekdays(japanese, english));
+    QVERIFY2(!hasJapanese(shown.join(u' ')), qPrintable(shown.join(u' ')));
+
+    choose(f, Language::Japanese);
+    QCOMPARE(datesAndWeekdays(f, grid), japanese);
+}
+
+// The printed report's Day column is made in the language of the moment.
+void TestWindowLanguage::reportShowsTheWeekdayInTheLanguage()
+{
+    WindowFixture f;
+    openWithWeek(f);
+    choose(f, Language::English);
+    QTest::mouseClick(f.find<QPushButton>(QStringLiteral("Button12")), Qt::LeftButton);
+    auto *preview = qobject_cast<ReportPreviewWindow *>(topLevel(QStringLiteral("ReportPreview")));
+    QVERIFY(preview);
+    QStringList texts;
+    for (const ReportItem &item : preview->document().pages.first().items)
+        texts.append(item.text);
+    for (int day = 20; day <= 26; ++day) {
+        const QDate date(2009, 7, day);
+        QVERIFY2(texts.contains(english(date)), qPrintable(texts.join(u'|')));
+        QVERIFY2(!texts.contains(Values::weekdayText(date)), qPrintable(texts.join(u'|')));
+    }
+    QVERIFY(texts.contains(QStringLiteral("Day")));
+}
+
+void TestWindowLanguage::dayEnteredInEnglishStoresTheJapaneseWeekday()
+{
+    WindowFixture f;
+    openWithWeek(f);
+    choose(f, Language::English);
+    // A Tuesday without a row: the box says "Tue", the row keeps 火.
+    Walk::clickDate(f, QDate(2009, 7, 14));
+    QCOMPARE(f.text("edtInputYoubi"), QStringLiteral("Tue"));
+    Walk::recordDay(f, QStringLiteral("9000"));
+    QCOMPARE(MessageBox::takeCaptured().size(), 0);
+    const QList<QHash<QString, QString>> stored = Walk::days(f, 20090714);
+    QCOMPARE(stored.size(), 1);
+    QCOMPARE(stored.first().value(QStringLiteral("rcd_youbi")), QStringLiteral("火"));
+    QCOMPARE(stored.first().value(QStringLiteral("rcd_footstep")), QStringLiteral("9000"));
+    // Shown in English in the history beside the others.
+    QVERIFY(datesAndWeekdays(f, QStringLiteral("dbgWalkRecord")).contains(QStringLiteral("2009/07/14 Tue")));
+}
+
+// The export is data: the same bytes whatever the window speaks.
+void TestWindowLanguage::exportInEnglishIsTheOneInJapanese()
+{
+    WindowFixture f;
+    openWithWeek(f);
+    const QByteArray japanese = exported(f, QStringLiteral("ja.txt"));
+    QVERIFY(japanese.contains(CsvExport::encode(QStringLiteral(",20090721,火,"))));
+    choose(f, Language::English);
+    QCOMPARE(exported(f, QStringLiteral("en.txt")), japanese);
+    QCOMPARE(MessageBox::takeCaptured().size(), 0);
+}
+
+// What a screen reader says that the code writes rather than the form: the
+// route diagram's summary, the calendar's day table, the birth date's
+// arrows and the report preview's parts follow the language both ways.
+void TestWindowLanguage::spokenTextsFollowTheLanguage()
+{
+    WindowFixture f;
+    openWithDays(f);
+    QTest::mouseClick(f.find<QPushButton>(QStringLiteral("Button12")), Qt::LeftButton);
+    const auto spoken = [&] {
+        QStringList texts { f.find(QStringLiteral("DBChart7"))->accessibleDescription() };
+        auto *days = f.find<QCalendarWidget>(QStringLiteral("MonthCalendar1"))->findChild<QTableView *>();
+        texts << days->accessibleName() << days->accessibleDescription();
+        for (const char *arrows : { "udnYear", "udnDay" }) {
+            for (const char *arrow : { "up", "down" })
+                texts << f.find(QLatin1String(arrows))
+                             ->findChild<QWidget *>(QLatin1String(arrow))
+                             ->accessibleName();
+        }
+        QWidget *preview = topLevel(QStringLiteral("ReportPreview"));
+        if (!preview)
+            return texts << QStringLiteral("no preview");
+        auto *pages = preview->findChild<QWidget *>(QStringLiteral("previewWidget"));
+        texts << pages->accessibleName() << pages->accessibleDescription()
+              << preview->findChild<QWidget *>(QStringLiteral("lblPageNumber"))->accessibleName();
+        return texts;
+    };
+    const QStringList japanese = spoken();
+    // A week of 5.2 km days: 36.4 km pass 保土ケ谷 (31.8 km), the 16th
+    // point, short of 東戸塚 (36.7 km).
+    QCOMPARE(japanese,
+        QStringList({ "東京～神戸の167地点、16地点を通過、最後は保土ケ谷", "登録日",
+            "記録する日を選びます。矢印キーで日を移り、Enter キーで決めます。Page Up と Page Down "
+            "で月を移ります",
+            "誕生日の年を 1 増やす", "誕生日の年を 1 減らす", "誕生日の日を 1 増やす",
+            "誕生日の日を 1 減らす", "印刷プレビュー", "Page Up と Page Down でページを移ります",
+            "ページ" }));
+
+    choose(f, Language::English);
+    QCOMPARE(spoken(),
+        QStringList({ "167 points from 東京 to 神戸; 16 passed, the last 保土ケ谷", "Date",
+            "Choose the day to record. The arrow keys move between days and Enter picks one; Page Up and "
+            "Page Down move between months",
+            "Year of birth: increase by 1", "Year of birth: decrease by 1", "Day of birth: increase by 1",
+            "Day of birth: decrease by 1", "Print preview", "Page Up and Page Down move between pages",
+            "Page" }));
+
+    choose(f, Language::Japanese);
+    QCOMPARE(spoken(), japanese);
+}
+
+void TestWindowLanguage::goalDateCalendarInTheWindowsLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QLocale>("desktop");
+    QTest::addColumn<QString>("month");
+    // The goal is three months from 2009/07/26 when none is set.
+    QTest::newRow("English on a Japanese desktop")
+        << Language::English << QLocale(QLocale::Japanese, QLocale::Japan) << "October";
+    QTest::newRow("Japanese on an English desktop")
+        << Language::Japanese << QLocale(QLocale::English, QLocale::UnitedStates) << "10月";
+}
+
+// The goal date's popup calendar names the month in the window's language,
+// not the desktop's.
+void TestWindowLanguage::goalDateCalendarInTheWindowsLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QLocale, desktop);
+    QFETCH(QString, month);
+    const QLocale before;
+    QLocale::setDefault(desktop);
+    WindowFixture f;
+    openWithDays(f);
+    choose(f, language);
+    QString shown;
+    QLocale locale;
+    QLocale switched;
+    bool seen = false;
+    QTimer watch;
+    watch.setInterval(0);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        watch.stop();
+        seen = true;
+        if (auto *date = dialog->findChild<QDateEdit *>(QStringLiteral("dteGoalDate"))) {
+            QCalendarWidget *calendar = date->calendarWidget();
+            locale = calendar->locale();
+            if (auto *button = calendar->findChild<QToolButton *>(QStringLiteral("qt_calendar_monthbutton")))
+                shown = button->text();
+            // A change of language while it is open reaches it too.
+            choose(f, language == Language::English ? Language::Japanese : Language::English);
+            switched = calendar->locale();
+        }
+        dialog->reject();
+    });
+    watch.start();
+    trigger(f, "actGoalDate");
+    QLocale::setDefault(before);
+    QVERIFY(seen);
+    QCOMPARE(locale, Language::calendarLocale(language));
+    QCOMPARE(shown, month);
+    QCOMPARE(switched, Language::calendarLocale(Language::current()));
+    QVERIFY(Language::current() != language);
+}
+
+// A store that could not be opened is said again by every handler that
+// needs it, in the language of the moment, not of the start.
+void TestWindowLanguage::storeErrorInTheLanguageOfTheMoment()
+{
+    WindowFixture f;
+    const QString path = writeFile(f, Store::fileName(), QByteArray(4096, 'x'));
+    QVERIFY(f.openShown());
+    const QStringList atStart = shownTexts(MessageBox::takeCaptured());
+    const QString shown = QDir::toNativeSeparators(path);
+    QCOMPARE(atStart.size(), 1);
+    QVERIFY2(atStart.first().startsWith(
+                 QStringLiteral("'%1' は Orvessa のデータベースではないか、壊れています (").arg(shown)),
+        qPrintable(atStart.first()));
+
+    choose(f, Language::English);
+    trigger(f, "actBackupNow");
+    const QStringList english = shownTexts(MessageBox::takeCaptured());
+    QCOMPARE(english.size(), 1);
+    QVERIFY2(english.first().startsWith(
+                 QStringLiteral("'%1' is not an Orvessa database, or it is damaged (").arg(shown)),
+        qPrintable(english.first()));
+    QVERIFY2(!hasJapanese(english.first()), qPrintable(english.first()));
+
+    choose(f, Language::Japanese);
+    trigger(f, "actJourney");
+    QCOMPARE(shownTexts(MessageBox::takeCaptured()), atStart);
 }
 
 QTEST_MAIN(TestWindowLanguage)
