@@ -115,13 +115,19 @@
 <context>
     <name>ChartSummary</name>
     <message>
-        <location filename="../src/ui/views/chartsummary.cpp" line="+21"/>
+        <location filename="../src/ui/views/chartsummary.cpp" line="+19"/>
         <source>%1%2</source>
         <comment>a value and its unit: 8,000歩, 64.5kg</comment>
         <translation>%1 %2</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+6"/>
+        <source>%1&#x3000;%2</source>
+        <comment>a point&apos;s label and its value under the mouse</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>記録はありません</source>
         <translation>No records</translation>
     </message>

@@ -9,8 +9,6 @@
 
 namespace ChartSummary {
 
-namespace {
-
 // A value followed by its unit as the language writes it: "8,000歩" and
 // "64.5kg" in Japanese, with a space in English. A percent sign keeps to its
 // number in both, and no unit leaves the number alone.
@@ -22,7 +20,12 @@ QString withUnit(const QString &number, const QString &unit)
         .arg(number, unit);
 }
 
-} // namespace
+QString pointText(const QString &label, const QString &value)
+{
+    return QCoreApplication::translate(
+        "ChartSummary", "%1　%2", "a point's label and its value under the mouse")
+        .arg(label, value);
+}
 
 QString text(const QList<Point> &points, int decimals, const QString &unit)
 {

@@ -25,6 +25,12 @@ struct Point
 // named.
 QString text(const QList<Point> &points, int decimals, const QString &unit);
 
+// A value and its unit as the language joins them ("8,000歩", "8,000 steps"),
+// and a point's label before it, as the value under the mouse shows it
+// ("2009/07/26　8,000歩", "2009/07/26: 8,000 steps").
+QString withUnit(const QString &number, const QString &unit);
+QString pointText(const QString &label, const QString &value);
+
 // The route strip's line: the points from the first to the last, how many of
 // them are passed and the last passed ("東京～神戸の167地点、12地点を通過、最後は大井町").
 // passed counts from the start.

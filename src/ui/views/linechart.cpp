@@ -175,7 +175,9 @@ void LineChart::redraw()
     // and in the chart's own items for every series.
     const bool sameRuns = runs.size() == m_runs.size()
         && std::equal(runs.cbegin(), runs.cend(), m_runs.cbegin(),
-            [](const QList<QPointF> &points, const QLineSeries *series) { return points.size() == series->count(); });
+            [](const QList<QPointF> &points, const QLineSeries *series) {
+                return points.size() == series->count();
+            });
     if (sameRuns) {
         for (qsizetype i = 0; i < runs.size(); ++i) {
             if (m_runs.at(i)->points() != runs.at(i))
@@ -317,7 +319,8 @@ QString LineChart::pointText(int row) const
         return QString();
     const int labelColumn = m_dataset->columnIndex(m_labelField);
     const QString label = labelColumn >= 0 ? m_dataset->text(row, labelColumn) : QString();
-    return label + QChar(0x3000) + Values::groupedText(*value, m_decimals) + m_unit;
+    return ChartSummary::pointText(
+        label, ChartSummary::withUnit(Values::groupedText(*value, m_decimals), m_unit));
 }
 
 int LineChart::rowAt(const QPointF &viewportPos) const

@@ -6,6 +6,7 @@
 #include "output/csvexport.h"
 #include "output/reportproject.h"
 #include "ui/report/reportpreview.h"
+#include "ui/views/linechart.h"
 #include "ui/widgets/filedialog.h"
 #include "ui/widgets/language.h"
 
@@ -711,16 +712,19 @@ void TestWindowLanguage::chartSummariesSpaceTheUnit_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("steps");
     QTest::addColumn<QString>("weight");
+    QTest::addColumn<QString>("underMouse");
     QTest::newRow("Japanese")
         << Language::Japanese
         << "期間 2009/07/20～2009/07/26、最高 8,000歩 (2009/07/20)、最新 8,000歩 (2009/07/26)"
-        << "期間 2009/07/20～2009/07/26、最高 65.5kg (2009/07/20)、最新 65.5kg (2009/07/26)";
+        << "期間 2009/07/20～2009/07/26、最高 65.5kg (2009/07/20)、最新 65.5kg (2009/07/26)"
+        << "2009/07/20　65.5kg";
     QTest::newRow("English")
         << Language::English
         << "Period 2009/07/20 to 2009/07/26; highest 8,000 steps (2009/07/20); latest 8,000 "
            "steps (2009/07/26)"
         << "Period 2009/07/20 to 2009/07/26; highest 65.5 kg (2009/07/20); latest 65.5 kg "
-           "(2009/07/26)";
+           "(2009/07/26)"
+        << "2009/07/20: 65.5 kg";
 }
 
 // The line a screen reader says for a chart writes each value with its unit
@@ -738,6 +742,11 @@ void TestWindowLanguage::chartSummariesSpaceTheUnit()
     QWidget *dialog = topLevel(QStringLiteral("WeightDialog"));
     QVERIFY(dialog);
     QCOMPARE(dialog->findChild<QWidget *>(QStringLiteral("chtWeight"))->accessibleDescription(), weight);
+    // The value under the mouse, the same way.
+    QFETCH(QString, underMouse);
+    auto *chart = dialog->findChild<QChartView *>(QStringLiteral("chtWeight"))->findChild<LineChart *>();
+    QVERIFY(chart);
+    QCOMPARE(chart->pointText(0), underMouse);
 }
 
 namespace {
