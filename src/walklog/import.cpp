@@ -425,8 +425,8 @@ struct Gathered
     QString reason; // the first fault of its rows
 };
 
-std::vector<Day> joinedDays(
-    const QMap<QDate, Gathered> &dates, std::vector<Day> undated, const Import::Context &context);
+std::vector<Day> joinedDays(const QMap<QDate, Gathered> &dates, std::vector<Day> undated,
+    const Import::Context &context, const QHash<int, Import::StoredDay> &stored);
 
 std::vector<Day> tableDays(
     const Import::Source &source, const Import::Columns &columns, const Import::Context &context)
@@ -471,15 +471,15 @@ std::vector<Day> tableDays(
         }
     }
 
-    return joinedDays(dates, std::move(undated), context);
+    return joinedDays(dates, std::move(undated), context, storedByKey(context.stored));
 }
 
 // The days of the dates gathered, each planned as the day entry plans it,
-// then the days whose date did not read.
-std::vector<Day> joinedDays(
-    const QMap<QDate, Gathered> &dates, std::vector<Day> undated, const Import::Context &context)
+// then the days whose date did not read; stored is the context's stored days
+// by date key.
+std::vector<Day> joinedDays(const QMap<QDate, Gathered> &dates, std::vector<Day> undated,
+    const Import::Context &context, const QHash<int, Import::StoredDay> &stored)
 {
-    const QHash<int, Import::StoredDay> stored = storedByKey(context.stored);
     std::vector<Day> days;
     days.reserve(std::size_t(dates.size()) + undated.size());
     for (const Gathered &gathered : std::as_const(dates)) {
@@ -571,7 +571,7 @@ std::vector<Day> exportDays(const Import::Source &source, const Import::Context 
             day.reason = Import::noStepsError();
         }
     }
-    std::vector<Day> days = joinedDays(dates, {}, context);
+    std::vector<Day> days = joinedDays(dates, {}, context, stored);
     const QDate today = context.now.date();
     for (Day &day : days) {
         if (day.date != today || day.state == State::Error)
