@@ -51,6 +51,9 @@ struct Route
     QString reading;
     QString source; // where the figures come from, as the route's file names it
     QList<Point> points; // in route order, the first at 0 km
+    // The way itself where a file gives it (a GPX track), in route order;
+    // empty where the route is only its points, drawn straight between them.
+    QList<Coordinate> line {};
 
     Decimal length() const; // the last point's distance; 0 without points
     QString start() const; // the first point's name; "" without points
