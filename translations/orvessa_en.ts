@@ -1260,6 +1260,14 @@ Licence: GPL-3.0-or-later (GNU General Public License, version 3 or later). Ther
         <source>未到達</source>
         <translation>Not reached</translation>
     </message>
+    <message>
+        <source>この場所を地図で見る</source>
+        <translation>See this place on a map</translation>
+    </message>
+    <message>
+        <source>ブラウザで %1 を開けませんでした</source>
+        <translation>Could not open %1 in the browser</translation>
+    </message>
 </context>
 <context>
     <name>Language</name>
@@ -1661,6 +1669,124 @@ Points without coordinates are not on the map: %2</translation>
         <location line="+7"/>
         <source>%1 は大きすぎます (%2 MB まで読めます)</source>
         <translation>%1 is too large (up to %2 MB can be read)</translation>
+    </message>
+</context>
+<context>
+    <name>PointCard</name>
+    <message>
+        <source>地点</source>
+        <translation>Point</translation>
+    </message>
+    <message>
+        <source>読み</source>
+        <translation>Reading</translation>
+    </message>
+    <message>
+        <source>地域</source>
+        <translation>Region</translation>
+    </message>
+    <message>
+        <source>起点から</source>
+        <translation>From the start</translation>
+    </message>
+    <message>
+        <source>到着日</source>
+        <translation>Reached on</translation>
+    </message>
+    <message>
+        <source>自分のメモ(&amp;M)</source>
+        <translation>My &amp;note</translation>
+    </message>
+    <message>
+        <source>この地点の自分のメモ</source>
+        <translation>My note on this point</translation>
+    </message>
+    <message>
+        <source>「メモを保存」でデータベースに残ります</source>
+        <translation>&apos;Save note&apos; keeps it in the database</translation>
+    </message>
+    <message>
+        <source>メモを保存(&amp;S)</source>
+        <translation>&amp;Save note</translation>
+    </message>
+    <message>
+        <source>%1 km</source>
+        <translation>%1 km</translation>
+    </message>
+    <message>
+        <source>まだ着いていません</source>
+        <translation>Not reached yet</translation>
+    </message>
+    <message>
+        <source>出典: %1</source>
+        <translation>Source: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PointFacts</name>
+    <message>
+        <source>人口</source>
+        <translation>Population</translation>
+    </message>
+    <message>
+        <source>家数</source>
+        <translation>Houses</translation>
+    </message>
+    <message>
+        <source>本陣</source>
+        <translation>Honjin (main inns)</translation>
+    </message>
+    <message>
+        <source>脇本陣</source>
+        <translation>Waki-honjin (second inns)</translation>
+    </message>
+    <message>
+        <source>旅籠</source>
+        <translation>Hatago (inns)</translation>
+    </message>
+    <message>
+        <source>開業</source>
+        <translation>Opened</translation>
+    </message>
+    <message>
+        <source>宗派</source>
+        <translation>Sect</translation>
+    </message>
+    <message>
+        <source>本尊</source>
+        <translation>Principal image</translation>
+    </message>
+    <message>
+        <source>区間の起点</source>
+        <translation>Stage from</translation>
+    </message>
+    <message>
+        <source>区間の終点</source>
+        <translation>Stage to</translation>
+    </message>
+    <message>
+        <source>登り (m)</source>
+        <translation>Ascent (m)</translation>
+    </message>
+    <message>
+        <source>通る町</source>
+        <translation>Towns passed</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>事実「%1」が読めません</source>
+        <translation>Cannot read the fact &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>事実「%1」が二度あります</source>
+        <translation>The fact &apos;%1&apos; is given twice</translation>
     </message>
 </context>
 <context>
@@ -3932,6 +4058,20 @@ A backup is made before the deletion.</translation>
         <location filename="../src/ui/window/tform1_map.cpp" line="+48"/>
         <source>地図</source>
         <translation>Map</translation>
+    </message>
+    <message>
+        <source>旅の便り(&amp;I)...</source>
+        <translation>Latest arr&amp;ival...</translation>
+    </message>
+    <message>
+        <source>最後に着いた地点を旅の記録で開きます</source>
+        <translation>Opens the journey on the point last reached</translation>
+    </message>
+    <message>
+        <source>経路の訂正を保存できませんでした: %1
+記録はこのまま続けられます。</source>
+        <translation>Could not store the corrected routes: %1
+You can go on recording as usual.</translation>
     </message>
 </context>
 <context>

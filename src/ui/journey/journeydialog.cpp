@@ -8,6 +8,7 @@
 #include "store/catalogue.h"
 #include "store/query.h"
 #include "store/schema.h"
+#include "ui/widgets/language.h"
 #include "ui/widgets/messagebox.h"
 #include "walklog/datekeys.h"
 #include "walklog/goalpace.h"
@@ -66,6 +67,8 @@ JourneyDialog::JourneyDialog(Store &store, const Clock &clock, RouteOf routeOf, 
              std::pair { DistanceColumn, 100 }, std::pair { DateColumn, 100 }, std::pair { DayColumn, 60 } })
         header->resizeSection(column, width);
 
+    setUpPointCard(store);
+
     connect(ui->cmbJourneyChallenge, &QComboBox::currentIndexChanged, this, [this] {
         try {
             showChosen();
@@ -80,8 +83,10 @@ JourneyDialog::~JourneyDialog() = default;
 void JourneyDialog::changeEvent(QEvent *event)
 {
     QDialog::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
+        m_lookAround->setText(tr("この場所を地図で見る"));
+    }
 }
 
 void JourneyDialog::follow(const Context &context)
@@ -158,9 +163,9 @@ void JourneyDialog::showChosen()
     }
 
     const Routes::Route route = m_routeOf(challenge);
-    ui->lblJourneyRoute->setText(
-        QStringLiteral("%1 %2 → %3 %4 km")
-            .arg(route.name, route.start(), route.goal(), Values::decimalText(route.length())));
+    ui->lblJourneyRoute->setText(QStringLiteral("%1 %2 → %3 %4 km")
+                                     .arg(route.shownName(Language::current() == Language::Japanese),
+                                         route.start(), route.goal(), Values::decimalText(route.length())));
     const Journey::Walk walk = Journey::walk(route.points, days, pace, today);
     QTableWidget *grid = ui->tblJourney;
     grid->setRowCount(int(walk.lines.size()));
@@ -187,6 +192,7 @@ void JourneyDialog::showChosen()
         grid->scrollToItem(grid->item(firstAhead, 0), QAbstractItemView::PositionAtCenter);
 
     ui->lblForecast->setText(Journey::summary(walk, pace));
+    showCardAfterFill(route, walk);
 
     // The points reached are marked in the grid; the quarters of the route,
     // milestones of their own, are listed under it with their day.

@@ -198,6 +198,9 @@ private:
     // walk while it is shown.
     void showJourney();
     void followJourney();
+    // "旅の便り": the journey window opened on the card of the point an entry
+    // or import last reached; the window never opens by itself.
+    void showArrival();
     // The map of the current route (tform1_map.cpp): opened from the menu,
     // told of every change of the walk and of the route while it is shown.
     void showMap();
@@ -259,6 +262,8 @@ private:
         Decimal km;
     };
     WalkSoFar walkSoFar() const;
+    // Says the points and quarters a write passed, and keeps the last point
+    // reached for "旅の便り".
     void sayMilestones(const WalkSoFar &before);
     // A passing message in the status bar; never a box in the way.
     void say(const QString &text);
@@ -366,5 +371,13 @@ private:
     // store says otherwise.
     Routes::Route m_route;
     RouteStrip *m_routeStrip = nullptr;
+    // The point an entry or import of this session last reached.
+    struct Arrival
+    {
+        qint64 challenge = 0;
+        QString name;
+        Decimal km;
+    };
+    std::optional<Arrival> m_arrival;
     WeightDialog *m_weight = nullptr;
 };

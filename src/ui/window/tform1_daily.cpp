@@ -139,6 +139,11 @@ void TForm1::sayMilestones(const WalkSoFar &before)
         = Milestones::passed(routePoints(), Values::toDecimal(ui->edtChallengeKM->text()), from, walked);
     if (!passed.isEmpty())
         say(Milestones::message(passed));
+    for (const Milestones::Milestone &milestone : passed) {
+        if (milestone.percent == 0)
+            m_arrival = Arrival { Values::toInteger(ui->dbeChacount->text()), milestone.name, milestone.km };
+    }
+    ui->actShowArrival->setEnabled(m_arrival.has_value());
 }
 
 void TForm1::say(const QString &text)

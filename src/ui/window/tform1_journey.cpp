@@ -40,3 +40,11 @@ void TForm1::followJourney()
         m_journey->follow(context);
     }
 }
+
+void TForm1::showArrival()
+{
+    if (!m_arrival)
+        return;
+    showJourney();
+    m_journey->showPoint(int(m_arrival->challenge), m_arrival->name, m_arrival->km);
+}

@@ -89,6 +89,7 @@ qint64 TForm1::addRoute(const Routes::Route &route)
     row.name = route.name;
     row.reading = route.reading;
     row.source = route.source;
+    row.factsSource = route.factsSource;
     QList<RouteTables::PointRow> points;
     points.reserve(route.points.size());
     for (const Routes::Point &point : route.points)
