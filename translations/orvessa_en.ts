@@ -2070,6 +2070,66 @@ Points without coordinates are not on the map: %2</translation>
         <source>取り込んだ経路</source>
         <translation>Imported route</translation>
     </message>
+    <message>
+        <source>この経路の地点には緯度と経度がないため、地図はありません</source>
+        <translation>The points of this route have no latitude and longitude, so there is no map</translation>
+    </message>
+    <message>
+        <source>選んだ経路の地図</source>
+        <translation>Map of the selected route</translation>
+    </message>
+    <message>
+        <source>地点(&amp;P)</source>
+        <translation>&amp;Points</translation>
+    </message>
+    <message>
+        <source>選んだ経路の地点</source>
+        <translation>Points of the selected route</translation>
+    </message>
+    <message>
+        <source>地点</source>
+        <translation>Point</translation>
+    </message>
+    <message>
+        <source>起点から (km)</source>
+        <translation>From the start (km)</translation>
+    </message>
+    <message>
+        <source>この地点のこと</source>
+        <translation>About the point</translation>
+    </message>
+    <message>
+        <source>取り込んだ経路の名前(&amp;N)</source>
+        <translation>&amp;Name of the imported route</translation>
+    </message>
+    <message>
+        <source>取り込んだ経路の名前</source>
+        <translation>Name of the imported route</translation>
+    </message>
+    <message>
+        <source>名前を変える(&amp;M)</source>
+        <translation>Rena&amp;me</translation>
+    </message>
+    <message>
+        <source>削除(&amp;D)...</source>
+        <translation>&amp;Delete...</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>経路の名前を入れてください</source>
+        <translation>Enter a name for the route</translation>
+    </message>
+    <message>
+        <source>経路「%1」を歩いている挑戦があるため、削除できません</source>
+        <translation>A challenge walks the route &apos;%1&apos;, so it cannot be deleted</translation>
+    </message>
+    <message>
+        <source>経路「%1」を削除しますか？ 地点とメモも消えます</source>
+        <translation>Delete the route &apos;%1&apos;? Its points and notes go with it.</translation>
+    </message>
 </context>
 <context>
     <name>RouteImportDialog</name>

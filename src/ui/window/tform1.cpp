@@ -254,7 +254,7 @@ void TForm1::connectHandlers()
     onTrigger(ui->actQuit, &TForm1::Button26Click, Needs::Nothing);
     onTrigger(ui->actJourney, &TForm1::showJourney, Needs::Store);
     onTrigger(ui->actShowArrival, &TForm1::showArrival, Needs::Store);
-    onTrigger(ui->actChooseRoute, &TForm1::actChooseRouteClick, Needs::WritableStore);
+    onTrigger(ui->actChooseRoute, &TForm1::actChooseRouteClick, Needs::Store);
     onTrigger(ui->actWeightChart, &TForm1::showWeightChart, Needs::Store);
     onTrigger(ui->actGoalDate, &TForm1::actGoalDateClick, Needs::WritableStore);
     setupPeriodMenu();

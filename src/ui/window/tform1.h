@@ -220,7 +220,9 @@ private:
     Routes::Route challengeRoute(qint64 challenge) const;
     // 全行程の歩数 for the route at the stored stride (cha_footstep).
     Decimal storedRouteSteps(const Routes::Route &route) const;
-    std::optional<qint64> chooseRoute(const QString &title);
+    // With a refusal (why no route may be chosen now) the routes are only
+    // looked at, and none is returned.
+    std::optional<qint64> chooseRoute(const QString &title, const QString &refusal = {});
     // The profile row's changes for a challenge's route (its number, 全行程の
     // 歩数, the challenge's route) in one transaction; then the route shows.
     void storeChallengeRoute(const Routes::Route &route, const std::function<void()> &changes);

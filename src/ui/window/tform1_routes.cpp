@@ -191,11 +191,19 @@ void TForm1::showRoute()
     }
 }
 
-std::optional<qint64> TForm1::chooseRoute(const QString &title)
+std::optional<qint64> TForm1::chooseRoute(const QString &title, const QString &refusal)
 {
-    RouteDialog dialog(RouteTables::list(m_store->database()), m_route.id, this);
+    RouteDialog dialog(*m_store,
+        { m_route.id, refusal, [this](qint64 id) { return id == m_route.id ? m_route : storedRoute(id); } },
+        this);
     dialog.setWindowTitle(title);
-    if (dialog.exec() != QDialog::Accepted)
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    // A route renamed in the dialog may be the one walked now.
+    if (dialog.routesChanged()) {
+        m_route = storedRoute(m_route.id);
+        showRoute();
+    }
+    if (!accepted || !refusal.isEmpty())
         return std::nullopt;
     return dialog.chosenRoute();
 }
@@ -205,15 +213,14 @@ void TForm1::actChooseRouteClick()
     if (!RouteTables::present(m_store->database()))
         throw AppError(tr("このデータベースには経路の一覧がないため、経路を選べません"));
     const qint64 challenge = Values::toInteger(ui->dbeChacount->text());
-    // The days already walked lie on the route they were walked on.
-    if (qryNowChaSort->isActive() && qryNowChaSort->rowCount() > 0) {
-        MessageBox::information(this,
-            tr("第%1回の挑戦には記録した日があるため、経路を変えられません。"
-               "経路は次の挑戦を始めるときに選べます")
-                .arg(challenge));
-        return;
-    }
-    const std::optional<qint64> chosen = chooseRoute(tr("経路を選ぶ"));
+    // The days already walked lie on the route they were walked on; the
+    // routes can still be looked at.
+    QString refusal = m_store->writeRefusal();
+    if (qryNowChaSort->isActive() && qryNowChaSort->rowCount() > 0)
+        refusal = tr("第%1回の挑戦には記録した日があるため、経路を変えられません。"
+                     "経路は次の挑戦を始めるときに選べます")
+                      .arg(challenge);
+    const std::optional<qint64> chosen = chooseRoute(tr("経路を選ぶ"), refusal);
     if (!chosen || *chosen == m_route.id)
         return;
     const Routes::Route route = storedRoute(*chosen);
