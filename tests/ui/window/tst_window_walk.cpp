@@ -6,7 +6,11 @@
 
 #include "ui/map/mapdialog.h"
 
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QDialogButtonBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTableWidget>
 
@@ -40,6 +44,21 @@ QString journeyLine(WindowFixture &f, const QString &station)
     return QStringLiteral("<no line for %1>").arg(station);
 }
 
+// Sets the goal date through the menu's dialog.
+void chooseGoalDate(WindowFixture &f, const QDate &date)
+{
+    QTimer::singleShot(0, f.window.get(), [&f, date] {
+        auto *dialog = f.window->findChild<QDialog *>("GoalDateDialog");
+        QVERIFY(dialog);
+        dialog->findChild<QDateEdit *>("dteGoalDate")->setDate(date);
+        dialog->findChild<QCheckBox *>("chkNoGoalDate")->setChecked(false);
+        QTest::mouseClick(
+            dialog->findChild<QDialogButtonBox *>("btnGoalDateBox")->button(QDialogButtonBox::Ok),
+            Qt::LeftButton);
+    });
+    f.window->findChild<QAction *>("actGoalDate")->trigger();
+}
+
 } // namespace
 
 class TestWindowWalk : public QObject
@@ -50,6 +69,8 @@ private Q_SLOTS:
     void goalReachedInEveryView();
     void arrivalDayNumber();
     void longMilestoneTextIsWhole();
+    void goalPaceOnceReached_data();
+    void goalPaceOnceReached();
 };
 
 void TestWindowWalk::goalReachedInEveryView()
@@ -139,6 +160,32 @@ void TestWindowWalk::longMilestoneTextIsWhole()
     for (const char *name : { "lblStreak", "lblWeek", "lblNextPoint" })
         QVERIFY2(f.find<QLabel>(QLatin1String(name))->isVisible(), name);
     QCOMPARE(bar->toolTip(), QString());
+}
+
+void TestWindowWalk::goalPaceOnceReached_data()
+{
+    QTest::addColumn<QDate>("goal");
+    QTest::addColumn<QString>("line");
+    // Reached on 07/25, judged by that day and not by today (07/26).
+    QTest::newRow("after the date") << QDate(2009, 7, 24) << "目標日 2009/07/24 より後に到着しました";
+    QTest::newRow("on the date") << QDate(2009, 7, 25) << "目標日 2009/07/25 より前にゴールに到着しました";
+    QTest::newRow("before the date") << QDate(2009, 8, 31)
+                                     << "目標日 2009/08/31 より前にゴールに到着しました";
+}
+
+void TestWindowWalk::goalPaceOnceReached()
+{
+    QFETCH(QDate, goal);
+    QFETCH(QString, line);
+    WindowFixture f(Today);
+    f.writeProfile();
+    Walk::writeWalk(f, QDate(2009, 7, 20), 450000, "292.5");
+    Walk::writeWalk(f, QDate(2009, 7, 25), 457000, "297.05");
+    QVERIFY(f.openShown());
+    f.window->findChild<QAction *>("actJourney")->trigger();
+    chooseGoalDate(f, goal);
+    QCOMPARE(label(f, "lblGoalPace"), line);
+    QCOMPARE(MessageBox::takeCaptured().size(), 0);
 }
 
 QTEST_MAIN(TestWindowWalk)
