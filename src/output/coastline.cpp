@@ -460,12 +460,12 @@ Shores readShores(const QString &fileName, const QRectF &box)
     return shores;
 }
 
-QList<QPolygonF> read(const QString &fileName, const QRectF &box)
+QList<QPolygonF> read(const QString &fileName, const QRectF &box, int highestLevel)
 {
     QList<QPolygonF> lines;
     readBins(fileName, box, [&](const Bin &bin) {
         for (const Piece &piece : bin.pieces) {
-            if (piece.points.size() >= 2)
+            if (piece.points.size() >= 2 && piece.level <= highestLevel)
                 lines.append(bin.toDegrees(piece.points));
         }
     });

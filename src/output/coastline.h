@@ -61,8 +61,15 @@ struct Shores
 Shores readShores(const QString &fileName, const QRectF &box);
 
 // The lines of a river or border file (or the shores of a coast file as
-// lines) in every bin that meets box. Throws as readShores does.
-QList<QPolygonF> read(const QString &fileName, const QRectF &box);
+// lines) in every bin that meets box, of levels up to highestLevel: GSHHG's
+// rivers from 0 (a river wide enough for two banks) and 1 (the major ones)
+// to 4 (minor), then intermittent ones and canals; its borders 1 between
+// nations, 2 within them, 3 at sea. Throws as readShores does.
+QList<QPolygonF> read(const QString &fileName, const QRectF &box, int highestLevel = 99);
+
+// The levels the map draws.
+inline constexpr int MapRiverLevel = 3;
+inline constexpr int NationalBorder = 1;
 
 // One bin's shore pieces closed into areas along the bin's sides: points in
 // the bin's own units (0 to 1 from its south-west corner), entry and exit
