@@ -256,18 +256,6 @@ double scaleBarKm(double metresPerPixel, double maxPixels)
     return power;
 }
 
-QList<int> thinLabels(const QList<QRectF> &boxes)
-{
-    QList<int> kept;
-    for (int i = 0; i < boxes.size(); ++i) {
-        const bool overlaps
-            = std::any_of(kept.cbegin(), kept.cend(), [&](int k) { return boxes[k].intersects(boxes[i]); });
-        if (!overlaps)
-            kept.append(i);
-    }
-    return kept;
-}
-
 QList<QRectF> placeLabels(
     const QList<QSizeF> &sizes, const QList<QPointF> &anchors, const QRectF &frame, const QList<QRectF> &reserved)
 {

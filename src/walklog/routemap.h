@@ -94,11 +94,6 @@ QRectF bounds(const Routes::Route &route);
 // is drawn no longer than maxPixels at metresPerPixel.
 double scaleBarKm(double metresPerPixel, double maxPixels);
 
-// The names to draw, by index into boxes: each box in turn is kept unless it
-// overlaps one kept before it, so the boxes come in the order of their
-// importance.
-QList<int> thinLabels(const QList<QRectF> &boxes);
-
 // Where each name goes, by index into sizes (the names in order of
 // importance) and anchors (the points they name), in the frame's pixels: the
 // first place beside its point, of those tried in turn, that lies wholly
