@@ -5,13 +5,15 @@
 #include <QPainter>
 #include <QPalette>
 
+#include <cmath>
+
 namespace {
 
 QColor mix(const QColor &base, const QColor &tint, double share)
 {
-    return QColor::fromRgbF(float(base.redF() * (1 - share) + tint.redF() * share),
-        float(base.greenF() * (1 - share) + tint.greenF() * share),
-        float(base.blueF() * (1 - share) + tint.blueF() * share));
+    const auto channel = [&](int a, int b) { return int(std::lround(a * (1 - share) + b * share)); };
+    return QColor(channel(base.red(), tint.red()), channel(base.green(), tint.green()),
+        channel(base.blue(), tint.blue()));
 }
 
 QPolygonF toPlane(const RouteMap::Projection &projection, const QPolygonF &degrees)
