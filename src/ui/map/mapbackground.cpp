@@ -91,7 +91,7 @@ void MapBackground::clear()
     *this = MapBackground();
 }
 
-void MapBackground::draw(QPainter &painter, const QRectF &visible, const MapColours &colours) const
+void MapBackground::draw(QPainter &painter, const QRectF &visible, const MapColours &colours, bool filled) const
 {
     painter.save();
     // The areas of neighbouring bins meet along the bins' sides: filled
@@ -99,7 +99,7 @@ void MapBackground::draw(QPainter &painter, const QRectF &visible, const MapColo
     // smooths the coast.
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(Qt::NoPen);
-    for (int level = 1; level <= 4; ++level) {
+    for (int level = 1; filled && level <= 4; ++level) {
         painter.setBrush(level % 2 == 1 ? colours.land : colours.water);
         for (const Areas &area : m_areas) {
             if (area.level == level && area.bounds.intersects(visible))

@@ -46,8 +46,9 @@ public:
     QRectF box() const { return m_box; }
 
     // Draws what meets visible (the plane's box in view) with the painter's
-    // transform from the plane to pixels; lines stay a pixel wide.
-    void draw(QPainter &painter, const QRectF &visible, const MapColours &colours) const;
+    // transform from the plane to pixels; lines stay a pixel wide. Unfilled,
+    // the shores are lines on the water's colour.
+    void draw(QPainter &painter, const QRectF &visible, const MapColours &colours, bool filled) const;
 
 private:
     // A bin's filled areas of one level, with their box to skip it when out

@@ -72,6 +72,12 @@ void MapView::setResolutions(const QList<Coastline::Resolution> &resolutions)
     followView();
 }
 
+void MapView::setFilled(bool filled)
+{
+    m_filled = filled;
+    update();
+}
+
 std::optional<Coastline::Resolution> MapView::resolution() const
 {
     if (!m_background.isLoaded())
@@ -251,18 +257,24 @@ QList<MapView::Label> MapView::labels(QSizeF size, const QFont &font) const
         add(i);
 
     const QFontMetricsF metrics(font);
+    const QRectF frame = QRectF(QPointF(), size).adjusted(2, 2, -2, -2);
+    // Only the points in view are measured: a name off the map is left out.
+    QList<int> inView;
     QList<QSizeF> sizes;
     QList<QPointF> anchors;
     for (const int i : order) {
+        const QPointF at = toPixel(m_points[i], size);
+        if (!frame.contains(at))
+            continue;
         const QRectF text = metrics.boundingRect(labelText(i));
+        inView.append(i);
         sizes.append(QSizeF(text.width() + 2 * LabelPadding, metrics.height() + LabelPadding));
-        anchors.append(toPixel(m_points[i], size));
+        anchors.append(at);
     }
-    const QRectF frame = QRectF(QPointF(), size).adjusted(2, 2, -2, -2);
     const QList<QRectF> boxes = RouteMap::placeLabels(sizes, anchors, frame, reserved(size, font));
-    for (int k = 0; k < order.size(); ++k) {
+    for (int k = 0; k < inView.size(); ++k) {
         if (!boxes[k].isEmpty())
-            shown.append({ order[k], labelText(order[k]), boxes[k] });
+            shown.append({ inView[k], labelText(inView[k]), boxes[k] });
     }
     return shown;
 }
@@ -289,7 +301,7 @@ void MapView::draw(QPainter &painter, QSizeF size) const
         const QRectF visible = QRectF(QPointF(-size.width() / 2, -size.height() / 2) * m_metresPerPixel,
             size * m_metresPerPixel)
                                    .translated(m_centre);
-        m_background.draw(painter, visible, colours);
+        m_background.draw(painter, visible, colours, m_filled);
         painter.restore();
     }
     const auto line = [&](const QPolygonF &plane) {

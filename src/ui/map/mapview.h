@@ -33,11 +33,18 @@ public:
     // The resolutions to choose from; by default those installed.
     void setResolutions(const QList<Coastline::Resolution> &resolutions);
 
+    // Land and water filled (as always), or the shores as lines alone: the
+    // map as it was drawn before it filled them, the floor the bench
+    // measures the map against.
+    void setFilled(bool filled);
+
     // The whole route in view, with a margin.
     void fit();
     void zoomAbout(QPointF pixel, double factor);
     void panBy(QPointF pixels);
 
+    // The route drawn, its points all with coordinates.
+    const Routes::Route &route() const { return m_route; }
     // Where a coordinate is drawn in the widget now.
     QPointF pixelOf(Routes::Coordinate position) const;
     QPointF walkerPixel() const;
@@ -103,6 +110,7 @@ private:
     // The view: the plane's point at the widget's centre and the scale.
     QPointF m_centre;
     double m_metresPerPixel = 1000;
+    bool m_filled = true;
     bool m_fitted = true; // follows the widget's size until the user moves it
     std::optional<QPointF> m_dragFrom;
 };
