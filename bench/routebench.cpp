@@ -7,9 +7,9 @@
 #include "routebench.h"
 
 #include "common.h"
+#include "output/coastline.h"
 #include "sampledata.h"
 #include "ui/map/mapdialog.h"
-#include "output/coastline.h"
 #include "ui/map/mapview.h"
 #include "ui/widgets/messagebox.h"
 #include "ui/window/tform1.h"
@@ -248,7 +248,8 @@ void mapAtScales(TForm1 &window, const QString &what)
     map->resize(900, 640);
     QApplication::processEvents();
     map->view()->grab();
-    line(QStringLiteral("%1: map opened and drawn").arg(what), { double(timer.nsecsElapsed()) / 1e6, cpuMs() - cpuStart });
+    line(QStringLiteral("%1: map opened and drawn").arg(what),
+        { double(timer.nsecsElapsed()) / 1e6, cpuMs() - cpuStart });
     MapView *view = map->view();
     const Figure floor = lineOnlyCoast(view);
     line(QStringLiteral("%1: floor, line-only coast").arg(what), floor);
@@ -272,7 +273,8 @@ void mapAtScales(TForm1 &window, const QString &what)
     while (view->metresPerPixel() > 20)
         view->zoomAbout(QPointF(view->rect().center()), 1.25);
     view->grab();
-    line(QStringLiteral("%1: zoomed to a town and drawn").arg(what), { double(timer.nsecsElapsed()) / 1e6, cpuMs() - zoomStart });
+    line(QStringLiteral("%1: zoomed to a town and drawn").arg(what),
+        { double(timer.nsecsElapsed()) / 1e6, cpuMs() - zoomStart });
     const Figure town = median(5, [&] { view->grab(); });
     line(QStringLiteral("%1: redraw, a town (%2, %3 m/px)")
              .arg(what, resolutionOf(view))

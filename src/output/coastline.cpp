@@ -104,8 +104,9 @@ public:
     }
     AppError layoutError() const
     {
-        return AppError(QCoreApplication::translate("Coastline", "地図の背景のファイル '%1' の区画が読めません")
-                            .arg(QDir::toNativeSeparators(m_fileName)));
+        return AppError(
+            QCoreApplication::translate("Coastline", "地図の背景のファイル '%1' の区画が読めません")
+                .arg(QDir::toNativeSeparators(m_fileName)));
     }
 
 private:
@@ -182,8 +183,7 @@ struct Bin
 };
 
 // Reads the bins of a file that meet box, one at a time, handing each to use.
-template<typename Use>
-void readBins(const QString &fileName, const QRectF &box, Use use)
+template <typename Use> void readBins(const QString &fileName, const QRectF &box, Use use)
 {
     const NetCdf file(fileName);
     const double binDegrees = file.scalar("Bin_size_in_minutes") / 60.0;
@@ -229,9 +229,11 @@ void readBins(const QString &fileName, const QRectF &box, Use use)
             const std::vector<int> info = coast
                 ? file.ints("Embedded_npts_levels_exit_entry_for_a_segment", segments, first, count)
                 : file.ints("N_points_for_a_segment", segments, first, count);
-            const std::vector<int> levels = coast ? std::vector<int>()
-                                                  : file.ints("Hierarchial_level_of_a_segment", segments, first, count);
-            const std::vector<int> firstPoint = file.ints("Id_of_first_point_in_a_segment", segments, first, count);
+            const std::vector<int> levels = coast
+                ? std::vector<int>()
+                : file.ints("Hierarchial_level_of_a_segment", segments, first, count);
+            const std::vector<int> firstPoint
+                = file.ints("Id_of_first_point_in_a_segment", segments, first, count);
             // A bin's points lie together: read them in one go.
             qint64 from = points;
             qint64 to = 0;

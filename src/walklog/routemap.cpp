@@ -89,16 +89,15 @@ Routes::Route located(const Routes::Route &route)
 {
     Routes::Route placed = route;
     placed.points.removeIf([](const Routes::Point &point) { return !point.position; });
-    const auto unwrap = [](double &longitude, double before) {
-        longitude += 360 * std::round((before - longitude) / 360);
-    };
+    const auto unwrap
+        = [](double &longitude, double before) { longitude += 360 * std::round((before - longitude) / 360); };
     for (int i = 1; i < placed.points.size(); ++i)
         unwrap(placed.points[i].position->longitude, placed.points[i - 1].position->longitude);
     // The way's own line starts where the first point is.
     for (int i = 0; i < placed.line.size(); ++i) {
-        const double before = i > 0 ? placed.line[i - 1].longitude
-                                    : (placed.points.isEmpty() ? placed.line[0].longitude
-                                                               : placed.points[0].position->longitude);
+        const double before = i > 0
+            ? placed.line[i - 1].longitude
+            : (placed.points.isEmpty() ? placed.line[0].longitude : placed.points[0].position->longitude);
         unwrap(placed.line[i].longitude, before);
     }
     return placed;
@@ -256,8 +255,8 @@ double scaleBarKm(double metresPerPixel, double maxPixels)
     return power;
 }
 
-QList<QRectF> placeLabels(
-    const QList<QSizeF> &sizes, const QList<QPointF> &anchors, const QRectF &frame, const QList<QRectF> &reserved)
+QList<QRectF> placeLabels(const QList<QSizeF> &sizes, const QList<QPointF> &anchors, const QRectF &frame,
+    const QList<QRectF> &reserved)
 {
     // Beside the point's mark: right above first, as a map's names are read,
     // then the other corners, then straight above and below, then further
@@ -271,14 +270,15 @@ QList<QRectF> placeLabels(
         const double w = size.width();
         const double h = size.height();
         const QPointF corners[] = { { Gap, -h - Gap / 3 }, { Gap, Gap / 3 }, { -w - Gap, -h - Gap / 3 },
-            { -w - Gap, Gap / 3 }, { -w / 2, -h - Gap }, { -w / 2, Gap }, { Gap, -h / 2 }, { -w - Gap, -h / 2 },
-            { Gap, -2 * h - Gap }, { -w - Gap, h + Gap } };
+            { -w - Gap, Gap / 3 }, { -w / 2, -h - Gap }, { -w / 2, Gap }, { Gap, -h / 2 },
+            { -w - Gap, -h / 2 }, { Gap, -2 * h - Gap }, { -w - Gap, h + Gap } };
         QRectF found;
         if (frame.contains(at)) {
             for (const QPointF &offset : corners) {
                 const QRectF box(at + offset, size);
                 const bool free = frame.contains(box)
-                    && std::none_of(taken.cbegin(), taken.cend(), [&](const QRectF &t) { return t.intersects(box); });
+                    && std::none_of(
+                        taken.cbegin(), taken.cend(), [&](const QRectF &t) { return t.intersects(box); });
                 if (free) {
                     found = box;
                     break;

@@ -100,7 +100,7 @@ double scaleBarKm(double metresPerPixel, double maxPixels);
 // inside frame, on none of the reserved boxes (the scale bar, the north
 // arrow) and on no name placed before it. A name that fits nowhere, or whose
 // point lies outside the frame, is left out (an empty box).
-QList<QRectF> placeLabels(
-    const QList<QSizeF> &sizes, const QList<QPointF> &anchors, const QRectF &frame, const QList<QRectF> &reserved);
+QList<QRectF> placeLabels(const QList<QSizeF> &sizes, const QList<QPointF> &anchors, const QRectF &frame,
+    const QList<QRectF> &reserved);
 
 } // namespace RouteMap

@@ -253,11 +253,13 @@ void TestCoastline::closeAreas_data()
     // A coast across the bin from the west side to the east, land to the
     // north of it (on its left, as the shores run): the bin's north half land.
     const Coastline::Piece westToEast { 1, 3, 1, QPolygonF({ { 0, 0.5 }, { 0.5, 0.4 }, { 1, 0.5 } }) };
-    QTest::newRow("north of a coast") << QList { westToEast } << QList { 0, 0, 1, 1 } << QPointF(0.5, 0.9) << 1;
+    QTest::newRow("north of a coast")
+        << QList { westToEast } << QList { 0, 0, 1, 1 } << QPointF(0.5, 0.9) << 1;
     QTest::newRow("south of it") << QList { westToEast } << QList { 0, 0, 1, 1 } << QPointF(0.5, 0.1) << 0;
     // The same line run the other way has the land to its south.
     const Coastline::Piece eastToWest { 1, 1, 3, QPolygonF({ { 1, 0.5 }, { 0.5, 0.4 }, { 0, 0.5 } }) };
-    QTest::newRow("run the other way") << QList { eastToWest } << QList { 1, 1, 0, 0 } << QPointF(0.5, 0.1) << 1;
+    QTest::newRow("run the other way")
+        << QList { eastToWest } << QList { 1, 1, 0, 0 } << QPointF(0.5, 0.1) << 1;
     // A lake shore wholly inside a bin of land.
     const Coastline::Piece lake { 2, 4, 4, QPolygonF({ { 0.4, 0.4 }, { 0.6, 0.4 }, { 0.5, 0.6 } }) };
     QTest::newRow("in a lake") << QList { lake } << QList { 1, 1, 1, 1 } << QPointF(0.5, 0.45) << 2;
@@ -272,7 +274,8 @@ void TestCoastline::closeAreas_data()
     // A coast cutting off the north-east corner: the corner's triangle land.
     const Coastline::Piece corner { 1, 2, 1, QPolygonF({ { 0.6, 1 }, { 1, 0.6 } }) };
     QTest::newRow("a corner cut off") << QList { corner } << QList { 0, 0, 1, 0 } << QPointF(0.9, 0.9) << 1;
-    QTest::newRow("the rest of that bin") << QList { corner } << QList { 0, 0, 1, 0 } << QPointF(0.2, 0.2) << 0;
+    QTest::newRow("the rest of that bin")
+        << QList { corner } << QList { 0, 0, 1, 0 } << QPointF(0.2, 0.2) << 0;
 }
 
 void TestCoastline::closeAreas()
@@ -345,7 +348,8 @@ void TestCoastline::countsThatDoNotFit()
         QCOMPARE(shores.lines[0].size(), 3);
     } catch (const AppError &error) {
         QVERIFY2(!fits, qPrintable(error.message()));
-        QCOMPARE(error.message(), QStringLiteral("地図の背景のファイル '%1' の区画が読めません").arg(fileName));
+        QCOMPARE(
+            error.message(), QStringLiteral("地図の背景のファイル '%1' の区画が読めません").arg(fileName));
     }
 }
 

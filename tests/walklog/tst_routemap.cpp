@@ -253,7 +253,8 @@ void TestRouteMap::alongTheRoutesOwnLine()
     QFETCH(int, walkedPoints);
 
     Routes::Route route;
-    route.points = { point("起点", "0", 35.0, 137.0), point("北", "20", 35.2, 137.0), point("終点", "25", 35.3, 137.0) };
+    route.points = { point("起点", "0", 35.0, 137.0), point("北", "20", 35.2, 137.0),
+        point("終点", "25", 35.3, 137.0) };
     route.line = { { 35.0, 137.0 }, { 35.1, 137.1 }, { 35.2, 137.0 }, { 35.25, 137.0 }, { 35.3, 137.0 } };
     const RouteMap::Place place = RouteMap::placeAt(route, Values::toDecimal(walked));
     QVERIFY2(std::abs(place.position.latitude - position.latitude) < 1e-3
@@ -275,19 +276,21 @@ void TestRouteMap::placeLabels_data()
     // A frame of 200 × 100 with the scale bar's box at its bottom left and
     // the north arrow's at its top right; names
     // of 40 × 10, each tried beside its point, right above first.
-    QTest::newRow("right above its point") << QList<QPointF> { { 50, 50 } }
-                                           << QList<QRectF> { QRectF(56, 38, 40, 10) };
+    QTest::newRow("right above its point")
+        << QList<QPointF> { { 50, 50 } } << QList<QRectF> { QRectF(56, 38, 40, 10) };
     QTest::newRow("at the right edge: on the left")
         << QList<QPointF> { { 190, 60 } } << QList<QRectF> { QRectF(144, 48, 40, 10) };
-    QTest::newRow("at the top: below") << QList<QPointF> { { 50, 3 } } << QList<QRectF> { QRectF(56, 5, 40, 10) };
+    QTest::newRow("at the top: below")
+        << QList<QPointF> { { 50, 3 } } << QList<QRectF> { QRectF(56, 5, 40, 10) };
     QTest::newRow("beside the north arrow: away from it")
         << QList<QPointF> { { 150, 5 } } << QList<QRectF> { QRectF(104, 7, 40, 10) };
-    QTest::newRow("on the scale bar: left out") << QList<QPointF> { { 10, 88 } } << QList<QRectF> { QRectF() };
-    QTest::newRow("outside the frame: left out") << QList<QPointF> { { 250, 50 } } << QList<QRectF> { QRectF() };
+    QTest::newRow("on the scale bar: left out")
+        << QList<QPointF> { { 10, 88 } } << QList<QRectF> { QRectF() };
+    QTest::newRow("outside the frame: left out")
+        << QList<QPointF> { { 250, 50 } } << QList<QRectF> { QRectF() };
     // The second point's first place is the first's name: it moves below.
-    QTest::newRow("the second beside the first")
-        << QList<QPointF> { { 50, 50 }, { 52, 50 } }
-        << QList<QRectF> { QRectF(56, 38, 40, 10), QRectF(58, 52, 40, 10) };
+    QTest::newRow("the second beside the first") << QList<QPointF> { { 50, 50 },
+        { 52, 50 } } << QList<QRectF> { QRectF(56, 38, 40, 10), QRectF(58, 52, 40, 10) };
 }
 
 void TestRouteMap::placeLabels()

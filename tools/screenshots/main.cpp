@@ -26,8 +26,8 @@
 #include <QDir>
 #include <QPalette>
 #include <QPushButton>
-#include <QStyleFactory>
 #include <QStatusBar>
+#include <QStyleFactory>
 #include <QTabWidget>
 #include <QTextStream>
 

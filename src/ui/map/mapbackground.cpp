@@ -45,7 +45,8 @@ MapColours mapColours(const QPalette &palette)
     return colours;
 }
 
-void MapBackground::load(const RouteMap::Projection &projection, Coastline::Resolution resolution, const QRectF &box)
+void MapBackground::load(
+    const RouteMap::Projection &projection, Coastline::Resolution resolution, const QRectF &box)
 {
     const Coastline::Shores shores = Coastline::readShores(Coastline::coastFile(resolution), box);
     // Rivers and borders come in every resolution of the packages; a finer
@@ -91,7 +92,8 @@ void MapBackground::clear()
     *this = MapBackground();
 }
 
-void MapBackground::draw(QPainter &painter, const QRectF &visible, const MapColours &colours, bool filled) const
+void MapBackground::draw(
+    QPainter &painter, const QRectF &visible, const MapColours &colours, bool filled) const
 {
     painter.save();
     // The areas of neighbouring bins meet along the bins' sides: filled

@@ -14,7 +14,6 @@
 class QPainter;
 class QPalette;
 
-
 // The map's colours, from the palette: a dark desktop theme gives a dark map.
 struct MapColours
 {

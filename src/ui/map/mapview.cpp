@@ -97,7 +97,8 @@ void MapView::followView()
     for (int i = 0; i <= Steps; ++i) {
         const double x = width() * i / double(Steps);
         const double y = height() * i / double(Steps);
-        for (const QPointF &pixel : { QPointF(x, 0), QPointF(x, height()), QPointF(0, y), QPointF(width(), y) }) {
+        for (const QPointF &pixel :
+            { QPointF(x, 0), QPointF(x, height()), QPointF(0, y), QPointF(width(), y) }) {
             const Routes::Coordinate c = m_projection->toCoordinate(toPlane(pixel));
             view |= QRectF(c.longitude, c.latitude, 1e-9, 1e-9);
         }
@@ -224,8 +225,8 @@ QList<QRectF> MapView::reserved(QSizeF size, const QFont &font) const
         const QString text
             = (km < 1 ? QString::number(km, 'g', 3) : QString::number(qint64(km))) + QStringLiteral(" km");
         const double height = std::max(8.0, metrics.height());
-        boxes.append(QRectF(4, size.height() - 14 - height, pixels + 14 + metrics.horizontalAdvance(text),
-            height + 12));
+        boxes.append(QRectF(
+            4, size.height() - 14 - height, pixels + 14 + metrics.horizontalAdvance(text), height + 12));
     }
     // The north arrow and its letter.
     const double letter = std::max(metrics.height(), metrics.horizontalAdvance(tr("北")));
@@ -298,8 +299,8 @@ void MapView::draw(QPainter &painter, QSizeF size) const
         plane.scale(1 / m_metresPerPixel, -1 / m_metresPerPixel);
         plane.translate(-m_centre.x(), -m_centre.y());
         painter.setTransform(plane, true);
-        const QRectF visible = QRectF(QPointF(-size.width() / 2, -size.height() / 2) * m_metresPerPixel,
-            size * m_metresPerPixel)
+        const QRectF visible = QRectF(
+            QPointF(-size.width() / 2, -size.height() / 2) * m_metresPerPixel, size * m_metresPerPixel)
                                    .translated(m_centre);
         m_background.draw(painter, visible, colours, m_filled);
         painter.restore();
@@ -347,8 +348,9 @@ void MapView::draw(QPainter &painter, QSizeF size) const
     painter.setBrush(Qt::NoBrush);
     for (const Label &label : labels(size, painter.font())) {
         painter.fillRect(label.box, colours.halo);
-        painter.setPen(label.point == nextPoint() ? NextColour.darker(colours.text.lightness() < 128 ? 130 : 70)
-                                                  : colours.text);
+        painter.setPen(label.point == nextPoint()
+                ? NextColour.darker(colours.text.lightness() < 128 ? 130 : 70)
+                : colours.text);
         painter.drawText(label.box, Qt::AlignCenter, label.text);
     }
 

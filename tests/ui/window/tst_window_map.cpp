@@ -302,7 +302,8 @@ void TestWindowMap::keysZoomAndPan()
     // + and − zoom about the centre, as do the zoom keys with Ctrl.
     QTest::keyClick(view, Qt::Key_Plus);
     QCOMPARE(view->metresPerPixel(), fitted / 1.25);
-    QVERIFY2(samePixel(view->pixelOf(bridge), centre + (before - centre) * 1.25), pixelText(view->pixelOf(bridge)));
+    QVERIFY2(samePixel(view->pixelOf(bridge), centre + (before - centre) * 1.25),
+        pixelText(view->pixelOf(bridge)));
     QTest::keyClick(view, Qt::Key_Minus);
     QCOMPARE(view->metresPerPixel(), fitted);
     QTest::keyClick(view, Qt::Key_Plus, Qt::ControlModifier);
@@ -355,7 +356,8 @@ void TestWindowMap::pointActivated()
 
     // A double click on a point's mark activates that point; away from the
     // points it fits the route, as before.
-    send(view, QEvent::MouseButtonDblClick, view->pixelOf({ 35.01, 137.03 }) + QPointF(3, -2), Qt::LeftButton);
+    send(
+        view, QEvent::MouseButtonDblClick, view->pixelOf({ 35.01, 137.03 }) + QPointF(3, -2), Qt::LeftButton);
     QCOMPARE(activated.size(), 1);
     QCOMPARE(activated.takeFirst().at(0).toInt(), 3);
     send(view, QEvent::MouseButtonDblClick, QPointF(5, 5), Qt::LeftButton);
@@ -372,9 +374,12 @@ void TestWindowMap::landAndWater_data()
     // of 相模湾 off 小田原; 琵琶湖 off 近江八幡; in a light and a dark theme.
     for (const bool dark : { false, true }) {
         const QByteArray theme = dark ? " (dark)" : " (light)";
-        QTest::newRow(QByteArray("箱根" + theme).constData()) << Routes::Coordinate { 35.190417, 139.026361 } << true << dark;
-        QTest::newRow(QByteArray("相模湾" + theme).constData()) << Routes::Coordinate { 35.12, 139.35 } << false << dark;
-        QTest::newRow(QByteArray("琵琶湖" + theme).constData()) << Routes::Coordinate { 35.25, 136.08 } << false << dark;
+        QTest::newRow(QByteArray("箱根" + theme).constData())
+            << Routes::Coordinate { 35.190417, 139.026361 } << true << dark;
+        QTest::newRow(QByteArray("相模湾" + theme).constData())
+            << Routes::Coordinate { 35.12, 139.35 } << false << dark;
+        QTest::newRow(QByteArray("琵琶湖" + theme).constData())
+            << Routes::Coordinate { 35.25, 136.08 } << false << dark;
     }
 }
 
