@@ -89,8 +89,11 @@ public:
     {
         const int id = checked(name, total, from, count);
         std::vector<int> values(count);
-        if (count > 0)
-            check(nc_get_vara_int(m_id, id, start(from), length(count), values.data()));
+        if (count > 0) {
+            const size_t start = size_t(from);
+            const size_t length = size_t(count);
+            check(nc_get_vara_int(m_id, id, &start, &length, values.data()));
+        }
         return values;
     }
     // Stored as signed shorts; the relative coordinates use all 16 bits.
@@ -98,10 +101,14 @@ public:
     {
         const int id = checked(name, total, from, count);
         std::vector<short> values(count);
-        if (count > 0)
-            check(nc_get_vara_short(m_id, id, start(from), length(count), values.data()));
+        if (count > 0) {
+            const size_t start = size_t(from);
+            const size_t length = size_t(count);
+            check(nc_get_vara_short(m_id, id, &start, &length, values.data()));
+        }
         return std::vector<quint16>(values.cbegin(), values.cend());
     }
+    void requireSize(const char *name, qint64 total) const { checked(name, total, 0, 0); }
     AppError layoutError() const
     {
         return AppError(
@@ -110,18 +117,6 @@ public:
     }
 
 private:
-    static const size_t *start(qint64 from)
-    {
-        thread_local size_t value = 0;
-        value = size_t(from);
-        return &value;
-    }
-    static const size_t *length(qint64 count)
-    {
-        thread_local size_t value = 0;
-        value = size_t(count);
-        return &value;
-    }
     int variable(const char *name) const
     {
         int id = 0;
@@ -196,6 +191,19 @@ template <typename Use> void readBins(const QString &fileName, const QRectF &box
         || bins != qint64(columns) * qint64(std::lround(180 / binDegrees)) || segments < 0 || points < 0)
         throw file.layoutError();
 
+    // Every variable holds as many values as the file's counts say, before
+    // any is read.
+    const QList<const char *> perSegment = coast
+        ? QList<const char *> { "Embedded_npts_levels_exit_entry_for_a_segment",
+              "Id_of_first_point_in_a_segment" }
+        : QList<const char *> { "N_points_for_a_segment", "Hierarchial_level_of_a_segment",
+              "Id_of_first_point_in_a_segment" };
+    for (const char *name : perSegment)
+        file.requireSize(name, segments);
+    for (const char *name :
+        { "Relative_longitude_from_SW_corner_of_bin", "Relative_latitude_from_SW_corner_of_bin" })
+        file.requireSize(name, points);
+
     const std::vector<int> firstSegment = file.ints("Id_of_first_segment_in_a_bin", bins, 0, bins);
     const std::vector<int> segmentCount = file.ints("N_segments_in_a_bin", bins, 0, bins);
     const std::vector<int> nodeLevels
@@ -215,7 +223,9 @@ template <typename Use> void readBins(const QString &fileName, const QRectF &box
         }
         const qint64 first = firstSegment[index];
         const qint64 count = segmentCount[index] & 0xffff;
-        if (!shifted || (count == 0 && !coast))
+        // A bin whose pieces lie outside the file's is left out, the rest
+        // still drawn.
+        if (!shifted || (count == 0 && !coast) || first < 0 || first + count > segments)
             continue;
         Bin bin;
         bin.southWest = QPointF(*shifted, south);
@@ -244,6 +254,8 @@ template <typename Use> void readBins(const QString &fileName, const QRectF &box
             }
             if (from > to)
                 from = to;
+            if (from < 0 || to > points)
+                continue;
             const std::vector<quint16> longitudes
                 = file.unsignedShorts("Relative_longitude_from_SW_corner_of_bin", points, from, to - from);
             const std::vector<quint16> latitudes

@@ -57,8 +57,9 @@ int levelAt(const QList<Coastline::Area> &areas, QPointF place)
 
 // A coast file of one bin of 180° by 360° with one shore piece of three
 // points, its counts as given: N_points_in_file and N_segments_in_file may
-// say fewer than the variables hold.
-void writeCoastFile(const QString &fileName, int pointsSaid, int segmentsSaid)
+// say other than the variables hold, and the bin's first segment may lie
+// beyond them.
+void writeCoastFile(const QString &fileName, int pointsSaid, int segmentsSaid, int firstSegment)
 {
     int file = 0;
     QCOMPARE(nc_create(QFile::encodeName(fileName).constData(), NC_CLOBBER, &file), NC_NOERR);
@@ -76,7 +77,7 @@ void writeCoastFile(const QString &fileName, int pointsSaid, int segmentsSaid)
     const int binCount = define("N_bins_in_file", NC_INT, -1);
     const int segmentCount = define("N_segments_in_file", NC_INT, -1);
     const int pointCount = define("N_points_in_file", NC_INT, -1);
-    const int firstSegment = define("Id_of_first_segment_in_a_bin", NC_INT, bins);
+    const int firstSegments = define("Id_of_first_segment_in_a_bin", NC_INT, bins);
     const int nodeLevels = define("Embedded_node_levels_in_a_bin", NC_SHORT, bins);
     const int binSegments = define("N_segments_in_a_bin", NC_SHORT, bins);
     const int info = define("Embedded_npts_levels_exit_entry_for_a_segment", NC_INT, segments);
@@ -84,13 +85,13 @@ void writeCoastFile(const QString &fileName, int pointsSaid, int segmentsSaid)
     const int longitudes = define("Relative_longitude_from_SW_corner_of_bin", NC_SHORT, points);
     const int latitudes = define("Relative_latitude_from_SW_corner_of_bin", NC_SHORT, points);
     nc_enddef(file);
-    const int values[] = { 360 * 60, 1, 1, segmentsSaid, pointsSaid, 0 };
+    const int values[] = { 360 * 60, 1, 1, segmentsSaid, pointsSaid, firstSegment, 0 };
     nc_put_var_int(file, size, &values[0]);
     nc_put_var_int(file, columns, &values[1]);
     nc_put_var_int(file, binCount, &values[2]);
     nc_put_var_int(file, segmentCount, &values[3]);
     nc_put_var_int(file, pointCount, &values[4]);
-    nc_put_var_int(file, firstSegment, &values[5]);
+    nc_put_var_int(file, firstSegments, &values[5]);
     const short zero = 0;
     const short one = 1;
     nc_put_var_short(file, nodeLevels, &zero);
@@ -98,7 +99,7 @@ void writeCoastFile(const QString &fileName, int pointsSaid, int segmentsSaid)
     // Three points, level 1, wholly inside the bin.
     const int packed = (3 << 9) | (1 << 6) | (4 << 3) | 4;
     nc_put_var_int(file, info, &packed);
-    nc_put_var_int(file, firstPoint, &values[5]);
+    nc_put_var_int(file, firstPoint, &values[6]);
     const short x[] = { 100, 200, 150 };
     const short y[] = { 100, 100, 200 };
     nc_put_var_short(file, longitudes, x);
@@ -320,34 +321,39 @@ void TestCoastline::countsThatDoNotFit_data()
 {
     QTest::addColumn<int>("points");
     QTest::addColumn<int>("segments");
-    QTest::addColumn<bool>("fits");
+    QTest::addColumn<int>("firstSegment");
+    QTest::addColumn<int>("lines"); // -1: the file refused
 
     // The variables hold three points and one segment.
-    QTest::newRow("as the variables hold") << 3 << 1 << true;
-    QTest::newRow("fewer points said") << 1 << 1 << false;
-    QTest::newRow("no points said") << 0 << 1 << false;
-    QTest::newRow("more points said") << 300000 << 1 << false;
-    QTest::newRow("no segments said") << 3 << 0 << false;
-    QTest::newRow("a negative count") << -5 << 1 << false;
+    QTest::newRow("as the variables hold") << 3 << 1 << 0 << 1;
+    QTest::newRow("fewer points said") << 1 << 1 << 0 << -1;
+    QTest::newRow("no points said") << 0 << 1 << 0 << -1;
+    QTest::newRow("more points said") << 300000 << 1 << 0 << -1;
+    QTest::newRow("no segments said") << 3 << 0 << 0 << -1;
+    QTest::newRow("a negative count") << -5 << 1 << 0 << -1;
+    // One bin pointing beyond the segments: that bin left out, the file read.
+    QTest::newRow("a bin's segments beyond the file's") << 3 << 1 << 7 << 0;
+    QTest::newRow("a bin's segments before the first") << 3 << 1 << -2 << 0;
 }
 
 void TestCoastline::countsThatDoNotFit()
 {
     QFETCH(int, points);
     QFETCH(int, segments);
-    QFETCH(bool, fits);
+    QFETCH(int, firstSegment);
+    QFETCH(int, lines);
 
     QTemporaryDir dir;
     const QString fileName = dir.filePath(QStringLiteral("binned_GSHHS_t.nc"));
-    writeCoastFile(fileName, points, segments);
+    writeCoastFile(fileName, points, segments, firstSegment);
     const QRectF world(QPointF(-180, -90), QPointF(180, 90));
     try {
         const Coastline::Shores shores = Coastline::readShores(fileName, world);
-        QVERIFY(fits);
-        QCOMPARE(shores.lines.size(), 1);
-        QCOMPARE(shores.lines[0].size(), 3);
+        QCOMPARE(shores.lines.size(), lines);
+        if (lines > 0)
+            QCOMPARE(shores.lines[0].size(), 3);
     } catch (const AppError &error) {
-        QVERIFY2(!fits, qPrintable(error.message()));
+        QVERIFY2(lines < 0, qPrintable(error.message()));
         QCOMPARE(
             error.message(), QStringLiteral("地図の背景のファイル '%1' の区画が読めません").arg(fileName));
     }
