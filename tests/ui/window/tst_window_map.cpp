@@ -293,7 +293,9 @@ void TestWindowMap::keysZoomAndPan()
     MapView *view = map->view();
     // Tab reaches the map like any other control.
     QVERIFY(view->focusPolicy() & Qt::TabFocus);
-    view->setFocus();
+    view->clearFocus();
+    QTest::keyClick(map, Qt::Key_Tab);
+    QTRY_COMPARE(map->focusWidget(), view);
     const Routes::Coordinate bridge { 35.01, 137.01 };
     const double fitted = view->metresPerPixel();
     const QPointF centre(view->width() / 2.0, view->height() / 2.0);
