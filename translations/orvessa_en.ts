@@ -174,6 +174,26 @@
         <source>地図の背景のファイル &apos;%1&apos; の区画が読めません</source>
         <translation>Cannot read the sections of the map background file &apos;%1&apos;</translation>
     </message>
+    <message>
+        <source>粗解像度</source>
+        <translation>crude resolution</translation>
+    </message>
+    <message>
+        <source>低解像度</source>
+        <translation>low resolution</translation>
+    </message>
+    <message>
+        <source>中解像度</source>
+        <translation>intermediate resolution</translation>
+    </message>
+    <message>
+        <source>高解像度</source>
+        <translation>high resolution</translation>
+    </message>
+    <message>
+        <source>最高解像度</source>
+        <translation>full resolution</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1355,6 +1375,10 @@ Points without coordinates are not on the map: %2</translation>
         <location line="+0"/>
         <source>、</source>
         <translation>, </translation>
+    </message>
+    <message>
+        <source>陸と海・川・国境: %1、%2</source>
+        <translation>Land and water, rivers, borders: %1, %2</translation>
     </message>
 </context>
 <context>
