@@ -174,6 +174,26 @@
         <source>地図の背景のファイル &apos;%1&apos; の区画が読めません</source>
         <translation>Cannot read the sections of the map background file &apos;%1&apos;</translation>
     </message>
+    <message>
+        <source>粗解像度</source>
+        <translation>crude resolution</translation>
+    </message>
+    <message>
+        <source>低解像度</source>
+        <translation>low resolution</translation>
+    </message>
+    <message>
+        <source>中解像度</source>
+        <translation>intermediate resolution</translation>
+    </message>
+    <message>
+        <source>高解像度</source>
+        <translation>high resolution</translation>
+    </message>
+    <message>
+        <source>最高解像度</source>
+        <translation>full resolution</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -509,6 +529,10 @@ Licence: GPL-3.0-or-later (GNU General Public License, version 3 or later). Ther
         <location filename="../src/walklog/goalpace.cpp" line="+39"/>
         <source>目標日 %1 より前にゴールに到着しました</source>
         <translation>Reached the goal before the target date %1</translation>
+    </message>
+    <message>
+        <source>目標日 %1 より後に到着しました</source>
+        <translation>Reached the goal after the target date %1</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1360,6 +1384,10 @@ Points without coordinates are not on the map: %2</translation>
         <source>、</source>
         <translation>, </translation>
     </message>
+    <message>
+        <source>陸と海・川・国境: %1、%2</source>
+        <translation>Land and water, rivers, borders: %1, %2</translation>
+    </message>
 </context>
 <context>
     <name>MapView</name>
@@ -1395,6 +1423,13 @@ Points without coordinates are not on the map: %2</translation>
         <location line="+1"/>
         <source>%1 (%2日目)</source>
         <translation>%1 (day %2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1に到着しました (ほか %n 駅を通過)</source>
+        <translation>
+            <numerusform>Arrived at %1 (%n other station passed)</numerusform>
+            <numerusform>Arrived at %1 (%n other stations passed)</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+46"/>

@@ -93,6 +93,7 @@ $(diff <(echo "$expected") <(echo "$packaged"))"
     for needed in libc6 libqt6widgets6 libqt6sql6 libqt6charts6 libqt6sql6-sqlite fonts-noto-cjk; do
         grep -Eq "(^|, )$needed( |,|$)" <<<"$depends" || fail "the package does not depend on $needed: $depends"
     done
+    [ "$(dpkg-deb -f "$deb" Suggests)" = "gmt-gshhg-high, gmt-gshhg-full" ] || fail "the package's suggestions"
 
     # Debian's own checker, errors and warnings alike. As root it adds a note
     # that it runs as root, which is all it may say.
