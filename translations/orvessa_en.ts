@@ -1388,6 +1388,14 @@ Points without coordinates are not on the map: %2</translation>
         <source>陸と海・川・国境: %1、%2</source>
         <translation>Land and water, rivers, borders: %1, %2</translation>
     </message>
+    <message>
+        <source>この場所を地図で見る</source>
+        <translation>See this place on a map</translation>
+    </message>
+    <message>
+        <source>ブラウザで %1 を開けませんでした</source>
+        <translation>Could not open %1 in the browser</translation>
+    </message>
 </context>
 <context>
     <name>MapView</name>

@@ -5,6 +5,8 @@
 // point's place to the browser only when asked.
 #include "walklogsteps.h"
 
+#include "ui/map/mapdialog.h"
+#include "ui/map/mapview.h"
 #include "ui/widgets/browser.h"
 #include "walklog/route.h"
 
@@ -84,6 +86,7 @@ private Q_SLOTS:
     void cardWithFactsAndNote();
     void arrivalOpensTheCard();
     void lookAround();
+    void lookAroundFromTheMap();
     void noteRefusedWhenReadOnly();
 
 private:
@@ -236,6 +239,44 @@ void TestWindowPointCard::lookAround()
     QCOMPARE(shownTexts(MessageBox::takeCaptured()),
         QStringList { "ブラウザで https://www.openstreetmap.org/?mlat=35.10000&mlon=139.10000#map=16/35.10000/"
                       "139.10000 を開けませんでした." });
+}
+
+// The map's context menu at a point names that point's place; away from
+// every point it has nothing to look at.
+void TestWindowPointCard::lookAroundFromTheMap()
+{
+    WindowFixture &f = *m_fixture;
+    walkIntoTheInn();
+    f.window->findChild<QAction *>(QStringLiteral("actMap"))->trigger();
+    auto *map = f.window->findChild<MapDialog *>();
+    QVERIFY(map && map->showsMap());
+    MapView *view = map->view();
+    QVERIFY(m_opened.isEmpty());
+    const auto rightClick = [&](QPointF at, bool choose) {
+        bool enabled = false;
+        QTimer::singleShot(0, [&] {
+            QTRY_VERIFY(QApplication::activePopupWidget());
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            QAction *action = menu->actions().value(0);
+            QCOMPARE(action->objectName(), QStringLiteral("actLookAround"));
+            QCOMPARE(action->text(), QStringLiteral("この場所を地図で見る"));
+            enabled = action->isEnabled();
+            if (choose && enabled)
+                action->trigger();
+            menu->close();
+        });
+        Q_EMIT view->customContextMenuRequested(at.toPoint());
+        return enabled;
+    };
+    QVERIFY(rightClick(view->pixelOf({ 35.9, 139.9 }) + QPointF(4, 3), false));
+    QVERIFY(m_opened.isEmpty());
+    QVERIFY(rightClick(view->pixelOf({ 35.9, 139.9 }) + QPointF(4, 3), true));
+    QCOMPARE(m_opened,
+        QList<QUrl> { QUrl(QStringLiteral(
+            "https://www.openstreetmap.org/?mlat=35.90000&mlon=139.90000#map=16/35.90000/139.90000")) });
+    const QPointF between = (view->pixelOf({ 35.1, 139.1 }) + view->pixelOf({ 35.5, 139.5 })) / 2;
+    QVERIFY(!rightClick(between, true));
+    QCOMPARE(m_opened.size(), 1);
 }
 
 void TestWindowPointCard::noteRefusedWhenReadOnly()
