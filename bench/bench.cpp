@@ -13,10 +13,11 @@
 // one entry) on 0 days and on each length, each in a child process of its
 // own (orvessa-bench --peak-memory FOLDER).
 #include "common.h"
+#include "deliveredbench.h"
 #include "gpxbench.h"
 #include "importbench.h"
-#include "routebench.h"
 #include "phonebench.h"
+#include "routebench.h"
 #include "sampledata.h"
 #include "store/backup.h"
 #include "store/catalogue.h"
@@ -456,6 +457,13 @@ int main(int argc, char *argv[])
         return 0;
     }
 
+    // The longest delivered route alone: orvessa-bench --delivered
+    if (arguments == QStringList { QStringLiteral("--delivered") }) {
+        out() << "the longest delivered route:" << Qt::endl;
+        benchDeliveredRoute();
+        return 0;
+    }
+
     // The map's figures alone: orvessa-bench --map
     if (arguments == QStringList { QStringLiteral("--map") }) {
         out() << "the map of a route of 2000 points:" << Qt::endl;
@@ -483,6 +491,9 @@ int main(int argc, char *argv[])
 
     out() << "a route of 2000 points:" << Qt::endl;
     benchRoute(2000);
+
+    out() << "the longest delivered route:" << Qt::endl;
+    benchDeliveredRoute();
 
     out() << "GPX route import:" << Qt::endl;
     benchRouteImport();
