@@ -7,6 +7,7 @@
 #include "output/coastline.h"
 #include "ui/map/mapview.h"
 #include "ui/widgets/browser.h"
+#include "ui/widgets/language.h"
 #include "ui/widgets/messagebox.h"
 #include "walklog/lookaround.h"
 #include "walklog/routemap.h"
@@ -22,6 +23,11 @@ namespace {
 
 // How near to a point a right click names it, in pixels.
 constexpr double LookAroundPixels = 40;
+
+QString shownName(const Routes::Route &route)
+{
+    return route.shownName(Language::current() == Language::Japanese);
+}
 
 } // namespace
 
@@ -77,7 +83,7 @@ void MapDialog::follow(const Routes::Route &route, const ChallengeWalk::Walk &wa
         m_placed = {};
         ui->stkMap->setCurrentWidget(ui->pgNoMap);
         ui->lblMapMessage->setText(
-            tr("経路「%1」の地点には緯度と経度がないため、地図を表示できません。").arg(route.name));
+            tr("経路「%1」の地点には緯度と経度がないため、地図を表示できません。").arg(shownName(route)));
         ui->lblMapStatus->clear();
         return;
     }
@@ -91,7 +97,7 @@ void MapDialog::follow(const Routes::Route &route, const ChallengeWalk::Walk &wa
     ui->mapView->setWalk(placed, walkedKm);
     const Decimal shownKm = std::min(walkedKm, route.length());
     QString status = QStringLiteral("%1  %2 → %3  %4 / %5 km")
-                         .arg(route.name, route.start(), route.goal(), Values::decimalText(shownKm),
+                         .arg(shownName(route), route.start(), route.goal(), Values::decimalText(shownKm),
                              Values::decimalText(route.length()));
     QStringList unplaced;
     for (const Routes::Point &point : route.points) {
