@@ -123,13 +123,12 @@ private Q_SLOTS:
             << QStringList { steps(Phone1, "2009-07-20 23:50:00 +0900", 100, "2009-07-21 00:10:00 +0900") }
             << QStringList { "2009/07/20 50 - -", "2009/07/21 50 - -" };
         // Three hours from 22:00: two on the first day, one on the next.
-        QTest::newRow("three hours") << QStringList { steps(
-            Phone1, "2009-07-20 22:00:00 +0900", 900, "2009-07-21 01:00:00 +0900") }
-                                     << QStringList { "2009/07/20 600 - -", "2009/07/21 300 - -" };
-        QTest::newRow("a day by the record's own offset")
-            << QStringList { steps(Phone1, "2009-07-20 22:30:00 -0400", 3),
-                   steps(Phone1, "2009-07-20 16:30:00 +0100", 4000) }
-            << QStringList { "2009/07/20 4003 - -" };
+        QTest::newRow("three hours") << QStringList {
+            steps(Phone1, "2009-07-20 22:00:00 +0900", 900, "2009-07-21 01:00:00 +0900")
+        } << QStringList { "2009/07/20 600 - -", "2009/07/21 300 - -" };
+        QTest::newRow("a day by the record's own offset") << QStringList {
+            steps(Phone1, "2009-07-20 22:30:00 -0400", 3), steps(Phone1, "2009-07-20 16:30:00 +0100", 4000)
+        } << QStringList { "2009/07/20 4003 - -" };
         // Seven minutes of 1 step each third: 2.33 + 2.33 + 2.33 rounds to 7
         // for the day, not to 2 + 2 + 2.
         QTest::newRow("rounded once a day")
@@ -198,7 +197,8 @@ private Q_SLOTS:
         QByteArray deep = "<HealthData>\n";
         for (int i = 0; i < 300; ++i)
             deep += "<Record>\n";
-        QTest::newRow("nested too deep") << "deep.xml" << deep << "'%1' の 257 行目: 要素の入れ子が 256 段を超えています";
+        QTest::newRow("nested too deep")
+            << "deep.xml" << deep << "'%1' の 257 行目: 要素の入れ子が 256 段を超えています";
     }
 
     // One record that does not read is skipped, counted and named with its
@@ -207,17 +207,17 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("bad");
         QTest::addColumn<QString>("why");
-        QTest::newRow("a date") << steps(Phone1, "20.7.2009 08:00", 10) << "開始日時 '20.7.2009 08:00' を読めません";
+        QTest::newRow("a date") << steps(Phone1, "20.7.2009 08:00", 10)
+                                << "開始日時 '20.7.2009 08:00' を読めません";
         QTest::newRow("no offset") << steps(Phone1, "2009-07-20 08:00:00", 10)
                                    << "開始日時 '2009-07-20 08:00:00' を読めません";
         QTest::newRow("a value") << weight("2009-07-20 08:00:00 +0900", "abc") << "値 'abc' を読めません";
-        QTest::newRow("a unit") << weight("2009-07-20 08:00:00 +0900", "10", "oz") << "体重の単位 'oz' を読めません";
-        QTest::newRow("a character XML forbids")
-            << steps(QStringLiteral("山田の\x0BiPhone"), "2009-07-20 08:00:00 +0900", 10)
-            << "XML で使えない文字があります";
-        QTest::newRow("an end before its start")
-            << steps(Phone1, "2009-07-20 08:00:00 +0900", 10, "2009-07-20 07:00:00 +0900")
-            << "記録の期間 (開始から終了まで) が 0 から 48 時間の間にありません";
+        QTest::newRow("a unit") << weight("2009-07-20 08:00:00 +0900", "10", "oz")
+                                << "体重の単位 'oz' を読めません";
+        QTest::newRow("a character XML forbids") << steps(QStringLiteral("山田の\x0BiPhone"),
+            "2009-07-20 08:00:00 +0900", 10) << "XML で使えない文字があります";
+        QTest::newRow("an end before its start") << steps(Phone1, "2009-07-20 08:00:00 +0900", 10,
+            "2009-07-20 07:00:00 +0900") << "記録の期間 (開始から終了まで) が 0 から 48 時間の間にありません";
     }
     void skippedAndCounted()
     {
@@ -240,26 +240,28 @@ private Q_SLOTS:
     void olderExports_data()
     {
         QTest::addColumn<QByteArray>("xml");
-        QTest::newRow("iOS 8") << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<HealthData locale=\"en_GB\">\n"
-                                             " <Record type=\"HKQuantityTypeIdentifierStepCount\" source=\"iPhone\" "
-                                             "unit=\"count\" startDate=\"20090720050200+0100\" "
-                                             "endDate=\"20090720050300+0100\" value=\"120\"/>\n</HealthData>\n");
-        QTest::newRow("no declaration") << QByteArray("<HealthData locale=\"en_GB\">\n"
-                                                      " <Record type=\"HKQuantityTypeIdentifierStepCount\" "
-                                                      "sourceName=\"iPhone\" unit=\"count\" "
-                                                      "startDate=\"2009-07-20 05:02:00 +0100\" "
-                                                      "endDate=\"2009-07-20 05:03:00 +0100\" value=\"120\"/>\n"
-                                                      "</HealthData>\n");
-        QTest::newRow("unclosed ATTLIST")
-            << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE HealthData [\n"
-                          "<!ELEMENT HealthData (ExportDate,Me,(Record)*)>\n"
-                          "<!ATTLIST HealthData\n  locale CDATA #REQUIRED\n>\n"
-                          "<!ELEMENT Record (MetadataEntry*)>\n"
-                          "<!ATTLIST Record\n  type CDATA #REQUIRED\n  value CDATA #IMPLIED\n"
-                          "<!ELEMENT MetadataEntry EMPTY>\n]>\n<HealthData locale=\"en_GB\">\n"
-                          " <Record type=\"HKQuantityTypeIdentifierStepCount\" sourceName=\"iPhone\" unit=\"count\" "
-                          "startDate=\"2009-07-20 05:02:00 +0100\" endDate=\"2009-07-20 05:03:00 +0100\" "
-                          "value=\"120\"/>\n</HealthData>\n");
+        QTest::newRow("iOS 8") << QByteArray(
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<HealthData locale=\"en_GB\">\n"
+            " <Record type=\"HKQuantityTypeIdentifierStepCount\" source=\"iPhone\" "
+            "unit=\"count\" startDate=\"20090720050200+0100\" "
+            "endDate=\"20090720050300+0100\" value=\"120\"/>\n</HealthData>\n");
+        QTest::newRow("no declaration")
+            << QByteArray("<HealthData locale=\"en_GB\">\n"
+                          " <Record type=\"HKQuantityTypeIdentifierStepCount\" "
+                          "sourceName=\"iPhone\" unit=\"count\" "
+                          "startDate=\"2009-07-20 05:02:00 +0100\" "
+                          "endDate=\"2009-07-20 05:03:00 +0100\" value=\"120\"/>\n"
+                          "</HealthData>\n");
+        QTest::newRow("unclosed ATTLIST") << QByteArray(
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE HealthData [\n"
+            "<!ELEMENT HealthData (ExportDate,Me,(Record)*)>\n"
+            "<!ATTLIST HealthData\n  locale CDATA #REQUIRED\n>\n"
+            "<!ELEMENT Record (MetadataEntry*)>\n"
+            "<!ATTLIST Record\n  type CDATA #REQUIRED\n  value CDATA #IMPLIED\n"
+            "<!ELEMENT MetadataEntry EMPTY>\n]>\n<HealthData locale=\"en_GB\">\n"
+            " <Record type=\"HKQuantityTypeIdentifierStepCount\" sourceName=\"iPhone\" unit=\"count\" "
+            "startDate=\"2009-07-20 05:02:00 +0100\" endDate=\"2009-07-20 05:03:00 +0100\" "
+            "value=\"120\"/>\n</HealthData>\n");
     }
     void olderExports()
     {
@@ -272,8 +274,9 @@ private Q_SLOTS:
         // one is on the line of the file's end.
         const qsizetype lines = xml.count('\n');
         writeFile(path("old.xml"),
-            xml.replace("value=\"120\"/>", "value=\"120\"/>\n <Record type=\"HKQuantityTypeIdentifierStepCount\" "
-                                          "source=\"iPhone\" startDate=\"x\" endDate=\"x\" value=\"1\"/>"));
+            xml.replace("value=\"120\"/>",
+                "value=\"120\"/>\n <Record type=\"HKQuantityTypeIdentifierStepCount\" "
+                "source=\"iPhone\" startDate=\"x\" endDate=\"x\" value=\"1\"/>"));
         const Phone::History skipped = Phone::read(path("old.xml"));
         QVERIFY2(skipped.firstSkipped().value(0).contains(QStringLiteral(" の %1 行目").arg(lines)),
             qPrintable(skipped.firstSkipped().value(0)));
@@ -283,8 +286,9 @@ private Q_SLOTS:
     // says how many records came twice.
     void sameExportTwice()
     {
-        const QByteArray xml = appleXml({ steps(Phone1, "2009-07-20 08:00:00 +0900", 100, "2009-07-20 08:10:00 +0900"),
-            steps(Watch, "2009-07-20 09:00:00 +0900", 50), weight("2009-07-20 07:00:00 +0900", "65") });
+        const QByteArray xml
+            = appleXml({ steps(Phone1, "2009-07-20 08:00:00 +0900", 100, "2009-07-20 08:10:00 +0900"),
+                steps(Watch, "2009-07-20 09:00:00 +0900", 50), weight("2009-07-20 07:00:00 +0900", "65") });
         QDir(path("twice")).mkpath(QStringLiteral("apple_health_export"));
         QDir(path("twice")).mkpath(QStringLiteral("apple_health_export 2"));
         writeFile(path("twice/apple_health_export/export.xml"), xml);
