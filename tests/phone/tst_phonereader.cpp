@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <quacrc32.h>
+
 #include "files.h"
 #include "phoneexports.h"
 
@@ -29,7 +31,57 @@ QString errorOf(const QString &path)
     return QStringLiteral("(read)");
 }
 
+// An entry of a zip written byte by byte, stored as it is; its directory
+// record may point at another entry's bytes, or declare another size.
+struct Laid
+{
+    QByteArray name;
+    QByteArray data;
+    int pointsAt = -1; // the entry whose local header it names; -1 its own
+    qint64 declared = -1; // the uncompressed size it states; -1 its own
+};
+
+QByteArray laidOutZip(const QList<Laid> &entries)
+{
+    const auto le = [](QByteArray &to, quint64 value, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            to.append(char((value >> (8 * i)) & 0xFF));
+    };
+    QByteArray zip;
+    QList<qint64> offsets;
+    for (const Laid &entry : entries) {
+        offsets.append(zip.size());
+        le(zip, 0x04034b50, 4);
+        le(zip, 20, 2), le(zip, 0, 2), le(zip, 0, 2), le(zip, 0, 2), le(zip, 0x21, 2);
+        le(zip, QuaCrc32().calculate(entry.data), 4);
+        le(zip, quint64(entry.data.size()), 4), le(zip, quint64(entry.data.size()), 4);
+        le(zip, quint64(entry.name.size()), 2), le(zip, 0, 2);
+        zip += entry.name + entry.data;
+    }
+    const qint64 directory = zip.size();
+    for (const Laid &entry : entries) {
+        const Laid &target = entry.pointsAt >= 0 ? entries.at(entry.pointsAt) : entry;
+        le(zip, 0x02014b50, 4);
+        le(zip, 20, 2), le(zip, 20, 2), le(zip, 0, 2), le(zip, 0, 2), le(zip, 0, 2), le(zip, 0x21, 2);
+        le(zip, QuaCrc32().calculate(target.data), 4);
+        le(zip, quint64(target.data.size()), 4);
+        le(zip, quint64(entry.declared >= 0 ? entry.declared : target.data.size()), 4);
+        le(zip, quint64(entry.name.size()), 2), le(zip, 0, 2), le(zip, 0, 2), le(zip, 0, 2), le(zip, 0, 2);
+        le(zip, 0, 4);
+        le(zip, quint64(offsets.at(entry.pointsAt >= 0 ? entry.pointsAt : int(&entry - entries.constData()))),
+            4);
+        zip += entry.name;
+    }
+    const qint64 size = zip.size() - directory;
+    le(zip, 0x06054b50, 4);
+    le(zip, 0, 2), le(zip, 0, 2), le(zip, quint64(entries.size()), 2), le(zip, quint64(entries.size()), 2);
+    le(zip, quint64(size), 4), le(zip, quint64(directory), 4), le(zip, 0, 2);
+    return zip;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Laid)
 
 class TestPhoneReader : public QObject
 {
@@ -425,6 +477,59 @@ private Q_SLOTS:
         const QString message = errorOf(path("hostile.xml"));
         QVERIFY2(message.contains(error), qPrintable(message));
         QVERIFY2(!message.contains("root:"), qPrintable(message));
+    }
+
+    // A zip's directory is checked before anything is read: two entries on
+    // one compressed stream are refused, and an entry that gives more than
+    // its directory states is refused naming it. A sound one reads.
+    void zipLayout_data()
+    {
+        QTest::addColumn<QList<Laid>>("entries");
+        QTest::addColumn<QString>("error");
+        const QByteArray xml = appleXml({ steps(Phone1, "2009-07-20 08:00:00 +0900", 10) });
+        QTest::newRow("sound") << QList<Laid> { { "a.txt", "notes" }, { "export.xml", xml } } << "(read)";
+        QTest::newRow("two entries on one stream") << QList<Laid> { { "export.xml", xml },
+            { "copy.xml", "x", 0 } } << "の 'export.xml' と 'copy.xml' は同じ圧縮データを指しています";
+    }
+    void zipLayout()
+    {
+        QFETCH(QList<Laid>, entries);
+        QFETCH(QString, error);
+        writeFile(path("laid.zip"), laidOutZip(entries));
+        const QString message = errorOf(path("laid.zip"));
+        QVERIFY2(message.contains(error), qPrintable(message));
+    }
+
+    // An entry that inflates past the size its directory states is refused
+    // with its name, read no further than that size.
+    void entryPastItsDeclaredSize()
+    {
+        writeZip(path("grown.zip"),
+            { { QStringLiteral("export.xml"),
+                appleXml(QStringList(500, steps(Phone1, "2009-07-20 08:00:00 +0900", 10))) } });
+        QFile file(path("grown.zip"));
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QByteArray bytes = file.readAll();
+        const qsizetype directory = bytes.indexOf("PK\x01\x02");
+        QVERIFY(directory > 0);
+        bytes[directory + 24] = char(100), bytes[directory + 25] = 0, bytes[directory + 26] = 0,
+                          bytes[directory + 27] = 0;
+        QVERIFY(file.seek(0));
+        QCOMPARE(file.write(bytes), bytes.size());
+        file.close();
+        qint64 read = 0;
+        QString message;
+        try {
+            Phone::read(path("grown.zip"), [&read](qint64 done, qint64) {
+                read = done;
+                return true;
+            });
+        } catch (const AppError &error) {
+            message = error.message();
+        }
+        QVERIFY2(message.startsWith(QStringLiteral("'%1' の 'export.xml' ").arg(path("grown.zip"))),
+            qPrintable(message));
+        QVERIFY(read <= 100);
     }
 
     // A stop asked for in the middle ends the reading; an entry that claims
