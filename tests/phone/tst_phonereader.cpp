@@ -532,6 +532,24 @@ private Q_SLOTS:
         QVERIFY(read <= 100);
     }
 
+    // Public sample files, as they were fetched: the export is recognised
+    // inside a Mac's zip (beside its folder entry, .DS_Store and AppleDouble
+    // files) and said to hold no steps, weight or body fat, which it does
+    // not; so is the XML alone.
+    void publicSamples_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("zipped on a Mac") << QStringLiteral("apple-health-parser-export.zip");
+        QTest::newRow("the XML") << QStringLiteral("apple-health-parser-export.xml");
+    }
+    void publicSamples()
+    {
+        QFETCH(QString, name);
+        const QString sample = QStringLiteral(PHONE_SAMPLES_DIR "/") + name;
+        QCOMPARE(
+            errorOf(sample), QStringLiteral("'%1' に歩数、体重、体脂肪率の記録がありません").arg(sample));
+    }
+
     // A stop asked for in the middle ends the reading; an entry that claims
     // far more than the archive's size is read only while asked to go on.
     void cancel()
