@@ -243,6 +243,157 @@ Licence: GPL-3.0-or-later (GNU General Public License, version 3 or later). Ther
     </message>
 </context>
 <context>
+    <name>CompareDialog</name>
+    <message>
+        <source>期間の比較</source>
+        <translation>Compare periods</translation>
+    </message>
+    <message>
+        <source>比べる期間(&amp;S)</source>
+        <translation>&amp;Span</translation>
+    </message>
+    <message>
+        <source>比べる期間</source>
+        <translation>Span to compare</translation>
+    </message>
+    <message>
+        <source>今週と先週</source>
+        <translation>This week and last week</translation>
+    </message>
+    <message>
+        <source>今月と先月</source>
+        <translation>This month and last month</translation>
+    </message>
+    <message>
+        <source>今年と昨年</source>
+        <translation>This year and last year</translation>
+    </message>
+    <message>
+        <source>期間を指定</source>
+        <translation>Dates of your own</translation>
+    </message>
+    <message>
+        <source>この期間(&amp;F)</source>
+        <translation>&amp;This period</translation>
+    </message>
+    <message>
+        <source>この期間の初日</source>
+        <translation>First day of this period</translation>
+    </message>
+    <message>
+        <source>この期間の最終日</source>
+        <translation>Last day of this period</translation>
+    </message>
+    <message>
+        <source>比べる相手(&amp;O)</source>
+        <translation>Compared &amp;with</translation>
+    </message>
+    <message>
+        <source>比べる相手の初日</source>
+        <translation>First day compared with</translation>
+    </message>
+    <message>
+        <source>比べる相手の最終日</source>
+        <translation>Last day compared with</translation>
+    </message>
+    <message>
+        <source>1年の平均(&amp;A)</source>
+        <translation>Year's &amp;averages</translation>
+    </message>
+    <message>
+        <source>1年の平均の区切り</source>
+        <translation>Averages by</translation>
+    </message>
+    <message>
+        <source>週ごと</source>
+        <translation>Week</translation>
+    </message>
+    <message>
+        <source>月ごと</source>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>1日あたりの平均歩数</source>
+        <translation>Average steps a day</translation>
+    </message>
+    <message>
+        <source>閉じる(&amp;C)</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>この期間</source>
+        <translation>This period</translation>
+    </message>
+    <message>
+        <source>比べる相手</source>
+        <translation>Compared with</translation>
+    </message>
+    <message>
+        <source>差</source>
+        <translation>Difference</translation>
+    </message>
+    <message>
+        <source>歩数</source>
+        <translation>Steps</translation>
+    </message>
+    <message>
+        <source>距離 (km)</source>
+        <translation>Dist. (km)</translation>
+    </message>
+    <message>
+        <source>歩いた日</source>
+        <translation>Days walked</translation>
+    </message>
+    <message>
+        <source>目標を達成した日</source>
+        <translation>Days on target</translation>
+    </message>
+    <message>
+        <source>歩いた日の平均歩数</source>
+        <translation>Avg. steps a day walked</translation>
+    </message>
+    <message>
+        <source>平均体重 (kg)</source>
+        <translation>Avg. wt. (kg)</translation>
+    </message>
+    <message>
+        <source>平均体脂肪率 (%)</source>
+        <translation>Avg. body fat (%)</translation>
+    </message>
+    <message>
+        <source>週ごとの1日あたりの平均歩数</source>
+        <translation>Average steps a day, week by week</translation>
+    </message>
+    <message>
+        <source>月ごとの1日あたりの平均歩数</source>
+        <translation>Average steps a day, month by month</translation>
+    </message>
+    <message>
+        <source>平均歩数</source>
+        <translation>Average steps</translation>
+    </message>
+    <message>
+        <source>1日の目標</source>
+        <translation>Daily target</translation>
+    </message>
+    <message>
+        <source>最新 %1: %2 歩</source>
+        <translation>Latest %1: %2 steps</translation>
+    </message>
+    <message>
+        <source>%1〜%2</source>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>1日の目標 %1 歩</source>
+        <translation>Daily target %1 steps</translation>
+    </message>
+</context>
+<context>
     <name>CsvExport</name>
     <message>
         <location filename="../src/output/csvexport.cpp" line="+132"/>
@@ -2379,6 +2530,10 @@ Points without coordinates are not on the map: %2</translation>
 </context>
 <context>
     <name>TForm1</name>
+    <message>
+        <source>期間の比較(&amp;K)</source>
+        <translation>Compare &amp;periods</translation>
+    </message>
     <message>
         <location filename="../src/ui/window/tform1.ui" line="+18"/>
         <source>ファイル(&amp;F)</source>

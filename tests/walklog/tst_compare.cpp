@@ -54,9 +54,9 @@ void TestCompare::ranges_data()
     QTest::newRow("a week across the month's end")
         << Span::Week << QDate(2009, 7, 1) << Range { QDate(2009, 6, 29), QDate(2009, 7, 5) }
         << Range { QDate(2009, 6, 22), QDate(2009, 6, 28) };
-    QTest::newRow("a Sunday ends its week") << Span::Week << QDate(2009, 7, 5)
-                                            << Range { QDate(2009, 6, 29), QDate(2009, 7, 5) }
-                                            << Range { QDate(2009, 6, 22), QDate(2009, 6, 28) };
+    QTest::newRow("a Sunday ends its week")
+        << Span::Week << QDate(2009, 7, 5) << Range { QDate(2009, 6, 29), QDate(2009, 7, 5) }
+        << Range { QDate(2009, 6, 22), QDate(2009, 6, 28) };
     QTest::newRow("March after a leap February")
         << Span::Month << QDate(2008, 3, 31) << Range { QDate(2008, 3, 1), QDate(2008, 3, 31) }
         << Range { QDate(2008, 2, 1), QDate(2008, 2, 29) };

@@ -8,6 +8,7 @@
 #include "store/schema.h"
 #include "store/store.h"
 #include "store/table.h"
+#include "ui/compare/comparedialog.h"
 #include "ui/journey/journeydialog.h"
 #include "ui/weight/weightdialog.h"
 #include "ui/widgets/filedialog.h"
@@ -98,6 +99,7 @@ TForm1::~TForm1()
     FileDialog::setOwnFiles({});
     delete m_journey;
     delete m_weight;
+    delete m_compare;
     delete ui->PageControl1;
     dropDatasets();
     m_store.reset();
@@ -255,6 +257,7 @@ void TForm1::connectHandlers()
     onTrigger(ui->actJourney, &TForm1::showJourney, Needs::Store);
     onTrigger(ui->actChooseRoute, &TForm1::actChooseRouteClick, Needs::WritableStore);
     onTrigger(ui->actWeightChart, &TForm1::showWeightChart, Needs::Store);
+    onTrigger(ui->actCompare, &TForm1::showCompare, Needs::Store);
     onTrigger(ui->actGoalDate, &TForm1::actGoalDateClick, Needs::WritableStore);
     setupPeriodMenu();
     setupLanguageMenu();

@@ -19,6 +19,7 @@ class Clock;
 class ImportDialog;
 class JourneyDialog;
 class WeightDialog;
+class CompareDialog;
 class MapDialog;
 class QLineEdit;
 class LineChart;
@@ -73,6 +74,11 @@ public:
     // Routes::check; returns its id. It is then offered in the route dialog.
     // An AppError when the route cannot be walked or the store refuses it.
     qint64 addRoute(const Routes::Route &route);
+
+Q_SIGNALS:
+    // After every change of the days, the profile or the route, once every
+    // view of the window shows it: the side windows made since follow it.
+    void walkChanged();
 
 protected:
     // Activating the window reads the date again (see followDateChange).
@@ -262,6 +268,9 @@ private:
     // the days while it is shown; the period the window's charts show.
     void showWeightChart();
     void followWeightChart();
+    // This period against the last, opened from the menu.
+    void showCompare();
+    void followCompare();
     void setupPeriodMenu();
     // The date by which to reach the route's goal, kept in the database.
     void actGoalDateClick();
@@ -363,4 +372,5 @@ private:
     Routes::Route m_route;
     RouteStrip *m_routeStrip = nullptr;
     WeightDialog *m_weight = nullptr;
+    CompareDialog *m_compare = nullptr;
 };
