@@ -4200,6 +4200,41 @@ A backup is made before the deletion.</translation>
 <context>
     <name>WeightDialog</name>
     <message>
+        <source>目標の幅 ± (kg)(&amp;B)</source>
+        <translation>Goal &amp;band ± (kg)</translation>
+    </message>
+    <message>
+        <source>目標体重の幅</source>
+        <translation>Band around the goal weight</translation>
+    </message>
+    <message>
+        <source>目標に届いた後、目標体重からこの幅を外れた日を数えます。単位は kg</source>
+        <translation>After the goal is reached, the days further than this from the goal weight are counted. In kg</translation>
+    </message>
+    <message>
+        <source>直近%1日に%2回以上の記録があると、傾向を示します</source>
+        <translation>The trend shows with %2 or more weighings in the last %1 days</translation>
+    </message>
+    <message>
+        <source>直近%1日の傾向: 1週間に %2 kg</source>
+        <translation>Trend of the last %1 days: %2 kg a week</translation>
+    </message>
+    <message>
+        <source>今の傾向では %1 kg から離れています</source>
+        <translation>The trend moves away from %1 kg</translation>
+    </message>
+    <message>
+        <source>このペースなら %1 kg に %2 ごろ</source>
+        <translation>At this pace, %1 kg around %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 に目標に届いてから幅の外: %n 日</source>
+        <translation>
+            <numerusform>Outside the band since the goal on %1: %n day</numerusform>
+            <numerusform>Outside the band since the goal on %1: %n days</numerusform>
+        </translation>
+    </message>
+    <message>
         <location filename="../src/ui/weight/weightdialog.ui" line="+7"/>
         <location line="+48"/>
         <source>体重グラフ</source>

@@ -294,7 +294,8 @@ void TestLibraryTexts::everyTranslationKeepsItsValues()
             source = xml.readElementText();
         } else if (xml.name() == u"translation") {
             QVERIFY2(xml.attributes().value(QStringLiteral("type")) != u"unfinished", qPrintable(source));
-            const QString translation = xml.readElementText();
+            // A plural's forms are read together: each keeps the values.
+            const QString translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
             QVERIFY2(!translation.isEmpty(), qPrintable(source));
             QCOMPARE(places(translation), places(source));
             ++messages;
