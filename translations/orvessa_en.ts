@@ -807,6 +807,29 @@ Licence: GPL-3.0-or-later (GNU General Public License, version 3 or later). Ther
     </message>
 </context>
 <context>
+    <name>HelpDialog</name>
+    <message>
+        <source>使い方</source>
+        <translation>How to use Orvessa</translation>
+    </message>
+    <message>
+        <source>使い方のページ</source>
+        <translation>Help page</translation>
+    </message>
+    <message>
+        <source>戻る(&amp;B)</source>
+        <translation>&amp;Back</translation>
+    </message>
+    <message>
+        <source>目次(&amp;T)</source>
+        <translation>Con&amp;tents</translation>
+    </message>
+    <message>
+        <source>閉じる(&amp;C)</source>
+        <translation>&amp;Close</translation>
+    </message>
+</context>
+<context>
     <name>Import</name>
     <message>
         <location filename="../src/walklog/import.cpp" line="+94"/>
@@ -2530,6 +2553,10 @@ Points without coordinates are not on the map: %2</translation>
 </context>
 <context>
     <name>TForm1</name>
+    <message>
+        <source>使い方(&amp;H)</source>
+        <translation>&amp;How to use Orvessa</translation>
+    </message>
     <message>
         <source>期間の比較(&amp;K)</source>
         <translation>Compare &amp;periods</translation>

@@ -78,7 +78,8 @@ void WeightDialog::keepSettingsIn(QSettings *settings)
     const double kept = settings ? settings->value(BandKey).toString().toDouble(&ok) : 0;
     const QSignalBlocker blocker(ui->spnWeightBand);
     ui->spnWeightBand->setValue(
-        ok && kept >= ui->spnWeightBand->minimum() && kept <= ui->spnWeightBand->maximum() ? kept : DefaultBand);
+        ok && kept >= ui->spnWeightBand->minimum() && kept <= ui->spnWeightBand->maximum() ? kept
+                                                                                           : DefaultBand);
 }
 
 WeightDialog::~WeightDialog()
@@ -209,6 +210,6 @@ void WeightDialog::showTrend()
             ->setObjectName(QStringLiteral("bandLine"));
     }
     const int outside = WeightTrend::outsideBand(weighings, *goal, margin);
-    ui->lblWeightBand->setText(tr("%1 に目標に届いてから幅の外: %n 日", nullptr, outside)
-                                   .arg(Values::dateText(*reached)));
+    ui->lblWeightBand->setText(
+        tr("%1 に目標に届いてから幅の外: %n 日", nullptr, outside).arg(Values::dateText(*reached)));
 }

@@ -9,6 +9,7 @@
 #include "store/store.h"
 #include "store/table.h"
 #include "ui/compare/comparedialog.h"
+#include "ui/help/helpdialog.h"
 #include "ui/journey/journeydialog.h"
 #include "ui/weight/weightdialog.h"
 #include "ui/widgets/filedialog.h"
@@ -263,6 +264,7 @@ void TForm1::connectHandlers()
     setupLanguageMenu();
     onTrigger(ui->actMap, &TForm1::showMap, Needs::Store);
     onTrigger(ui->actUserGuide, &TForm1::showUserGuide, Needs::Nothing);
+    onTrigger(ui->actHelp, &TForm1::showHelp, Needs::Nothing);
     onTrigger(ui->actAbout, &TForm1::showAbout, Needs::Nothing);
     // Saving the charts as a picture needs a page with charts in front.
     connect(ui->PageControl1, &QTabWidget::currentChanged, this, [this] {
@@ -337,6 +339,16 @@ void TForm1::Button26Click()
 void TForm1::showUserGuide()
 {
     ui->PageControl1->setCurrentWidget(ui->tabUserGuide);
+}
+
+void TForm1::showHelp()
+{
+    if (!m_help)
+        m_help = new HelpDialog(this);
+    m_help->showPage(QStringLiteral("index"));
+    m_help->show();
+    m_help->raise();
+    m_help->activateWindow();
 }
 
 void TForm1::showAbout()

@@ -20,6 +20,7 @@ class ImportDialog;
 class JourneyDialog;
 class WeightDialog;
 class CompareDialog;
+class HelpDialog;
 class MapDialog;
 class QLineEdit;
 class LineChart;
@@ -271,6 +272,8 @@ private:
     // This period against the last, opened from the menu.
     void showCompare();
     void followCompare();
+    // The help window on its contents (F1).
+    void showHelp();
     void setupPeriodMenu();
     // The date by which to reach the route's goal, kept in the database.
     void actGoalDateClick();
@@ -373,4 +376,5 @@ private:
     RouteStrip *m_routeStrip = nullptr;
     WeightDialog *m_weight = nullptr;
     CompareDialog *m_compare = nullptr;
+    HelpDialog *m_help = nullptr;
 };

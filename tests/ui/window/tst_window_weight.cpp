@@ -288,10 +288,14 @@ void TestWindowWeight::trend_data()
     QTest::addColumn<QString>("said");
 
     // Ten weighings end today at 69.1 kg, 0.1 kg a day down: 68.0 kg is 11 days on.
-    QTest::newRow("towards the goal") << 10 << "68" << "このペースなら 68.0 kg に 2009/08/06 ごろ";
-    QTest::newRow("away from the goal") << 10 << "72" << "今の傾向では 72.0 kg から離れています";
-    QTest::newRow("no goal") << 10 << "" << "直近28日の傾向: 1週間に -0.70 kg";
-    QTest::newRow("seven weighings are too few") << 7 << "68" << "直近28日に8回以上の記録があると、傾向を示します";
+    QTest::newRow("towards the goal") << 10 << "68"
+                                      << "このペースなら 68.0 kg に 2009/08/06 ごろ";
+    QTest::newRow("away from the goal") << 10 << "72"
+                                        << "今の傾向では 72.0 kg から離れています";
+    QTest::newRow("no goal") << 10 << ""
+                             << "直近28日の傾向: 1週間に -0.70 kg";
+    QTest::newRow("seven weighings are too few") << 7 << "68"
+                                                 << "直近28日に8回以上の記録があると、傾向を示します";
 }
 
 void TestWindowWeight::trend()
