@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja_JP">
 <context>
+    <name>Autostart</name>
+    <message>
+        <source>フォルダ '%1' を作れません</source>
+        <translation>Cannot make the folder '%1'</translation>
+    </message>
+    <message>
+        <source>'%1' を削除できません (%2)</source>
+        <translation>Cannot delete '%1' (%2)</translation>
+    </message>
+</context>
+<context>
     <name>Backups</name>
     <message>
         <location filename="../src/store/backup.cpp" line="+88"/>
@@ -177,6 +188,10 @@
 </context>
 <context>
     <name>CommandLine</name>
+    <message>
+        <source>通知領域に小さくして起動します。通知領域の無いデスクトップでは普通に開きます。</source>
+        <translation>Start in the notification area; a desktop without one opens the window as usual.</translation>
+    </message>
     <message>
         <location filename="../src/app/commandline.cpp" line="+18"/>
         <source>--data-dir の後にフォルダを指定してください</source>
@@ -1570,6 +1585,13 @@ Points without coordinates are not on the map: %2</translation>
     </message>
 </context>
 <context>
+    <name>Notifier</name>
+    <message>
+        <source>開く</source>
+        <translation>Open</translation>
+    </message>
+</context>
+<context>
     <name>OutputOptionsDialog</name>
     <message>
         <location filename="../src/ui/report/outputoptions.cpp" line="+51"/>
@@ -2459,6 +2481,41 @@ Points without coordinates are not on the map: %2</translation>
     </message>
 </context>
 <context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>設定</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>記録のリマインダー</source>
+        <translation>Reminder to record</translation>
+    </message>
+    <message>
+        <source>今日の歩数がまだないとき知らせる(&amp;R)</source>
+        <translation>&amp;Remind me when today has no steps yet</translation>
+    </message>
+    <message>
+        <source>知らせる時刻(&amp;T)</source>
+        <translation>&amp;Time</translation>
+    </message>
+    <message>
+        <source>リマインダーの時刻</source>
+        <translation>Time of the reminder</translation>
+    </message>
+    <message>
+        <source>デスクトップの通知で知らせます。このプログラムが動いている間だけ届きます。</source>
+        <translation>The reminder is a desktop notification. It comes only while the program runs.</translation>
+    </message>
+    <message>
+        <source>ログイン時に起動する(&amp;L)</source>
+        <translation>Start at &amp;login</translation>
+    </message>
+    <message>
+        <source>ログインすると、通知領域に小さくして起動します</source>
+        <translation>Starts minimized to the notification area when you log in</translation>
+    </message>
+</context>
+<context>
     <name>Store</name>
     <message>
         <location filename="../src/store/firststart.cpp" line="+41"/>
@@ -2553,6 +2610,22 @@ Points without coordinates are not on the map: %2</translation>
 </context>
 <context>
     <name>TForm1</name>
+    <message>
+        <source>設定(&amp;S)...</source>
+        <translation>&amp;Settings...</translation>
+    </message>
+    <message>
+        <source>今日の歩数がまだ記録されていません</source>
+        <translation>Today's steps are not recorded yet</translation>
+    </message>
+    <message>
+        <source>デスクトップの通知を出せないため、リマインダーはここに表示します: 今日の歩数がまだ記録されていません</source>
+        <translation>No desktop notification could be shown, so the reminder is here: today's steps are not recorded yet</translation>
+    </message>
+    <message>
+        <source>リマインダーはこのプログラムが動いている間だけ届きます。ログイン時に通知領域へ起動するようにしますか?</source>
+        <translation>The reminder comes only while the program runs. Start it minimized to the notification area when you log in?</translation>
+    </message>
     <message>
         <source>使い方(&amp;H)</source>
         <translation>&amp;How to use Orvessa</translation>

@@ -265,6 +265,8 @@ void TForm1::connectHandlers()
     onTrigger(ui->actMap, &TForm1::showMap, Needs::Store);
     onTrigger(ui->actUserGuide, &TForm1::showUserGuide, Needs::Nothing);
     onTrigger(ui->actHelp, &TForm1::showHelp, Needs::Nothing);
+    onTrigger(ui->actSettings, &TForm1::showSettings, Needs::Nothing);
+    setupReminder();
     onTrigger(ui->actAbout, &TForm1::showAbout, Needs::Nothing);
     // Saving the charts as a picture needs a page with charts in front.
     connect(ui->PageControl1, &QTabWidget::currentChanged, this, [this] {

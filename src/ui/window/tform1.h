@@ -11,8 +11,10 @@
 #include <QHash>
 #include <QWidget>
 
+#include <QTime>
 #include <functional>
 #include <memory>
+
 #include <optional>
 
 class Clock;
@@ -21,6 +23,7 @@ class JourneyDialog;
 class WeightDialog;
 class CompareDialog;
 class HelpDialog;
+class Notifier;
 class MapDialog;
 class QLineEdit;
 class LineChart;
@@ -274,6 +277,15 @@ private:
     void followCompare();
     // The help window on its contents (F1).
     void showHelp();
+    // The reminder that waits for the day: at the hour kept in the settings,
+    // while today holds no steps, a desktop notification, withdrawn once
+    // today is recorded. ファイル → 設定 chooses the hour and the start at login.
+    void setupReminder();
+    std::optional<QTime> reminderHour() const;
+    bool todayRecorded() const;
+    void checkReminder();
+    void showToday();
+    void showSettings();
     void setupPeriodMenu();
     // The date by which to reach the route's goal, kept in the database.
     void actGoalDateClick();
@@ -377,4 +389,6 @@ private:
     WeightDialog *m_weight = nullptr;
     CompareDialog *m_compare = nullptr;
     HelpDialog *m_help = nullptr;
+    Notifier *m_notifier = nullptr;
+    bool m_notifierMissingSaid = false;
 };
