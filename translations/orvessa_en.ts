@@ -824,6 +824,10 @@ Licence: GPL-3.0-or-later (GNU General Public License, version 3 or later). Ther
 <context>
     <name>HelpDialog</name>
     <message>
+        <source>ページ(&amp;P)</source>
+        <translation>&amp;Page</translation>
+    </message>
+    <message>
         <source>使い方</source>
         <translation>How to use Orvessa</translation>
     </message>

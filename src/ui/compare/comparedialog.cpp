@@ -7,6 +7,7 @@
 #include "store/catalogue.h"
 #include "store/query.h"
 #include "store/schema.h"
+#include "ui/widgets/tableaves.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -75,8 +76,10 @@ CompareDialog::CompareDialog(Store &store, const Clock &clock, QWidget *parent)
 
     connect(ui->cmbCompareSpan, &QComboBox::currentIndexChanged, this, [this] { chooseSpan(); });
     for (QDateEdit *edit :
-        { ui->dteCompareFrom, ui->dteCompareTo, ui->dteCompareOtherFrom, ui->dteCompareOtherTo })
+        { ui->dteCompareFrom, ui->dteCompareTo, ui->dteCompareOtherFrom, ui->dteCompareOtherTo }) {
         connect(edit, &QDateEdit::dateChanged, this, [this] { showFigures(); });
+        letTabLeave(edit);
+    }
     connect(ui->cmbCompareBars, &QComboBox::currentIndexChanged, this, [this] { showBars(); });
 }
 

@@ -34,5 +34,8 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // The pages' titles in the page box, in the current language.
+    void listPages();
+
     std::unique_ptr<Ui::HelpDialog> ui;
 };

@@ -2,11 +2,14 @@
 #include "ui/settings/settingsdialog.h"
 #include "ui_settingsdialog.h"
 
+#include "ui/widgets/tableaves.h"
+
 SettingsDialog::SettingsDialog(const Values &values, QWidget *parent)
     : QDialog(parent)
     , ui(std::make_unique<Ui::SettingsDialog>())
 {
     ui->setupUi(this);
+    letTabLeave(ui->tmeReminder);
     connect(ui->chkReminder, &QCheckBox::toggled, ui->tmeReminder, &QTimeEdit::setEnabled);
     ui->chkReminder->setChecked(values.reminder.has_value());
     ui->tmeReminder->setEnabled(values.reminder.has_value());
