@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja_JP">
 <context>
+    <name>Autostart</name>
+    <message>
+        <source>フォルダ '%1' を作れません</source>
+        <translation>Cannot make the folder '%1'</translation>
+    </message>
+    <message>
+        <source>'%1' を削除できません (%2)</source>
+        <translation>Cannot delete '%1' (%2)</translation>
+    </message>
+</context>
+<context>
     <name>Backups</name>
     <message>
         <location filename="../src/store/backup.cpp" line="+88"/>
@@ -198,6 +209,10 @@
 <context>
     <name>CommandLine</name>
     <message>
+        <source>通知領域に小さくして起動します。通知領域の無いデスクトップでは普通に開きます。</source>
+        <translation>Start in the notification area; a desktop without one opens the window as usual.</translation>
+    </message>
+    <message>
         <location filename="../src/app/commandline.cpp" line="+18"/>
         <source>--data-dir の後にフォルダを指定してください</source>
         <translation>Give a folder after --data-dir</translation>
@@ -260,6 +275,157 @@ Licence: GPL-3.0-or-later (GNU General Public License, version 3 or later). Ther
         <location line="+7"/>
         <source>不明な引数です: %1</source>
         <translation>Unknown argument: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CompareDialog</name>
+    <message>
+        <source>期間の比較</source>
+        <translation>Compare periods</translation>
+    </message>
+    <message>
+        <source>比べる期間(&amp;S)</source>
+        <translation>&amp;Span</translation>
+    </message>
+    <message>
+        <source>比べる期間</source>
+        <translation>Span to compare</translation>
+    </message>
+    <message>
+        <source>今週と先週</source>
+        <translation>This week and last week</translation>
+    </message>
+    <message>
+        <source>今月と先月</source>
+        <translation>This month and last month</translation>
+    </message>
+    <message>
+        <source>今年と昨年</source>
+        <translation>This year and last year</translation>
+    </message>
+    <message>
+        <source>期間を指定</source>
+        <translation>Dates of your own</translation>
+    </message>
+    <message>
+        <source>この期間(&amp;F)</source>
+        <translation>&amp;This period</translation>
+    </message>
+    <message>
+        <source>この期間の初日</source>
+        <translation>First day of this period</translation>
+    </message>
+    <message>
+        <source>この期間の最終日</source>
+        <translation>Last day of this period</translation>
+    </message>
+    <message>
+        <source>比べる相手(&amp;O)</source>
+        <translation>Compared &amp;with</translation>
+    </message>
+    <message>
+        <source>比べる相手の初日</source>
+        <translation>First day compared with</translation>
+    </message>
+    <message>
+        <source>比べる相手の最終日</source>
+        <translation>Last day compared with</translation>
+    </message>
+    <message>
+        <source>1年の平均(&amp;A)</source>
+        <translation>Year's &amp;averages</translation>
+    </message>
+    <message>
+        <source>1年の平均の区切り</source>
+        <translation>Averages by</translation>
+    </message>
+    <message>
+        <source>週ごと</source>
+        <translation>Week</translation>
+    </message>
+    <message>
+        <source>月ごと</source>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>1日あたりの平均歩数</source>
+        <translation>Average steps a day</translation>
+    </message>
+    <message>
+        <source>閉じる(&amp;C)</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>この期間</source>
+        <translation>This period</translation>
+    </message>
+    <message>
+        <source>比べる相手</source>
+        <translation>Compared with</translation>
+    </message>
+    <message>
+        <source>差</source>
+        <translation>Difference</translation>
+    </message>
+    <message>
+        <source>歩数</source>
+        <translation>Steps</translation>
+    </message>
+    <message>
+        <source>距離 (km)</source>
+        <translation>Dist. (km)</translation>
+    </message>
+    <message>
+        <source>歩いた日</source>
+        <translation>Days walked</translation>
+    </message>
+    <message>
+        <source>目標を達成した日</source>
+        <translation>Days on target</translation>
+    </message>
+    <message>
+        <source>歩いた日の平均歩数</source>
+        <translation>Avg. steps a day walked</translation>
+    </message>
+    <message>
+        <source>平均体重 (kg)</source>
+        <translation>Avg. wt. (kg)</translation>
+    </message>
+    <message>
+        <source>平均体脂肪率 (%)</source>
+        <translation>Avg. body fat (%)</translation>
+    </message>
+    <message>
+        <source>週ごとの1日あたりの平均歩数</source>
+        <translation>Average steps a day, week by week</translation>
+    </message>
+    <message>
+        <source>月ごとの1日あたりの平均歩数</source>
+        <translation>Average steps a day, month by month</translation>
+    </message>
+    <message>
+        <source>平均歩数</source>
+        <translation>Average steps</translation>
+    </message>
+    <message>
+        <source>1日の目標</source>
+        <translation>Daily target</translation>
+    </message>
+    <message>
+        <source>最新 %1: %2 歩</source>
+        <translation>Latest %1: %2 steps</translation>
+    </message>
+    <message>
+        <source>%1〜%2</source>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>1日の目標 %1 歩</source>
+        <translation>Daily target %1 steps</translation>
     </message>
 </context>
 <context>
@@ -680,6 +846,33 @@ Licence: GPL-3.0-or-later (GNU General Public License, version 3 or later). Ther
     </message>
 </context>
 <context>
+    <name>HelpDialog</name>
+    <message>
+        <source>ページ(&amp;P)</source>
+        <translation>&amp;Page</translation>
+    </message>
+    <message>
+        <source>使い方</source>
+        <translation>How to use Orvessa</translation>
+    </message>
+    <message>
+        <source>使い方のページ</source>
+        <translation>Help page</translation>
+    </message>
+    <message>
+        <source>戻る(&amp;B)</source>
+        <translation>&amp;Back</translation>
+    </message>
+    <message>
+        <source>目次(&amp;T)</source>
+        <translation>Con&amp;tents</translation>
+    </message>
+    <message>
+        <source>閉じる(&amp;C)</source>
+        <translation>&amp;Close</translation>
+    </message>
+</context>
+<context>
     <name>Import</name>
     <message>
         <location filename="../src/walklog/import.cpp" line="+94"/>
@@ -845,8 +1038,8 @@ Licence: GPL-3.0-or-later (GNU General Public License, version 3 or later). Ther
     </message>
     <message>
         <location line="+29"/>
-        <source>本日分は途中の値です</source>
-        <translation>Today&apos;s values are not complete yet</translation>
+        <source>途中の値</source>
+        <translation>Partial count</translation>
     </message>
     <message>
         <location line="+46"/>
@@ -1143,11 +1336,6 @@ Licence: GPL-3.0-or-later (GNU General Public License, version 3 or later). Ther
         <translation>%1 (%2 steps in all)</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>1時間ごとに最も多い記録元の歩数を合計</source>
-        <translation>Add up the highest source of each hour</translation>
-    </message>
-    <message>
         <location line="+2"/>
         <source>%1 だけ (合計 %2 歩)</source>
         <translation>%1 only (%2 steps in all)</translation>
@@ -1157,6 +1345,72 @@ Licence: GPL-3.0-or-later (GNU General Public License, version 3 or later). Ther
         <source>&#x3000;</source>
         <comment>between the counts of the days in each state</comment>
         <translation>   </translation>
+    </message>
+    <message>
+        <source>上へ(&amp;U)</source>
+        <translation>Move &amp;up</translation>
+    </message>
+    <message>
+        <source>下へ(&amp;O)</source>
+        <translation>Move d&amp;own</translation>
+    </message>
+    <message>
+        <source>選んだ記録元の優先を上げる</source>
+        <translation>Gives the chosen source a higher priority</translation>
+    </message>
+    <message>
+        <source>選んだ記録元の優先を下げる</source>
+        <translation>Gives the chosen source a lower priority</translation>
+    </message>
+    <message>
+        <source>記録元の優先順</source>
+        <translation>Order of the sources</translation>
+    </message>
+    <message>
+        <source>上の記録元ほど優先します。チェックを外した記録元は数えません</source>
+        <translation>A source higher in the list counts first; an unticked source is not counted</translation>
+    </message>
+    <message>
+        <source>時間帯</source>
+        <translation>Time zone</translation>
+    </message>
+    <message>
+        <source>UTC で書かれた時刻をどの時間帯の日付に分けるか</source>
+        <translation>Which time zone&apos;s days the times written in UTC fall on</translation>
+    </message>
+    <message>
+        <source>記録元の優先順に1分ごとに合わせる</source>
+        <translation>Merge the sources minute by minute in their order</translation>
+    </message>
+    <message>
+        <source>UTC の時刻を書き出しのプロフィールの時間帯 %1 の日付に分けています(&amp;Z)</source>
+        <translation>UTC times fall on the days of the profile&apos;s time &amp;zone, %1</translation>
+    </message>
+    <message>
+        <source>UTC の時刻を時間帯 %1 の日付に分けています(&amp;Z)</source>
+        <translation>UTC times fall on the days of the time &amp;zone %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>読めない記録 %n 件を飛ばし、残りを読みました:</source>
+        <translation>
+            <numerusform>Skipped %n record that could not be read and read the rest:</numerusform>
+            <numerusform>Skipped %n records that could not be read and read the rest:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>ほか %n 件</source>
+        <translation>
+            <numerusform>and %n more</numerusform>
+            <numerusform>and %n more</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>同じ記録が重複していました (%1 件)</source>
+        <translation>The same records came more than once (%1)</translation>
+    </message>
+    <message>
+        <source>数える歩数の合計 %1 歩</source>
+        <translation>Steps counted in all: %1</translation>
     </message>
 </context>
 <context>
@@ -1447,6 +1701,13 @@ Points without coordinates are not on the map: %2</translation>
     </message>
 </context>
 <context>
+    <name>Notifier</name>
+    <message>
+        <source>開く</source>
+        <translation>Open</translation>
+    </message>
+</context>
+<context>
     <name>OutputOptionsDialog</name>
     <message>
         <location filename="../src/ui/report/outputoptions.cpp" line="+51"/>
@@ -1679,11 +1940,6 @@ Points without coordinates are not on the map: %2</translation>
         <translation>%1: not a JSON array</translation>
     </message>
     <message>
-        <location line="+21"/>
-        <source>%1 の %2 番目の項目: %3</source>
-        <translation>%1, entry %2: %3</translation>
-    </message>
-    <message>
         <location line="+38"/>
         <source>歩数を読めません</source>
         <translation>Cannot read the steps</translation>
@@ -1712,6 +1968,45 @@ Points without coordinates are not on the map: %2</translation>
         <location line="+7"/>
         <source>%1 は大きすぎます (%2 MB まで読めます)</source>
         <translation>%1 is too large (up to %2 MB can be read)</translation>
+    </message>
+    <message>
+        <source>%1 の %2 行目</source>
+        <translation>%1, line %2</translation>
+    </message>
+    <message>
+        <source>%1 の %2 番目の項目</source>
+        <translation>%1, entry %2</translation>
+    </message>
+    <message>
+        <source>XML で使えない文字があります</source>
+        <translation>It holds a character that XML does not allow</translation>
+    </message>
+    <message>
+        <source>終了日時 &apos;%1&apos; を読めません</source>
+        <translation>Cannot read the end time &apos;%1&apos;</translation>
+    </message>
+    <message numerus="yes">
+        <source>記録の日時か期間を数えられません (1970 年から 2105 年までの、0 から %n 時間の記録を数えます)</source>
+        <translation>
+            <numerusform>The record&apos;s time or span cannot be counted (records from 1970 to 2105 of 0 to %n hour are counted)</numerusform>
+            <numerusform>The record&apos;s time or span cannot be counted (records from 1970 to 2105 of 0 to %n hours are counted)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>要素の入れ子が %1 段を超えています</source>
+        <translation>Elements are nested more than %1 deep</translation>
+    </message>
+    <message>
+        <source>時間帯 &apos;%1&apos; を読めません</source>
+        <translation>Cannot read the time zone &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>%1 の &apos;%2&apos; と &apos;%3&apos; は同じ圧縮データを指しています。壊れているか、作り変えられた zip ファイルです</source>
+        <translation>In %1, &apos;%2&apos; and &apos;%3&apos; point at the same compressed data: the zip file is damaged or was altered</translation>
+    </message>
+    <message>
+        <source>%1 は目録にある大きさ (%2 バイト) を超えて展開されます</source>
+        <translation>%1 inflates past the size its directory states (%2 bytes)</translation>
     </message>
 </context>
 <context>
@@ -2514,6 +2809,41 @@ Points without coordinates are not on the map: %2</translation>
     </message>
 </context>
 <context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>設定</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>記録のリマインダー</source>
+        <translation>Reminder to record</translation>
+    </message>
+    <message>
+        <source>今日の歩数がまだないとき知らせる(&amp;R)</source>
+        <translation>&amp;Remind me when today has no steps yet</translation>
+    </message>
+    <message>
+        <source>知らせる時刻(&amp;T)</source>
+        <translation>&amp;Time</translation>
+    </message>
+    <message>
+        <source>リマインダーの時刻</source>
+        <translation>Time of the reminder</translation>
+    </message>
+    <message>
+        <source>デスクトップの通知で知らせます。このプログラムが動いている間だけ届きます。</source>
+        <translation>The reminder is a desktop notification. It comes only while the program runs.</translation>
+    </message>
+    <message>
+        <source>ログイン時に起動する(&amp;L)</source>
+        <translation>Start at &amp;login</translation>
+    </message>
+    <message>
+        <source>ログインすると、通知領域に小さくして起動します</source>
+        <translation>Starts minimized to the notification area when you log in</translation>
+    </message>
+</context>
+<context>
     <name>Store</name>
     <message>
         <location filename="../src/store/firststart.cpp" line="+41"/>
@@ -2608,6 +2938,30 @@ Points without coordinates are not on the map: %2</translation>
 </context>
 <context>
     <name>TForm1</name>
+    <message>
+        <source>設定(&amp;S)...</source>
+        <translation>&amp;Settings...</translation>
+    </message>
+    <message>
+        <source>今日の歩数がまだ記録されていません</source>
+        <translation>Today's steps are not recorded yet</translation>
+    </message>
+    <message>
+        <source>デスクトップの通知を出せないため、リマインダーはここに表示します: 今日の歩数がまだ記録されていません</source>
+        <translation>No desktop notification could be shown, so the reminder is here: today's steps are not recorded yet</translation>
+    </message>
+    <message>
+        <source>リマインダーはこのプログラムが動いている間だけ届きます。ログイン時に通知領域へ起動するようにしますか?</source>
+        <translation>The reminder comes only while the program runs. Start it minimized to the notification area when you log in?</translation>
+    </message>
+    <message>
+        <source>使い方(&amp;H)</source>
+        <translation>&amp;How to use Orvessa</translation>
+    </message>
+    <message>
+        <source>期間の比較(&amp;K)</source>
+        <translation>Compare &amp;periods</translation>
+    </message>
     <message>
         <location filename="../src/ui/window/tform1.ui" line="+18"/>
         <source>ファイル(&amp;F)</source>
@@ -4287,6 +4641,41 @@ You can go on recording as usual.</translation>
 </context>
 <context>
     <name>WeightDialog</name>
+    <message>
+        <source>目標の幅 ± (kg)(&amp;B)</source>
+        <translation>Goal &amp;band ± (kg)</translation>
+    </message>
+    <message>
+        <source>目標体重の幅</source>
+        <translation>Band around the goal weight</translation>
+    </message>
+    <message>
+        <source>目標に届いた後、目標体重からこの幅を外れた日を数えます。単位は kg</source>
+        <translation>After the goal is reached, the days further than this from the goal weight are counted. In kg</translation>
+    </message>
+    <message>
+        <source>直近%1日に%2回以上の記録があると、傾向を示します</source>
+        <translation>The trend shows with %2 or more weighings in the last %1 days</translation>
+    </message>
+    <message>
+        <source>直近%1日の傾向: 1週間に %2 kg</source>
+        <translation>Trend of the last %1 days: %2 kg a week</translation>
+    </message>
+    <message>
+        <source>今の傾向では %1 kg から離れています</source>
+        <translation>The trend moves away from %1 kg</translation>
+    </message>
+    <message>
+        <source>このペースなら %1 kg に %2 ごろ</source>
+        <translation>At this pace, %1 kg around %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 に目標に届いてから幅の外: %n 日</source>
+        <translation>
+            <numerusform>Outside the band since the goal on %1: %n day</numerusform>
+            <numerusform>Outside the band since the goal on %1: %n days</numerusform>
+        </translation>
+    </message>
     <message>
         <location filename="../src/ui/weight/weightdialog.ui" line="+7"/>
         <location line="+48"/>

@@ -56,8 +56,8 @@ $(diff <(echo "$expected") <(echo "$installed"))"
         echo "desktop-file-validate is not installed: launcher entry not validated"
     fi
     if command -v appstreamcli >/dev/null; then
-        appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" >/dev/null \
-            || fail "appstreamcli validate: $(appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml")"
+        appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/$id.metainfo.xml" >/dev/null \
+            || fail "appstreamcli validate: $(appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/$id.metainfo.xml")"
     else
         echo "appstreamcli is not installed: metainfo not validated"
     fi
