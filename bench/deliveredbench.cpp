@@ -121,16 +121,35 @@ void benchDeliveredRoute()
     line(QStringLiteral("station page drawn"), drawn);
 
     // The dialog opened on the current route (the longest), its points and
-    // map filled, and closed.
+    // map (where it has coordinates) filled, and closed.
     const QString cancel = QStringLiteral("btnRouteCancel");
     const Figure dialog = median(5, [&] { inDialog(window, route.route.name, cancel); });
     line(QStringLiteral("dialog opened with its points and map"), dialog);
+    // The dialog's map, of the longest route whose points have coordinates
+    // (a route without them shows a line of text instead).
+    const auto mapped = std::max_element(delivered.cbegin(), delivered.cend(),
+        [](const RouteTables::Delivered &a, const RouteTables::Delivered &b) {
+            const auto located = [](const RouteTables::Delivered &route) {
+                return std::count_if(route.points.cbegin(), route.points.cend(),
+                           [](const RouteTables::PointRow &point) { return point.position.has_value(); })
+                    >= 2;
+            };
+            return std::pair(located(a), a.route.length) < std::pair(located(b), b.route.length);
+        });
+    Figure selected;
     Figure map;
-    inDialog(window, route.route.name, cancel, [&](QDialog &shown) {
+    inDialog(window, stations, cancel, [&](QDialog &shown) {
+        auto *routes = shown.findChild<QTableWidget *>(QStringLiteral("tblRoutes"));
+        int row = 0;
+        while (row < routes->rowCount() && routes->item(row, 0)->text() != mapped->route.name)
+            ++row;
         QWidget *view = shown.findChild<QWidget *>(QStringLiteral("mapRoute"));
+        selected = median(
+            5, [&] { routes->selectRow(row); }, [&] { routes->selectRow(0); });
         map = median(5, [&] { view->grab(); });
     });
-    line(QStringLiteral("dialog's map drawn"), map);
+    line(QStringLiteral("%1 selected in the dialog, its map filled").arg(mapped->route.name), selected);
+    line(QStringLiteral("its map drawn at the dialog's size"), map);
     for (const MessageBox::Shown &shown : MessageBox::takeCaptured())
         out() << "  message: " << shown.text << Qt::endl;
 }
