@@ -2,6 +2,7 @@
 #include "store/backup.h"
 
 #include "core/apperror.h"
+#include "core/disksync.h"
 #include "store/catalogue.h"
 #include "store/connection.h"
 #include "store/engine.h"
@@ -21,8 +22,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace Backups {
 
@@ -77,27 +76,15 @@ QList<qint64> rowCounts(QSqlQuery &query)
 // cache: a backup must outlive a power cut that comes right after it.
 void flushFile(const QString &path)
 {
-    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDWR);
-    int code = descriptor < 0 ? errno : 0;
-    if (descriptor >= 0 && ::fsync(descriptor) != 0)
-        code = errno;
-    if (descriptor >= 0)
-        ::close(descriptor);
-    if (code != 0)
+    if (const int code = DiskSync::file(path))
         throw AppError(
             QCoreApplication::translate("Backups", "ディスクに書き出せません (%1)").arg(systemText(code)));
 }
 
-// A rename is on the disk once its folder is flushed. Some file systems
-// cannot flush a folder; the rename stands all the same, so that is no
-// failure.
+// A rename is on the disk once its folder is synced.
 void flushFolder(const QString &folder)
 {
-    const int descriptor = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
-    if (descriptor < 0)
-        return;
-    ::fsync(descriptor);
-    ::close(descriptor);
+    DiskSync::folder(folder);
 }
 
 // The record a backup keeps in its header's user version: a tag that no
@@ -420,6 +407,10 @@ Check check(const QString &path)
     } catch (const Failure &failure) {
         result.damaged = isDamage(failure.error);
         result.problem = engineText(failure.error);
+    } catch (const Engine::Error &error) {
+        // The connection's first statement reads the schema already.
+        result.damaged = error.failure() == Engine::Failure::Damaged;
+        result.problem = error.message();
     } catch (const AppError &error) {
         result.problem = error.message();
     }
