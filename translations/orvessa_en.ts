@@ -34,6 +34,53 @@
         <translation>Before deletion</translation>
     </message>
     <message>
+        <source>経路取込前</source>
+        <translation>Before route import</translation>
+    </message>
+    <message>
+        <source>挑戦前</source>
+        <translation>Before challenge</translation>
+    </message>
+    <message>
+        <source>目標前</source>
+        <translation>Before goal</translation>
+    </message>
+    <message numerus="yes">
+        <source>経路 %n 本</source>
+        <translation>
+            <numerusform>%n route</numerusform>
+            <numerusform>%n routes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>目標日</source>
+        <translation>the goal date</translation>
+    </message>
+    <message>
+        <source>目標体重</source>
+        <translation>the goal weight</translation>
+    </message>
+    <message>
+        <source>挑戦 %1</source>
+        <translation>challenge %1</translation>
+    </message>
+    <message>
+        <source>挑戦 %1～%2</source>
+        <translation>challenges %1 to %2</translation>
+    </message>
+    <message>
+        <source>挑戦 %1 の経路</source>
+        <translation>the route of challenge %1</translation>
+    </message>
+    <message>
+        <source>今のデータにある%1 はこのバックアップにはありません</source>
+        <translation>This backup lacks what the current data hold: %1</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
         <location line="+109"/>
         <source>バックアップを作成できません: %1</source>
         <translation>Cannot make a backup: %1</translation>

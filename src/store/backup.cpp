@@ -6,6 +6,8 @@
 #include "store/catalogue.h"
 #include "store/connection.h"
 #include "store/engine.h"
+#include "store/goals.h"
+#include "store/routetables.h"
 #include "store/schema.h"
 #include "store/store.h"
 
@@ -116,7 +118,7 @@ Record recordOf(const QString &path)
         return {};
     const quint32 value = qFromBigEndian<quint32>(header.constData() + 60);
     const quint32 reason = value & 0xF;
-    if (value >> 16 != RecordTag || reason < quint32(Reason::Daily) || reason > quint32(Reason::BeforeDelete))
+    if (value >> 16 != RecordTag || reason < quint32(Reason::Daily) || reason > quint32(Reason::BeforeGoal))
         return {};
     return { Reason(reason), (int((value >> 4) & 0xFFF) - 2048) * 60 };
 }
@@ -186,6 +188,12 @@ QString reasonText(Reason reason)
         return QCoreApplication::translate("Backups", "取り込み前");
     case Reason::BeforeDelete:
         return QCoreApplication::translate("Backups", "削除前");
+    case Reason::BeforeRouteImport:
+        return QCoreApplication::translate("Backups", "経路取込前");
+    case Reason::BeforeChallenge:
+        return QCoreApplication::translate("Backups", "挑戦前");
+    case Reason::BeforeGoal:
+        return QCoreApplication::translate("Backups", "目標前");
     case Reason::Unknown:
         break;
     }
@@ -403,6 +411,16 @@ Check check(const QString &path)
         exec(query, Catalogue::currentChallenge());
         if (query.next())
             result.challenge = query.value(0).toLongLong();
+        query.finish();
+        for (const RouteTables::RouteRow &route : RouteTables::list(connection.database())) {
+            if (route.key.isEmpty())
+                result.ownRoutes.append({ route.id, route.name });
+        }
+        result.challengeRoute = RouteTables::routeOf(connection.database(), result.challenge);
+        const Goals::Set goals = Goals::read(connection.database());
+        result.goalDate = goals.date;
+        if (goals.weight)
+            result.goalWeight = goals.weight->units();
         result.verified = true;
     } catch (const Failure &failure) {
         result.damaged = isDamage(failure.error);
@@ -415,6 +433,32 @@ Check check(const QString &path)
         result.problem = error.message();
     }
     return result;
+}
+
+QString droppedByRestore(const Check &current, const Check &backup)
+{
+    QStringList dropped;
+    const auto newRoutes = std::count_if(current.ownRoutes.cbegin(), current.ownRoutes.cend(),
+        [&](const std::pair<qint64, QString> &route) { return !backup.ownRoutes.contains(route); });
+    if (newRoutes > 0)
+        dropped.append(QCoreApplication::translate("Backups", "経路 %n 本", nullptr, int(newRoutes)));
+    if (current.goalDate && current.goalDate != backup.goalDate)
+        dropped.append(QCoreApplication::translate("Backups", "目標日"));
+    if (current.goalWeight && current.goalWeight != backup.goalWeight)
+        dropped.append(QCoreApplication::translate("Backups", "目標体重"));
+    if (current.challenge == backup.challenge + 1) {
+        dropped.append(QCoreApplication::translate("Backups", "挑戦 %1").arg(current.challenge));
+    } else if (current.challenge > backup.challenge) {
+        dropped.append(QCoreApplication::translate("Backups", "挑戦 %1～%2")
+                           .arg(backup.challenge + 1)
+                           .arg(current.challenge));
+    } else if (current.challenge == backup.challenge && current.challengeRoute != backup.challengeRoute) {
+        dropped.append(QCoreApplication::translate("Backups", "挑戦 %1 の経路").arg(current.challenge));
+    }
+    if (dropped.isEmpty())
+        return QString();
+    return QCoreApplication::translate("Backups", "今のデータにある%1 はこのバックアップにはありません")
+        .arg(dropped.join(QCoreApplication::translate("Backups", "、")));
 }
 
 std::optional<Backup> newestVerified(const QString &databasePath)

@@ -90,6 +90,26 @@ const std::array Cases {
         "The database is in use by another program. Please try again in a moment (database is locked)" },
     Case { "a backup's reason", [] { return Backups::reasonText(Backups::Reason::BeforeImport); }, "取り込み前",
         "Before import" },
+    Case { "one thing a restore would drop, a count of one",
+        [] {
+            Backups::Check current;
+            current.ownRoutes = { { 5, QStringLiteral("r") } };
+            return Backups::droppedByRestore(current, {});
+        },
+        "今のデータにある経路 1 本 はこのバックアップにはありません",
+        "This backup lacks what the current data hold: 1 route" },
+    Case { "what a restore would drop, counts of more",
+        [] {
+            Backups::Check backup;
+            backup.challenge = 11;
+            Backups::Check current = backup;
+            current.challenge = 12;
+            current.ownRoutes = { { 5, QStringLiteral("r") }, { 6, QStringLiteral("s") } };
+            current.goalDate = QDate(2009, 12, 31);
+            return Backups::droppedByRestore(current, backup);
+        },
+        "今のデータにある経路 2 本、目標日、挑戦 12 はこのバックアップにはありません",
+        "This backup lacks what the current data hold: 2 routes, the goal date, challenge 12" },
     Case { "an import refusal", [] { return Import::columnCountError(17, 3); },
         "列の数が見出しと違います (見出しは 17 列、この行は 3 列)",
         "The number of columns differs from the header (the header has 17, this line 3)" },
@@ -286,17 +306,35 @@ void TestLibraryTexts::everyTranslationKeepsItsValues()
     };
     QXmlStreamReader xml(&file);
     QString source;
+    bool numerus = false;
     int messages = 0;
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
-        if (xml.name() == u"source") {
+        if (xml.name() == u"message") {
+            numerus = xml.attributes().value(QStringLiteral("numerus")) == u"yes";
+        } else if (xml.name() == u"source") {
             source = xml.readElementText();
         } else if (xml.name() == u"translation") {
             QVERIFY2(xml.attributes().value(QStringLiteral("type")) != u"unfinished", qPrintable(source));
-            const QString translation = xml.readElementText();
-            QVERIFY2(!translation.isEmpty(), qPrintable(source));
-            QCOMPARE(places(translation), places(source));
+            if (!numerus) {
+                const QString translation = xml.readElementText();
+                QVERIFY2(!translation.isEmpty(), qPrintable(source));
+                QCOMPARE(places(translation), places(source));
+                ++messages;
+                continue;
+            }
+            // English has a form for one and one for more, each with the count.
+            QVERIFY2(source.contains(u"%n"), qPrintable(source));
+            int forms = 0;
+            while (xml.readNextStartElement()) {
+                QCOMPARE(xml.name(), u"numerusform");
+                const QString form = xml.readElementText();
+                QVERIFY2(form.contains(u"%n"), qPrintable(source));
+                QCOMPARE(places(form), places(source));
+                ++forms;
+            }
+            QCOMPARE(forms, 2);
             ++messages;
         }
     }

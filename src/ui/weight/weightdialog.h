@@ -3,6 +3,7 @@
 
 #include <QDialog>
 
+#include <functional>
 #include <memory>
 
 class Clock;
@@ -32,6 +33,10 @@ public:
 
     LineChart *chart() const { return m_chart; }
 
+    // Runs before the goal weight changes and may stop it with an AppError:
+    // the window's backup, so that a restore never drops a goal silently.
+    void setBeforeGoalChange(std::function<void()> backup) { m_beforeGoalChange = std::move(backup); }
+
 protected:
     // The form's texts and the chart's title follow the language.
     void changeEvent(QEvent *event) override;
@@ -47,4 +52,5 @@ private:
     const Clock &m_clock;
     std::unique_ptr<Query> m_days;
     LineChart *m_chart = nullptr;
+    std::function<void()> m_beforeGoalChange;
 };

@@ -172,11 +172,15 @@ void TForm1::restoreFromBackup()
     // A damaged database cannot be copied as a backup; it is kept beside
     // itself under another name instead. Any other database that could not
     // be opened (in use by another program, say) is left alone.
-    const bool damaged = Backups::check(database).damaged;
+    const Backups::Check current = Backups::check(database);
+    const bool damaged = current.damaged;
     if (!m_store && QFileInfo::exists(database) && !damaged)
         throw AppError(storeError());
-    const QString kept = damaged ? tr("壊れた今のデータベースは削除せず、名前を変えて残します。")
-                                 : tr("今のデータはバックアップしてから置き換えます。");
+    QString kept = damaged ? tr("壊れた今のデータベースは削除せず、名前を変えて残します。")
+                           : tr("今のデータはバックアップしてから置き換えます。");
+    // The days are in the backup's figure; what else it lacks is named.
+    if (current.verified && !Backups::droppedByRestore(current, backup).isEmpty())
+        kept = Backups::droppedByRestore(current, backup) + u'\n' + kept;
     const QString question = tr("%1 のバックアップ (記録 %2 日) から復元します。\n%3\nよろしいですか?")
                                  .arg(madeText(*chosen))
                                  .arg(backup.days)
