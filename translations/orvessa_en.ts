@@ -291,10 +291,12 @@ Licence: GPL-3.0-or-later (GNU General Public License, version 3 or later). Ther
 </context>
 <context>
     <name>CsvExport</name>
-    <message>
-        <location filename="../src/output/csvexport.cpp" line="+132"/>
-        <source>ほか %1 日</source>
-        <translation>and %1 more days</translation>
+    <message numerus="yes">
+        <source>ほか %n 日</source>
+        <translation>
+            <numerusform>and %n more day</numerusform>
+            <numerusform>and %n more days</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1337,10 +1339,12 @@ Profile: %1</translation>
         <source>歩数 %1</source>
         <translation>Steps %1</translation>
     </message>
-    <message>
-        <location line="+10"/>
-        <source>ほか %1 日</source>
-        <translation>and %1 more days</translation>
+    <message numerus="yes">
+        <source>ほか %n 日</source>
+        <translation>
+            <numerusform>and %n more day</numerusform>
+            <numerusform>and %n more days</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2074,10 +2078,12 @@ Points without coordinates are not on the map: %2</translation>
         <source>キャンセル</source>
         <translation>Cancel</translation>
     </message>
-    <message>
-        <location filename="../src/ui/import/routeimportdialog.cpp" line="+64"/>
-        <source>… (%1 地点を省略)</source>
-        <translation>… (%1 points left out)</translation>
+    <message numerus="yes">
+        <source>… (%n 地点を省略)</source>
+        <translation>
+            <numerusform>… (%n point left out)</numerusform>
+            <numerusform>… (%n points left out)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3688,14 +3694,18 @@ You can go on recording as usual.</translation>
         <translation>%1
 Stopped: there is no backup from before the change</translation>
     </message>
-    <message>
-        <location line="+13"/>
+    <message numerus="yes">
         <source>データベース &apos;%1&apos; は壊れています。
-%2 のバックアップ (記録 %3 日) から復元しますか?
+%2 のバックアップ (記録 %n 日) から復元しますか?
 壊れたファイルは削除せず、名前を変えて残します。</source>
-        <translation>The database &apos;%1&apos; is damaged.
-Restore the backup of %2 (%3 days recorded)?
-The damaged file is not deleted; it is kept under another name.</translation>
+        <translation>
+            <numerusform>The database &apos;%1&apos; is damaged.
+Restore the backup of %2 (%n day recorded)?
+The damaged file is not deleted; it is kept under another name.</numerusform>
+            <numerusform>The database &apos;%1&apos; is damaged.
+Restore the backup of %2 (%n days recorded)?
+The damaged file is not deleted; it is kept under another name.</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+14"/>
@@ -3721,14 +3731,18 @@ The damaged file is kept as &apos;%2&apos;.</translation>
         <translation>The database &apos;%1&apos; is missing, so a new, empty one is made.
 %2</translation>
     </message>
-    <message>
-        <location line="+4"/>
+    <message numerus="yes">
         <source>データベース &apos;%1&apos; がありません。
-%2 のバックアップ (記録 %3 日) から復元しますか?
+%2 のバックアップ (記録 %n 日) から復元しますか?
 「いいえ」を選ぶと、空のデータベースを新しく作ります。</source>
-        <translation>The database &apos;%1&apos; is missing.
-Restore the backup of %2 (%3 days recorded)?
-Choose &quot;No&quot; to make a new, empty database.</translation>
+        <translation>
+            <numerusform>The database &apos;%1&apos; is missing.
+Restore the backup of %2 (%n day recorded)?
+Choose &quot;No&quot; to make a new, empty database.</numerusform>
+            <numerusform>The database &apos;%1&apos; is missing.
+Restore the backup of %2 (%n days recorded)?
+Choose &quot;No&quot; to make a new, empty database.</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+8"/>
@@ -3751,14 +3765,18 @@ Choose &quot;No&quot; to make a new, empty database.</translation>
         <source>今のデータはバックアップしてから置き換えます。</source>
         <translation>The current data is backed up before it is replaced.</translation>
     </message>
-    <message>
-        <location line="+1"/>
-        <source>%1 のバックアップ (記録 %2 日) から復元します。
-%3
+    <message numerus="yes">
+        <source>%1 のバックアップ (記録 %n 日) から復元します。
+%2
 よろしいですか?</source>
-        <translation>Restore the backup of %1 (%2 days recorded).
-%3
-Go ahead?</translation>
+        <translation>
+            <numerusform>Restore the backup of %1 (%n day recorded).
+%2
+Go ahead?</numerusform>
+            <numerusform>Restore the backup of %1 (%n days recorded).
+%2
+Go ahead?</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+32"/>
@@ -3855,15 +3873,20 @@ A backup is made before the deletion.</translation>
         <source>%1 の記録が見つかりません</source>
         <translation>No record found for %1</translation>
     </message>
-    <message>
-        <location filename="../src/ui/window/tform1_import.cpp" line="+73"/>
-        <source>%1 日を追加し、%2 日を置き換えました。挑戦回数を %3 にしました。</source>
-        <translation>Added %1 days and replaced %2 days. The challenge is now %3.</translation>
+    <message numerus="yes">
+        <source>%n 日</source>
+        <translation>
+            <numerusform>%n day</numerusform>
+            <numerusform>%n days</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>%1 日を追加し、%2 日を置き換えました。</source>
-        <translation>Added %1 days and replaced %2 days.</translation>
+        <source>%1を追加し、%2を置き換えました。挑戦回数を %3 にしました。</source>
+        <translation>Added %1 and replaced %2. The challenge is now %3.</translation>
+    </message>
+    <message>
+        <source>%1を追加し、%2を置き換えました。</source>
+        <translation>Added %1 and replaced %2.</translation>
     </message>
     <message>
         <location filename="../src/ui/window/tform1_outputs.cpp" line="+46"/>

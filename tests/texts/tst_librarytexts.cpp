@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/values.h"
+#include "output/csvexport.h"
 #include "output/reportlayout.h"
 #include "output/reportpages.h"
 #include "phone/phonereader.h"
@@ -110,6 +111,14 @@ const std::array Cases {
         },
         "今のデータにある経路 2 本、目標日、挑戦 12 はこのバックアップにはありません",
         "This backup lacks what the current data hold: 2 routes, the goal date, challenge 12" },
+    Case { "the days left out of a list, a count of one",
+        [] {
+            QStringList days;
+            for (int day = 1; day <= 11; ++day)
+                days.append(QStringLiteral("2009/07/%1").arg(day, 2, 10, QLatin1Char('0')));
+            return CsvExport::lostCharactersMessage(days).section(u'\n', -1);
+        },
+        "ほか 1 日", "and 1 more day" },
     Case { "an import refusal", [] { return Import::columnCountError(17, 3); },
         "列の数が見出しと違います (見出しは 17 列、この行は 3 列)",
         "The number of columns differs from the header (the header has 17, this line 3)" },

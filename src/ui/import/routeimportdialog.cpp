@@ -61,7 +61,7 @@ void RouteImportDialog::fillPoints()
     for (const qsizetype i : std::as_const(shown)) {
         if (cut && i == count - PointsShownAtEachEnd) {
             ui->tblRoutePoints->setItem(
-                row, 1, new QTableWidgetItem(tr("… (%1 地点を省略)").arg(count - 2 * PointsShownAtEachEnd)));
+                row, 1, new QTableWidgetItem(tr("… (%n 地点を省略)", nullptr, int(count - 2 * PointsShownAtEachEnd))));
             ++row;
         }
         const Routes::Point &point = m_route.points.at(i);
