@@ -46,7 +46,8 @@ QList<Import::StoredDay> storedDays(const Dataset &daily)
 
 void TForm1::actImportCsvClick()
 {
-    const QString fileName = FileDialog::openFileName(this, tr("CSVファイル (*.csv *.txt)"));
+    const QString fileName
+        = FileDialog::openFileName(this, FileDialog::Kind::Imports, tr("CSVファイル (*.csv *.txt)"));
     if (fileName.isEmpty())
         return;
     CsvTable table = CsvImport::readFile(fileName);

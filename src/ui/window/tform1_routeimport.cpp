@@ -87,8 +87,8 @@ std::optional<Routes::Route> readRouteFile(const QString &fileName, QWidget *par
 
 void TForm1::actImportRouteClick()
 {
-    const QString fileName = FileDialog::openFileName(
-        this, tr("経路ファイル (*.gpx *.csv *.txt);;GPXファイル (*.gpx);;CSVファイル (*.csv *.txt)"));
+    const QString fileName = FileDialog::openFileName(this, FileDialog::Kind::Routes,
+        tr("経路ファイル (*.gpx *.csv *.txt);;GPXファイル (*.gpx);;CSVファイル (*.csv *.txt)"));
     if (fileName.isEmpty())
         return;
     const std::optional<Routes::Route> read = readRouteFile(fileName, this);
