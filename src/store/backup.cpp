@@ -412,15 +412,20 @@ Check check(const QString &path)
         if (query.next())
             result.challenge = query.value(0).toLongLong();
         query.finish();
-        for (const RouteTables::RouteRow &route : RouteTables::list(connection.database())) {
-            if (route.key.isEmpty())
-                result.ownRoutes.append({ route.id, route.name });
+        // Only the restore's question says these; a file whose routes or
+        // goals cannot be read is restored all the same.
+        try {
+            for (const RouteTables::RouteRow &route : RouteTables::list(connection.database())) {
+                if (route.key.isEmpty())
+                    result.ownRoutes.append({ route.id, route.name });
+            }
+            result.challengeRoute = RouteTables::routeOf(connection.database(), result.challenge);
+            const Goals::Set goals = Goals::read(connection.database());
+            result.goalDate = goals.date;
+            if (goals.weight)
+                result.goalWeight = goals.weight->units();
+        } catch (const AppError &) {
         }
-        result.challengeRoute = RouteTables::routeOf(connection.database(), result.challenge);
-        const Goals::Set goals = Goals::read(connection.database());
-        result.goalDate = goals.date;
-        if (goals.weight)
-            result.goalWeight = goals.weight->units();
         result.verified = true;
     } catch (const Failure &failure) {
         result.damaged = isDamage(failure.error);
@@ -602,6 +607,7 @@ QString replaceDamaged(const QString &copy, const QString &databasePath, const Q
                 if (QFileInfo::exists(aside + suffix))
                     QFile::rename(aside + suffix, databasePath + suffix);
             }
+            flushFolder(QFileInfo(databasePath).absolutePath());
             QFile::remove(copy);
         }
         throw;
