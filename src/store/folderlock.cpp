@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QStorageInfo>
 
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -35,7 +36,10 @@ bool FolderLock::removeUnreadable()
     // While a program holds the lock, QLockFile keeps the system's lock on
     // the file too: when that lock can be had here, nobody holds the folder.
     const QByteArray path = QFile::encodeName(m_path);
-    const int descriptor = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    // Either way of opening takes the system's lock.
+    int descriptor = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0 && errno == EACCES)
+        descriptor = ::open(path.constData(), O_WRONLY | O_CLOEXEC);
     if (descriptor < 0)
         return false;
     const bool removed = ::flock(descriptor, LOCK_EX | LOCK_NB) == 0 && ::unlink(path.constData()) == 0;
