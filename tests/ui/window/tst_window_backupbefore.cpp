@@ -10,12 +10,15 @@
 #include "store/routetables.h"
 #include "ui/backup/restoredialog.h"
 #include "ui/import/routeimportdialog.h"
+#include "ui/widgets/language.h"
 #include "walklogsteps.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QSettings>
 #include <QSqlQuery>
 #include <QTableWidget>
 
@@ -155,6 +158,7 @@ private Q_SLOTS:
     void backupBeforeTheChange_data();
     void backupBeforeTheChange();
     void changeWithoutABackupIsStopped();
+    void restoreQuestionNamesWhatTheBackupLacks_data();
     void restoreQuestionNamesWhatTheBackupLacks();
     void windowsConnectionsCommitDurably();
 };
@@ -234,9 +238,33 @@ void TestWindowBackupBefore::changeWithoutABackupIsStopped()
     f.prepare([](Store &store) { QVERIFY(!Goals::read(store).date); });
 }
 
+void TestWindowBackupBefore::restoreQuestionNamesWhatTheBackupLacks_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("question");
+    QTest::newRow("Japanese")
+        << Language::Japanese
+        << "2009/07/25 21:00:00 のバックアップ (記録 1 日) から復元します。\n"
+           "今のデータにある経路 2 本、目標日、挑戦 2～3 はこのバックアップにはありません\n"
+           "今のデータはバックアップしてから置き換えます。\nよろしいですか?";
+    // Each count with its own plural.
+    QTest::newRow("English") << Language::English
+                             << "Restore the backup of 2009/07/25 21:00:00 (1 day recorded).\n"
+                                "This backup lacks what the current data hold: 2 routes, the goal date, "
+                                "challenges 2 to 3\n"
+                                "The current data is backed up before it is replaced.\nGo ahead?";
+}
+
 // A backup from before two routes, a goal date and two more challenges.
 void TestWindowBackupBefore::restoreQuestionNamesWhatTheBackupLacks()
 {
+    QFETCH(QString, language);
+    QFETCH(QString, question);
+    // The choice of language is kept in settings of the test's own.
+    const QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    const auto japaneseAgain = qScopeGuard([] { Language::apply(Language::Japanese); });
+    QVERIFY(Language::apply(language));
     WindowFixture f;
     f.writeProfile();
     f.writeDay(QDate(2009, 7, 25));
@@ -273,10 +301,7 @@ void TestWindowBackupBefore::restoreQuestionNamesWhatTheBackupLacks()
 
     const QList<MessageBox::Shown> shown = MessageBox::takeCaptured();
     QCOMPARE(shown.size(), 1);
-    QCOMPARE(shown.at(0).text,
-        QStringLiteral("2009/07/25 21:00:00 のバックアップ (記録 1 日) から復元します。\n"
-                       "今のデータにある経路 2 本、目標日、挑戦 2～3 はこのバックアップにはありません\n"
-                       "今のデータはバックアップしてから置き換えます。\nよろしいですか?"));
+    QCOMPARE(shown.at(0).text, question);
 }
 
 void TestWindowBackupBefore::windowsConnectionsCommitDurably()
