@@ -31,11 +31,11 @@ public:
     // AppError.
     void follow();
 
-    LineChart *chart() const { return m_chart; }
-
     // Runs before the goal weight changes and may stop it with an AppError:
     // the window's backup, so that a restore never drops a goal silently.
     void setBeforeGoalChange(std::function<void()> backup) { m_beforeGoalChange = std::move(backup); }
+
+    LineChart *chart() const { return m_chart; }
 
 protected:
     // The form's texts and the chart's title follow the language.
@@ -50,7 +50,7 @@ private:
     std::unique_ptr<Ui::WeightDialog> ui;
     Store &m_store;
     const Clock &m_clock;
+    std::function<void()> m_beforeGoalChange;
     std::unique_ptr<Query> m_days;
     LineChart *m_chart = nullptr;
-    std::function<void()> m_beforeGoalChange;
 };
