@@ -754,10 +754,12 @@ Licence: GPL-3.0-or-later (GNU General Public License, version 3 or later). Ther
         <source>目標日 %1 は過ぎました。あと %2 km です</source>
         <translation>The target date %1 has passed. %2 km to go</translation>
     </message>
-    <message>
-        <location line="+2"/>
-        <source>目標日 %1 までの %2 日で、1日 %3 km (%4 歩) ずつ歩けばゴールに着きます</source>
-        <translation>Walk %3 km (%4 steps) a day for the %2 days until the target date %1 to reach the goal</translation>
+    <message numerus="yes">
+        <source>目標日 %1 までの %n 日で、1日 %2 km (%3 歩) ずつ歩けばゴールに着きます</source>
+        <translation>
+            <numerusform>Walk %2 km (%3 steps) a day for the %n day until the target date %1 to reach the goal</numerusform>
+            <numerusform>Walk %2 km (%3 steps) a day for the %n days until the target date %1 to reach the goal</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1413,10 +1415,12 @@ Licence: GPL-3.0-or-later (GNU General Public License, version 3 or later). Ther
         <source>直近%1日の記録が %2 日で %3 日に満たないため、目標の 1日 %4 km</source>
         <translation>the target&apos;s %4 km a day (only %2 of the last %1 days are recorded, fewer than %3)</translation>
     </message>
-    <message>
-        <location line="+93"/>
-        <source>%1 に%2に到着しました。%3 日かかりました</source>
-        <translation>Arrived at %2 on %1. It took %3 days</translation>
+    <message numerus="yes">
+        <source>%1 に%2に到着しました。%n 日かかりました</source>
+        <translation>
+            <numerusform>Arrived at %2 on %1. It took %n day</numerusform>
+            <numerusform>Arrived at %2 on %1. It took %n days</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+6"/>
