@@ -91,34 +91,6 @@ const std::array Cases {
         "The database is in use by another program. Please try again in a moment (database is locked)" },
     Case { "a backup's reason", [] { return Backups::reasonText(Backups::Reason::BeforeImport); }, "取り込み前",
         "Before import" },
-    Case { "one thing a restore would drop, a count of one",
-        [] {
-            Backups::Check current;
-            current.ownRoutes = { { 5, QStringLiteral("r") } };
-            return Backups::droppedByRestore(current, {});
-        },
-        "今のデータにある経路 1 本 はこのバックアップにはありません",
-        "This backup lacks what the current data hold: 1 route" },
-    Case { "what a restore would drop, counts of more",
-        [] {
-            Backups::Check backup;
-            backup.challenge = 11;
-            Backups::Check current = backup;
-            current.challenge = 12;
-            current.ownRoutes = { { 5, QStringLiteral("r") }, { 6, QStringLiteral("s") } };
-            current.goalDate = QDate(2009, 12, 31);
-            return Backups::droppedByRestore(current, backup);
-        },
-        "今のデータにある経路 2 本、目標日、挑戦 12 はこのバックアップにはありません",
-        "This backup lacks what the current data hold: 2 routes, the goal date, challenge 12" },
-    Case { "the days left out of a list, a count of one",
-        [] {
-            QStringList days;
-            for (int day = 1; day <= 11; ++day)
-                days.append(QStringLiteral("2009/07/%1").arg(day, 2, 10, QLatin1Char('0')));
-            return CsvExport::lostCharactersMessage(days).section(u'\n', -1);
-        },
-        "ほか 1 日", "and 1 more day" },
     Case { "an import refusal", [] { return Import::columnCountError(17, 3); },
         "列の数が見出しと違います (見出しは 17 列、この行は 3 列)",
         "The number of columns differs from the header (the header has 17, this line 3)" },
@@ -181,6 +153,34 @@ const std::array Cases {
     Case { "the report's captions", reportTexts,
         "歩行記録|記録はありません|1 / 2|挑戦回数|歩行日|曜日|歩数|距離(km)|体重(kg)|BMI|体脂肪率(%)|メモ|合計|0|0",
         "Walking record|No records|1 / 2|Challenge|Date|Day|Steps|km|kg|BMI|Body fat (%)|Note|Total|0|0" },
+    Case { "one thing a restore would drop, a count of one",
+        [] {
+            Backups::Check current;
+            current.ownRoutes = { { 5, QStringLiteral("r") } };
+            return Backups::droppedByRestore(current, {});
+        },
+        "今のデータにある経路 1 本 はこのバックアップにはありません",
+        "This backup lacks what the current data hold: 1 route" },
+    Case { "what a restore would drop, counts of more",
+        [] {
+            Backups::Check backup;
+            backup.challenge = 11;
+            Backups::Check current = backup;
+            current.challenge = 12;
+            current.ownRoutes = { { 5, QStringLiteral("r") }, { 6, QStringLiteral("s") } };
+            current.goalDate = QDate(2009, 12, 31);
+            return Backups::droppedByRestore(current, backup);
+        },
+        "今のデータにある経路 2 本、目標日、挑戦 12 はこのバックアップにはありません",
+        "This backup lacks what the current data hold: 2 routes, the goal date, challenge 12" },
+    Case { "the days left out of a list, a count of one",
+        [] {
+            QStringList days;
+            for (int day = 1; day <= 11; ++day)
+                days.append(QStringLiteral("2009/07/%1").arg(day, 2, 10, QLatin1Char('0')));
+            return CsvExport::lostCharactersMessage(days).section(u'\n', -1);
+        },
+        "ほか 1 日", "and 1 more day" },
 };
 
 // Japanese or full-width characters, apart from the data a case keeps.
