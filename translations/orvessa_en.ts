@@ -1582,8 +1582,8 @@ Points without coordinates are not on the map: %2</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>Apple ヘルスケア、Google Fit、Fitbit、Samsung Health、Garmin の書き出し</source>
-        <translation>exports of Apple Health, Google Fit, Fitbit, Samsung Health and Garmin</translation>
+        <source>Apple ヘルスケア、Health Connect、Google Fit、Fitbit、Samsung Health、Garmin の書き出し</source>
+        <translation>exports of Apple Health, Health Connect, Google Fit, Fitbit, Samsung Health and Garmin</translation>
     </message>
     <message>
         <location filename="../src/phone/services.cpp" line="+5"/>
@@ -1661,6 +1661,34 @@ Points without coordinates are not on the map: %2</translation>
         <location line="+7"/>
         <source>%1 は大きすぎます (%2 MB まで読めます)</source>
         <translation>%1 is too large (up to %2 MB can be read)</translation>
+    </message>
+    <message>
+        <source>%1 を Health Connect のデータベースとして読めません (%2)</source>
+        <translation>%1 cannot be read as a Health Connect database (%2)</translation>
+    </message>
+    <message>
+        <source>%1 を Health Connect のデータベースとして開けません (%2)</source>
+        <translation>%1 cannot be opened as a Health Connect database (%2)</translation>
+    </message>
+    <message>
+        <source>%1 を読むための一時ファイルを作れません (%2)</source>
+        <translation>A temporary file to read %1 cannot be made (%2)</translation>
+    </message>
+    <message>
+        <source>%1 を読むための一時ファイルに書けません (%2)</source>
+        <translation>The temporary file to read %1 cannot be written (%2)</translation>
+    </message>
+    <message>
+        <source>%1 の表 '%2' に列 '%3' がありません。Health Connect の書き出しとして読めません</source>
+        <translation>The table '%2' of %1 has no column '%3'. It cannot be read as a Health Connect export</translation>
+    </message>
+    <message>
+        <source>%1 は壊れています (整合性の検査: %2)</source>
+        <translation>%1 is damaged (integrity check: %2)</translation>
+    </message>
+    <message>
+        <source>(名前のないアプリ %1)</source>
+        <translation>(app without a name %1)</translation>
     </message>
 </context>
 <context>
@@ -3840,8 +3868,8 @@ A backup is made before the deletion.</translation>
     </message>
     <message>
         <location filename="../src/ui/window/tform1_phone.cpp" line="+19"/>
-        <source>スマートフォンの書き出し (*.zip *.xml *.csv *.json)</source>
-        <translation>Phone exports (*.zip *.xml *.csv *.json)</translation>
+        <source>スマートフォンの書き出し (*.zip *.xml *.csv *.json *.db)</source>
+        <translation>Phone exports (*.zip *.xml *.csv *.json *.db)</translation>
     </message>
     <message>
         <location line="+4"/>

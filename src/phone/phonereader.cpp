@@ -3,6 +3,7 @@
 
 #include "core/apperror.h"
 #include "phone/applehealth.h"
+#include "phone/healthconnect.h"
 #include "phone/services.h"
 
 #include <QCoreApplication>
@@ -57,14 +58,23 @@ QByteArray headOf(QIODevice &device, const QString &where)
     return head;
 }
 
-// Reads one file when its kind is known; returns whether it was.
-bool readOne(Walk &walk, const QString &name, const QString &where, QIODevice &device, qint64 size)
+// Reads one file when its kind is known; returns whether it was. The path
+// is the file's own, empty for a zip's entry.
+bool readOne(Walk &walk, const QString &name, const QString &where, QIODevice &device, qint64 size,
+    const QString &path = QString())
 {
     const QByteArray head = headOf(device, where);
     walk.meter.advance(head.size());
     Phone::Stream stream(device, head, where, walk.meter);
     QString format;
-    if (Phone::AppleHealth::recognises(head)) {
+    if (Phone::HealthConnect::recognises(head)) {
+        if (!Phone::HealthConnect::read(path, stream, walk.history, walk.meter)) {
+            // Another program's database; a zip's entry was counted as copied.
+            walk.meter.advance(path.isEmpty() ? 0 : std::max<qint64>(0, size - head.size()));
+            return false;
+        }
+        format = QStringLiteral("Health Connect");
+    } else if (Phone::AppleHealth::recognises(head)) {
         Phone::AppleHealth::read(stream, walk.history);
         format = QCoreApplication::translate("PhoneReader", "Apple ヘルスケア");
     } else if (const Phone::Services::Kind kind = Phone::Services::recognise(name, head);
@@ -87,7 +97,7 @@ bool readPlainFile(Walk &walk, const QString &path, const QString &where)
     if (!file.open(QIODevice::ReadOnly))
         throw AppError(QCoreApplication::translate("PhoneReader", "%1 を開けません (%2)")
                            .arg(where, file.errorString()));
-    return readOne(walk, QFileInfo(path).fileName(), where, file, file.size());
+    return readOne(walk, QFileInfo(path).fileName(), where, file, file.size(), path);
 }
 
 bool isZip(const QString &path)
@@ -185,7 +195,7 @@ History read(const QString &path, const Progress &progress)
 QString knownExports()
 {
     return QCoreApplication::translate(
-        "PhoneReader", "Apple ヘルスケア、Google Fit、Fitbit、Samsung Health、Garmin の書き出し");
+        "PhoneReader", "Apple ヘルスケア、Health Connect、Google Fit、Fitbit、Samsung Health、Garmin の書き出し");
 }
 
 } // namespace Phone
