@@ -1134,6 +1134,10 @@ Licence: GPL-3.0-or-later (GNU General Public License, version 3 or later). Ther
         <comment>between the counts of the days in each state</comment>
         <translation>   </translation>
     </message>
+    <message>
+        <source>書き出しが %1 の途中で切れています。その前の日までを取り込めます</source>
+        <translation>The export breaks off during %1. The days before it can be brought in</translation>
+    </message>
 </context>
 <context>
     <name>Journey</name>

@@ -9,6 +9,8 @@
 #include <QCoreApplication>
 #include <QXmlStreamReader>
 
+#include <algorithm>
+
 namespace {
 
 // The export's own DTD declares no entities, and one declared is refused
@@ -84,6 +86,7 @@ public:
         if (!number || *number < Decimal())
             throw AppError(lineError(m_stream, line,
                 QCoreApplication::translate("PhoneReader", "値 '%1' を読めません").arg(value.toString())));
+        m_lastDate = std::max(m_lastDate, date);
         if (kind == Steps)
             m_history.addSteps(sourceOf(attributes.value(QLatin1String("sourceName"))), date, time.hour(),
                 number->roundedWhole());
@@ -92,6 +95,10 @@ public:
         else
             m_history.addBodyFat(date, time, *number);
     }
+
+    // The latest day of the records read, which a document cut off breaks
+    // off in.
+    QDate lastDate() const { return m_lastDate; }
 
 private:
     // Sources come in long runs; the name is compared before it is copied.
@@ -109,6 +116,7 @@ private:
     Phone::History &m_history;
     QString m_lastName;
     int m_lastSource = -1;
+    QDate m_lastDate;
 };
 
 } // namespace
@@ -145,6 +153,12 @@ void read(Stream &stream, History &history)
                                 .arg(PieceLimit >> 20)));
                     xml.addData(chunk);
                     continue;
+                }
+                // A large export the phone cut off: its records up to the
+                // cut are whole, but the day it breaks off in is not.
+                if (root && reader.lastDate().isValid()) {
+                    history.cutDay = reader.lastDate();
+                    return;
                 }
                 throw AppError(QCoreApplication::translate("PhoneReader", "%1 は %2 行目で途中で切れています")
                                    .arg(stream.where())

@@ -70,8 +70,10 @@ qint64 History::sourceSteps(int source) const
             hours += it.value();
     }
     qint64 total = 0;
-    for (const auto &[julianDay, day] : byDay)
-        total += std::max(day.first, day.second);
+    for (const auto &[julianDay, day] : byDay) {
+        if (!cutDay.isValid() || julianDay < cutDay.toJulianDay())
+            total += std::max(day.first, day.second);
+    }
     return total;
 }
 
@@ -116,8 +118,10 @@ std::vector<Import::ReadDay> History::days(int chosen) const
         dayOf(it.key().toJulianDay()).bfp = it->value;
     std::vector<Import::ReadDay> days;
     days.reserve(byDay.size());
-    for (auto &entry : byDay)
-        days.push_back(std::move(entry.second));
+    for (auto &entry : byDay) {
+        if (!cutDay.isValid() || entry.first < cutDay.toJulianDay())
+            days.push_back(std::move(entry.second));
+    }
     return days;
 }
 

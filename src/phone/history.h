@@ -45,6 +45,9 @@ public:
 
     // What the export was ("Apple ヘルスケア" ...), named once it is known.
     QString format;
+    // The day an export cut off breaks off in: it and the days after it are
+    // not among the days, nor in the sources' totals.
+    QDate cutDay;
 
 private:
     struct Measure

@@ -18,6 +18,15 @@ namespace {
 const QString Phone1 = QStringLiteral("山田のiPhone");
 const QString Watch = QStringLiteral("山田のApple Watch");
 
+// Three days of steps and a weighing, the last day in the last records, as
+// the phone writes them by type and then by time.
+QByteArray cutExport()
+{
+    return appleXml({ weight("2009-07-20 07:00:00 +0900", "65.4"), steps(Phone1, "2009-07-20 08:00:00 +0900", 1000),
+        steps(Phone1, "2009-07-21 08:00:00 +0900", 2000), steps(Phone1, "2009-07-22 08:00:00 +0900", 300),
+        steps(Phone1, "2009-07-22 09:00:00 +0900", 400) });
+}
+
 QString errorOf(const QString &path)
 {
     try {
@@ -182,6 +191,35 @@ private Q_SLOTS:
         writeFile(path(name), bytes);
         const QString message = errorOf(path(name));
         QVERIFY2(message.startsWith(error.arg(path(name))), qPrintable(message));
+    }
+
+    // An export the phone cut off inside an element is read to its cut: the
+    // days before the last day it holds are offered, that day never.
+    void cutOff_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("cutAt");
+        const QByteArray whole = cutExport();
+        const qsizetype last = whole.lastIndexOf("<Record");
+        QTest::newRow("no closing tag") << "cut.xml" << int(whole.indexOf("</HealthData>"));
+        QTest::newRow("in a record, between attributes")
+            << "cut.xml" << int(whole.indexOf("startDate", last));
+        QTest::newRow("in an attribute's value") << "cut.xml" << int(whole.indexOf("2009-07-2", last) + 5);
+        QTest::newRow("zip with a cut entry") << "cut.zip" << int(whole.indexOf("value=", last) + 8);
+    }
+    void cutOff()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, cutAt);
+        const QByteArray cut = cutExport().left(cutAt);
+        if (name.endsWith(".zip"))
+            writeZip(path(name), { { QStringLiteral("apple_health_export/export.xml"), cut } });
+        else
+            writeFile(path(name), cut);
+        const Phone::History history = Phone::read(path(name));
+        QCOMPARE(history.cutDay, QDate(2009, 7, 22));
+        QCOMPARE(daysOf(history), QStringList({ "2009/07/20 1000 65.4 -", "2009/07/21 2000 - -" }));
+        QCOMPARE(history.sourceSteps(0), 3000);
     }
 
     // Bytes changed inside a zip entry: the inflate or the checksum fails,
