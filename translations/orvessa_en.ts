@@ -1694,6 +1694,10 @@ Points without coordinates are not on the map: %2</translation>
         <source>(名前のないアプリ %1)</source>
         <translation>(app without a name %1)</translation>
     </message>
+    <message>
+        <source>%1 の %2 行目が長すぎて、表として読めません</source>
+        <translation>Line %2 of %1 is too long to be read as a table</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>

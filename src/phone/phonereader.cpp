@@ -5,6 +5,7 @@
 #include "phone/applehealth.h"
 #include "phone/healthconnect.h"
 #include "phone/services.h"
+#include "phone/takeoutfitbit.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -77,6 +78,13 @@ bool readOne(Walk &walk, const QString &name, const QString &where, QIODevice &d
     } else if (Phone::AppleHealth::recognises(head)) {
         Phone::AppleHealth::read(stream, walk.history);
         format = QCoreApplication::translate("PhoneReader", "Apple ヘルスケア");
+    } else if (const Phone::TakeoutFitbit::Kind table = Phone::TakeoutFitbit::recognise(head);
+               table != Phone::TakeoutFitbit::Kind::None) {
+        Phone::TakeoutFitbit::read(table, stream, walk.history);
+        format = QStringLiteral("Fitbit");
+    } else if (Phone::GarminWeights::recognises(name, head)) {
+        Phone::GarminWeights::read(stream, walk.history);
+        format = QStringLiteral("Garmin");
     } else if (const Phone::Services::Kind kind = Phone::Services::recognise(name, head);
                kind != Phone::Services::Kind::None) {
         Phone::Services::read(kind, name, stream, walk.history);

@@ -4,6 +4,7 @@
 #include "phone/history.h"
 
 #include <QDateTime>
+#include <QTimeZone>
 
 namespace {
 
@@ -21,6 +22,11 @@ namespace Phone {
 bool plausibleOffset(qint64 seconds)
 {
     return seconds >= -LargestOffset && seconds <= LargestOffset;
+}
+
+int localOffset(qint64 utcMs)
+{
+    return QTimeZone::systemTimeZone().offsetFromUtc(QDateTime::fromMSecsSinceEpoch(utcMs, Qt::UTC));
 }
 
 void addSteps(History &history, const StepSpan &span)

@@ -34,6 +34,10 @@ struct Measurement
 // Whether an offset is one a wall clock can have (within eighteen hours).
 bool plausibleOffset(qint64 seconds);
 
+// The offset of this computer's zone at a moment in UTC, for the files that
+// give UTC alone.
+int localOffset(qint64 utcMs);
+
 void addSteps(History &history, const StepSpan &span);
 void addWeight(History &history, const Measurement &kg);
 void addBodyFat(History &history, const Measurement &percent);
