@@ -821,8 +821,8 @@ Licence: GPL-3.0-or-later (GNU General Public License, version 3 or later). Ther
     </message>
     <message>
         <location line="+29"/>
-        <source>本日分は途中の値です</source>
-        <translation>Today&apos;s values are not complete yet</translation>
+        <source>途中の値</source>
+        <translation>Partial count</translation>
     </message>
     <message>
         <location line="+46"/>
@@ -1119,11 +1119,6 @@ Licence: GPL-3.0-or-later (GNU General Public License, version 3 or later). Ther
         <translation>%1 (%2 steps in all)</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>1時間ごとに最も多い記録元の歩数を合計</source>
-        <translation>Add up the highest source of each hour</translation>
-    </message>
-    <message>
         <location line="+2"/>
         <source>%1 だけ (合計 %2 歩)</source>
         <translation>%1 only (%2 steps in all)</translation>
@@ -1137,6 +1132,72 @@ Licence: GPL-3.0-or-later (GNU General Public License, version 3 or later). Ther
     <message>
         <source>書き出しが %1 の途中で切れています。その前の日までを取り込めます</source>
         <translation>The export breaks off during %1. The days before it can be brought in</translation>
+    </message>
+    <message>
+        <source>上へ(&amp;U)</source>
+        <translation>Move &amp;up</translation>
+    </message>
+    <message>
+        <source>下へ(&amp;O)</source>
+        <translation>Move d&amp;own</translation>
+    </message>
+    <message>
+        <source>選んだ記録元の優先を上げる</source>
+        <translation>Gives the chosen source a higher priority</translation>
+    </message>
+    <message>
+        <source>選んだ記録元の優先を下げる</source>
+        <translation>Gives the chosen source a lower priority</translation>
+    </message>
+    <message>
+        <source>記録元の優先順</source>
+        <translation>Order of the sources</translation>
+    </message>
+    <message>
+        <source>上の記録元ほど優先します。チェックを外した記録元は数えません</source>
+        <translation>A source higher in the list counts first; an unticked source is not counted</translation>
+    </message>
+    <message>
+        <source>時間帯</source>
+        <translation>Time zone</translation>
+    </message>
+    <message>
+        <source>UTC で書かれた時刻をどの時間帯の日付に分けるか</source>
+        <translation>Which time zone&apos;s days the times written in UTC fall on</translation>
+    </message>
+    <message>
+        <source>記録元の優先順に1分ごとに合わせる</source>
+        <translation>Merge the sources minute by minute in their order</translation>
+    </message>
+    <message>
+        <source>UTC の時刻を書き出しのプロフィールの時間帯 %1 の日付に分けています(&amp;Z)</source>
+        <translation>UTC times fall on the days of the profile&apos;s time &amp;zone, %1</translation>
+    </message>
+    <message>
+        <source>UTC の時刻を時間帯 %1 の日付に分けています(&amp;Z)</source>
+        <translation>UTC times fall on the days of the time &amp;zone %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>読めない記録 %n 件を飛ばし、残りを読みました:</source>
+        <translation>
+            <numerusform>Skipped %n record that could not be read and read the rest:</numerusform>
+            <numerusform>Skipped %n records that could not be read and read the rest:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>ほか %n 件</source>
+        <translation>
+            <numerusform>and %n more</numerusform>
+            <numerusform>and %n more</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>同じ記録が重複していました (%1 件)</source>
+        <translation>The same records came more than once (%1)</translation>
+    </message>
+    <message>
+        <source>数える歩数の合計 %1 歩</source>
+        <translation>Steps counted in all: %1</translation>
     </message>
 </context>
 <context>
@@ -1632,11 +1693,6 @@ Points without coordinates are not on the map: %2</translation>
         <translation>%1: not a JSON array</translation>
     </message>
     <message>
-        <location line="+21"/>
-        <source>%1 の %2 番目の項目: %3</source>
-        <translation>%1, entry %2: %3</translation>
-    </message>
-    <message>
         <location line="+38"/>
         <source>歩数を読めません</source>
         <translation>Cannot read the steps</translation>
@@ -1697,6 +1753,53 @@ Points without coordinates are not on the map: %2</translation>
     <message>
         <source>%1 の %2 行目が長すぎて、表として読めません</source>
         <translation>Line %2 of %1 is too long to be read as a table</translation>
+    </message>
+    <message>
+        <source>%1 の %2 行目</source>
+        <translation>%1, line %2</translation>
+    </message>
+    <message>
+        <source>%1 の %2 番目の項目</source>
+        <translation>%1, entry %2</translation>
+    </message>
+    <message>
+        <source>XML で使えない文字があります</source>
+        <translation>It holds a character that XML does not allow</translation>
+    </message>
+    <message>
+        <source>終了日時 &apos;%1&apos; を読めません</source>
+        <translation>Cannot read the end time &apos;%1&apos;</translation>
+    </message>
+    <message numerus="yes">
+        <source>記録の期間 (開始から終了まで) が 0 から %n 時間の間にありません</source>
+        <translation>
+            <numerusform>The record&apos;s span (from its start to its end) is not between 0 and %n hour</numerusform>
+            <numerusform>The record&apos;s span (from its start to its end) is not between 0 and %n hours</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>要素の入れ子が %1 段を超えています</source>
+        <translation>Elements are nested more than %1 deep</translation>
+    </message>
+    <message>
+        <source>時間帯 &apos;%1&apos; を読めません</source>
+        <translation>Cannot read the time zone &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>%1 の %2 の row_id %3</source>
+        <translation>%1, %2, row_id %3</translation>
+    </message>
+    <message>
+        <source>開始、終了、時差、歩数のどれかがないか、読めません</source>
+        <translation>the start, the end, an offset or the count is missing or cannot be read</translation>
+    </message>
+    <message>
+        <source>書いたアプリ (app_info_id %1) が %2 にありません</source>
+        <translation>the app that wrote it (app_info_id %1) is not in %2</translation>
+    </message>
+    <message>
+        <source>時刻、時差、値のどれかがないか、読めません</source>
+        <translation>the time, the offset or the value is missing or cannot be read</translation>
     </message>
 </context>
 <context>

@@ -48,9 +48,9 @@ const char *const RowCountStatement = "SELECT (SELECT count(*) FROM steps_record
                                       " + (SELECT count(*) FROM weight_record_table)"
                                       " + (SELECT count(*) FROM body_fat_record_table)";
 const char *const StepsStatement = "SELECT app_info_id, start_time, end_time, start_zone_offset,"
-                                   " end_zone_offset, count FROM steps_record_table";
-const char *const WeightStatement = "SELECT time, zone_offset, weight FROM weight_record_table";
-const char *const BodyFatStatement = "SELECT time, zone_offset, percentage FROM body_fat_record_table";
+                                   " end_zone_offset, count, row_id FROM steps_record_table";
+const char *const WeightStatement = "SELECT time, zone_offset, weight, row_id FROM weight_record_table";
+const char *const BodyFatStatement = "SELECT time, zone_offset, percentage, row_id FROM body_fat_record_table";
 
 const QString ApplicationTable = QStringLiteral("application_info_table");
 const QString StepsTable = QStringLiteral("steps_record_table");
@@ -68,9 +68,11 @@ const std::vector<Needed> &neededColumns()
 {
     static const std::vector<Needed> Columns {
         { ApplicationTable, { "row_id", "package_name", "app_name" } },
-        { StepsTable, { "app_info_id", "start_time", "end_time", "start_zone_offset", "end_zone_offset", "count" } },
-        { WeightTable, { "time", "zone_offset", "weight" } },
-        { BodyFatTable, { "time", "zone_offset", "percentage" } },
+        { StepsTable,
+            { "row_id", "app_info_id", "start_time", "end_time", "start_zone_offset", "end_zone_offset",
+                "count" } },
+        { WeightTable, { "row_id", "time", "zone_offset", "weight" } },
+        { BodyFatTable, { "row_id", "time", "zone_offset", "percentage" } },
         { PriorityTable, { "health_data_category", "app_id_priority_order" } },
     };
     return Columns;
@@ -370,9 +372,17 @@ private:
             if (!wroteSteps || m_sources.contains(application))
                 continue;
             const QString name = names.value(application);
+            // Health Connect's order is the default, whatever each app is.
             m_sources.insert(application,
-                m_history.source(name.isEmpty() ? tr("(名前のないアプリ %1)").arg(application) : name));
+                m_history.source(name.isEmpty() ? tr("(名前のないアプリ %1)").arg(application) : name,
+                    Phone::Device::Other));
         }
+    }
+
+    // Where a row is, for the skipped records: "'a.db' の steps_record_table の row_id 12".
+    QString rowWhere(const QString &table, qint64 row) const
+    {
+        return tr("%1 の %2 の row_id %3").arg(m_reading.where(), table).arg(row);
     }
 
     void readSteps()
@@ -381,27 +391,29 @@ private:
         Statement steps(m_reading, StepsStatement);
         while (steps.next()) {
             m_reading.row();
-            // A record without its times, its offsets or a count, or one
-            // that ends before it starts, is one bad record, passed over.
-            if (!steps.isInteger(0) || !steps.isInteger(1) || !steps.isInteger(2) || !steps.isInteger(3)
-                || !steps.isInteger(4) || !steps.isNumber(5) || steps.integer(2) < steps.integer(1)
-                || !Phone::plausibleOffset(steps.integer(3)) || !Phone::plausibleOffset(steps.integer(4))
-                || steps.integer(5) < 0) {
-                ++m_skipped;
+            const QString where = rowWhere(StepsTable, steps.integer(6));
+            // A record without its times, its offsets or a count is one bad
+            // record, passed over.
+            if (!steps.isInteger(1) || !steps.isInteger(2) || !steps.isInteger(3) || !steps.isInteger(4)
+                || !steps.isNumber(5) || !Phone::plausibleOffset(steps.integer(3))
+                || !Phone::plausibleOffset(steps.integer(4)) || steps.integer(5) < 0) {
+                m_history.skip(where, tr("開始、終了、時差、歩数のどれかがないか、読めません"));
                 continue;
             }
             Phone::StepSpan span;
             span.source = m_sources.value(steps.integer(0), -1);
-            span.startMs = steps.integer(1);
-            span.endMs = steps.integer(2);
-            span.startOffset = int(steps.integer(3));
-            span.endOffset = int(steps.integer(4));
-            span.steps = steps.integer(5);
             if (span.source < 0) {
-                ++m_skipped;
+                m_history.skip(
+                    where, tr("書いたアプリ (app_info_id %1) が %2 にありません").arg(steps.text(0), ApplicationTable));
                 continue;
             }
-            Phone::addSteps(m_history, span);
+            span.startMs = steps.integer(1);
+            span.endMs = steps.integer(2);
+            // The record's local day is its start's; a flight's end offset
+            // is its own record's business.
+            span.offset = int(steps.integer(3));
+            span.steps = steps.integer(5);
+            Phone::addSteps(m_history, span, where);
         }
     }
 
@@ -415,7 +427,8 @@ private:
                 = measures.isNumber(2) ? exactly(measures.real(2), weight ? 1000 : 1) : std::nullopt;
             if (!measures.isInteger(0) || !measures.isInteger(1) || !Phone::plausibleOffset(measures.integer(1))
                 || !value || *value <= Decimal()) {
-                ++m_skipped;
+                m_history.skip(rowWhere(weight ? WeightTable : BodyFatTable, measures.integer(3)),
+                    tr("時刻、時差、値のどれかがないか、読めません"));
                 continue;
             }
             const Phone::Measurement measurement { measures.integer(0), int(measures.integer(1)), *value };
@@ -430,7 +443,6 @@ private:
     Phone::History &m_history;
     QSet<QString> m_tables;
     QHash<qint64, int> m_sources; // application's row to the history's source
-    qint64 m_skipped = 0;
 };
 
 } // namespace

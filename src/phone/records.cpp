@@ -4,15 +4,17 @@
 #include "phone/history.h"
 
 #include <QDateTime>
-#include <QTimeZone>
 
 namespace {
 
 constexpr qint64 LargestOffset = 18 * 3600;
 
-QDateTime wallClock(qint64 ms, int offset)
+// The wall clock of a moment: at its own offset, else in the history's zone.
+QDateTime wallClock(const Phone::History &history, qint64 ms, std::optional<int> offset)
 {
-    return QDateTime::fromMSecsSinceEpoch(ms + qint64(offset) * 1000, Qt::UTC);
+    const QDateTime utc = QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC);
+    const int seconds = offset ? *offset : history.zone().offsetFromUtc(utc);
+    return utc.addSecs(seconds);
 }
 
 } // namespace
@@ -24,26 +26,26 @@ bool plausibleOffset(qint64 seconds)
     return seconds >= -LargestOffset && seconds <= LargestOffset;
 }
 
-int localOffset(qint64 utcMs)
+bool addSteps(History &history, const StepSpan &span, const QString &where)
 {
-    return QTimeZone::systemTimeZone().offsetFromUtc(QDateTime::fromMSecsSinceEpoch(utcMs, Qt::UTC));
-}
-
-void addSteps(History &history, const StepSpan &span)
-{
-    const QDateTime start = wallClock(span.startMs, span.startOffset);
-    history.addSteps(span.source, start.date(), start.time().hour(), span.steps);
+    // The history counts in whole seconds; a span's milliseconds are within
+    // the minute they fall in either way.
+    if (history.addSteps(span.source,
+            { span.startMs / 1000, span.endMs / 1000, span.offset, Decimal::fromWhole(span.steps) }))
+        return true;
+    history.skip(where, History::spanError());
+    return false;
 }
 
 void addWeight(History &history, const Measurement &kg)
 {
-    const QDateTime at = wallClock(kg.timeMs, kg.offset);
+    const QDateTime at = wallClock(history, kg.timeMs, kg.offset);
     history.addWeight(at.date(), at.time(), kg.value);
 }
 
 void addBodyFat(History &history, const Measurement &percent)
 {
-    const QDateTime at = wallClock(percent.timeMs, percent.offset);
+    const QDateTime at = wallClock(history, percent.timeMs, percent.offset);
     history.addBodyFat(at.date(), at.time(), percent.value);
 }
 

@@ -3,13 +3,15 @@
 
 #include "core/decimal.h"
 
+#include <QString>
 #include <QtGlobal>
 
-// The records of the exports that give instants: a count of steps over a
-// span, and a measurement at a moment, each in UTC milliseconds with the
-// offset of the wall clock where it was taken. Readers hand them to the
-// history through these few functions, so that how a span is put on local
-// days is decided in one place.
+#include <optional>
+
+// The records of the exports that give instants in UTC milliseconds (a
+// database's rows, a table's minutes) handed to the history: a count of
+// steps over a span with the offset of the wall clock where it was taken, or
+// none for the account's zone, and a measurement at a moment.
 namespace Phone {
 
 class History;
@@ -19,26 +21,22 @@ struct StepSpan
     int source = -1;
     qint64 startMs = 0;
     qint64 endMs = 0;
-    int startOffset = 0; // seconds east of UTC
-    int endOffset = 0;
+    std::optional<int> offset; // seconds east of UTC; none: the zone's
     qint64 steps = 0;
 };
 
 struct Measurement
 {
     qint64 timeMs = 0;
-    int offset = 0; // seconds east of UTC
+    std::optional<int> offset; // seconds east of UTC; none: the zone's
     Decimal value;
 };
 
 // Whether an offset is one a wall clock can have (within eighteen hours).
 bool plausibleOffset(qint64 seconds);
 
-// The offset of this computer's zone at a moment in UTC, for the files that
-// give UTC alone.
-int localOffset(qint64 utcMs);
-
-void addSteps(History &history, const StepSpan &span);
+// False when the span is none, after it was skipped at where.
+bool addSteps(History &history, const StepSpan &span, const QString &where);
 void addWeight(History &history, const Measurement &kg);
 void addBodyFat(History &history, const Measurement &percent);
 

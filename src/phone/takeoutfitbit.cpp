@@ -121,28 +121,32 @@ private:
         if (bytes.trimmed().isEmpty())
             return;
         const QStringList fields = fieldsOf(bytes);
-        const std::optional<qint64> at = utcMs(fields.value(m_time));
-        const QString value = fields.value(m_value).trimmed();
-        std::optional<Decimal> number = Phone::Numbers::scaled(value, 1, m_kind == Kind::Weight ? 1000 : 1);
+        const QString where = tr("%1 の %2 行目").arg(m_stream.where()).arg(line);
+        const QString time = fields.value(m_time).trimmed();
+        const std::optional<qint64> at = utcMs(time);
         // A row that does not read is one bad row, passed over.
-        if (!at || !number || *number < Decimal()) {
-            ++m_skipped;
+        if (!at) {
+            m_history.skip(where, tr("日時 '%1' を読めません").arg(time));
             return;
         }
-        const int offset = Phone::localOffset(*at);
+        const QString value = fields.value(m_value).trimmed();
+        std::optional<Decimal> number = Phone::Numbers::scaled(value, 1, m_kind == Kind::Weight ? 1000 : 1);
+        if (!number || *number < Decimal()) {
+            m_history.skip(where, tr("値 '%1' を読めません").arg(value));
+            return;
+        }
+        // The times are UTC: their local days are the account's zone's.
         if (m_kind == Kind::Steps) {
             Phone::StepSpan span;
             span.source = sourceOf(fields.value(m_source).trimmed());
             span.startMs = *at;
             span.endMs = *at + MinuteMs;
-            span.startOffset = offset;
-            span.endOffset = offset;
             span.steps = number->roundedWhole();
-            Phone::addSteps(m_history, span);
+            Phone::addSteps(m_history, span, where);
         } else if (m_kind == Kind::Weight) {
-            Phone::addWeight(m_history, { *at, offset, *number });
+            Phone::addWeight(m_history, { *at, std::nullopt, *number });
         } else {
-            Phone::addBodyFat(m_history, { *at, offset, *number });
+            Phone::addBodyFat(m_history, { *at, std::nullopt, *number });
         }
     }
 
@@ -151,7 +155,11 @@ private:
     {
         if (m_lastSource < 0 || name != m_lastName) {
             m_lastName = name;
-            m_lastSource = m_history.source(name.isEmpty() ? QStringLiteral("Fitbit") : name);
+            // Rows Fitbit took in from Health Connect are that app's records
+            // again, which its own export may hold too.
+            const bool copied = name.contains(QStringLiteral("Health Connect"), Qt::CaseInsensitive);
+            m_lastSource = m_history.source(name.isEmpty() ? QStringLiteral("Fitbit") : name,
+                copied ? Phone::Device::Copy : Phone::Device::Unknown);
         }
         return m_lastSource;
     }
@@ -164,7 +172,6 @@ private:
     int m_source = -1;
     QString m_lastName;
     int m_lastSource = -1;
-    qint64 m_skipped = 0;
 };
 
 } // namespace
@@ -219,14 +226,13 @@ void read(Stream &stream, History &history)
             continue; // an entry of the height or the other measures alone
         const std::optional<Decimal> kg = Phone::Numbers::scaled(
             QString::number(grams.toDouble(), 'f', QLocale::FloatingPointShortest), 1, 1000);
-        // "2021-05-01T06:30:00.0": the moment in UTC, put on this computer's
-        // local day as the daily summaries are.
+        // "2021-05-01T06:30:00.0": the moment in UTC, put on the local day
+        // of the export's zone.
         QDateTime at = QDateTime::fromString(weight.value(QStringLiteral("timestampGMT")).toString(), Qt::ISODateWithMs);
         if (!kg || *kg <= Decimal() || !at.isValid())
             continue;
         at.setTimeSpec(Qt::UTC);
-        const qint64 ms = at.toMSecsSinceEpoch();
-        Phone::addWeight(history, { ms, Phone::localOffset(ms), *kg });
+        Phone::addWeight(history, { at.toMSecsSinceEpoch(), std::nullopt, *kg });
     }
 }
 

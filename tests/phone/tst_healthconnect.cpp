@@ -24,14 +24,15 @@ constexpr int Tokyo = 9 * 3600;
 constexpr int LosAngeles = -7 * 3600;
 
 // The phone's app and the watch's over one morning: both count the walk at
-// eight, the phone alone at noon, and the phone wrote more records.
+// eight, the watch ten minutes longer; the phone alone at noon, and the
+// phone wrote more records.
 Database twoApps()
 {
     Database data;
     data.apps = { { 1, "com.google.android.apps.fitness", Fit }, { 2, "com.samsung.android.wear", WatchApp } };
     data.steps = {
         { 1, "2024-03-09T23:00:00Z", "2024-03-09T23:30:00Z", Tokyo, Tokyo, 3000 },
-        { 2, "2024-03-09T23:00:00Z", "2024-03-09T23:30:00Z", Tokyo, Tokyo, 3300 },
+        { 2, "2024-03-09T23:00:00Z", "2024-03-09T23:40:00Z", Tokyo, Tokyo, 3300 },
         { 1, "2024-03-10T03:00:00Z", "2024-03-10T03:10:00Z", Tokyo, Tokyo, 800 },
         { 1, "2024-03-10T04:00:00Z", "2024-03-10T04:10:00Z", Tokyo, Tokyo, 200 },
     };
@@ -95,8 +96,10 @@ private Q_SLOTS:
         QCOMPARE(history.sources(), QStringList({ Fit, WatchApp }));
         QCOMPARE(history.sourceSteps(0), 4000);
         QCOMPARE(history.sourceSteps(1), 3300);
-        QCOMPARE(daysOf(history), QStringList({ "2024/03/10 4300 - -" }));
-        QCOMPARE(daysOf(history, 0), QStringList({ "2024/03/10 4000 - -" }));
+        // The phone's minutes first; the watch fills the ten it has alone
+        // (3,300 steps over 40 minutes: 825).
+        QCOMPARE(daysOf(history), QStringList({ "2024/03/10 4825 - -" }));
+        QCOMPARE(daysOf(history, QList<int> { 0 }), QStringList({ "2024/03/10 4000 - -" }));
     }
 
     // Health Connect's own order for activity, where the export holds it,
@@ -106,7 +109,10 @@ private Q_SLOTS:
         Database data = twoApps();
         data.priority = QStringLiteral("2,1");
         write(path("priority.db"), data);
-        QCOMPARE(Phone::read(path("priority.db")).sources(), QStringList({ WatchApp, Fit }));
+        const Phone::History watchFirst = Phone::read(path("priority.db"));
+        QCOMPARE(watchFirst.sources(), QStringList({ WatchApp, Fit }));
+        // The watch's minutes first, the phone's noon fills where it has none.
+        QCOMPARE(daysOf(watchFirst), QStringList({ "2024/03/10 4300 - -" }));
         // An app in the order that wrote no steps is no source.
         data.priority = QStringLiteral("7, 1");
         data.apps.push_back({ 7, "com.example.scale", QStringLiteral("体重計") });
@@ -255,7 +261,19 @@ private Q_SLOTS:
         write(path("bad.db"), data);
         const Phone::History history = Phone::read(path("bad.db"));
         QCOMPARE(history.sourceSteps(0), 4000);
-        QCOMPARE(daysOf(history), QStringList({ "2024/03/10 4300 - -" }));
+        QCOMPARE(daysOf(history), QStringList({ "2024/03/10 4825 - -" }));
+        QCOMPARE(history.skippedCount(), 4);
+        const QString db = QDir::toNativeSeparators(path("bad.db"));
+        QCOMPARE(history.firstSkipped(),
+            QStringList({ QStringLiteral("'%1' の steps_record_table の row_id 5: "
+                                         "開始、終了、時差、歩数のどれかがないか、読めません")
+                              .arg(db),
+                QStringLiteral("'%1' の steps_record_table の row_id 6: %2").arg(db, Phone::History::spanError()),
+                QStringLiteral("'%1' の steps_record_table の row_id 7: "
+                               "開始、終了、時差、歩数のどれかがないか、読めません")
+                    .arg(db),
+                QStringLiteral("'%1' の weight_record_table の row_id 1: 時刻、時差、値のどれかがないか、読めません")
+                    .arg(db) }));
     }
 
     // キャンセル during the reading keeps nothing.

@@ -3,6 +3,7 @@
 #include "core/values.h"
 #include "phone/phonereader.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -62,8 +63,8 @@ private Q_SLOTS:
     {
         QFETCH(QString, name);
         const QByteArray xml = appleXml({
-            steps(Phone1, "2009-07-20 08:10:00 +0900", 1200),
-            steps(Watch, "2009-07-20 08:12:00 +0900", 1500),
+            steps(Phone1, "2009-07-20 08:10:00 +0900", 1200, "2009-07-20 08:20:00 +0900"),
+            steps(Watch, "2009-07-20 08:10:00 +0900", 1500, "2009-07-20 08:20:00 +0900"),
             steps(Phone1, "2009-07-20 18:00:00 +0900", 3000),
             record(
                 "HKQuantityTypeIdentifierHeartRate", "count/min", Watch, "2009-07-20 08:00:00 +0900", "80"),
@@ -90,42 +91,66 @@ private Q_SLOTS:
         QCOMPARE(daysOf(history), QStringList({ "2009/07/20 4500 65.4 21.3", "2009/07/21 400 - -" }));
     }
 
-    // The two rules over two sources that overlap in some hours.
+    // The sources merged minute by minute in their order: the first that
+    // has steps in a minute gives them, the next only fill the minutes it
+    // has none; a source left out does not count.
     void sourceRules_data()
     {
-        QTest::addColumn<int>("chosen");
+        QTest::addColumn<QList<int>>("order");
         QTest::addColumn<QString>("day");
-        // 8 h: phone 1000, watch 1300; 9 h: phone 700 alone; 10 h: watch 200 alone.
-        QTest::newRow("highest per hour") << int(Phone::HighestPerHour) << "2009/07/20 2200 - -";
-        QTest::newRow("the phone alone") << 0 << "2009/07/20 1700 - -";
-        QTest::newRow("the watch alone") << 1 << "2009/07/20 1500 - -";
+        // 8:00-8:10 phone 600 and watch 1000 in the same minutes; 8:10-8:20
+        // phone 300 alone; 8:20-8:30 watch 200 alone.
+        QTest::newRow("watch first (the default)") << QList<int> { 1, 0 } << "2009/07/20 1500 - -";
+        QTest::newRow("phone first") << QList<int> { 0, 1 } << "2009/07/20 1100 - -";
+        QTest::newRow("the phone alone") << QList<int> { 0 } << "2009/07/20 900 - -";
+        QTest::newRow("the watch alone") << QList<int> { 1 } << "2009/07/20 1200 - -";
     }
     void sourceRules()
     {
-        QFETCH(int, chosen);
+        QFETCH(QList<int>, order);
         QFETCH(QString, day);
         writeFile(path("rules.xml"),
-            appleXml({ steps(Phone1, "2009-07-20 08:00:00 +0900", 600),
-                steps(Phone1, "2009-07-20 08:40:00 +0900", 400),
-                steps(Watch, "2009-07-20 08:05:00 +0900", 1300),
-                steps(Phone1, "2009-07-20 09:59:59 +0900", 700),
-                steps(Watch, "2009-07-20 10:00:00 +0900", 200) }));
-        QCOMPARE(daysOf(Phone::read(path("rules.xml")), chosen), QStringList { day });
+            appleXml({ steps(Phone1, "2009-07-20 08:00:00 +0900", 600, "2009-07-20 08:10:00 +0900"),
+                steps(Watch, "2009-07-20 08:00:00 +0900", 1000, "2009-07-20 08:10:00 +0900"),
+                steps(Phone1, "2009-07-20 08:10:00 +0900", 300, "2009-07-20 08:20:00 +0900"),
+                steps(Watch, "2009-07-20 08:20:00 +0900", 200, "2009-07-20 08:30:00 +0900") }));
+        const Phone::History history = Phone::read(path("rules.xml"));
+        QCOMPARE(history.sources(), QStringList({ Phone1, Watch }));
+        QCOMPARE(history.defaultOrder(), QList<int>({ 1, 0 }));
+        QCOMPARE(daysOf(history, order), QStringList { day });
     }
 
-    // A record is on the date of its own start as its offset gives it,
-    // whatever this computer's zone (the tests run in Tokyo's).
-    void localDates()
+    // A record's steps are spread evenly over its span, and each minute
+    // counts on its own local date (the offset written in the record), so
+    // a walk across midnight counts on both days; the day's sum is rounded
+    // once. The tests run in Tokyo's zone, which changes nothing here.
+    void spreadByMinute_data()
     {
-        writeFile(path("zones.xml"),
-            appleXml({ // Walked across midnight: the day it started.
-                steps(Phone1, "2009-07-20 23:50:00 +0900", 100, "2009-07-21 00:10:00 +0900"),
-                steps(Phone1, "2009-07-21 00:05:00 +0900", 20),
-                // Both are the 21st in Tokyo, the 20th where they were walked.
-                steps(Phone1, "2009-07-20 22:30:00 -0400", 3),
-                steps(Phone1, "2009-07-20 16:30:00 +0100", 4000) }));
-        QCOMPARE(daysOf(Phone::read(path("zones.xml"))),
-            QStringList({ "2009/07/20 4103 - -", "2009/07/21 20 - -" }));
+        QTest::addColumn<QStringList>("records");
+        QTest::addColumn<QStringList>("days");
+        QTest::newRow("across midnight, in proportion")
+            << QStringList { steps(Phone1, "2009-07-20 23:50:00 +0900", 100, "2009-07-21 00:10:00 +0900") }
+            << QStringList { "2009/07/20 50 - -", "2009/07/21 50 - -" };
+        // Three hours from 22:00: two on the first day, one on the next.
+        QTest::newRow("three hours") << QStringList { steps(
+            Phone1, "2009-07-20 22:00:00 +0900", 900, "2009-07-21 01:00:00 +0900") }
+                                     << QStringList { "2009/07/20 600 - -", "2009/07/21 300 - -" };
+        QTest::newRow("a day by the record's own offset")
+            << QStringList { steps(Phone1, "2009-07-20 22:30:00 -0400", 3),
+                   steps(Phone1, "2009-07-20 16:30:00 +0100", 4000) }
+            << QStringList { "2009/07/20 4003 - -" };
+        // Seven minutes of 1 step each third: 2.33 + 2.33 + 2.33 rounds to 7
+        // for the day, not to 2 + 2 + 2.
+        QTest::newRow("rounded once a day")
+            << QStringList { steps(Phone1, "2009-07-20 08:00:00 +0900", 7, "2009-07-20 08:03:00 +0900") }
+            << QStringList { "2009/07/20 7 - -" };
+    }
+    void spreadByMinute()
+    {
+        QFETCH(QStringList, records);
+        QFETCH(QStringList, days);
+        writeFile(path("spread.xml"), appleXml(records));
+        QCOMPARE(daysOf(Phone::read(path("spread.xml"))), days);
     }
 
     // Weight in kg or pounds, body fat as a fraction; the day's last one.
@@ -139,6 +164,9 @@ private Q_SLOTS:
                                   << "2009/07/20 - 68.0389 -";
         QTest::newRow("g to kg") << QStringList { weight("2009-07-20 07:00:00 +0900", "65400", "g") }
                                  << "2009/07/20 - 65.4 -";
+        // 6.35029318 kg a stone.
+        QTest::newRow("st to kg") << QStringList { weight("2009-07-20 07:00:00 +0900", "10", "st") }
+                                  << "2009/07/20 - 63.5029 -";
         QTest::newRow("fraction to percent")
             << QStringList { bodyFat("2009-07-20 07:00:00 +0900", "0.21355") } << "2009/07/20 - - 21.355";
         QTest::newRow("the last of the day, whatever the order") << QStringList {
@@ -166,15 +194,6 @@ private Q_SLOTS:
         QTest::newRow("not XML past its head")
             << "broken.xml" << appleHead() + "<Record type=\"x\" <<\n</HealthData>"
             << "'%1' の 17 行目: XML として読めません (";
-        QTest::newRow("a date that does not read")
-            << "date.xml" << appleXml({ steps(Phone1, "20.7.2009 08:00", 10) })
-            << "'%1' の 17 行目: 開始日時 '20.7.2009 08:00' を読めません";
-        QTest::newRow("a value that does not read")
-            << "value.xml" << appleXml({ weight("2009-07-20 08:00:00 +0900", "abc") })
-            << "'%1' の 17 行目: 値 'abc' を読めません";
-        QTest::newRow("a unit it does not know")
-            << "unit.xml" << appleXml({ weight("2009-07-20 08:00:00 +0900", "10", "st") })
-            << "'%1' の 17 行目: 体重の単位 'st' を読めません";
         QTest::newRow("unknown file") << "notes.txt" << QByteArray("買い物: 牛乳\n")
                                       << "'%1' はスマートフォンの書き出しとして読めません (";
         QTest::newRow("no records of its kinds")
@@ -182,6 +201,119 @@ private Q_SLOTS:
         QTest::newRow("damaged zip")
             << "damaged.zip" << QByteArray("PK\x03\x04\x14\x00\x00\x00garbage", 15)
             << "'%1' は zip ファイルとして読めません。壊れているか、途中で切れています";
+        QTest::newRow("only records that do not read")
+            << "unread.xml" << appleXml({ steps(Phone1, "20.7.2009 08:00", 10) })
+            << "'%1' に歩数、体重、体脂肪率の記録がありません";
+        QByteArray deep = "<HealthData>\n";
+        for (int i = 0; i < 300; ++i)
+            deep += "<Record>\n";
+        QTest::newRow("nested too deep") << "deep.xml" << deep << "'%1' の 257 行目: 要素の入れ子が 256 段を超えています";
+    }
+
+    // One record that does not read is skipped, counted and named with its
+    // line; the records around it are read.
+    void skippedAndCounted_data()
+    {
+        QTest::addColumn<QString>("bad");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("a date") << steps(Phone1, "20.7.2009 08:00", 10) << "開始日時 '20.7.2009 08:00' を読めません";
+        QTest::newRow("no offset") << steps(Phone1, "2009-07-20 08:00:00", 10)
+                                   << "開始日時 '2009-07-20 08:00:00' を読めません";
+        QTest::newRow("a value") << weight("2009-07-20 08:00:00 +0900", "abc") << "値 'abc' を読めません";
+        QTest::newRow("a unit") << weight("2009-07-20 08:00:00 +0900", "10", "oz") << "体重の単位 'oz' を読めません";
+        QTest::newRow("a character XML forbids")
+            << steps(QStringLiteral("山田の\x0BiPhone"), "2009-07-20 08:00:00 +0900", 10)
+            << "XML で使えない文字があります";
+        QTest::newRow("an end before its start")
+            << steps(Phone1, "2009-07-20 08:00:00 +0900", 10, "2009-07-20 07:00:00 +0900")
+            << "記録の期間 (開始から終了まで) が 0 から 48 時間の間にありません";
+    }
+    void skippedAndCounted()
+    {
+        QFETCH(QString, bad);
+        QFETCH(QString, why);
+        writeFile(path("skip.xml"),
+            appleXml({ steps(Phone1, "2009-07-20 07:00:00 +0900", 100), bad, bad,
+                weight("2009-07-20 06:00:00 +0900", "65") }));
+        const Phone::History history = Phone::read(path("skip.xml"));
+        QCOMPARE(daysOf(history), QStringList { "2009/07/20 100 65 -" });
+        QCOMPARE(history.skippedCount(), 2);
+        QCOMPARE(history.firstSkipped(),
+            QStringList({ QStringLiteral("'%1' の 18 行目: %2").arg(path("skip.xml"), why),
+                QStringLiteral("'%1' の 19 行目: %2").arg(path("skip.xml"), why) }));
+    }
+
+    // Exports as older phones wrote them: iOS 8's compact dates and
+    // "source"; a document without its XML declaration; iOS 16's DTD with an
+    // ATTLIST it leaves unclosed.
+    void olderExports_data()
+    {
+        QTest::addColumn<QByteArray>("xml");
+        QTest::newRow("iOS 8") << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<HealthData locale=\"en_GB\">\n"
+                                             " <Record type=\"HKQuantityTypeIdentifierStepCount\" source=\"iPhone\" "
+                                             "unit=\"count\" startDate=\"20090720050200+0100\" "
+                                             "endDate=\"20090720050300+0100\" value=\"120\"/>\n</HealthData>\n");
+        QTest::newRow("no declaration") << QByteArray("<HealthData locale=\"en_GB\">\n"
+                                                      " <Record type=\"HKQuantityTypeIdentifierStepCount\" "
+                                                      "sourceName=\"iPhone\" unit=\"count\" "
+                                                      "startDate=\"2009-07-20 05:02:00 +0100\" "
+                                                      "endDate=\"2009-07-20 05:03:00 +0100\" value=\"120\"/>\n"
+                                                      "</HealthData>\n");
+        QTest::newRow("unclosed ATTLIST")
+            << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE HealthData [\n"
+                          "<!ELEMENT HealthData (ExportDate,Me,(Record)*)>\n"
+                          "<!ATTLIST HealthData\n  locale CDATA #REQUIRED\n>\n"
+                          "<!ELEMENT Record (MetadataEntry*)>\n"
+                          "<!ATTLIST Record\n  type CDATA #REQUIRED\n  value CDATA #IMPLIED\n"
+                          "<!ELEMENT MetadataEntry EMPTY>\n]>\n<HealthData locale=\"en_GB\">\n"
+                          " <Record type=\"HKQuantityTypeIdentifierStepCount\" sourceName=\"iPhone\" unit=\"count\" "
+                          "startDate=\"2009-07-20 05:02:00 +0100\" endDate=\"2009-07-20 05:03:00 +0100\" "
+                          "value=\"120\"/>\n</HealthData>\n");
+    }
+    void olderExports()
+    {
+        QFETCH(QByteArray, xml);
+        writeFile(path("old.xml"), xml);
+        const Phone::History history = Phone::read(path("old.xml"));
+        QCOMPARE(history.sources(), QStringList { "iPhone" });
+        QCOMPARE(daysOf(history), QStringList { "2009/07/20 120 - -" });
+        // Its lines are where the file has them: a record after the last
+        // one is on the line of the file's end.
+        const qsizetype lines = xml.count('\n');
+        writeFile(path("old.xml"),
+            xml.replace("value=\"120\"/>", "value=\"120\"/>\n <Record type=\"HKQuantityTypeIdentifierStepCount\" "
+                                          "source=\"iPhone\" startDate=\"x\" endDate=\"x\" value=\"1\"/>"));
+        const Phone::History skipped = Phone::read(path("old.xml"));
+        QVERIFY2(skipped.firstSkipped().value(0).contains(QStringLiteral(" の %1 行目").arg(lines)),
+            qPrintable(skipped.firstSkipped().value(0)));
+    }
+
+    // The same export twice (unpacked twice in one folder) counts once, and
+    // says how many records came twice.
+    void sameExportTwice()
+    {
+        const QByteArray xml = appleXml({ steps(Phone1, "2009-07-20 08:00:00 +0900", 100, "2009-07-20 08:10:00 +0900"),
+            steps(Watch, "2009-07-20 09:00:00 +0900", 50), weight("2009-07-20 07:00:00 +0900", "65") });
+        QDir(path("twice")).mkpath(QStringLiteral("apple_health_export"));
+        QDir(path("twice")).mkpath(QStringLiteral("apple_health_export 2"));
+        writeFile(path("twice/apple_health_export/export.xml"), xml);
+        writeFile(path("twice/apple_health_export 2/export.xml"), xml);
+        const Phone::History history = Phone::read(path("twice"));
+        QCOMPARE(daysOf(history), QStringList { "2009/07/20 150 65 -" });
+        QCOMPARE(history.duplicateCount(), 3);
+    }
+
+    // The export's last day, whose count may be partial: its date of export,
+    // else the latest record's local date.
+    void lastDay()
+    {
+        writeFile(path("dated.xml"), appleXml({ steps(Phone1, "2009-07-20 08:00:00 +0900", 100) }));
+        QCOMPARE(Phone::read(path("dated.xml")).lastDay(), QDate(2009, 7, 26));
+        writeFile(path("undated.xml"),
+            QByteArray("<HealthData>\n")
+                + steps(Phone1, "2009-07-21 23:59:00 +0900", 10, "2009-07-22 00:01:00 +0900").toUtf8()
+                + steps(Phone1, "2009-07-20 08:00:00 +0900", 10).toUtf8() + "</HealthData>\n");
+        QCOMPARE(Phone::read(path("undated.xml")).lastDay(), QDate(2009, 7, 22));
     }
     void refusals()
     {

@@ -66,7 +66,10 @@ private Q_SLOTS:
         QCOMPARE(history.sources(), QStringList({ "Charge 6", "Health Connect" }));
         QCOMPARE(history.sourceSteps(0), 50);
         QCOMPARE(history.sourceSteps(1), 100);
-        QCOMPARE(daysOf(history, 0), QStringList({ "2024/03/01 50 - -", "2024/03/02 - 65.4321 -" }));
+        // Left out by default; ticked in, they fill the minute the watch has none.
+        QCOMPARE(history.defaultOrder(), QList<int> { 0 });
+        QCOMPARE(daysOf(history), QStringList({ "2024/03/01 50 - -", "2024/03/02 - 65.4321 -" }));
+        QCOMPARE(daysOf(history, QList<int> { 0, 1 }), QStringList({ "2024/03/01 80 - -", "2024/03/02 - 65.4321 -" }));
     }
 
     // A row that does not read is passed over; the rest of the file reads.
@@ -75,7 +78,12 @@ private Q_SLOTS:
         writeFile(path("steps_2024-05-01.csv"),
             stepsTable({ "2024-05-01T00:00:00Z,12,Charge 6", "yesterday,40,Charge 6", "2024-05-01T00:02:00Z,many,Charge 6",
                 "2024-05-01T00:03:00Z,8,Charge 6" }));
-        QCOMPARE(daysOf(Phone::read(path("steps_2024-05-01.csv"))), QStringList { "2024/05/01 20 - -" });
+        const Phone::History history = Phone::read(path("steps_2024-05-01.csv"));
+        QCOMPARE(daysOf(history), QStringList { "2024/05/01 20 - -" });
+        const QString file = QDir::toNativeSeparators(path("steps_2024-05-01.csv"));
+        QCOMPARE(history.firstSkipped(),
+            QStringList({ QStringLiteral("'%1' の 3 行目: 日時 'yesterday' を読めません").arg(file),
+                QStringLiteral("'%1' の 4 行目: 値 'many' を読めません").arg(file) }));
     }
 
     // Garmin's weighings in grams at their UTC time join the daily

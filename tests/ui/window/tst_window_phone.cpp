@@ -61,8 +61,9 @@ QStringList backups(WindowFixture &fixture)
 // evening), the 21st with the watch, weighed in pounds on the 21st.
 QByteArray walkedExport()
 {
-    return appleXml({ steps(Phone1, "2009-07-20 08:10:00 +0900", 4000),
-        steps(Watch, "2009-07-20 08:05:00 +0900", 4500), steps(Phone1, "2009-07-20 19:00:00 +0900", 2000),
+    return appleXml({ steps(Phone1, "2009-07-20 08:10:00 +0900", 4000, "2009-07-20 08:30:00 +0900"),
+        steps(Watch, "2009-07-20 08:05:00 +0900", 4500, "2009-07-20 08:30:00 +0900"),
+        steps(Phone1, "2009-07-20 19:00:00 +0900", 2000),
         steps(Watch, "2009-07-21 07:00:00 +0900", 3000), weight("2009-07-21 06:30:00 +0900", "144.5", "lb"),
         bodyFat("2009-07-21 06:30:00 +0900", "0.215") });
 }
@@ -119,7 +120,7 @@ private Q_SLOTS:
         QVERIFY(format.startsWith(QStringLiteral("Apple ヘルスケア の書き出し")));
         QVERIFY(sourcesShown);
         QCOMPARE(sourceItems,
-            QStringList({ "1時間ごとに最も多い記録元の歩数を合計", "山田のiPhone だけ (合計 6,000 歩)",
+            QStringList({ "記録元の優先順に1分ごとに合わせる", "山田のiPhone だけ (合計 6,000 歩)",
                 "山田のApple Watch だけ (合計 7,500 歩)" }));
         QCOMPARE(seen.counts, QStringLiteral("新規 1　同一 0　相違 1　ロック 0　エラー 0"));
         QCOMPARE(seen.lines,
@@ -229,21 +230,22 @@ private Q_SLOTS:
         QCOMPARE(Walk::days(fixture, 20090720).first().value("rcd_footstep"), steps);
     }
 
-    // Today is not over: its count is marked, and one lower than the stored
-    // day is not ticked, not even with every differing day.
+    // The export's last day (here its date of export, this computer's
+    // today) was not over: its count is marked, and one lower than the
+    // stored day is not ticked, not even with every differing day.
     void todayIsPartial_data()
     {
         QTest::addColumn<int>("stored");
         QTest::addColumn<QString>("line");
-        QTest::newRow("not stored") << -1 << "x|2009/07/26|新規|3000||||||||本日分は途中の値です";
+        QTest::newRow("not stored") << -1 << "x|2009/07/26|新規|3000||||||||途中の値";
         QTest::newRow("stored higher")
             << 8000
             << "o|2009/07/26|相違|3000|65.5|21.3|雨の中を歩いた|8000|65.5|21.3|雨の中を歩いた|"
-               "本日分は途中の値です。歩数 8000 → 3000、目標達成率 80 → 30、歩行距離 5.2 → 1.95";
+               "途中の値。歩数 8000 → 3000、目標達成率 80 → 30、歩行距離 5.2 → 1.95";
         QTest::newRow("stored lower")
             << 2000
             << "x|2009/07/26|相違|3000|65.5|21.3|雨の中を歩いた|2000|65.5|21.3|雨の中を歩いた|"
-               "本日分は途中の値です。歩数 2000 → 3000、目標達成率 20 → 30、歩行距離 1.3 → 1.95";
+               "途中の値。歩数 2000 → 3000、目標達成率 20 → 30、歩行距離 1.3 → 1.95";
     }
     void todayIsPartial()
     {
@@ -314,7 +316,8 @@ private Q_SLOTS:
         writeFile(QDir(folder).filePath(QStringLiteral("UDSFile_1.json")),
             "[{\"calendarDate\":\"2009-07-22\",\"totalSteps\":7100}]");
         const Seen seen = importPhone(fixture, folder, applyAsShown);
-        QCOMPARE(seen.lines, QStringList { "x|2009/07/22|新規|7100||||||||" });
+        // The export's only day is its last, and may be partial.
+        QCOMPARE(seen.lines, QStringList { "x|2009/07/22|新規|7100||||||||途中の値" });
         QCOMPARE(
             shownTexts(MessageBox::takeCaptured()), QStringList { "1 日を追加し、0 日を置き換えました。" });
 

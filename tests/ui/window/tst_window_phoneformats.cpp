@@ -128,17 +128,17 @@ private Q_SLOTS:
         QVERIFY(seen.shown);
         QVERIFY2(format.startsWith(QStringLiteral("Health Connect の書き出し")), qPrintable(format));
         QCOMPARE(sourceItems,
-            QStringList({ "1時間ごとに最も多い記録元の歩数を合計", "Fit だけ (合計 9,000 歩)",
+            QStringList({ "記録元の優先順に1分ごとに合わせる", "Fit だけ (合計 9,000 歩)",
                 "腕時計 だけ (合計 4,500 歩)" }));
         QCOMPARE(seen.counts, QStringLiteral("新規 1　同一 0　相違 1　ロック 0　エラー 0"));
         QCOMPARE(seen.lines.size(), 2);
-        QVERIFY2(seen.lines.at(0).startsWith(QStringLiteral("o|2009/07/20|相違|6500|")), qPrintable(seen.lines.at(0)));
+        QVERIFY2(seen.lines.at(0).startsWith(QStringLiteral("o|2009/07/20|相違|7125|")), qPrintable(seen.lines.at(0)));
         QVERIFY2(seen.lines.at(1).startsWith(QStringLiteral("x|2009/07/21|新規|3000|65.5441|")),
             qPrintable(seen.lines.at(1)));
         QCOMPARE(
             shownTexts(MessageBox::takeCaptured()), QStringList { "1 日を追加し、1 日を置き換えました。" });
         QCOMPARE(backups(fixture).size(), backupsBefore.size() + 1);
-        QCOMPARE(Walk::days(fixture, 20090720).first().value("rcd_footstep"), QStringLiteral("6500"));
+        QCOMPARE(Walk::days(fixture, 20090720).first().value("rcd_footstep"), QStringLiteral("7125"));
         const QHash<QString, QString> added = Walk::days(fixture, 20090721).first();
         QCOMPARE(added.value("rcd_footstep"), QStringLiteral("3000"));
         QCOMPARE(added.value("rcd_weight"), QStringLiteral("65.5441"));
