@@ -6,7 +6,9 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
+#include <QListWidget>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTimer>
@@ -88,6 +90,39 @@ QString placed(WindowFixture &fixture, const QString &where)
     return db;
 }
 
+// Google's Takeout of a Fitbit account: the minutes of the 20th in UTC, one
+// of them handed in from Health Connect, and the first minute of the 21st
+// in Tokyo; Garmin's weighing of the 21st in grams.
+QString placedTakeout(WindowFixture &fixture, const QString &where)
+{
+    const QDir folder(fixture.folder());
+    const QString inside = QStringLiteral("Takeout/Fitbit/Physical Activity_GoogleData/steps_2009-07-01.csv");
+    const QByteArray steps = "timestamp,steps,data source\n"
+                             "2009-07-19T23:00:00Z,100,Charge 6\n"
+                             "2009-07-19T23:01:00Z,70,Health Connect\n"
+                             "2009-07-20T15:00:00Z,50,Charge 6\n";
+    const QString biometrics = QStringLiteral("DI_CONNECT/DI-Connect-User/1_userBioMetrics.json");
+    const QByteArray weighing = R"([{"weight":{"weight":65544.1,"timestampGMT":"2009-07-20T21:30:00.0"}}])";
+    if (where == u"zip") {
+        const QString zip = folder.filePath(QStringLiteral("takeout-20090722.zip"));
+        writeZip(zip, { { inside, steps }, { QStringLiteral("Takeout/archive_browser.html"), "<html></html>" },
+                          { biometrics, weighing } });
+        return zip;
+    }
+    if (where == u"folder") {
+        const QString unpacked = folder.filePath(QStringLiteral("takeout"));
+        for (const auto &[name, bytes] : { std::pair { inside, steps }, std::pair { biometrics, weighing } }) {
+            const QString file = QDir(unpacked).filePath(name);
+            QDir().mkpath(QFileInfo(file).path());
+            writeFile(file, bytes);
+        }
+        return unpacked;
+    }
+    const QString file = folder.filePath(QStringLiteral("steps_2009-07-01.csv"));
+    writeFile(file, steps);
+    return file;
+}
+
 } // namespace
 
 // The exports of Android's Health Connect and the health app's export cut
@@ -142,6 +177,49 @@ private Q_SLOTS:
         const QHash<QString, QString> added = Walk::days(fixture, 20090721).first();
         QCOMPARE(added.value("rcd_footstep"), QStringLiteral("3000"));
         QCOMPARE(added.value("rcd_weight"), QStringLiteral("65.5441"));
+    }
+
+    // The Takeout's tables and Garmin's weighings: the minutes on Tokyo's
+    // days, the rows from Health Connect listed but left out, the weighing
+    // on the 21st where Garmin's file is there.
+    void takeoutPreviewedAndApplied_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::newRow("zip") << QStringLiteral("zip");
+        QTest::newRow("folder") << QStringLiteral("folder");
+        QTest::newRow("bare table") << QStringLiteral("file");
+    }
+    void takeoutPreviewedAndApplied()
+    {
+        QFETCH(QString, where);
+        WindowFixture fixture;
+        fixture.writeProfile();
+        fixture.writeDay(QDate(2009, 7, 20));
+        QVERIFY(fixture.openShown());
+        const QStringList backupsBefore = backups(fixture);
+        const QString path = placedTakeout(fixture, where);
+
+        QStringList sources;
+        const Seen seen = importPhone(fixture, path, [&](ImportDialog &dialog) {
+            const auto *list = dialog.findChild<QListWidget *>(QStringLiteral("lstImportSources"));
+            for (int row = 0; row < list->count(); ++row)
+                sources.append(list->item(row)->text()
+                    + (list->item(row)->checkState() == Qt::Checked ? QStringLiteral(" x") : QStringLiteral(" o")));
+            click(dialog, QStringLiteral("chkImportReplaceAll"));
+            applyAsShown(dialog);
+        });
+
+        QCOMPARE(sources, QStringList({ "Charge 6 (合計 150 歩) x", "Health Connect (合計 70 歩) o" }));
+        QCOMPARE(seen.lines.size(), 2);
+        QVERIFY2(seen.lines.at(0).startsWith(QStringLiteral("o|2009/07/20|相違|100|")), qPrintable(seen.lines.at(0)));
+        const QString weight = where == u"file" ? QString() : QStringLiteral("65.5441");
+        QVERIFY2(seen.lines.at(1).startsWith(QStringLiteral("x|2009/07/21|新規|50|%1|").arg(weight)),
+            qPrintable(seen.lines.at(1)));
+        QCOMPARE(
+            shownTexts(MessageBox::takeCaptured()), QStringList { "1 日を追加し、1 日を置き換えました。" });
+        QCOMPARE(backups(fixture).size(), backupsBefore.size() + 1);
+        QCOMPARE(Walk::days(fixture, 20090720).first().value("rcd_footstep"), QStringLiteral("100"));
+        QCOMPARE(Walk::days(fixture, 20090721).first().value("rcd_footstep"), QStringLiteral("50"));
     }
 
     // The preview closed with キャンセル writes nothing and makes no backup.
