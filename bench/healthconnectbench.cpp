@@ -94,17 +94,21 @@ qint64 writeDatabase(const QString &path)
         qFatal("cannot make %s", qPrintable(path));
     exec(db, "PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF;");
     exec(db,
-        "CREATE TABLE application_info_table (row_id INTEGER PRIMARY KEY AUTOINCREMENT, package_name TEXT NOT "
+        "CREATE TABLE application_info_table (row_id INTEGER PRIMARY KEY AUTOINCREMENT, package_name TEXT "
+        "NOT "
         "NULL UNIQUE, app_name TEXT, app_icon BLOB, record_types_used TEXT);"
         "CREATE TABLE steps_record_table (row_id INTEGER PRIMARY KEY AUTOINCREMENT, uuid BLOB UNIQUE, "
-        "last_modified_time INTEGER, client_record_id TEXT, client_record_version TEXT, device_info_id INTEGER, "
+        "last_modified_time INTEGER, client_record_id TEXT, client_record_version TEXT, device_info_id "
+        "INTEGER, "
         "app_info_id INTEGER, recording_method INTEGER, start_time INTEGER, start_zone_offset INTEGER, "
         "end_time INTEGER, end_zone_offset INTEGER, count INTEGER);"
         "CREATE TABLE weight_record_table (row_id INTEGER PRIMARY KEY AUTOINCREMENT, uuid BLOB UNIQUE, "
-        "last_modified_time INTEGER, app_info_id INTEGER, time INTEGER, zone_offset INTEGER, local_date INTEGER, "
+        "last_modified_time INTEGER, app_info_id INTEGER, time INTEGER, zone_offset INTEGER, local_date "
+        "INTEGER, "
         "weight REAL);"
         "CREATE TABLE body_fat_record_table (row_id INTEGER PRIMARY KEY AUTOINCREMENT, uuid BLOB UNIQUE, "
-        "last_modified_time INTEGER, app_info_id INTEGER, time INTEGER, zone_offset INTEGER, local_date INTEGER, "
+        "last_modified_time INTEGER, app_info_id INTEGER, time INTEGER, zone_offset INTEGER, local_date "
+        "INTEGER, "
         "percentage REAL);"
         "CREATE TABLE health_data_category_priority_table (row_id INTEGER PRIMARY KEY AUTOINCREMENT, "
         "health_data_category INTEGER UNIQUE, app_id_priority_order TEXT NOT NULL);"
@@ -143,12 +147,14 @@ qint64 writeDatabase(const QString &path)
     };
     const QDate first = LastDay.addDays(1 - Days);
     for (int day = 0; day < Days; ++day) {
-        const qint64 midnight = QDateTime(first.addDays(day), QTime(0, 0), Qt::OffsetFromUTC, Tokyo).toMSecsSinceEpoch();
+        const qint64 midnight
+            = QDateTime(first.addDays(day), QTime(0, 0), Qt::OffsetFromUTC, Tokyo).toMSecsSinceEpoch();
         for (int minute = 7 * 60; minute < 22 * 60; minute += PhoneRecordMinutes)
             step(1, midnight + minute * 60000LL, midnight + (minute + PhoneRecordMinutes) * 60000LL,
                 200 + (minute + day) % 300);
         for (int walked = 0; walked < WatchMinutesADay; ++walked) {
-            const int minute = (walked < WatchMinutesADay / 2 ? 8 * 60 : 18 * 60) + walked % (WatchMinutesADay / 2);
+            const int minute
+                = (walked < WatchMinutesADay / 2 ? 8 * 60 : 18 * 60) + walked % (WatchMinutesADay / 2);
             step(2, midnight + minute * 60000LL, midnight + (minute + 1) * 60000LL, 60 + (minute + day) % 60);
         }
         quint32 uuid[4];
@@ -177,8 +183,8 @@ void zipDatabase(const QString &database, const QString &archive)
     if (!zip.open(QuaZip::mdCreate))
         qFatal("cannot create %s", qPrintable(archive));
     QuaZipFile entry(&zip);
-    if (!entry.open(QIODevice::WriteOnly, QuaZipNewInfo(QStringLiteral("health_connect_export.db")), nullptr, 0,
-            Z_DEFLATED, 1))
+    if (!entry.open(QIODevice::WriteOnly, QuaZipNewInfo(QStringLiteral("health_connect_export.db")), nullptr,
+            0, Z_DEFLATED, 1))
         qFatal("cannot write into %s", qPrintable(archive));
     while (!in.atEnd())
         entry.write(in.read(1 << 20));
@@ -193,12 +199,14 @@ Figure rawRead(const QString &database)
     return timed([&] {
         sqlite3 *db = nullptr;
         const QByteArray uri = "file:" + QFile::encodeName(database) + "?mode=ro&immutable=1";
-        if (sqlite3_open_v2(uri.constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) != SQLITE_OK)
+        if (sqlite3_open_v2(uri.constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr)
+            != SQLITE_OK)
             qFatal("cannot open %s", qPrintable(database));
         qint64 sum = 0;
-        for (const char *text : { "SELECT app_info_id, start_time, end_time, start_zone_offset, end_zone_offset, "
-                                  "count, row_id FROM steps_record_table",
-                 "SELECT time, zone_offset, weight, row_id FROM weight_record_table" }) {
+        for (const char *text :
+            { "SELECT app_info_id, start_time, end_time, start_zone_offset, end_zone_offset, "
+              "count, row_id FROM steps_record_table",
+                "SELECT time, zone_offset, weight, row_id FROM weight_record_table" }) {
             sqlite3_stmt *statement = nullptr;
             sqlite3_prepare_v2(db, text, -1, &statement, nullptr);
             while (sqlite3_step(statement) == SQLITE_ROW) {

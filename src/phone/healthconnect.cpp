@@ -50,7 +50,8 @@ const char *const RowCountStatement = "SELECT (SELECT count(*) FROM steps_record
 const char *const StepsStatement = "SELECT app_info_id, start_time, end_time, start_zone_offset,"
                                    " end_zone_offset, count, row_id FROM steps_record_table";
 const char *const WeightStatement = "SELECT time, zone_offset, weight, row_id FROM weight_record_table";
-const char *const BodyFatStatement = "SELECT time, zone_offset, percentage, row_id FROM body_fat_record_table";
+const char *const BodyFatStatement
+    = "SELECT time, zone_offset, percentage, row_id FROM body_fat_record_table";
 
 const QString ApplicationTable = QStringLiteral("application_info_table");
 const QString StepsTable = QStringLiteral("steps_record_table");
@@ -223,11 +224,13 @@ Database open(const QString &path, const QString &where)
 {
     const QByteArray uri = QUrl::fromLocalFile(path).toEncoded() + "?mode=ro&immutable=1";
     sqlite3 *raw = nullptr;
-    const int opened = sqlite3_open_v2(uri.constData(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    const int opened
+        = sqlite3_open_v2(uri.constData(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
     Database db(raw);
     if (opened != SQLITE_OK)
-        throw AppError(tr("%1 を Health Connect のデータベースとして開けません (%2)")
-                           .arg(where, QString::fromUtf8(raw ? sqlite3_errmsg(raw) : sqlite3_errstr(opened))));
+        throw AppError(
+            tr("%1 を Health Connect のデータベースとして開けません (%2)")
+                .arg(where, QString::fromUtf8(raw ? sqlite3_errmsg(raw) : sqlite3_errstr(opened))));
     sqlite3_db_config(raw, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
     sqlite3_db_config(raw, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
     sqlite3_db_config(raw, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
@@ -242,7 +245,8 @@ std::unique_ptr<QTemporaryFile> copyOut(Phone::Stream &stream)
 {
     auto file = std::make_unique<QTemporaryFile>();
     if (!file->open())
-        throw AppError(tr("%1 を読むための一時ファイルを作れません (%2)").arg(stream.where(), file->errorString()));
+        throw AppError(
+            tr("%1 を読むための一時ファイルを作れません (%2)").arg(stream.where(), file->errorString()));
     qint64 copied = 0;
     for (QByteArray chunk = stream.next(); !chunk.isEmpty(); chunk = stream.next()) {
         copied += chunk.size();
@@ -253,7 +257,8 @@ std::unique_ptr<QTemporaryFile> copyOut(Phone::Stream &stream)
                 tr("%1 を読むための一時ファイルに書けません (%2)").arg(stream.where(), file->errorString()));
     }
     if (!file->flush())
-        throw AppError(tr("%1 を読むための一時ファイルに書けません (%2)").arg(stream.where(), file->errorString()));
+        throw AppError(
+            tr("%1 を読むための一時ファイルに書けません (%2)").arg(stream.where(), file->errorString()));
     return file;
 }
 
@@ -281,7 +286,8 @@ public:
         while (tables.next())
             m_tables.insert(tables.text(0));
         return m_tables.contains(ApplicationTable)
-            && (m_tables.contains(StepsTable) || m_tables.contains(WeightTable) || m_tables.contains(BodyFatTable));
+            && (m_tables.contains(StepsTable) || m_tables.contains(WeightTable)
+                || m_tables.contains(BodyFatTable));
     }
 
     void check()
@@ -296,8 +302,9 @@ public:
                 present.insert(columns.text(0));
             for (const QString &column : needed.columns) {
                 if (!present.contains(column))
-                    throw AppError(tr("%1 の表 '%2' に列 '%3' がありません。Health Connect の書き出しとして読めません")
-                                       .arg(m_reading.where(), needed.table, column));
+                    throw AppError(
+                        tr("%1 の表 '%2' に列 '%3' がありません。Health Connect の書き出しとして読めません")
+                            .arg(m_reading.where(), needed.table, column));
             }
         }
         Statement integrity(m_reading, CheckStatement);
@@ -315,7 +322,8 @@ public:
     void read()
     {
         qint64 rows = 0;
-        if (m_tables.contains(StepsTable) && m_tables.contains(WeightTable) && m_tables.contains(BodyFatTable)) {
+        if (m_tables.contains(StepsTable) && m_tables.contains(WeightTable)
+            && m_tables.contains(BodyFatTable)) {
             Statement count(m_reading, RowCountStatement);
             if (count.next())
                 rows = count.integer(0);
@@ -350,8 +358,9 @@ private:
             while (stepCounts.next())
                 counts.emplace_back(stepCounts.integer(0), stepCounts.integer(1));
         }
-        std::stable_sort(counts.begin(), counts.end(),
-            [](const auto &a, const auto &b) { return a.second > b.second || (a.second == b.second && a.first < b.first); });
+        std::stable_sort(counts.begin(), counts.end(), [](const auto &a, const auto &b) {
+            return a.second > b.second || (a.second == b.second && a.first < b.first);
+        });
         std::vector<qint64> order;
         if (m_tables.contains(PriorityTable)) {
             Statement priority(m_reading, PriorityStatement);
@@ -367,8 +376,8 @@ private:
         for (const auto &[application, records] : counts)
             order.push_back(application);
         for (const qint64 application : order) {
-            const bool wroteSteps = std::any_of(
-                counts.begin(), counts.end(), [application](const auto &count) { return count.first == application; });
+            const bool wroteSteps = std::any_of(counts.begin(), counts.end(),
+                [application](const auto &count) { return count.first == application; });
             if (!wroteSteps || m_sources.contains(application))
                 continue;
             const QString name = names.value(application);
@@ -403,8 +412,9 @@ private:
             Phone::StepSpan span;
             span.source = m_sources.value(steps.integer(0), -1);
             if (span.source < 0) {
-                m_history.skip(
-                    where, tr("書いたアプリ (app_info_id %1) が %2 にありません").arg(steps.text(0), ApplicationTable));
+                m_history.skip(where,
+                    tr("書いたアプリ (app_info_id %1) が %2 にありません")
+                        .arg(steps.text(0), ApplicationTable));
                 continue;
             }
             span.startMs = steps.integer(1);
@@ -425,8 +435,8 @@ private:
             m_reading.row();
             const std::optional<Decimal> value
                 = measures.isNumber(2) ? exactly(measures.real(2), weight ? 1000 : 1) : std::nullopt;
-            if (!measures.isInteger(0) || !measures.isInteger(1) || !Phone::plausibleOffset(measures.integer(1))
-                || !value || *value <= Decimal()) {
+            if (!measures.isInteger(0) || !measures.isInteger(1)
+                || !Phone::plausibleOffset(measures.integer(1)) || !value || *value <= Decimal()) {
                 m_history.skip(rowWhere(weight ? WeightTable : BodyFatTable, measures.integer(3)),
                     tr("時刻、時差、値のどれかがないか、読めません"));
                 continue;

@@ -100,7 +100,8 @@ public:
             }
             pending.remove(0, start);
             if (pending.size() > LineLimit)
-                throw AppError(tr("%1 の %2 行目が長すぎて、表として読めません").arg(m_stream.where()).arg(line + 1));
+                throw AppError(
+                    tr("%1 の %2 行目が長すぎて、表として読めません").arg(m_stream.where()).arg(line + 1));
         }
         if (!pending.trimmed().isEmpty())
             row(pending, ++line);
@@ -114,8 +115,8 @@ private:
             m_time = int(header.indexOf(QStringLiteral("timestamp")));
             m_source = int(header.indexOf(QStringLiteral("data source")));
             m_value = int(header.indexOf(m_kind == Kind::Steps ? QStringLiteral("steps")
-                    : m_kind == Kind::Weight                  ? QStringLiteral("weight grams")
-                                                              : QStringLiteral("body fat percentage")));
+                    : m_kind == Kind::Weight                   ? QStringLiteral("weight grams")
+                                                               : QStringLiteral("body fat percentage")));
             return;
         }
         if (bytes.trimmed().isEmpty())
@@ -228,7 +229,8 @@ void read(Stream &stream, History &history)
             QString::number(grams.toDouble(), 'f', QLocale::FloatingPointShortest), 1, 1000);
         // "2021-05-01T06:30:00.0": the moment in UTC, put on the local day
         // of the export's zone.
-        QDateTime at = QDateTime::fromString(weight.value(QStringLiteral("timestampGMT")).toString(), Qt::ISODateWithMs);
+        QDateTime at = QDateTime::fromString(
+            weight.value(QStringLiteral("timestampGMT")).toString(), Qt::ISODateWithMs);
         if (!kg || *kg <= Decimal() || !at.isValid())
             continue;
         at.setTimeSpec(Qt::UTC);

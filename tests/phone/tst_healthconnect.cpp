@@ -29,7 +29,8 @@ constexpr int LosAngeles = -7 * 3600;
 Database twoApps()
 {
     Database data;
-    data.apps = { { 1, "com.google.android.apps.fitness", Fit }, { 2, "com.samsung.android.wear", WatchApp } };
+    data.apps
+        = { { 1, "com.google.android.apps.fitness", Fit }, { 2, "com.samsung.android.wear", WatchApp } };
     data.steps = {
         { 1, "2024-03-09T23:00:00Z", "2024-03-09T23:30:00Z", Tokyo, Tokyo, 3000 },
         { 2, "2024-03-09T23:00:00Z", "2024-03-09T23:40:00Z", Tokyo, Tokyo, 3300 },
@@ -197,7 +198,8 @@ private Q_SLOTS:
         const QString error = errorOf(path("damaged.db"));
         QVERIFY2(error.startsWith(QStringLiteral("'%1' ").arg(QDir::toNativeSeparators(path("damaged.db")))),
             qPrintable(error));
-        QVERIFY2(error.contains(QStringLiteral("壊れています")) || error.contains(QStringLiteral("読めません")),
+        QVERIFY2(
+            error.contains(QStringLiteral("壊れています")) || error.contains(QStringLiteral("読めません")),
             qPrintable(error));
     }
 
@@ -231,7 +233,8 @@ private Q_SLOTS:
             "CREATE VIEW steps_record_table AS SELECT 1 AS app_info_id, 0 AS start_time, 60000 AS end_time, "
             "0 AS start_zone_offset, 0 AS end_zone_offset, 99999 AS count" };
         write(path("view.db"), data);
-        QVERIFY(errorOf(path("view.db")).contains(QStringLiteral("スマートフォンの書き出しとして読めません")));
+        QVERIFY(
+            errorOf(path("view.db")).contains(QStringLiteral("スマートフォンの書き出しとして読めません")));
     }
 
     // Another program's SQLite database is passed over like any file of no
@@ -242,7 +245,8 @@ private Q_SLOTS:
         QCOMPARE(sqlite3_open(path("other.db").toUtf8().constData(), &db), SQLITE_OK);
         QVERIFY(run(db, "CREATE TABLE notes (body TEXT); INSERT INTO notes VALUES ('歩いた')"));
         sqlite3_close(db);
-        QVERIFY(errorOf(path("other.db")).contains(QStringLiteral("スマートフォンの書き出しとして読めません")));
+        QVERIFY(
+            errorOf(path("other.db")).contains(QStringLiteral("スマートフォンの書き出しとして読めません")));
     }
 
     // A record that cannot be read is passed over; the rest reads.
@@ -256,7 +260,8 @@ private Q_SLOTS:
             "end_zone_offset, count) VALUES (1, 1710025200000, 1710025100000, 32400, 32400, 500)",
             "INSERT INTO steps_record_table (app_info_id, start_time, end_time, start_zone_offset, "
             "end_zone_offset, count) VALUES (1, 1710025200000, 1710025800000, 999999, 32400, 500)",
-            "INSERT INTO weight_record_table (time, zone_offset, weight) VALUES (1710025200000, 32400, 'heavy')",
+            "INSERT INTO weight_record_table (time, zone_offset, weight) VALUES (1710025200000, 32400, "
+            "'heavy')",
         };
         write(path("bad.db"), data);
         const Phone::History history = Phone::read(path("bad.db"));
@@ -268,11 +273,13 @@ private Q_SLOTS:
             QStringList({ QStringLiteral("'%1' の steps_record_table の row_id 5: "
                                          "開始、終了、時差、歩数のどれかがないか、読めません")
                               .arg(db),
-                QStringLiteral("'%1' の steps_record_table の row_id 6: %2").arg(db, Phone::History::spanError()),
+                QStringLiteral("'%1' の steps_record_table の row_id 6: %2")
+                    .arg(db, Phone::History::spanError()),
                 QStringLiteral("'%1' の steps_record_table の row_id 7: "
                                "開始、終了、時差、歩数のどれかがないか、読めません")
                     .arg(db),
-                QStringLiteral("'%1' の weight_record_table の row_id 1: 時刻、時差、値のどれかがないか、読めません")
+                QStringLiteral(
+                    "'%1' の weight_record_table の row_id 1: 時刻、時差、値のどれかがないか、読めません")
                     .arg(db) }));
     }
 
@@ -288,7 +295,8 @@ private Q_SLOTS:
         QFETCH(QString, name);
         write(path("cancel.db"), twoApps());
         if (name.endsWith(u".zip"))
-            writeZip(path(name), { { QStringLiteral("health_connect_export.db"), bytesOf(path("cancel.db")) } });
+            writeZip(
+                path(name), { { QStringLiteral("health_connect_export.db"), bytesOf(path("cancel.db")) } });
         int asked = 0;
         QVERIFY_THROWS_EXCEPTION(Phone::Cancelled, Phone::read(path(name), [&](qint64, qint64) {
             ++asked;

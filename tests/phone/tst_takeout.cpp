@@ -44,7 +44,8 @@ private Q_SLOTS:
             { { Folder + "steps_2024-03-01.csv",
                   stepsTable({ "2024-03-01T14:58:00Z,40,Charge 6", "2024-03-01T14:59:00Z,35,Charge 6",
                       "2024-03-01T15:00:00Z,20,Charge 6", "2024-03-01T15:01:00.000Z,10,Charge 6" }) },
-                { QStringLiteral("Takeout/archive_browser.html"), QByteArray("<html>") + QByteArray(200000, ' ') } });
+                { QStringLiteral("Takeout/archive_browser.html"),
+                    QByteArray("<html>") + QByteArray(200000, ' ') } });
         const Phone::History history = Phone::read(path("takeout.zip"));
         QCOMPARE(history.format, QStringLiteral("Fitbit"));
         QCOMPARE(history.sources(), QStringList { "Charge 6" });
@@ -61,7 +62,8 @@ private Q_SLOTS:
             stepsTable({ "2024-03-01T00:00:00Z,50,Charge 6", "2024-03-01T00:00:00Z,70,Health Connect",
                 "2024-03-01T00:01:00Z,30,Health Connect" }));
         writeFile(folder + "steps_2024-04-01.csv", "No data available for this period.\n");
-        writeFile(folder + "weight.csv", "timestamp,weight grams,data source\n2024-03-01T22:00:00Z,65432.1,Aria\n");
+        writeFile(
+            folder + "weight.csv", "timestamp,weight grams,data source\n2024-03-01T22:00:00Z,65432.1,Aria\n");
         const Phone::History history = Phone::read(path("unpacked"));
         QCOMPARE(history.sources(), QStringList({ "Charge 6", "Health Connect" }));
         QCOMPARE(history.sourceSteps(0), 50);
@@ -69,15 +71,16 @@ private Q_SLOTS:
         // Left out by default; ticked in, they fill the minute the watch has none.
         QCOMPARE(history.defaultOrder(), QList<int> { 0 });
         QCOMPARE(daysOf(history), QStringList({ "2024/03/01 50 - -", "2024/03/02 - 65.4321 -" }));
-        QCOMPARE(daysOf(history, QList<int> { 0, 1 }), QStringList({ "2024/03/01 80 - -", "2024/03/02 - 65.4321 -" }));
+        QCOMPARE(daysOf(history, QList<int> { 0, 1 }),
+            QStringList({ "2024/03/01 80 - -", "2024/03/02 - 65.4321 -" }));
     }
 
     // A row that does not read is passed over; the rest of the file reads.
     void badRowPassedOver()
     {
         writeFile(path("steps_2024-05-01.csv"),
-            stepsTable({ "2024-05-01T00:00:00Z,12,Charge 6", "yesterday,40,Charge 6", "2024-05-01T00:02:00Z,many,Charge 6",
-                "2024-05-01T00:03:00Z,8,Charge 6" }));
+            stepsTable({ "2024-05-01T00:00:00Z,12,Charge 6", "yesterday,40,Charge 6",
+                "2024-05-01T00:02:00Z,many,Charge 6", "2024-05-01T00:03:00Z,8,Charge 6" }));
         const Phone::History history = Phone::read(path("steps_2024-05-01.csv"));
         QCOMPARE(daysOf(history), QStringList { "2024/05/01 20 - -" });
         const QString file = QDir::toNativeSeparators(path("steps_2024-05-01.csv"));

@@ -87,15 +87,16 @@ inline void write(const QString &path, const Database &data)
     const QStringList tables {
         QStringLiteral("CREATE TABLE application_info_table (%1)")
             .arg(columns(QStringLiteral("application_info_table"),
-                { "row_id INTEGER PRIMARY KEY AUTOINCREMENT", "package_name TEXT NOT NULL UNIQUE", "app_name TEXT",
-                    "app_icon BLOB", "record_types_used TEXT" },
+                { "row_id INTEGER PRIMARY KEY AUTOINCREMENT", "package_name TEXT NOT NULL UNIQUE",
+                    "app_name TEXT", "app_icon BLOB", "record_types_used TEXT" },
                 drop)),
         QStringLiteral("CREATE TABLE steps_record_table (%1)")
             .arg(columns(QStringLiteral("steps_record_table"),
-                { "row_id INTEGER PRIMARY KEY AUTOINCREMENT", "uuid BLOB UNIQUE", "last_modified_time INTEGER",
-                    "client_record_id TEXT", "client_record_version TEXT", "device_info_id INTEGER",
-                    "app_info_id INTEGER", "recording_method INTEGER", "start_time INTEGER",
-                    "start_zone_offset INTEGER", "end_time INTEGER", "end_zone_offset INTEGER", "count INTEGER" },
+                { "row_id INTEGER PRIMARY KEY AUTOINCREMENT", "uuid BLOB UNIQUE",
+                    "last_modified_time INTEGER", "client_record_id TEXT", "client_record_version TEXT",
+                    "device_info_id INTEGER", "app_info_id INTEGER", "recording_method INTEGER",
+                    "start_time INTEGER", "start_zone_offset INTEGER", "end_time INTEGER",
+                    "end_zone_offset INTEGER", "count INTEGER" },
                 drop)),
         QStringLiteral("CREATE TABLE weight_record_table (%1)")
             .arg(columns(QStringLiteral("weight_record_table"),
@@ -107,8 +108,9 @@ inline void write(const QString &path, const Database &data)
                 { "row_id INTEGER PRIMARY KEY AUTOINCREMENT", "uuid BLOB UNIQUE", "app_info_id INTEGER",
                     "time INTEGER", "zone_offset INTEGER", "local_date INTEGER", "percentage REAL" },
                 drop)),
-        QStringLiteral("CREATE TABLE health_data_category_priority_table (row_id INTEGER PRIMARY KEY "
-                       "AUTOINCREMENT, health_data_category INTEGER UNIQUE, app_id_priority_order TEXT NOT NULL)"),
+        QStringLiteral(
+            "CREATE TABLE health_data_category_priority_table (row_id INTEGER PRIMARY KEY "
+            "AUTOINCREMENT, health_data_category INTEGER UNIQUE, app_id_priority_order TEXT NOT NULL)"),
     };
     bool ok = run(db, QStringLiteral("BEGIN"));
     for (const QString &table : tables)
@@ -116,27 +118,29 @@ inline void write(const QString &path, const Database &data)
     for (const App &app : data.apps)
         ok = ok
             && run(db,
-                QStringLiteral("INSERT INTO application_info_table (row_id, package_name, app_name) VALUES (%1, %2, %3)")
+                QStringLiteral(
+                    "INSERT INTO application_info_table (row_id, package_name, app_name) VALUES (%1, %2, %3)")
                     .arg(app.id)
                     .arg(quoted(app.package), quoted(app.name)));
     for (const Steps &steps : data.steps)
         ok = ok
             && run(db,
-                QStringLiteral("INSERT INTO steps_record_table (app_info_id, start_time, start_zone_offset, end_time, "
-                               "end_zone_offset, count) VALUES (%1, %2, %3, %4, %5, %6)")
+                QStringLiteral(
+                    "INSERT INTO steps_record_table (app_info_id, start_time, start_zone_offset, end_time, "
+                    "end_zone_offset, count) VALUES (%1, %2, %3, %4, %5, %6)")
                     .arg(steps.app)
                     .arg(ms(steps.start))
                     .arg(steps.startOffset)
                     .arg(ms(steps.end))
                     .arg(steps.endOffset)
                     .arg(steps.count));
-    for (const auto &[table, column, rows] :
-        { std::tuple { "weight_record_table", "weight", &data.weights },
-            std::tuple { "body_fat_record_table", "percentage", &data.bodyFat } }) {
+    for (const auto &[table, column, rows] : { std::tuple { "weight_record_table", "weight", &data.weights },
+             std::tuple { "body_fat_record_table", "percentage", &data.bodyFat } }) {
         for (const Measure &measure : *rows)
             ok = ok
                 && run(db,
-                    QStringLiteral("INSERT INTO %1 (app_info_id, time, zone_offset, %2) VALUES (1, %3, %4, %5)")
+                    QStringLiteral(
+                        "INSERT INTO %1 (app_info_id, time, zone_offset, %2) VALUES (1, %3, %4, %5)")
                         .arg(QLatin1String(table), QLatin1String(column))
                         .arg(ms(measure.time))
                         .arg(measure.offset)

@@ -105,13 +105,15 @@ QString placedTakeout(WindowFixture &fixture, const QString &where)
     const QByteArray weighing = R"([{"weight":{"weight":65544.1,"timestampGMT":"2009-07-20T21:30:00.0"}}])";
     if (where == u"zip") {
         const QString zip = folder.filePath(QStringLiteral("takeout-20090722.zip"));
-        writeZip(zip, { { inside, steps }, { QStringLiteral("Takeout/archive_browser.html"), "<html></html>" },
-                          { biometrics, weighing } });
+        writeZip(zip,
+            { { inside, steps }, { QStringLiteral("Takeout/archive_browser.html"), "<html></html>" },
+                { biometrics, weighing } });
         return zip;
     }
     if (where == u"folder") {
         const QString unpacked = folder.filePath(QStringLiteral("takeout"));
-        for (const auto &[name, bytes] : { std::pair { inside, steps }, std::pair { biometrics, weighing } }) {
+        for (const auto &[name, bytes] :
+            { std::pair { inside, steps }, std::pair { biometrics, weighing } }) {
             const QString file = QDir(unpacked).filePath(name);
             QDir().mkpath(QFileInfo(file).path());
             writeFile(file, bytes);
@@ -167,7 +169,8 @@ private Q_SLOTS:
                 "腕時計 だけ (合計 4,500 歩)" }));
         QCOMPARE(seen.counts, QStringLiteral("新規 1　同一 0　相違 1　ロック 0　エラー 0"));
         QCOMPARE(seen.lines.size(), 2);
-        QVERIFY2(seen.lines.at(0).startsWith(QStringLiteral("o|2009/07/20|相違|7125|")), qPrintable(seen.lines.at(0)));
+        QVERIFY2(seen.lines.at(0).startsWith(QStringLiteral("o|2009/07/20|相違|7125|")),
+            qPrintable(seen.lines.at(0)));
         QVERIFY2(seen.lines.at(1).startsWith(QStringLiteral("x|2009/07/21|新規|3000|65.5441|")),
             qPrintable(seen.lines.at(1)));
         QCOMPARE(
@@ -204,14 +207,16 @@ private Q_SLOTS:
             const auto *list = dialog.findChild<QListWidget *>(QStringLiteral("lstImportSources"));
             for (int row = 0; row < list->count(); ++row)
                 sources.append(list->item(row)->text()
-                    + (list->item(row)->checkState() == Qt::Checked ? QStringLiteral(" x") : QStringLiteral(" o")));
+                    + (list->item(row)->checkState() == Qt::Checked ? QStringLiteral(" x")
+                                                                    : QStringLiteral(" o")));
             click(dialog, QStringLiteral("chkImportReplaceAll"));
             applyAsShown(dialog);
         });
 
         QCOMPARE(sources, QStringList({ "Charge 6 (合計 150 歩) x", "Health Connect (合計 70 歩) o" }));
         QCOMPARE(seen.lines.size(), 2);
-        QVERIFY2(seen.lines.at(0).startsWith(QStringLiteral("o|2009/07/20|相違|100|")), qPrintable(seen.lines.at(0)));
+        QVERIFY2(seen.lines.at(0).startsWith(QStringLiteral("o|2009/07/20|相違|100|")),
+            qPrintable(seen.lines.at(0)));
         const QString weight = where == u"file" ? QString() : QStringLiteral("65.5441");
         QVERIFY2(seen.lines.at(1).startsWith(QStringLiteral("x|2009/07/21|新規|50|%1|").arg(weight)),
             qPrintable(seen.lines.at(1)));
@@ -285,7 +290,8 @@ private Q_SLOTS:
         // Cut in the last record's start, on the 22nd.
         xml.truncate(xml.lastIndexOf("startDate=") + 14);
         const QDir folder(fixture.folder());
-        const QString path = folder.filePath(zipped ? QStringLiteral("export.zip") : QStringLiteral("export.xml"));
+        const QString path
+            = folder.filePath(zipped ? QStringLiteral("export.zip") : QStringLiteral("export.xml"));
         if (zipped)
             writeZip(path, { { QStringLiteral("apple_health_export/export.xml"), xml } });
         else
@@ -296,11 +302,11 @@ private Q_SLOTS:
             format = dialog.findChild<QLabel *>(QStringLiteral("lblImportFormat"))->text();
             applyAsShown(dialog);
         });
-        QVERIFY2(format.endsWith(
-                     QStringLiteral("\n書き出しが 2009/07/22 の途中で切れています。その前の日までを取り込めます")),
+        QVERIFY2(format.endsWith(QStringLiteral(
+                     "\n書き出しが 2009/07/22 の途中で切れています。その前の日までを取り込めます")),
             qPrintable(format));
-        QCOMPARE(seen.lines,
-            QStringList({ "x|2009/07/20|新規|4000||||||||", "x|2009/07/21|新規|3000||||||||" }));
+        QCOMPARE(
+            seen.lines, QStringList({ "x|2009/07/20|新規|4000||||||||", "x|2009/07/21|新規|3000||||||||" }));
         QCOMPARE(
             shownTexts(MessageBox::takeCaptured()), QStringList { "2 日を追加し、0 日を置き換えました。" });
         QCOMPARE(backups(fixture).size(), backupsBefore.size() + 1);
