@@ -1801,6 +1801,14 @@ Points without coordinates are not on the map: %2</translation>
         <source>時刻、時差、値のどれかがないか、読めません</source>
         <translation>the time, the offset or the value is missing or cannot be read</translation>
     </message>
+    <message>
+        <source>%1 の &apos;%2&apos; と &apos;%3&apos; は同じ圧縮データを指しています。壊れているか、作り変えられた zip ファイルです</source>
+        <translation>In %1, &apos;%2&apos; and &apos;%3&apos; point at the same compressed data: the zip file is damaged or was altered</translation>
+    </message>
+    <message>
+        <source>%1 は目録にある大きさ (%2 バイト) を超えて展開されます</source>
+        <translation>%1 inflates past the size its directory states (%2 bytes)</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>

@@ -123,7 +123,9 @@ private:
             break;
         }
         if (!number || *number < Decimal())
-            throw Unread { QCoreApplication::translate("PhoneReader", "値 '%1' を読めません").arg(value.toString()) };
+            throw Unread {
+                QCoreApplication::translate("PhoneReader", "値 '%1' を読めません").arg(value.toString())
+            };
         m_lastDate = std::max(m_lastDate, start->date);
         if (kind == Mass) {
             m_history.addWeight(start->date, start->time, *number);
@@ -153,11 +155,12 @@ private:
             m_lastName = name.toString();
             // The device's model says what the name may not: "model:Watch".
             const QStringView device = attributes.value(QLatin1String("device"));
-            const Phone::Device kind = device.contains(u"model:Watch")
-                ? Phone::Device::Watch
-                : device.contains(u"model:iPhone") ? Phone::Device::Phone : Phone::Device::Unknown;
+            const Phone::Device kind = device.contains(u"model:Watch") ? Phone::Device::Watch
+                : device.contains(u"model:iPhone")                     ? Phone::Device::Phone
+                                                                       : Phone::Device::Unknown;
             m_lastSource = m_history.source(
-                m_lastName.isEmpty() ? QCoreApplication::translate("PhoneReader", "(名前なし)") : m_lastName, kind);
+                m_lastName.isEmpty() ? QCoreApplication::translate("PhoneReader", "(名前なし)") : m_lastName,
+                kind);
         }
         return m_lastSource;
     }
@@ -282,7 +285,8 @@ void read(Stream &stream, History &history)
         case QXmlStreamReader::StartElement:
             if (++depth > DepthLimit)
                 throw AppError(lineError(stream, xml.lineNumber(),
-                    QCoreApplication::translate("PhoneReader", "要素の入れ子が %1 段を超えています").arg(DepthLimit)));
+                    QCoreApplication::translate("PhoneReader", "要素の入れ子が %1 段を超えています")
+                        .arg(DepthLimit)));
             if (!root) {
                 root = true;
                 if (xml.name() != u"HealthData")

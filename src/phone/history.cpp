@@ -42,8 +42,8 @@ public:
             return m_lastOffset;
         auto found = m_offsets.constFind(step);
         if (found == m_offsets.cend())
-            found = m_offsets.insert(step,
-                m_zone.offsetFromUtc(QDateTime::fromSecsSinceEpoch(step * ZoneStep, Qt::UTC)));
+            found = m_offsets.insert(
+                step, m_zone.offsetFromUtc(QDateTime::fromSecsSinceEpoch(step * ZoneStep, Qt::UTC)));
         m_lastStep = step;
         m_lastOffset = *found;
         return m_lastOffset;
@@ -101,8 +101,8 @@ bool History::addSteps(int source, const StepRecord &record)
         return false;
     if (record.steps.units() == 0)
         return true;
-    m_records.push_back(Stored { record.start, record.end, record.steps.units(), source,
-        record.offset.value_or(NoOffset) });
+    m_records.push_back(
+        Stored { record.start, record.end, record.steps.units(), source, record.offset.value_or(NoOffset) });
     m_zoned = m_zoned || !record.offset;
     m_settled = false;
     return true;
@@ -110,8 +110,8 @@ bool History::addSteps(int source, const StepRecord &record)
 
 QString History::spanError()
 {
-    return QCoreApplication::translate("PhoneReader", "記録の期間 (開始から終了まで) が 0 から %n 時間の間にありません",
-        nullptr, int(MaxStepSpan / 3600));
+    return QCoreApplication::translate("PhoneReader",
+        "記録の期間 (開始から終了まで) が 0 から %n 時間の間にありません", nullptr, int(MaxStepSpan / 3600));
 }
 
 void History::addDaySteps(int source, QDate date, qint64 steps)
@@ -182,7 +182,8 @@ QDate History::lastDay() const
     ZoneOffsets zone(m_zone);
     for (const Stored &record : m_records) {
         const qint64 last = std::max(record.start, record.end - 1);
-        latest = std::max(latest, julianDayAt(last, record.offset == NoOffset ? zone.at(last) : record.offset));
+        latest
+            = std::max(latest, julianDayAt(last, record.offset == NoOffset ? zone.at(last) : record.offset));
     }
     for (const QHash<qint64, qint64> &totals : m_dayTotals) {
         for (auto it = totals.cbegin(); it != totals.cend(); ++it)
@@ -231,11 +232,12 @@ QMap<qint64, qint64> History::mergedDays(const QList<int> &order) const
         const int rank = rankOf[std::size_t(record.source)];
         if (rank < 0)
             continue;
-        const auto offsetAt = [&](qint64 at) { return record.offset == NoOffset ? zone.at(at) : record.offset; };
+        const auto offsetAt
+            = [&](qint64 at) { return record.offset == NoOffset ? zone.at(at) : record.offset; };
         const qint64 span = record.end - record.start;
         if (span == 0) {
-            pieces.push_back({ floorDiv(record.start, 60), record.units, julianDayAt(record.start, offsetAt(record.start)),
-                rank });
+            pieces.push_back({ floorDiv(record.start, 60), record.units,
+                julianDayAt(record.start, offsetAt(record.start)), rank });
             continue;
         }
         qint64 given = 0;
@@ -273,9 +275,10 @@ qint64 History::sourceSteps(int source) const
 
 bool History::isEmpty() const
 {
-    return m_records.empty() && std::all_of(m_dayTotals.begin(), m_dayTotals.end(), [](const auto &totals) {
-        return totals.isEmpty();
-    }) && m_weights.isEmpty() && m_bodyFat.isEmpty();
+    return m_records.empty()
+        && std::all_of(
+            m_dayTotals.begin(), m_dayTotals.end(), [](const auto &totals) { return totals.isEmpty(); })
+        && m_weights.isEmpty() && m_bodyFat.isEmpty();
 }
 
 std::vector<Import::ReadDay> History::days(const QList<int> &order) const

@@ -6,6 +6,7 @@
 #include "phone/healthconnect.h"
 #include "phone/services.h"
 #include "phone/takeoutfitbit.h"
+#include "phone/ziplayout.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -66,7 +67,7 @@ bool readOne(Walk &walk, const QString &name, const QString &where, QIODevice &d
 {
     const QByteArray head = headOf(device, where);
     walk.meter.advance(head.size());
-    Phone::Stream stream(device, head, where, walk.meter);
+    Phone::Stream stream(device, head, where, walk.meter, size);
     QString format;
     if (Phone::HealthConnect::recognises(head)) {
         if (!Phone::HealthConnect::read(path, stream, walk.history, walk.meter)) {
@@ -120,6 +121,16 @@ bool isZip(const QString &path)
 
 bool readZip(Walk &walk, const QString &path)
 {
+    {
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly)) {
+            if (const auto shared = Phone::ZipLayout::overlapping(file))
+                throw AppError(QCoreApplication::translate("PhoneReader",
+                    "%1 の '%2' と '%3' は同じ圧縮データを指しています。壊れているか、作り変えられた zip "
+                    "ファイルです")
+                                   .arg(shown(path), shared->first, shared->second));
+        }
+    }
     QuaZip zip(path);
     zip.setUtf8Enabled(true);
     if (!zip.open(QuaZip::mdUnzip))

@@ -97,7 +97,9 @@ QString lineWhere(const Phone::Stream &stream, int line)
 
 QString entryWhere(const Phone::Stream &stream, qsizetype index)
 {
-    return QCoreApplication::translate("PhoneReader", "%1 の %2 番目の項目").arg(stream.where()).arg(index + 1);
+    return QCoreApplication::translate("PhoneReader", "%1 の %2 番目の項目")
+        .arg(stream.where())
+        .arg(index + 1);
 }
 
 // Why one row or object does not read: it is skipped and counted.
@@ -107,8 +109,7 @@ struct Unread
 };
 
 // Reads one row or object with read(); one that does not read is skipped.
-template<typename Read>
-void readOrSkip(Phone::History &history, const QString &where, Read &&read)
+template <typename Read> void readOrSkip(Phone::History &history, const QString &where, Read &&read)
 {
     try {
         read();
@@ -151,8 +152,8 @@ constexpr qint64 FitRowSeconds = 900;
 // on the file's date; a time without an offset is the wall clock as written.
 std::optional<Phone::Numbers::Moment> fitStart(QDate date, const QString &text)
 {
-    static const QRegularExpression Pattern(
-        QStringLiteral("^([0-9]{2}):([0-9]{2})(?::([0-9]{2})(?:\\.[0-9]+)?)?(?:([+-])([0-9]{2}):?([0-9]{2})|Z)?$"));
+    static const QRegularExpression Pattern(QStringLiteral(
+        "^([0-9]{2}):([0-9]{2})(?::([0-9]{2})(?:\\.[0-9]+)?)?(?:([+-])([0-9]{2}):?([0-9]{2})|Z)?$"));
     const QRegularExpressionMatch match = Pattern.match(text);
     if (!match.hasMatch())
         return std::nullopt;
@@ -196,7 +197,9 @@ void readFitTable(Kind kind, const QString &name, Phone::Stream &stream, Phone::
             if (kind == Kind::FitDailyTable) {
                 date = QDate::fromString(whenText, QStringLiteral("yyyy-MM-dd"));
                 if (!date.isValid())
-                    throw Unread { QCoreApplication::translate("PhoneReader", "日付 '%1' を読めません").arg(whenText) };
+                    throw Unread {
+                        QCoreApplication::translate("PhoneReader", "日付 '%1' を読めません").arg(whenText)
+                    };
             } else {
                 start = fitStart(fileDate, whenText);
                 if (!start)
@@ -211,7 +214,8 @@ void readFitTable(Kind kind, const QString &name, Phone::Stream &stream, Phone::
                 if (kind == Kind::FitDailyTable)
                     history.addDaySteps(source, date, count->roundedWhole());
                 else
-                    history.addSteps(source, { start->utc(), start->utc() + FitRowSeconds, start->offset, *count });
+                    history.addSteps(
+                        source, { start->utc(), start->utc() + FitRowSeconds, start->offset, *count });
             }
             if (const QString text = record.value(weight).trimmed(); weight >= 0 && !text.isEmpty()) {
                 const std::optional<Decimal> kg = Phone::Numbers::scaled(text);
@@ -274,14 +278,17 @@ void readSamsung(Kind kind, Phone::Stream &stream, Phone::History &history)
             QDate date;
             QTime time;
             if (!Phone::Numbers::localDateTime(startText, date, time))
-                throw Unread { QCoreApplication::translate("PhoneReader", "日時 '%1' を読めません").arg(startText) };
+                throw Unread {
+                    QCoreApplication::translate("PhoneReader", "日時 '%1' を読めません").arg(startText)
+                };
             // The time is UTC; its offset ("UTC+0900") gives the local date,
             // which is not guessed without it.
             static const QRegularExpression Offset(QStringLiteral("^UTC([+-])([0-9]{2})([0-9]{2})$"));
             const QString offsetText = record.value(offset).trimmed();
             const QRegularExpressionMatch match = Offset.match(offsetText);
             if (!match.hasMatch())
-                throw Unread { QCoreApplication::translate("PhoneReader", "時差 (time_offset) '%1' を読めません")
+                throw Unread { QCoreApplication::translate(
+                    "PhoneReader", "時差 (time_offset) '%1' を読めません")
                                    .arg(offsetText) };
             const int seconds = (match.captured(2).toInt() * 3600 + match.captured(3).toInt() * 60)
                 * (match.captured(1) == u"-" ? -1 : 1);
@@ -330,7 +337,6 @@ std::optional<Decimal> jsonNumber(const QJsonValue &value, qint64 multiply = 1, 
     return std::nullopt;
 }
 
-
 // Fitbit writes "01/31/20 23:59:00": month, day, two-digit year. The minute
 // files write UTC so; the weight logs write the local date.
 bool fitbitDateTime(const QString &text, QDate &date, QTime &time)
@@ -353,7 +359,8 @@ constexpr qint64 FitbitMinute = 60;
 void readFitbit(Kind kind, Phone::Stream &stream, Phone::History &history)
 {
     const QJsonArray entries = jsonArray(stream);
-    const int source = kind == Kind::FitbitSteps ? history.source(QStringLiteral("Fitbit"), Phone::Device::Watch) : -1;
+    const int source
+        = kind == Kind::FitbitSteps ? history.source(QStringLiteral("Fitbit"), Phone::Device::Watch) : -1;
     for (qsizetype i = 0; i < entries.size(); ++i) {
         const QJsonObject entry = entries.at(i).toObject();
         readOrSkip(history, entryWhere(stream, i), [&] {
@@ -362,7 +369,9 @@ void readFitbit(Kind kind, Phone::Stream &stream, Phone::History &history)
             if (kind == Kind::FitbitSteps) {
                 const QString when = entry.value(QStringLiteral("dateTime")).toString();
                 if (!fitbitDateTime(when, date, time))
-                    throw Unread { QCoreApplication::translate("PhoneReader", "日時 '%1' を読めません").arg(when) };
+                    throw Unread {
+                        QCoreApplication::translate("PhoneReader", "日時 '%1' を読めません").arg(when)
+                    };
                 const std::optional<Decimal> steps = jsonNumber(entry.value(QStringLiteral("value")));
                 if (!steps || *steps < Decimal())
                     throw Unread { QCoreApplication::translate("PhoneReader", "歩数を読めません") };

@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <quacrc32.h>
+
 #include "files.h"
 #include "phoneexports.h"
 
@@ -38,7 +40,57 @@ QString errorOf(const QString &path)
     return QStringLiteral("(read)");
 }
 
+// An entry of a zip written byte by byte, stored as it is; its directory
+// record may point at another entry's bytes, or declare another size.
+struct Laid
+{
+    QByteArray name;
+    QByteArray data;
+    int pointsAt = -1; // the entry whose local header it names; -1 its own
+    qint64 declared = -1; // the uncompressed size it states; -1 its own
+};
+
+QByteArray laidOutZip(const QList<Laid> &entries)
+{
+    const auto le = [](QByteArray &to, quint64 value, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            to.append(char((value >> (8 * i)) & 0xFF));
+    };
+    QByteArray zip;
+    QList<qint64> offsets;
+    for (const Laid &entry : entries) {
+        offsets.append(zip.size());
+        le(zip, 0x04034b50, 4);
+        le(zip, 20, 2), le(zip, 0, 2), le(zip, 0, 2), le(zip, 0, 2), le(zip, 0x21, 2);
+        le(zip, QuaCrc32().calculate(entry.data), 4);
+        le(zip, quint64(entry.data.size()), 4), le(zip, quint64(entry.data.size()), 4);
+        le(zip, quint64(entry.name.size()), 2), le(zip, 0, 2);
+        zip += entry.name + entry.data;
+    }
+    const qint64 directory = zip.size();
+    for (const Laid &entry : entries) {
+        const Laid &target = entry.pointsAt >= 0 ? entries.at(entry.pointsAt) : entry;
+        le(zip, 0x02014b50, 4);
+        le(zip, 20, 2), le(zip, 20, 2), le(zip, 0, 2), le(zip, 0, 2), le(zip, 0, 2), le(zip, 0x21, 2);
+        le(zip, QuaCrc32().calculate(target.data), 4);
+        le(zip, quint64(target.data.size()), 4);
+        le(zip, quint64(entry.declared >= 0 ? entry.declared : target.data.size()), 4);
+        le(zip, quint64(entry.name.size()), 2), le(zip, 0, 2), le(zip, 0, 2), le(zip, 0, 2), le(zip, 0, 2);
+        le(zip, 0, 4);
+        le(zip, quint64(offsets.at(entry.pointsAt >= 0 ? entry.pointsAt : int(&entry - entries.constData()))),
+            4);
+        zip += entry.name;
+    }
+    const qint64 size = zip.size() - directory;
+    le(zip, 0x06054b50, 4);
+    le(zip, 0, 2), le(zip, 0, 2), le(zip, quint64(entries.size()), 2), le(zip, quint64(entries.size()), 2);
+    le(zip, quint64(size), 4), le(zip, quint64(directory), 4), le(zip, 0, 2);
+    return zip;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Laid)
 
 class TestPhoneReader : public QObject
 {
@@ -132,13 +184,12 @@ private Q_SLOTS:
             << QStringList { steps(Phone1, "2009-07-20 23:50:00 +0900", 100, "2009-07-21 00:10:00 +0900") }
             << QStringList { "2009/07/20 50 - -", "2009/07/21 50 - -" };
         // Three hours from 22:00: two on the first day, one on the next.
-        QTest::newRow("three hours") << QStringList { steps(
-            Phone1, "2009-07-20 22:00:00 +0900", 900, "2009-07-21 01:00:00 +0900") }
-                                     << QStringList { "2009/07/20 600 - -", "2009/07/21 300 - -" };
-        QTest::newRow("a day by the record's own offset")
-            << QStringList { steps(Phone1, "2009-07-20 22:30:00 -0400", 3),
-                   steps(Phone1, "2009-07-20 16:30:00 +0100", 4000) }
-            << QStringList { "2009/07/20 4003 - -" };
+        QTest::newRow("three hours") << QStringList {
+            steps(Phone1, "2009-07-20 22:00:00 +0900", 900, "2009-07-21 01:00:00 +0900")
+        } << QStringList { "2009/07/20 600 - -", "2009/07/21 300 - -" };
+        QTest::newRow("a day by the record's own offset") << QStringList {
+            steps(Phone1, "2009-07-20 22:30:00 -0400", 3), steps(Phone1, "2009-07-20 16:30:00 +0100", 4000)
+        } << QStringList { "2009/07/20 4003 - -" };
         // Seven minutes of 1 step each third: 2.33 + 2.33 + 2.33 rounds to 7
         // for the day, not to 2 + 2 + 2.
         QTest::newRow("rounded once a day")
@@ -207,7 +258,8 @@ private Q_SLOTS:
         QByteArray deep = "<HealthData>\n";
         for (int i = 0; i < 300; ++i)
             deep += "<Record>\n";
-        QTest::newRow("nested too deep") << "deep.xml" << deep << "'%1' の 257 行目: 要素の入れ子が 256 段を超えています";
+        QTest::newRow("nested too deep")
+            << "deep.xml" << deep << "'%1' の 257 行目: 要素の入れ子が 256 段を超えています";
     }
 
     // One record that does not read is skipped, counted and named with its
@@ -216,17 +268,17 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("bad");
         QTest::addColumn<QString>("why");
-        QTest::newRow("a date") << steps(Phone1, "20.7.2009 08:00", 10) << "開始日時 '20.7.2009 08:00' を読めません";
+        QTest::newRow("a date") << steps(Phone1, "20.7.2009 08:00", 10)
+                                << "開始日時 '20.7.2009 08:00' を読めません";
         QTest::newRow("no offset") << steps(Phone1, "2009-07-20 08:00:00", 10)
                                    << "開始日時 '2009-07-20 08:00:00' を読めません";
         QTest::newRow("a value") << weight("2009-07-20 08:00:00 +0900", "abc") << "値 'abc' を読めません";
-        QTest::newRow("a unit") << weight("2009-07-20 08:00:00 +0900", "10", "oz") << "体重の単位 'oz' を読めません";
-        QTest::newRow("a character XML forbids")
-            << steps(QStringLiteral("山田の\x0BiPhone"), "2009-07-20 08:00:00 +0900", 10)
-            << "XML で使えない文字があります";
-        QTest::newRow("an end before its start")
-            << steps(Phone1, "2009-07-20 08:00:00 +0900", 10, "2009-07-20 07:00:00 +0900")
-            << "記録の期間 (開始から終了まで) が 0 から 48 時間の間にありません";
+        QTest::newRow("a unit") << weight("2009-07-20 08:00:00 +0900", "10", "oz")
+                                << "体重の単位 'oz' を読めません";
+        QTest::newRow("a character XML forbids") << steps(QStringLiteral("山田の\x0BiPhone"),
+            "2009-07-20 08:00:00 +0900", 10) << "XML で使えない文字があります";
+        QTest::newRow("an end before its start") << steps(Phone1, "2009-07-20 08:00:00 +0900", 10,
+            "2009-07-20 07:00:00 +0900") << "記録の期間 (開始から終了まで) が 0 から 48 時間の間にありません";
     }
     void skippedAndCounted()
     {
@@ -249,26 +301,28 @@ private Q_SLOTS:
     void olderExports_data()
     {
         QTest::addColumn<QByteArray>("xml");
-        QTest::newRow("iOS 8") << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<HealthData locale=\"en_GB\">\n"
-                                             " <Record type=\"HKQuantityTypeIdentifierStepCount\" source=\"iPhone\" "
-                                             "unit=\"count\" startDate=\"20090720050200+0100\" "
-                                             "endDate=\"20090720050300+0100\" value=\"120\"/>\n</HealthData>\n");
-        QTest::newRow("no declaration") << QByteArray("<HealthData locale=\"en_GB\">\n"
-                                                      " <Record type=\"HKQuantityTypeIdentifierStepCount\" "
-                                                      "sourceName=\"iPhone\" unit=\"count\" "
-                                                      "startDate=\"2009-07-20 05:02:00 +0100\" "
-                                                      "endDate=\"2009-07-20 05:03:00 +0100\" value=\"120\"/>\n"
-                                                      "</HealthData>\n");
-        QTest::newRow("unclosed ATTLIST")
-            << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE HealthData [\n"
-                          "<!ELEMENT HealthData (ExportDate,Me,(Record)*)>\n"
-                          "<!ATTLIST HealthData\n  locale CDATA #REQUIRED\n>\n"
-                          "<!ELEMENT Record (MetadataEntry*)>\n"
-                          "<!ATTLIST Record\n  type CDATA #REQUIRED\n  value CDATA #IMPLIED\n"
-                          "<!ELEMENT MetadataEntry EMPTY>\n]>\n<HealthData locale=\"en_GB\">\n"
-                          " <Record type=\"HKQuantityTypeIdentifierStepCount\" sourceName=\"iPhone\" unit=\"count\" "
-                          "startDate=\"2009-07-20 05:02:00 +0100\" endDate=\"2009-07-20 05:03:00 +0100\" "
-                          "value=\"120\"/>\n</HealthData>\n");
+        QTest::newRow("iOS 8") << QByteArray(
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<HealthData locale=\"en_GB\">\n"
+            " <Record type=\"HKQuantityTypeIdentifierStepCount\" source=\"iPhone\" "
+            "unit=\"count\" startDate=\"20090720050200+0100\" "
+            "endDate=\"20090720050300+0100\" value=\"120\"/>\n</HealthData>\n");
+        QTest::newRow("no declaration")
+            << QByteArray("<HealthData locale=\"en_GB\">\n"
+                          " <Record type=\"HKQuantityTypeIdentifierStepCount\" "
+                          "sourceName=\"iPhone\" unit=\"count\" "
+                          "startDate=\"2009-07-20 05:02:00 +0100\" "
+                          "endDate=\"2009-07-20 05:03:00 +0100\" value=\"120\"/>\n"
+                          "</HealthData>\n");
+        QTest::newRow("unclosed ATTLIST") << QByteArray(
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE HealthData [\n"
+            "<!ELEMENT HealthData (ExportDate,Me,(Record)*)>\n"
+            "<!ATTLIST HealthData\n  locale CDATA #REQUIRED\n>\n"
+            "<!ELEMENT Record (MetadataEntry*)>\n"
+            "<!ATTLIST Record\n  type CDATA #REQUIRED\n  value CDATA #IMPLIED\n"
+            "<!ELEMENT MetadataEntry EMPTY>\n]>\n<HealthData locale=\"en_GB\">\n"
+            " <Record type=\"HKQuantityTypeIdentifierStepCount\" sourceName=\"iPhone\" unit=\"count\" "
+            "startDate=\"2009-07-20 05:02:00 +0100\" endDate=\"2009-07-20 05:03:00 +0100\" "
+            "value=\"120\"/>\n</HealthData>\n");
     }
     void olderExports()
     {
@@ -281,8 +335,9 @@ private Q_SLOTS:
         // one is on the line of the file's end.
         const qsizetype lines = xml.count('\n');
         writeFile(path("old.xml"),
-            xml.replace("value=\"120\"/>", "value=\"120\"/>\n <Record type=\"HKQuantityTypeIdentifierStepCount\" "
-                                          "source=\"iPhone\" startDate=\"x\" endDate=\"x\" value=\"1\"/>"));
+            xml.replace("value=\"120\"/>",
+                "value=\"120\"/>\n <Record type=\"HKQuantityTypeIdentifierStepCount\" "
+                "source=\"iPhone\" startDate=\"x\" endDate=\"x\" value=\"1\"/>"));
         const Phone::History skipped = Phone::read(path("old.xml"));
         QVERIFY2(skipped.firstSkipped().value(0).contains(QStringLiteral(" の %1 行目").arg(lines)),
             qPrintable(skipped.firstSkipped().value(0)));
@@ -292,8 +347,9 @@ private Q_SLOTS:
     // says how many records came twice.
     void sameExportTwice()
     {
-        const QByteArray xml = appleXml({ steps(Phone1, "2009-07-20 08:00:00 +0900", 100, "2009-07-20 08:10:00 +0900"),
-            steps(Watch, "2009-07-20 09:00:00 +0900", 50), weight("2009-07-20 07:00:00 +0900", "65") });
+        const QByteArray xml
+            = appleXml({ steps(Phone1, "2009-07-20 08:00:00 +0900", 100, "2009-07-20 08:10:00 +0900"),
+                steps(Watch, "2009-07-20 09:00:00 +0900", 50), weight("2009-07-20 07:00:00 +0900", "65") });
         QDir(path("twice")).mkpath(QStringLiteral("apple_health_export"));
         QDir(path("twice")).mkpath(QStringLiteral("apple_health_export 2"));
         writeFile(path("twice/apple_health_export/export.xml"), xml);
@@ -459,6 +515,77 @@ private Q_SLOTS:
         const QString message = errorOf(path("hostile.xml"));
         QVERIFY2(message.contains(error), qPrintable(message));
         QVERIFY2(!message.contains("root:"), qPrintable(message));
+    }
+
+    // A zip's directory is checked before anything is read: two entries on
+    // one compressed stream are refused, and an entry that gives more than
+    // its directory states is refused naming it. A sound one reads.
+    void zipLayout_data()
+    {
+        QTest::addColumn<QList<Laid>>("entries");
+        QTest::addColumn<QString>("error");
+        const QByteArray xml = appleXml({ steps(Phone1, "2009-07-20 08:00:00 +0900", 10) });
+        QTest::newRow("sound") << QList<Laid> { { "a.txt", "notes" }, { "export.xml", xml } } << "(read)";
+        QTest::newRow("two entries on one stream") << QList<Laid> { { "export.xml", xml },
+            { "copy.xml", "x", 0 } } << "の 'export.xml' と 'copy.xml' は同じ圧縮データを指しています";
+    }
+    void zipLayout()
+    {
+        QFETCH(QList<Laid>, entries);
+        QFETCH(QString, error);
+        writeFile(path("laid.zip"), laidOutZip(entries));
+        const QString message = errorOf(path("laid.zip"));
+        QVERIFY2(message.contains(error), qPrintable(message));
+    }
+
+    // An entry that inflates past the size its directory states is refused
+    // with its name, read no further than that size.
+    void entryPastItsDeclaredSize()
+    {
+        writeZip(path("grown.zip"),
+            { { QStringLiteral("export.xml"),
+                appleXml(QStringList(500, steps(Phone1, "2009-07-20 08:00:00 +0900", 10))) } });
+        QFile file(path("grown.zip"));
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QByteArray bytes = file.readAll();
+        const qsizetype directory = bytes.indexOf("PK\x01\x02");
+        QVERIFY(directory > 0);
+        bytes[directory + 24] = char(100), bytes[directory + 25] = 0, bytes[directory + 26] = 0,
+                          bytes[directory + 27] = 0;
+        QVERIFY(file.seek(0));
+        QCOMPARE(file.write(bytes), bytes.size());
+        file.close();
+        qint64 read = 0;
+        QString message;
+        try {
+            Phone::read(path("grown.zip"), [&read](qint64 done, qint64) {
+                read = done;
+                return true;
+            });
+        } catch (const AppError &error) {
+            message = error.message();
+        }
+        QVERIFY2(message.startsWith(QStringLiteral("'%1' の 'export.xml' ").arg(path("grown.zip"))),
+            qPrintable(message));
+        QVERIFY(read <= 100);
+    }
+
+    // Public sample files, as they were fetched: the export is recognised
+    // inside a Mac's zip (beside its folder entry, .DS_Store and AppleDouble
+    // files) and said to hold no steps, weight or body fat, which it does
+    // not; so is the XML alone.
+    void publicSamples_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("zipped on a Mac") << QStringLiteral("apple-health-parser-export.zip");
+        QTest::newRow("the XML") << QStringLiteral("apple-health-parser-export.xml");
+    }
+    void publicSamples()
+    {
+        QFETCH(QString, name);
+        const QString sample = QStringLiteral(PHONE_SAMPLES_DIR "/") + name;
+        QCOMPARE(
+            errorOf(sample), QStringLiteral("'%1' に歩数、体重、体脂肪率の記録がありません").arg(sample));
     }
 
     // A stop asked for in the middle ends the reading; an entry that claims

@@ -6,8 +6,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <QTimeZone>
 #include <QTest>
+#include <QTimeZone>
 
 #include "files.h"
 #include "phoneexports.h"
@@ -187,14 +187,17 @@ private Q_SLOTS:
             << "daily.csv" << QByteArray("Date,Step count\n20/07/2009,12\n2009-07-21,5\n")
             << "の 2 行目: 日付 '20/07/2009' を読めません" << QStringList { "2009/07/21 5 - -" };
         QTest::newRow("Fit, an hour before the day")
-            << "2009-07-20.csv" << QByteArray("Start time,Step count\n-1:45:00.000+09:00,12\n08:00:00.000+09:00,5\n")
+            << "2009-07-20.csv"
+            << QByteArray("Start time,Step count\n-1:45:00.000+09:00,12\n08:00:00.000+09:00,5\n")
             << "の 2 行目: 開始時間 '-1:45:00.000+09:00' を読めません" << QStringList { "2009/07/20 5 - -" };
         QTest::newRow("Fit, hour 24")
-            << "2009-07-20.csv" << QByteArray("Start time,Step count\n08:00:00.000+09:00,5\n24:00:00.000+09:00,12\n")
+            << "2009-07-20.csv"
+            << QByteArray("Start time,Step count\n08:00:00.000+09:00,5\n24:00:00.000+09:00,12\n")
             << "の 3 行目: 開始時間 '24:00:00.000+09:00' を読めません" << QStringList { "2009/07/20 5 - -" };
         QTest::newRow("Fitbit, a time that does not read")
             << "steps-2009-07-20.json"
-            << QByteArray("[{\"dateTime\":\"07/20/09 08:01:00\",\"value\":\"4\"},{\"dateTime\":\"later\",\"value\":\"1\"}]")
+            << QByteArray("[{\"dateTime\":\"07/20/09 "
+                          "08:01:00\",\"value\":\"4\"},{\"dateTime\":\"later\",\"value\":\"1\"}]")
             << "の 2 番目の項目: 日時 'later' を読めません" << QStringList { "2009/07/20 4 - -" };
         QTest::newRow("Samsung, a weighing without its offset")
             << "com.samsung.health.weight.20090726.csv"
@@ -202,7 +205,9 @@ private Q_SLOTS:
                           "2009-07-20 12:30:00.000,65.2,UTC+0900\n2009-07-20 13:10:00.000,65.0,\n")
             << "の 4 行目: 時差 (time_offset) '' を読めません" << QStringList { "2009/07/20 - 65.2 -" };
         QTest::newRow("Garmin, a date that does not read")
-            << "UDSFile.json" << QByteArray("[{\"calendarDate\":\"someday\",\"totalSteps\":1},{\"calendarDate\":\"2009-07-20\",\"totalSteps\":3}]")
+            << "UDSFile.json"
+            << QByteArray("[{\"calendarDate\":\"someday\",\"totalSteps\":1},{\"calendarDate\":\"2009-07-20\","
+                          "\"totalSteps\":3}]")
             << "の 1 番目の項目: calendarDate 'someday' を読めません" << QStringList { "2009/07/20 3 - -" };
     }
     void skipped()
@@ -216,7 +221,8 @@ private Q_SLOTS:
         const Phone::History history = Phone::read(dir.filePath(name));
         QCOMPARE(daysOf(history), days);
         QCOMPARE(history.skippedCount(), 1);
-        QCOMPARE(history.firstSkipped(), QStringList { QStringLiteral("'%1' %2").arg(dir.filePath(name), skipped) });
+        QCOMPARE(history.firstSkipped(),
+            QStringList { QStringLiteral("'%1' %2").arg(dir.filePath(name), skipped) });
     }
 
     // Fitbit's minutes are UTC, put on the local days of the account's zone
@@ -243,7 +249,8 @@ private Q_SLOTS:
         QVERIFY(history.zoneFromFile());
         QVERIFY(history.usesZone());
         QCOMPARE(daysOf(history),
-            QStringList({ "2016/02/10 1 - -", "2016/02/11 2 68.0389 -", "2016/06/10 4 - -", "2016/06/11 8 - -" }));
+            QStringList(
+                { "2016/02/10 1 - -", "2016/02/11 2 68.0389 -", "2016/06/10 4 - -", "2016/06/11 8 - -" }));
         history.setZone(QTimeZone("Asia/Tokyo"), false);
         QCOMPARE(daysOf(history),
             QStringList({ "2016/02/10 3 - -", "2016/02/11 - 68.0389 -", "2016/06/10 12 - -" }));

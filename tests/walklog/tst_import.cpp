@@ -71,7 +71,8 @@ Import::Source table(QList<QStringList> records, QChar separator = u',')
         while (record.size() < 5)
             record.append(QString());
     }
-    return Import::Source { false, separator, { "日付", "歩数", "体重", "体脂肪率", "メモ" }, records, false, {}, {} };
+    return Import::Source { false, separator, { "日付", "歩数", "体重", "体脂肪率", "メモ" }, records, false,
+        {}, {} };
 }
 
 Import::Columns allColumns()

@@ -207,13 +207,16 @@ void ImportDialog::showSkipped()
 {
     QStringList lines;
     if (const qint64 skipped = m_history->skippedCount(); skipped > 0) {
-        lines.append(tr("読めない記録 %n 件を飛ばし、残りを読みました:", nullptr, int(std::min<qint64>(skipped, INT_MAX))));
+        lines.append(tr("読めない記録 %n 件を飛ばし、残りを読みました:", nullptr,
+            int(std::min<qint64>(skipped, INT_MAX))));
         lines.append(m_history->firstSkipped());
         if (skipped > m_history->firstSkipped().size())
-            lines.append(tr("ほか %n 件", nullptr, int(std::min<qint64>(skipped - m_history->firstSkipped().size(), INT_MAX))));
+            lines.append(tr("ほか %n 件", nullptr,
+                int(std::min<qint64>(skipped - m_history->firstSkipped().size(), INT_MAX))));
     }
     if (const qint64 repeats = m_history->duplicateCount(); repeats > 0)
-        lines.append(tr("同じ記録が重複していました (%1 件)").arg(Values::groupedText(Decimal::fromWhole(repeats), 0)));
+        lines.append(tr("同じ記録が重複していました (%1 件)")
+                         .arg(Values::groupedText(Decimal::fromWhole(repeats), 0)));
     ui->lblImportSkipped->setText(lines.join(u'\n'));
     ui->lblImportSkipped->setVisible(!lines.isEmpty());
 }
@@ -247,8 +250,9 @@ void ImportDialog::showSources()
         if (source == Merged)
             continue;
         box.setItemText(index,
-            names.size() == 1 ? tr("%1 (合計 %2 歩)").arg(names.at(source), total(totals[std::size_t(source)]))
-                              : tr("%1 だけ (合計 %2 歩)").arg(names.at(source), total(totals[std::size_t(source)])));
+            names.size() == 1
+                ? tr("%1 (合計 %2 歩)").arg(names.at(source), total(totals[std::size_t(source)]))
+                : tr("%1 だけ (合計 %2 歩)").arg(names.at(source), total(totals[std::size_t(source)])));
     }
     const QSignalBlocker blocker(ui->lstImportSources);
     for (int row = 0; row < ui->lstImportSources->count(); ++row) {
