@@ -400,19 +400,20 @@ private:
         Statement steps(m_reading, StepsStatement);
         while (steps.next()) {
             m_reading.row();
-            const QString where = rowWhere(StepsTable, steps.integer(6));
+            // Named only for a record skipped: most rows never need it.
+            const auto where = [&] { return rowWhere(StepsTable, steps.integer(6)); };
             // A record without its times, its offsets or a count is one bad
             // record, passed over.
             if (!steps.isInteger(1) || !steps.isInteger(2) || !steps.isInteger(3) || !steps.isInteger(4)
                 || !steps.isNumber(5) || !Phone::plausibleOffset(steps.integer(3))
                 || !Phone::plausibleOffset(steps.integer(4)) || steps.integer(5) < 0) {
-                m_history.skip(where, tr("開始、終了、時差、歩数のどれかがないか、読めません"));
+                m_history.skip(where(), tr("開始、終了、時差、歩数のどれかがないか、読めません"));
                 continue;
             }
             Phone::StepSpan span;
             span.source = m_sources.value(steps.integer(0), -1);
             if (span.source < 0) {
-                m_history.skip(where,
+                m_history.skip(where(),
                     tr("書いたアプリ (app_info_id %1) が %2 にありません")
                         .arg(steps.text(0), ApplicationTable));
                 continue;
@@ -423,7 +424,8 @@ private:
             // is its own record's business.
             span.offset = int(steps.integer(3));
             span.steps = steps.integer(5);
-            Phone::addSteps(m_history, span, where);
+            if (!Phone::addSteps(m_history, span))
+                m_history.skip(where(), Phone::History::spanError());
         }
     }
 

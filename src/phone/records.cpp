@@ -26,15 +26,12 @@ bool plausibleOffset(qint64 seconds)
     return seconds >= -LargestOffset && seconds <= LargestOffset;
 }
 
-bool addSteps(History &history, const StepSpan &span, const QString &where)
+bool addSteps(History &history, const StepSpan &span)
 {
     // The history counts in whole seconds; a span's milliseconds are within
     // the minute they fall in either way.
-    if (history.addSteps(span.source,
-            { span.startMs / 1000, span.endMs / 1000, span.offset, Decimal::fromWhole(span.steps) }))
-        return true;
-    history.skip(where, History::spanError());
-    return false;
+    return history.addSteps(
+        span.source, { span.startMs / 1000, span.endMs / 1000, span.offset, Decimal::fromWhole(span.steps) });
 }
 
 void addWeight(History &history, const Measurement &kg)

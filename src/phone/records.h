@@ -3,7 +3,6 @@
 
 #include "core/decimal.h"
 
-#include <QString>
 #include <QtGlobal>
 
 #include <optional>
@@ -35,8 +34,8 @@ struct Measurement
 // Whether an offset is one a wall clock can have (within eighteen hours).
 bool plausibleOffset(qint64 seconds);
 
-// False when the span is none, after it was skipped at where.
-bool addSteps(History &history, const StepSpan &span, const QString &where);
+// False when the span is none (History::spanError()): the caller skips it.
+bool addSteps(History &history, const StepSpan &span);
 void addWeight(History &history, const Measurement &kg);
 void addBodyFat(History &history, const Measurement &percent);
 

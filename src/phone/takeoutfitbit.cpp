@@ -122,18 +122,19 @@ private:
         if (bytes.trimmed().isEmpty())
             return;
         const QStringList fields = fieldsOf(bytes);
-        const QString where = tr("%1 の %2 行目").arg(m_stream.where()).arg(line);
+        // Named only for a row skipped: most rows never need it.
+        const auto where = [&] { return tr("%1 の %2 行目").arg(m_stream.where()).arg(line); };
         const QString time = fields.value(m_time).trimmed();
         const std::optional<qint64> at = utcMs(time);
         // A row that does not read is one bad row, passed over.
         if (!at) {
-            m_history.skip(where, tr("日時 '%1' を読めません").arg(time));
+            m_history.skip(where(), tr("日時 '%1' を読めません").arg(time));
             return;
         }
         const QString value = fields.value(m_value).trimmed();
         std::optional<Decimal> number = Phone::Numbers::scaled(value, 1, m_kind == Kind::Weight ? 1000 : 1);
         if (!number || *number < Decimal()) {
-            m_history.skip(where, tr("値 '%1' を読めません").arg(value));
+            m_history.skip(where(), tr("値 '%1' を読めません").arg(value));
             return;
         }
         // The times are UTC: their local days are the account's zone's.
@@ -143,7 +144,8 @@ private:
             span.startMs = *at;
             span.endMs = *at + MinuteMs;
             span.steps = number->roundedWhole();
-            Phone::addSteps(m_history, span, where);
+            if (!Phone::addSteps(m_history, span))
+                m_history.skip(where(), Phone::History::spanError());
         } else if (m_kind == Kind::Weight) {
             Phone::addWeight(m_history, { *at, std::nullopt, *number });
         } else {

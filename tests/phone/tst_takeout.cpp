@@ -43,13 +43,15 @@ private Q_SLOTS:
         writeZip(path("takeout.zip"),
             { { Folder + "steps_2024-03-01.csv",
                   stepsTable({ "2024-03-01T14:58:00Z,40,Charge 6", "2024-03-01T14:59:00Z,35,Charge 6",
-                      "2024-03-01T15:00:00Z,20,Charge 6", "2024-03-01T15:01:00.000Z,10,Charge 6" }) },
+                      "2024-03-01T15:00:00Z,20,Charge 6", "2024-03-01T15:01:00.000Z,10,Charge 6",
+                      // A time to the microsecond, as some rows carry.
+                      "2024-03-01T15:02:00.000000Z,5,Charge 6" }) },
                 { QStringLiteral("Takeout/archive_browser.html"),
                     QByteArray("<html>") + QByteArray(200000, ' ') } });
         const Phone::History history = Phone::read(path("takeout.zip"));
         QCOMPARE(history.format, QStringLiteral("Fitbit"));
         QCOMPARE(history.sources(), QStringList { "Charge 6" });
-        QCOMPARE(daysOf(history), QStringList({ "2024/03/01 75 - -", "2024/03/02 30 - -" }));
+        QCOMPARE(daysOf(history), QStringList({ "2024/03/01 75 - -", "2024/03/02 35 - -" }));
     }
 
     // Rows that came in from Health Connect are a source of their own, and a
