@@ -3,6 +3,7 @@
 
 #include "core/apperror.h"
 #include "phone/applehealth.h"
+#include "phone/cutzip.h"
 #include "phone/healthconnect.h"
 #include "phone/services.h"
 #include "phone/takeoutfitbit.h"
@@ -119,6 +120,22 @@ bool isZip(const QString &path)
     return magic == QByteArrayLiteral("PK\x03\x04") || magic == QByteArrayLiteral("PK\x05\x06");
 }
 
+bool readCutZip(Walk &walk, const QString &path)
+{
+    bool any = false;
+    const bool read = Phone::CutZip::walk(path, [&](const QString &name, QIODevice &entry, qint64 size) {
+        if (name.endsWith(u'/'))
+            return;
+        const QString where = QCoreApplication::translate("PhoneReader", "%1 の '%2'").arg(shown(path), name);
+        // The directory's sizes are gone; the header's, where it has them.
+        walk.meter.setTotal(std::max(walk.meter.total(), size));
+        any = readOne(walk, name, where, entry, size) || any;
+    });
+    if (!read)
+        throw AppError(damagedZipError(path));
+    return any;
+}
+
 bool readZip(Walk &walk, const QString &path)
 {
     {
@@ -133,8 +150,12 @@ bool readZip(Walk &walk, const QString &path)
     }
     QuaZip zip(path);
     zip.setUtf8Enabled(true);
-    if (!zip.open(QuaZip::mdUnzip))
+    if (!zip.open(QuaZip::mdUnzip)) {
+        // A copy cut off before its directory: its entries as far as they go.
+        if (Phone::CutZip::startsWithEntry(path))
+            return readCutZip(walk, path);
         throw AppError(damagedZipError(path));
+    }
     qint64 total = 0;
     for (const QuaZipFileInfo64 &info : zip.getFileInfoList64())
         total += qint64(std::min<quint64>(info.uncompressedSize, quint64(1) << 50));

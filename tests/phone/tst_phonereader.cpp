@@ -25,9 +25,9 @@ const QString Watch = QStringLiteral("山田のApple Watch");
 // the phone writes them by type and then by time.
 QByteArray cutExport()
 {
-    return appleXml({ weight("2009-07-20 07:00:00 +0900", "65.4"), steps(Phone1, "2009-07-20 08:00:00 +0900", 1000),
-        steps(Phone1, "2009-07-21 08:00:00 +0900", 2000), steps(Phone1, "2009-07-22 08:00:00 +0900", 300),
-        steps(Phone1, "2009-07-22 09:00:00 +0900", 400) });
+    return appleXml({ weight("2009-07-20 07:00:00 +0900", "65.4"),
+        steps(Phone1, "2009-07-20 08:00:00 +0900", 1000), steps(Phone1, "2009-07-21 08:00:00 +0900", 2000),
+        steps(Phone1, "2009-07-22 08:00:00 +0900", 300), steps(Phone1, "2009-07-22 09:00:00 +0900", 400) });
 }
 
 QString errorOf(const QString &path)
@@ -408,6 +408,46 @@ private Q_SLOTS:
         QCOMPARE(history.cutDay, QDate(2009, 7, 22));
         QCOMPARE(daysOf(history), QStringList({ "2009/07/20 1000 65.4 -", "2009/07/21 2000 - -" }));
         QCOMPARE(history.sourceSteps(0), 3000);
+    }
+
+    // A zip cut off before its directory (a copy that stopped part way) is
+    // read entry by entry from their headers, as far as its bytes go: cut in
+    // the entry's data, the days before the last one read are offered; cut
+    // only in the directory, the whole entry reads.
+    void zipCutBeforeItsDirectory_data()
+    {
+        QTest::addColumn<int>("fromDirectory");
+        QTest::addColumn<QDate>("cutDay");
+        QTest::addColumn<QStringList>("days");
+        QTest::newRow("cut in the entry's data")
+            << -40 << QDate(2009, 7, 22) << QStringList({ "2009/07/20 1000 65.4 -", "2009/07/21 2000 - -" });
+        QTest::newRow("cut in the directory")
+            << 10 << QDate()
+            << QStringList({ "2009/07/20 1000 65.4 -", "2009/07/21 2000 - -", "2009/07/22 200 - -" });
+    }
+    void zipCutBeforeItsDirectory()
+    {
+        QFETCH(int, fromDirectory);
+        QFETCH(QDate, cutDay);
+        QFETCH(QStringList, days);
+        QStringList records { weight("2009-07-20 07:00:00 +0900", "65.4"),
+            steps(Phone1, "2009-07-20 08:00:00 +0900", 1000),
+            steps(Phone1, "2009-07-21 08:00:00 +0900", 2000) };
+        for (int minute = 0; minute < 200; ++minute)
+            records.append(steps(Phone1,
+                QStringLiteral("2009-07-22 %1:%2:00 +0900")
+                    .arg(8 + minute / 60, 2, 10, QLatin1Char('0'))
+                    .arg(minute % 60, 2, 10, QLatin1Char('0')),
+                1));
+        writeZip(
+            path("cut.zip"), { { QStringLiteral("apple_health_export/export.xml"), appleXml(records) } });
+        const QByteArray zip = bytesOf(path("cut.zip"));
+        const qsizetype directory = zip.indexOf("PK\x01\x02");
+        QVERIFY(directory > 0);
+        writeFile(path("cut.zip"), zip.left(directory + fromDirectory));
+        const Phone::History history = Phone::read(path("cut.zip"));
+        QCOMPARE(history.cutDay, cutDay);
+        QCOMPARE(daysOf(history), days);
     }
 
     // Bytes changed inside a zip entry: the inflate or the checksum fails,
