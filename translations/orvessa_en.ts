@@ -1771,10 +1771,10 @@ Points without coordinates are not on the map: %2</translation>
         <translation>Cannot read the end time &apos;%1&apos;</translation>
     </message>
     <message numerus="yes">
-        <source>記録の期間 (開始から終了まで) が 0 から %n 時間の間にありません</source>
+        <source>記録の日時か期間を数えられません (1970 年から 2105 年までの、0 から %n 時間の記録を数えます)</source>
         <translation>
-            <numerusform>The record&apos;s span (from its start to its end) is not between 0 and %n hour</numerusform>
-            <numerusform>The record&apos;s span (from its start to its end) is not between 0 and %n hours</numerusform>
+            <numerusform>The record&apos;s time or span cannot be counted (records from 1970 to 2105 of 0 to %n hour are counted)</numerusform>
+            <numerusform>The record&apos;s time or span cannot be counted (records from 1970 to 2105 of 0 to %n hours are counted)</numerusform>
         </translation>
     </message>
     <message>

@@ -70,16 +70,22 @@ Phone::Device guessedDevice(const QString &name)
 
 namespace Phone {
 
+std::optional<int> History::Stored::offset() const
+{
+    const quint32 minutes = spanAndOffset >> 18;
+    if (minutes == NoOffset)
+        return std::nullopt;
+    return (int(minutes) - OffsetBias) * 60;
+}
+
 bool History::Stored::operator<(const Stored &other) const
 {
-    return std::tie(source, start, end, offset, units)
-        < std::tie(other.source, other.start, other.end, other.offset, other.units);
+    return std::tie(start, spanAndOffset, units) < std::tie(other.start, other.spanAndOffset, other.units);
 }
 
 bool History::Stored::operator==(const Stored &other) const
 {
-    return std::tie(source, start, end, offset, units)
-        == std::tie(other.source, other.start, other.end, other.offset, other.units);
+    return std::tie(start, spanAndOffset, units) == std::tie(other.start, other.spanAndOffset, other.units);
 }
 
 int History::source(const QString &name, Device device)
@@ -92,17 +98,26 @@ int History::source(const QString &name, Device device)
     m_sourceNumbers.insert(name, number);
     m_devices.append(device == Device::Unknown ? guessedDevice(name) : device);
     m_dayTotals.emplace_back();
+    m_records.emplace_back();
     return number;
 }
 
 bool History::addSteps(int source, const StepRecord &record)
 {
-    if (record.end < record.start || record.end - record.start > MaxStepSpan)
+    const qint64 span = record.end - record.start;
+    if (span < 0 || span > MaxStepSpan || record.start < 0
+        || record.end > std::numeric_limits<quint32>::max())
         return false;
+    quint32 offset = NoOffset;
+    if (record.offset) {
+        if (*record.offset % 60 != 0 || std::abs(*record.offset / 60) > OffsetBias)
+            return false;
+        offset = quint32(*record.offset / 60 + OffsetBias);
+    }
     if (record.steps.units() == 0)
         return true;
-    m_records.push_back(
-        Stored { record.start, record.end, record.steps.units(), source, record.offset.value_or(NoOffset) });
+    m_records[std::size_t(source)].push_back(
+        Stored { quint32(record.start), quint32(span) | (offset << 18), record.steps.units() });
     m_zoned = m_zoned || !record.offset;
     m_settled = false;
     return true;
@@ -111,7 +126,8 @@ bool History::addSteps(int source, const StepRecord &record)
 QString History::spanError()
 {
     return QCoreApplication::translate("PhoneReader",
-        "記録の期間 (開始から終了まで) が 0 から %n 時間の間にありません", nullptr, int(MaxStepSpan / 3600));
+        "記録の日時か期間を数えられません (1970 年から 2105 年までの、0 から %n 時間の記録を数えます)",
+        nullptr, int(MaxStepSpan / 3600));
 }
 
 void History::addDaySteps(int source, QDate date, qint64 steps)
@@ -160,11 +176,12 @@ void History::settle() const
 {
     if (m_settled)
         return;
-    std::sort(m_records.begin(), m_records.end());
-    const auto end = std::unique(m_records.begin(), m_records.end());
-    m_repeats += m_records.end() - end;
-    m_records.erase(end, m_records.end());
-    m_records.shrink_to_fit();
+    for (std::deque<Stored> &records : m_records) {
+        std::sort(records.begin(), records.end());
+        const auto end = std::unique(records.begin(), records.end());
+        m_repeats += records.end() - end;
+        records.erase(end, records.end());
+    }
     m_settled = true;
 }
 
@@ -180,10 +197,12 @@ QDate History::lastDay() const
         return m_exportDate;
     qint64 latest = std::numeric_limits<qint64>::min();
     ZoneOffsets zone(m_zone);
-    for (const Stored &record : m_records) {
-        const qint64 last = std::max(record.start, record.end - 1);
-        latest
-            = std::max(latest, julianDayAt(last, record.offset == NoOffset ? zone.at(last) : record.offset));
+    for (const std::deque<Stored> &records : m_records) {
+        for (const Stored &record : records) {
+            const qint64 last = std::max<qint64>(record.start, qint64(record.start) + record.span() - 1);
+            const std::optional<int> offset = record.offset();
+            latest = std::max(latest, julianDayAt(last, offset ? *offset : zone.at(last)));
+        }
     }
     for (const QHash<qint64, qint64> &totals : m_dayTotals) {
         for (auto it = totals.cbegin(); it != totals.cend(); ++it)
@@ -211,10 +230,6 @@ QList<int> History::defaultOrder() const
 QMap<qint64, qint64> History::mergedDays(const QList<int> &order) const
 {
     settle();
-    std::vector<int> rankOf(std::size_t(m_sources.size()), -1);
-    for (int rank = 0; rank < order.size(); ++rank)
-        rankOf[std::size_t(order.at(rank))] = rank;
-
     // Each record's share of each minute of its span, in proportion to the
     // seconds of the minute it covers; the shares add up to the record's
     // steps exactly.
@@ -225,41 +240,81 @@ QMap<qint64, qint64> History::mergedDays(const QList<int> &order) const
         qint64 julianDay;
         int rank;
     };
-    std::vector<Piece> pieces;
-    pieces.reserve(m_records.size());
     ZoneOffsets zone(m_zone);
-    for (const Stored &record : m_records) {
-        const int rank = rankOf[std::size_t(record.source)];
-        if (rank < 0)
-            continue;
-        const auto offsetAt
-            = [&](qint64 at) { return record.offset == NoOffset ? zone.at(at) : record.offset; };
-        const qint64 span = record.end - record.start;
+    const auto spread = [&zone](const Stored &record, int rank, std::vector<Piece> &pieces) {
+        const std::optional<int> offset = record.offset();
+        const auto julianDay = [&](qint64 at) { return julianDayAt(at, offset ? *offset : zone.at(at)); };
+        const qint64 start = record.start;
+        const qint64 span = record.span();
         if (span == 0) {
-            pieces.push_back({ floorDiv(record.start, 60), record.units,
-                julianDayAt(record.start, offsetAt(record.start)), rank });
-            continue;
+            pieces.push_back({ floorDiv(start, 60), record.units, julianDay(start), rank });
+            return;
         }
         qint64 given = 0;
-        for (qint64 minute = floorDiv(record.start, 60); minute * 60 < record.end; ++minute) {
-            const qint64 to = std::min(record.end, (minute + 1) * 60);
-            const qint64 upTo = qint64(__int128(record.units) * (to - record.start) / span);
-            if (upTo > given) {
-                const qint64 at = std::max(record.start, minute * 60);
-                pieces.push_back({ minute, upTo - given, julianDayAt(at, offsetAt(at)), rank });
-            }
+        for (qint64 minute = floorDiv(start, 60); minute * 60 < start + span; ++minute) {
+            const qint64 to = std::min(start + span, (minute + 1) * 60);
+            const qint64 upTo = qint64(__int128(record.units) * (to - start) / span);
+            if (upTo > given)
+                pieces.push_back({ minute, upTo - given, julianDay(std::max(start, minute * 60)), rank });
             given = upTo;
         }
-    }
-    std::sort(pieces.begin(), pieces.end(), [](const Piece &a, const Piece &b) {
-        return a.minute != b.minute ? a.minute < b.minute : a.rank < b.rank;
-    });
+    };
+
+    // The sources' records are sorted by their start, so a window of time
+    // at a time holds only its own minutes: the pieces of the whole export
+    // are never held together. A record reaching past its window leaves the
+    // rest of its pieces for the next.
+    constexpr qint64 Window = 30 * SecondsPerDay;
+    std::vector<std::pair<std::size_t, std::size_t>> cursors; // per rank: next record, end
+    for (const int source : order)
+        cursors.emplace_back(0, m_records[std::size_t(source)].size());
+    std::vector<Piece> pieces;
+    std::vector<Piece> later;
     QMap<qint64, qint64> days;
-    for (std::size_t i = 0; i < pieces.size();) {
-        const Piece &first = pieces[i];
-        for (; i < pieces.size() && pieces[i].minute == first.minute; ++i) {
-            if (pieces[i].rank == first.rank)
-                days[pieces[i].julianDay] += pieces[i].units;
+    while (true) {
+        qint64 from = std::numeric_limits<qint64>::max();
+        for (std::size_t rank = 0; rank < cursors.size(); ++rank) {
+            if (cursors[rank].first < cursors[rank].second)
+                from = std::min<qint64>(
+                    from, m_records[std::size_t(order.at(int(rank)))][cursors[rank].first].start);
+        }
+        for (const Piece &piece : later)
+            from = std::min(from, piece.minute * 60);
+        if (from == std::numeric_limits<qint64>::max())
+            break;
+        const qint64 until = from + Window;
+        pieces.clear();
+        std::vector<Piece> next;
+        for (const Piece &piece : later)
+            (piece.minute * 60 < until ? pieces : next).push_back(piece);
+        for (std::size_t rank = 0; rank < cursors.size(); ++rank) {
+            const std::deque<Stored> &records = m_records[std::size_t(order.at(int(rank)))];
+            auto &[at, end] = cursors[rank];
+            for (; at < end && records[at].start < until; ++at) {
+                const std::size_t first = pieces.size();
+                spread(records[at], int(rank), pieces);
+                // Pieces past the window wait for the next.
+                for (std::size_t i = first; i < pieces.size();) {
+                    if (pieces[i].minute * 60 >= until) {
+                        next.push_back(pieces[i]);
+                        pieces[i] = pieces.back();
+                        pieces.pop_back();
+                    } else {
+                        ++i;
+                    }
+                }
+            }
+        }
+        later = std::move(next);
+        std::sort(pieces.begin(), pieces.end(), [](const Piece &a, const Piece &b) {
+            return a.minute != b.minute ? a.minute < b.minute : a.rank < b.rank;
+        });
+        for (std::size_t i = 0; i < pieces.size();) {
+            const Piece &first = pieces[i];
+            for (; i < pieces.size() && pieces[i].minute == first.minute; ++i) {
+                if (pieces[i].rank == first.rank)
+                    days[pieces[i].julianDay] += pieces[i].units;
+            }
         }
     }
     return days;

@@ -13,6 +13,7 @@
 #include <QTime>
 #include <QTimeZone>
 
+#include <deque>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -57,9 +58,10 @@ public:
     int source(const QString &name, Device device = Device::Unknown);
     // A record of steps, spread evenly over its span minute by minute. The
     // same record twice (source, span, offset and steps alike: an export
-    // given twice) counts once. False for a span that is none (an end
-    // before the start, or longer than MaxStepSpan): the reader skips the
-    // record with spanError().
+    // given twice) counts once. False for a record that cannot be counted
+    // (an end before the start, a span longer than MaxStepSpan, a start
+    // before 1970 or after 2105, an offset not in whole minutes or beyond
+    // 18 hours): the reader skips it with spanError().
     bool addSteps(int source, const StepRecord &record);
     static QString spanError();
     // No device counts one record over more than two days.
@@ -124,17 +126,23 @@ private:
         QTime time;
         Decimal value;
     };
+    // A record as kept, in 16 bytes: the bench's ten years of a phone and a
+    // watch hold 1.4 million of them. The start is whole seconds from 1970
+    // to 2106; the span (up to MaxStepSpan, 18 bits) and the offset in
+    // minutes (12 bits, NoOffset for the zone's) share one word.
     struct Stored
     {
-        qint64 start;
-        qint64 end;
+        quint32 start;
+        quint32 spanAndOffset;
         qint64 units; // ten-thousandths of a step
-        int source;
-        int offset; // NoOffset for the zone's
+        qint64 span() const { return spanAndOffset & SpanMask; }
+        std::optional<int> offset() const;
         bool operator<(const Stored &other) const;
         bool operator==(const Stored &other) const;
     };
-    static constexpr int NoOffset = std::numeric_limits<int>::min();
+    static constexpr quint32 SpanMask = (1u << 18) - 1;
+    static constexpr int OffsetBias = 18 * 60;
+    static constexpr quint32 NoOffset = 4095;
 
     void keepLast(QMap<QDate, Measure> &measures, QDate date, QTime time, Decimal value);
     // The records sorted with every repeat dropped.
@@ -145,7 +153,8 @@ private:
     QStringList m_sources;
     QHash<QString, int> m_sourceNumbers;
     QList<Device> m_devices;
-    mutable std::vector<Stored> m_records;
+    // Per source, in chunks, so that no growth copies them all at once.
+    mutable std::vector<std::deque<Stored>> m_records;
     mutable bool m_settled = true;
     mutable qint64 m_repeats = 0;
     qint64 m_measureRepeats = 0;

@@ -190,6 +190,16 @@ private Q_SLOTS:
         QTest::newRow("a day by the record's own offset") << QStringList {
             steps(Phone1, "2009-07-20 22:30:00 -0400", 3), steps(Phone1, "2009-07-20 16:30:00 +0100", 4000)
         } << QStringList { "2009/07/20 4003 - -" };
+        // Two days of 100 steps an hour from the 30th, and the watch's ten
+        // minutes on the 31st counting instead of the phone's 16.67: days a
+        // month apart, and a record that reaches from one month into the
+        // next, merge as any others.
+        QTest::newRow("a month apart, two days long")
+            << QStringList { steps(Phone1, "2009-07-01 00:00:00 +0900", 1),
+                   steps(Phone1, "2009-07-30 20:00:00 +0900", 4800, "2009-08-01 20:00:00 +0900"),
+                   steps(Watch, "2009-07-31 10:00:00 +0900", 1000, "2009-07-31 10:10:00 +0900") }
+            << QStringList { "2009/07/01 1 - -", "2009/07/30 400 - -", "2009/07/31 3383 - -",
+                   "2009/08/01 2000 - -" };
         // Seven minutes of 1 step each third: 2.33 + 2.33 + 2.33 rounds to 7
         // for the day, not to 2 + 2 + 2.
         QTest::newRow("rounded once a day")
@@ -277,8 +287,9 @@ private Q_SLOTS:
                                 << "体重の単位 'oz' を読めません";
         QTest::newRow("a character XML forbids") << steps(QStringLiteral("山田の\x0BiPhone"),
             "2009-07-20 08:00:00 +0900", 10) << "XML で使えない文字があります";
-        QTest::newRow("an end before its start") << steps(Phone1, "2009-07-20 08:00:00 +0900", 10,
-            "2009-07-20 07:00:00 +0900") << "記録の期間 (開始から終了まで) が 0 から 48 時間の間にありません";
+        QTest::newRow("an end before its start")
+            << steps(Phone1, "2009-07-20 08:00:00 +0900", 10, "2009-07-20 07:00:00 +0900")
+            << "記録の日時か期間を数えられません (1970 年から 2105 年までの、0 から 48 時間の記録を数えます)";
     }
     void skippedAndCounted()
     {
