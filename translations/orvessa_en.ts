@@ -511,6 +511,10 @@ Licence: GPL-3.0-or-later (GNU General Public License, version 3 or later). Ther
         <translation>Reached the goal before the target date %1</translation>
     </message>
     <message>
+        <source>目標日 %1 より後に到着しました</source>
+        <translation>Reached the goal after the target date %1</translation>
+    </message>
+    <message>
         <location line="+3"/>
         <source>目標日 %1 は過ぎました。あと %2 km です</source>
         <translation>The target date %1 has passed. %2 km to go</translation>
@@ -1452,6 +1456,13 @@ Points without coordinates are not on the map: %2</translation>
         <location line="+1"/>
         <source>%1 (%2日目)</source>
         <translation>%1 (day %2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1に到着しました (ほか %n 駅を通過)</source>
+        <translation>
+            <numerusform>Arrived at %1 (%n other station passed)</numerusform>
+            <numerusform>Arrived at %1 (%n other stations passed)</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+46"/>

@@ -28,8 +28,9 @@ MapDialog::MapDialog(QWidget *parent)
 
 MapDialog::~MapDialog() = default;
 
-void MapDialog::follow(const Routes::Route &route, Decimal walkedKm)
+void MapDialog::follow(const Routes::Route &route, const ChallengeWalk::Walk &walk)
 {
+    const Decimal walkedKm = walk.km;
     const Routes::Route placed = RouteMap::located(route);
     if (placed.points.size() < 2) {
         ui->stkMap->setCurrentWidget(ui->pgNoMap);

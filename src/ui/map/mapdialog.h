@@ -4,6 +4,7 @@
 #include "core/decimal.h"
 #include "ui/views/chartpicture.h"
 #include "walklog/route.h"
+#include "walklog/walk.h"
 
 #include <QDialog>
 #include <QRectF>
@@ -28,7 +29,8 @@ public:
     explicit MapDialog(QWidget *parent = nullptr);
     ~MapDialog() override;
 
-    void follow(const Routes::Route &route, Decimal walkedKm);
+    // The route and how far the challenge's walk has come along it.
+    void follow(const Routes::Route &route, const ChallengeWalk::Walk &walk);
     bool showsMap() const;
     MapView *view() const;
     // The map as it is shown now, as a PNG or an SVG.

@@ -6,6 +6,7 @@
 #include "ui/views/chartpicture.h"
 #include "ui/window/datasets.h"
 #include "walklog/route.h"
+#include "walklog/walk.h"
 
 #include <QDate>
 #include <QHash>
@@ -135,7 +136,9 @@ private:
     // true when the entry may go to the date shown: no new day came under
     // it, or the user said so.
     bool confirmShownDate();
-    QStringList dailyInputTexts() const;
+    // The daily inputs hold something other than the shown day's stored row
+    // (or, without one, something at all).
+    bool dayInputsTyped() const;
     // The progress of the current challenge.
     void runProgress(bool exactGoalAdjustment);
     // walking log
@@ -245,14 +248,15 @@ private:
     // week and next point, the calendar's marks and the milestones.
     void setupStatusBar();
     void markCalendarPage();
-    // The points of the route the current challenge walks, in route order.
-    QList<Routes::Point> routePoints() const;
-    // The current challenge and its distance before a write, so that the
+    // The current challenge's walk read again from its days, the route and
+    // the stored stride: the one every view of the walk shows.
+    void readWalk();
+    // The current challenge and its walk before a write, so that the
     // milestones it passed can be said after it.
     struct WalkSoFar
     {
         QString challenge;
-        Decimal km;
+        ChallengeWalk::Walk walk;
     };
     WalkSoFar walkSoFar() const;
     void sayMilestones(const WalkSoFar &before);
@@ -345,13 +349,12 @@ private:
     QDate m_today;
     bool m_selectionIsToday = false;
     bool m_askBeforeRecording = false;
-    QStringList m_inputsAsFilled;
 
     // The recorded days by their Julian day, true for those that met their
-    // target, and the current challenge's distance, as the feedback last read
+    // target, and the current challenge's walk, as the feedback last read
     // them.
     QHash<qint64, bool> m_dayMarks;
-    Decimal m_walkedKm;
+    ChallengeWalk::Walk m_walk;
 
     // Made when first asked for; it reads the store, so it goes before it.
     JourneyDialog *m_journey = nullptr;
