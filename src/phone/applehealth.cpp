@@ -244,6 +244,7 @@ void read(Stream &stream, History &history)
     Reader reader(stream, history);
     bool root = false;
     bool first = true;
+    bool wide = false;
     int depth = 0;
     qint64 waiting = 0; // bytes given since the reader last gave a piece
     while (true) {
@@ -251,10 +252,16 @@ void read(Stream &stream, History &history)
         if (token == QXmlStreamReader::Invalid) {
             if (xml.error() == QXmlStreamReader::PrematureEndOfDocumentError) {
                 QByteArray chunk = stream.next();
-                if (first)
-                    dropInternalDtd(chunk, stream);
+                if (first) {
+                    // The export is UTF-8; a document in UTF-16 (with its
+                    // byte-order mark) has zero bytes that are no controls.
+                    wide = chunk.startsWith("\xFF\xFE") || chunk.startsWith("\xFE\xFF");
+                    if (!wide)
+                        dropInternalDtd(chunk, stream);
+                }
                 first = false;
-                clean(chunk);
+                if (!wide)
+                    clean(chunk);
                 if (!chunk.isEmpty()) {
                     waiting += chunk.size();
                     if (waiting > PieceLimit)

@@ -295,28 +295,18 @@ void TestLibraryTexts::everyTranslationKeepsItsValues()
     };
     QXmlStreamReader xml(&file);
     QString source;
-    bool numerus = false;
     int messages = 0;
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
         if (xml.name() == u"source") {
             source = xml.readElementText();
-        } else if (xml.name() == u"message") {
-            numerus = xml.attributes().value(QStringLiteral("numerus")) == u"yes";
         } else if (xml.name() == u"translation") {
             QVERIFY2(xml.attributes().value(QStringLiteral("type")) != u"unfinished", qPrintable(source));
-            // A plural's forms follow, each checked as a translation.
-            if (numerus)
-                continue;
-            const QString translation = xml.readElementText();
+            // A plural's forms are elements of their own inside it.
+            const QString translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
             QVERIFY2(!translation.isEmpty(), qPrintable(source));
             QCOMPARE(places(translation), places(source));
-            ++messages;
-        } else if (xml.name() == u"numerusform") {
-            const QString form = xml.readElementText();
-            QVERIFY2(!form.isEmpty(), qPrintable(source));
-            QCOMPARE(places(form), places(source));
             ++messages;
         }
     }

@@ -241,9 +241,14 @@ void ImportDialog::showSources()
 {
     const QStringList names = m_history->sources();
     const auto total = [](qint64 steps) { return Values::groupedText(Decimal::fromWhole(steps), 0); };
-    std::vector<qint64> totals;
-    for (int source = 0; source < names.size(); ++source)
-        totals.push_back(m_history->sourceSteps(source));
+    // Each source's total changes only with the zone.
+    if (m_totalsZone != m_history->zone().id() || m_totals.size() != std::size_t(names.size())) {
+        m_totals.clear();
+        for (int source = 0; source < names.size(); ++source)
+            m_totals.push_back(m_history->sourceSteps(source));
+        m_totalsZone = m_history->zone().id();
+    }
+    const std::vector<qint64> &totals = m_totals;
     QComboBox &box = *ui->cmbImportSource;
     for (int index = 0; index < box.count(); ++index) {
         const int source = box.itemData(index).toInt();

@@ -66,4 +66,6 @@ private:
     Import::Context m_context;
     Import::Preview m_preview;
     QList<int> m_order;
+    std::vector<qint64> m_totals; // each source's steps in the zone below
+    QByteArray m_totalsZone;
 };
