@@ -242,14 +242,22 @@ private Q_SLOTS:
         QCOMPARE(backups(fixture), backupsBefore);
     }
 
-    // キャンセル while the database is read: no preview, nothing written.
-    void healthConnectCancelledWhileReading()
+    // キャンセル while the export is read: no preview, nothing written.
+    void cancelledWhileReading_data()
     {
+        QTest::addColumn<QString>("format");
+        QTest::newRow("Health Connect's zip") << QStringLiteral("health connect");
+        QTest::newRow("Takeout's zip") << QStringLiteral("takeout");
+    }
+    void cancelledWhileReading()
+    {
+        QFETCH(QString, format);
         WindowFixture fixture;
         fixture.writeProfile();
         QVERIFY(fixture.openShown());
         const QStringList backupsBefore = backups(fixture);
-        const QString path = placed(fixture, QStringLiteral("zip"));
+        const QString path = format == u"takeout" ? placedTakeout(fixture, QStringLiteral("zip"))
+                                                  : placed(fixture, QStringLiteral("zip"));
         bool cancelled = false;
         QTimer::singleShot(0, fixture.window.get(), [&] {
             if (auto *progress
@@ -272,13 +280,14 @@ private Q_SLOTS:
     // them, in a zip or alone.
     void appleExportCutOff_data()
     {
-        QTest::addColumn<bool>("zipped");
-        QTest::newRow("zip") << true;
-        QTest::newRow("bare XML") << false;
+        QTest::addColumn<QString>("where");
+        QTest::newRow("zip") << QStringLiteral("zip");
+        QTest::newRow("folder") << QStringLiteral("folder");
+        QTest::newRow("bare XML") << QStringLiteral("file");
     }
     void appleExportCutOff()
     {
-        QFETCH(bool, zipped);
+        QFETCH(QString, where);
         WindowFixture fixture;
         fixture.writeProfile();
         QVERIFY(fixture.openShown());
@@ -290,12 +299,17 @@ private Q_SLOTS:
         // Cut in the last record's start, on the 22nd.
         xml.truncate(xml.lastIndexOf("startDate=") + 14);
         const QDir folder(fixture.folder());
-        const QString path
-            = folder.filePath(zipped ? QStringLiteral("export.zip") : QStringLiteral("export.xml"));
-        if (zipped)
+        QString path = folder.filePath(QStringLiteral("export.xml"));
+        if (where == u"zip") {
+            path = folder.filePath(QStringLiteral("export.zip"));
             writeZip(path, { { QStringLiteral("apple_health_export/export.xml"), xml } });
-        else
+        } else if (where == u"folder") {
+            path = folder.filePath(QStringLiteral("apple_health_export"));
+            QVERIFY(QDir().mkpath(path));
+            writeFile(QDir(path).filePath(QStringLiteral("export.xml")), xml);
+        } else {
             writeFile(path, xml);
+        }
 
         QString format;
         const Seen seen = importPhone(fixture, path, [&](ImportDialog &dialog) {
