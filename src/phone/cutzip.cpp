@@ -158,7 +158,8 @@ bool walk(
     while (const std::optional<Header> header = headerAt(file)) {
         any = true;
         Entry entry(file, *header);
-        each(header->name, entry, header->size);
+        // Sizes written after the data are not in the header.
+        each(header->name, entry, (header->flags & SizesAfterData) ? -1 : header->size);
         QByteArray rest(ChunkSize, Qt::Uninitialized);
         while (entry.read(rest.data(), rest.size()) > 0) { }
         if (!entry.whole())

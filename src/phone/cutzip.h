@@ -15,7 +15,7 @@ namespace Phone::CutZip {
 // Whether the file begins as a zip archive does, with an entry's header.
 bool startsWithEntry(const QString &path);
 
-// Hands each entry to each with its name and the size its header states (0
+// Hands each entry to each with its name and the size its header states (-1
 // when it states none), as a device that ends where the entry's bytes end;
 // what each leaves unread is passed over. The walk ends with the first
 // entry cut off, or where the directory would begin. False when not even

@@ -461,6 +461,32 @@ private Q_SLOTS:
         QCOMPARE(daysOf(history), days);
     }
 
+    // A zip written as a stream puts each entry's sizes after its data, so a
+    // copy cut off has none in the header: the entry is read to its cut.
+    void zipCutWithoutSizesInItsHeader()
+    {
+        QStringList records { steps(Phone1, "2009-07-20 08:00:00 +0900", 1000) };
+        for (int minute = 0; minute < 200; ++minute)
+            records.append(steps(Phone1,
+                QStringLiteral("2009-07-21 %1:%2:00 +0900")
+                    .arg(8 + minute / 60, 2, 10, QLatin1Char('0'))
+                    .arg(minute % 60, 2, 10, QLatin1Char('0')),
+                1));
+        // qCompress gives a length, zlib's two bytes of header, the raw
+        // deflate stream and its four bytes of checksum.
+        const QByteArray zlib = qCompress(appleXml(records));
+        const QByteArray deflated = zlib.mid(6, zlib.size() - 10);
+        const QByteArray name = "export.xml";
+        QByteArray header("PK\x03\x04\x14\x00\x08\x00\x08\x00", 10); // sizes after the data, deflated
+        header += QByteArray(16, '\0'); // time, date, checksum and sizes: none
+        header += char(name.size());
+        header += QByteArray(3, '\0');
+        writeFile(path("streamed.zip"), header + name + deflated.left(deflated.size() * 3 / 4));
+        const Phone::History history = Phone::read(path("streamed.zip"));
+        QCOMPARE(history.cutDay, QDate(2009, 7, 21));
+        QCOMPARE(daysOf(history), QStringList { "2009/07/20 1000 - -" });
+    }
+
     // Bytes changed inside a zip entry: the inflate or the checksum fails,
     // and the entry is named; also when the XML still reads, as a digit
     // changed in an entry kept without compression does.
