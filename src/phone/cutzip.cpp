@@ -148,8 +148,9 @@ bool startsWithEntry(const QString &path)
     return file.open(QIODevice::ReadOnly) && file.read(4) == LocalHeader;
 }
 
-bool walk(
-    const QString &path, const std::function<void(const QString &name, QIODevice &entry, qint64 size)> &each)
+bool walk(const QString &path,
+    const std::function<void(const QString &name, QIODevice &entry, qint64 size)> &each,
+    const std::function<void(qint64 bytes)> &passed)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -157,17 +158,31 @@ bool walk(
     bool any = false;
     while (const std::optional<Header> header = headerAt(file)) {
         any = true;
-        Entry entry(file, *header);
-        // Sizes written after the data are not in the header.
-        each(header->name, entry, (header->flags & SizesAfterData) ? -1 : header->size);
-        QByteArray rest(ChunkSize, Qt::Uninitialized);
-        while (entry.read(rest.data(), rest.size()) > 0) { }
-        if (!entry.whole())
-            break;
-        if (header->flags & SizesAfterData) {
+        const qint64 dataStart = file.pos();
+        const bool sizesAfter = header->flags & SizesAfterData;
+        {
+            Entry entry(file, *header);
+            // Sizes written after the data are not in the header.
+            each(header->name, entry, sizesAfter ? -1 : header->size);
+            if (sizesAfter) {
+                // Only inflating finds such an entry's end: what is left is
+                // inflated and counted as passed, so that it shows progress.
+                QByteArray rest(ChunkSize, Qt::Uninitialized);
+                for (qint64 read; (read = entry.read(rest.data(), rest.size())) > 0;)
+                    passed(read);
+                if (!entry.whole())
+                    break;
+            }
+        }
+        if (sizesAfter) {
             // The descriptor, with or without its signature.
             const QByteArray first = file.read(4);
             file.read(first == DataDescriptor ? 12 : 8);
+        } else {
+            // The header says where the entry ends: the rest is skipped.
+            const qint64 next = dataStart + header->compressed;
+            if (next > file.size() || !file.seek(next))
+                break;
         }
     }
     return any;

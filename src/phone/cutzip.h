@@ -16,11 +16,13 @@ namespace Phone::CutZip {
 bool startsWithEntry(const QString &path);
 
 // Hands each entry to each with its name and the size its header states (-1
-// when it states none), as a device that ends where the entry's bytes end;
-// what each leaves unread is passed over. The walk ends with the first
-// entry cut off, or where the directory would begin. False when not even
-// one entry's header reads.
-bool walk(
-    const QString &path, const std::function<void(const QString &name, QIODevice &entry, qint64 size)> &each);
+// when it states none), as a device that ends where the entry's bytes end.
+// What each leaves unread is skipped where the header says where the entry
+// ends, else inflated and its bytes told to passed. The walk ends with the
+// first entry cut off, or where the directory would begin. False when not
+// even one entry's header reads.
+bool walk(const QString &path,
+    const std::function<void(const QString &name, QIODevice &entry, qint64 size)> &each,
+    const std::function<void(qint64 bytes)> &passed);
 
 } // namespace Phone::CutZip

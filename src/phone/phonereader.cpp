@@ -123,15 +123,15 @@ bool isZip(const QString &path)
 bool readCutZip(Walk &walk, const QString &path)
 {
     bool any = false;
-    const bool read = Phone::CutZip::walk(path, [&](const QString &name, QIODevice &entry, qint64 size) {
+    const auto each = [&](const QString &name, QIODevice &entry, qint64 size) {
         if (name.endsWith(u'/'))
             return;
         const QString where = QCoreApplication::translate("PhoneReader", "%1 の '%2'").arg(shown(path), name);
         // The directory's sizes are gone; the header's, where it has them.
         walk.meter.setTotal(std::max(walk.meter.total(), size));
         any = readOne(walk, name, where, entry, size) || any;
-    });
-    if (!read)
+    };
+    if (!Phone::CutZip::walk(path, each, [&](qint64 bytes) { walk.meter.advance(bytes); }))
         throw AppError(damagedZipError(path));
     return any;
 }
