@@ -450,8 +450,12 @@ private Q_SLOTS:
                     .arg(8 + minute / 60, 2, 10, QLatin1Char('0'))
                     .arg(minute % 60, 2, 10, QLatin1Char('0')),
                 1));
-        writeZip(
-            path("cut.zip"), { { QStringLiteral("apple_health_export/export.xml"), appleXml(records) } });
+        // An entry of another kind before it is passed over by its size.
+        writeZip(path("cut.zip"),
+            { { QStringLiteral("apple_health_export/export_cda.xml"),
+                  "<?xml version=\"1.0\"?><ClinicalDocument>" + QByteArray(100000, 'x')
+                      + "</ClinicalDocument>" },
+                { QStringLiteral("apple_health_export/export.xml"), appleXml(records) } });
         const QByteArray zip = bytesOf(path("cut.zip"));
         const qsizetype directory = zip.indexOf("PK\x01\x02");
         QVERIFY(directory > 0);
