@@ -12,14 +12,19 @@
 #include <QHash>
 #include <QWidget>
 
+#include <QTime>
 #include <functional>
 #include <memory>
+
 #include <optional>
 
 class Clock;
 class ImportDialog;
 class JourneyDialog;
 class WeightDialog;
+class CompareDialog;
+class HelpDialog;
+class Notifier;
 class MapDialog;
 class QLineEdit;
 class LineChart;
@@ -74,6 +79,11 @@ public:
     // Routes::check; returns its id. It is then offered in the route dialog.
     // An AppError when the route cannot be walked or the store refuses it.
     qint64 addRoute(const Routes::Route &route);
+
+Q_SIGNALS:
+    // After every change of the days, the profile or the route, once every
+    // view of the window shows it: the side windows made since follow it.
+    void walkChanged();
 
 protected:
     // Activating the window reads the date again (see followDateChange).
@@ -266,6 +276,20 @@ private:
     // the days while it is shown; the period the window's charts show.
     void showWeightChart();
     void followWeightChart();
+    // This period against the last, opened from the menu.
+    void showCompare();
+    void followCompare();
+    // The help window on its contents (F1).
+    void showHelp();
+    // The reminder that waits for the day: at the hour kept in the settings,
+    // while today holds no steps, a desktop notification, withdrawn once
+    // today is recorded. ファイル → 設定 chooses the hour and the start at login.
+    void setupReminder();
+    std::optional<QTime> reminderHour() const;
+    bool todayRecorded() const;
+    void checkReminder();
+    void showToday();
+    void showSettings();
     void setupPeriodMenu();
     // The date by which to reach the route's goal, kept in the database.
     void actGoalDateClick();
@@ -366,4 +390,8 @@ private:
     Routes::Route m_route;
     RouteStrip *m_routeStrip = nullptr;
     WeightDialog *m_weight = nullptr;
+    CompareDialog *m_compare = nullptr;
+    HelpDialog *m_help = nullptr;
+    Notifier *m_notifier = nullptr;
+    bool m_notifierMissingSaid = false;
 };

@@ -152,8 +152,10 @@ void TForm1::say(const QString &text)
 
 void TForm1::showWeightChart()
 {
-    if (!m_weight)
+    if (!m_weight) {
         m_weight = new WeightDialog(*m_store, m_clock, this);
+        m_weight->keepSettingsIn(m_settings.get());
+    }
     m_weight->follow();
     m_weight->show();
     m_weight->raise();

@@ -166,6 +166,7 @@ void TForm1::daysChanged(Changed what)
     if (what == Changed::Route)
         runProgress(false);
     followMap();
+    Q_EMIT walkChanged();
 }
 
 void TForm1::closeHistory()
