@@ -178,9 +178,10 @@ ImportDialog::ImportDialog(Phone::History history, Import::Context context, QWid
     ui->cmbImportZone->setVisible(zoned);
     if (zoned) {
         const QByteArray used = m_history->zone().id();
+        // The zone used comes first, then every other in the database.
         QList<QByteArray> zones = QTimeZone::availableTimeZoneIds();
-        if (!zones.contains(used))
-            zones.prepend(used);
+        zones.removeAll(used);
+        zones.prepend(used);
         for (const QByteArray &zone : std::as_const(zones))
             ui->cmbImportZone->addItem(QString::fromUtf8(zone), zone);
         ui->cmbImportZone->setCurrentIndex(ui->cmbImportZone->findData(used));

@@ -370,6 +370,7 @@ private Q_SLOTS:
             QVERIFY(label->isVisibleTo(&dialog));
             zones.append(label->text());
             used = box->currentText();
+            QCOMPARE(box->itemText(0), used);
             QVERIFY(box->findText(QStringLiteral("Europe/London")) >= 0);
             days.append(stepsShown(dialog));
             box->setCurrentIndex(box->findText(QStringLiteral("Asia/Tokyo")));
