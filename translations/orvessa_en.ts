@@ -1398,6 +1398,10 @@ Licence: GPL-3.0-or-later (GNU General Public License, version 3 or later). Ther
         <translation>   </translation>
     </message>
     <message>
+        <source>書き出しが %1 の途中で切れています。その前の日までを取り込めます</source>
+        <translation>The export breaks off during %1. The days before it can be brought in</translation>
+    </message>
+    <message>
         <source>上へ(&amp;U)</source>
         <translation>Move &amp;up</translation>
     </message>
@@ -1933,8 +1937,8 @@ Points without coordinates are not on the map: %2</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>Apple ヘルスケア、Google Fit、Fitbit、Samsung Health、Garmin の書き出し</source>
-        <translation>exports of Apple Health, Google Fit, Fitbit, Samsung Health and Garmin</translation>
+        <source>Apple ヘルスケア、Health Connect、Google Fit、Fitbit、Samsung Health、Garmin の書き出し</source>
+        <translation>exports of Apple Health, Health Connect, Google Fit, Fitbit, Samsung Health and Garmin</translation>
     </message>
     <message>
         <location filename="../src/phone/services.cpp" line="+5"/>
@@ -2009,6 +2013,38 @@ Points without coordinates are not on the map: %2</translation>
         <translation>%1 is too large (up to %2 MB can be read)</translation>
     </message>
     <message>
+        <source>%1 を Health Connect のデータベースとして読めません (%2)</source>
+        <translation>%1 cannot be read as a Health Connect database (%2)</translation>
+    </message>
+    <message>
+        <source>%1 を Health Connect のデータベースとして開けません (%2)</source>
+        <translation>%1 cannot be opened as a Health Connect database (%2)</translation>
+    </message>
+    <message>
+        <source>%1 を読むための一時ファイルを作れません (%2)</source>
+        <translation>A temporary file to read %1 cannot be made (%2)</translation>
+    </message>
+    <message>
+        <source>%1 を読むための一時ファイルに書けません (%2)</source>
+        <translation>The temporary file to read %1 cannot be written (%2)</translation>
+    </message>
+    <message>
+        <source>%1 の表 '%2' に列 '%3' がありません。Health Connect の書き出しとして読めません</source>
+        <translation>The table '%2' of %1 has no column '%3'. It cannot be read as a Health Connect export</translation>
+    </message>
+    <message>
+        <source>%1 は壊れています (整合性の検査: %2)</source>
+        <translation>%1 is damaged (integrity check: %2)</translation>
+    </message>
+    <message>
+        <source>(名前のないアプリ %1)</source>
+        <translation>(app without a name %1)</translation>
+    </message>
+    <message>
+        <source>%1 の %2 行目が長すぎて、表として読めません</source>
+        <translation>Line %2 of %1 is too long to be read as a table</translation>
+    </message>
+    <message>
         <source>%1 の %2 行目</source>
         <translation>%1, line %2</translation>
     </message>
@@ -2038,6 +2074,22 @@ Points without coordinates are not on the map: %2</translation>
     <message>
         <source>時間帯 &apos;%1&apos; を読めません</source>
         <translation>Cannot read the time zone &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>%1 の %2 の row_id %3</source>
+        <translation>%1, %2, row_id %3</translation>
+    </message>
+    <message>
+        <source>開始、終了、時差、歩数のどれかがないか、読めません</source>
+        <translation>the start, the end, an offset or the count is missing or cannot be read</translation>
+    </message>
+    <message>
+        <source>書いたアプリ (app_info_id %1) が %2 にありません</source>
+        <translation>the app that wrote it (app_info_id %1) is not in %2</translation>
+    </message>
+    <message>
+        <source>時刻、時差、値のどれかがないか、読めません</source>
+        <translation>the time, the offset or the value is missing or cannot be read</translation>
     </message>
     <message>
         <source>%1 の &apos;%2&apos; と &apos;%3&apos; は同じ圧縮データを指しています。壊れているか、作り変えられた zip ファイルです</source>
@@ -4303,8 +4355,8 @@ A backup is made before the deletion.</translation>
     </message>
     <message>
         <location filename="../src/ui/window/tform1_phone.cpp" line="+19"/>
-        <source>スマートフォンの書き出し (*.zip *.xml *.csv *.json)</source>
-        <translation>Phone exports (*.zip *.xml *.csv *.json)</translation>
+        <source>スマートフォンの書き出し (*.zip *.xml *.csv *.json *.db)</source>
+        <translation>Phone exports (*.zip *.xml *.csv *.json *.db)</translation>
     </message>
     <message>
         <location line="+4"/>

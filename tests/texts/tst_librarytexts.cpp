@@ -96,10 +96,10 @@ const std::array Cases {
         "The number of columns differs from the header (the header has 17, this line 3)" },
     Case { "an import state", [] { return Import::stateText(Import::State::Locked); }, "ロック", "Locked" },
     Case { "a phone refusal naming what it reads", [] { return errorOf([] { Phone::read(layoutPath()); }); },
-        "'%1' はスマートフォンの書き出しとして読めません (Apple ヘルスケア、Google Fit、Fitbit、Samsung Health、Garmin "
-        "の書き出し を読みます)",
-        "'%1' cannot be read as a phone export (the import reads exports of Apple Health, Google Fit, Fitbit, "
-        "Samsung Health and Garmin)" },
+        "'%1' はスマートフォンの書き出しとして読めません (Apple ヘルスケア、Health Connect、Google Fit、Fitbit、"
+        "Samsung Health、Garmin の書き出し を読みます)",
+        "'%1' cannot be read as a phone export (the import reads exports of Apple Health, Health Connect, Google "
+        "Fit, Fitbit, Samsung Health and Garmin)" },
     Case { "a route refusal", [] { return errorOf([] { Routes::check(onePointRoute()); }); },
         "経路には地点が2つ以上必要です (地点数 1)", "A route needs at least two points (it has 1)" },
     Case { "a route table's line",

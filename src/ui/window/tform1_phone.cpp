@@ -16,7 +16,7 @@
 void TForm1::actImportPhoneClick()
 {
     const QString path = FileDialog::openFileOrFolderName(
-        this, FileDialog::Kind::Imports, tr("スマートフォンの書き出し (*.zip *.xml *.csv *.json)"));
+        this, FileDialog::Kind::Imports, tr("スマートフォンの書き出し (*.zip *.xml *.csv *.json *.db)"));
     if (path.isEmpty())
         return;
 
