@@ -9,6 +9,8 @@
 #include <QCoreApplication>
 #include <QXmlStreamReader>
 
+#include <algorithm>
+
 namespace {
 
 // The export's own DTD declares no entities, and one declared is refused
@@ -67,6 +69,10 @@ public:
             m_history.setExportDate(moment->date);
     }
 
+    // The latest day of the records read, which a document cut off breaks
+    // off in.
+    QDate lastDate() const { return m_lastDate; }
+
 private:
     void read(const QXmlStreamAttributes &attributes)
     {
@@ -120,6 +126,7 @@ private:
             throw Unread {
                 QCoreApplication::translate("PhoneReader", "値 '%1' を読めません").arg(value.toString())
             };
+        m_lastDate = std::max(m_lastDate, start->date);
         if (kind == Mass) {
             m_history.addWeight(start->date, start->time, *number);
             return;
@@ -162,6 +169,7 @@ private:
     Phone::History &m_history;
     QString m_lastName;
     int m_lastSource = -1;
+    QDate m_lastDate;
 };
 
 // The characters XML forbids (the controls other than tab, line feed and
@@ -264,6 +272,12 @@ void read(Stream &stream, History &history)
                                 .arg(PieceLimit >> 20)));
                     xml.addData(chunk);
                     continue;
+                }
+                // A large export the phone cut off: its records up to the
+                // cut are whole, but the day it breaks off in is not.
+                if (root && reader.lastDate().isValid()) {
+                    history.cutDay = reader.lastDate();
+                    return;
                 }
                 throw AppError(QCoreApplication::translate("PhoneReader", "%1 は %2 行目で途中で切れています")
                                    .arg(stream.where())

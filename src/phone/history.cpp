@@ -360,8 +360,10 @@ std::vector<Import::ReadDay> History::days(const QList<int> &order) const
         dayOf(it.key().toJulianDay()).bfp = it->value;
     std::vector<Import::ReadDay> days;
     days.reserve(byDay.size());
-    for (auto &entry : byDay)
-        days.push_back(std::move(entry.second));
+    for (auto &entry : byDay) {
+        if (!cutDay.isValid() || entry.first < cutDay.toJulianDay())
+            days.push_back(std::move(entry.second));
+    }
     return days;
 }
 

@@ -38,6 +38,9 @@ enum class Device {
     Watch,
     Phone,
     Other,
+    // Rows another app handed over, which the export may hold as they were
+    // first written too: listed, but left out of the default order.
+    Copy,
 };
 
 struct StepRecord
@@ -113,6 +116,9 @@ public:
 
     // What the export was ("Apple ヘルスケア" ...), named once it is known.
     QString format;
+    // The day an export cut off breaks off in: it and the days after it are
+    // not among the days, nor in the sources' totals.
+    QDate cutDay;
 
 private:
     struct Measure

@@ -25,6 +25,7 @@ class Meter
 public:
     explicit Meter(Progress progress, qint64 total = 0);
     void setTotal(qint64 total) { m_total = total; }
+    qint64 total() const { return m_total; }
     // Counts bytes and asks whether to go on; throws Cancelled when not.
     void advance(qint64 bytes);
 

@@ -21,6 +21,15 @@ namespace {
 const QString Phone1 = QStringLiteral("山田のiPhone");
 const QString Watch = QStringLiteral("山田のApple Watch");
 
+// Three days of steps and a weighing, the last day in the last records, as
+// the phone writes them by type and then by time.
+QByteArray cutExport()
+{
+    return appleXml({ weight("2009-07-20 07:00:00 +0900", "65.4"),
+        steps(Phone1, "2009-07-20 08:00:00 +0900", 1000), steps(Phone1, "2009-07-21 08:00:00 +0900", 2000),
+        steps(Phone1, "2009-07-22 08:00:00 +0900", 300), steps(Phone1, "2009-07-22 09:00:00 +0900", 400) });
+}
+
 QString errorOf(const QString &path)
 {
     try {
@@ -381,6 +390,105 @@ private Q_SLOTS:
         writeFile(path(name), bytes);
         const QString message = errorOf(path(name));
         QVERIFY2(message.startsWith(error.arg(path(name))), qPrintable(message));
+    }
+
+    // An export the phone cut off inside an element is read to its cut: the
+    // days before the last day it holds are offered, that day never.
+    void cutOff_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("cutAt");
+        const QByteArray whole = cutExport();
+        const qsizetype last = whole.lastIndexOf("<Record");
+        QTest::newRow("no closing tag") << "cut.xml" << int(whole.indexOf("</HealthData>"));
+        QTest::newRow("in a record, between attributes")
+            << "cut.xml" << int(whole.indexOf("startDate", last));
+        QTest::newRow("in an attribute's value") << "cut.xml" << int(whole.indexOf("2009-07-2", last) + 5);
+        QTest::newRow("zip with a cut entry") << "cut.zip" << int(whole.indexOf("value=", last) + 8);
+    }
+    void cutOff()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, cutAt);
+        const QByteArray cut = cutExport().left(cutAt);
+        if (name.endsWith(".zip"))
+            writeZip(path(name), { { QStringLiteral("apple_health_export/export.xml"), cut } });
+        else
+            writeFile(path(name), cut);
+        const Phone::History history = Phone::read(path(name));
+        QCOMPARE(history.cutDay, QDate(2009, 7, 22));
+        QCOMPARE(daysOf(history), QStringList({ "2009/07/20 1000 65.4 -", "2009/07/21 2000 - -" }));
+        QCOMPARE(history.sourceSteps(0), 3000);
+    }
+
+    // A zip cut off before its directory (a copy that stopped part way) is
+    // read entry by entry from their headers, as far as its bytes go: cut in
+    // the entry's data, the days before the last one read are offered; cut
+    // only in the directory, the whole entry reads.
+    void zipCutBeforeItsDirectory_data()
+    {
+        QTest::addColumn<int>("fromDirectory");
+        QTest::addColumn<QDate>("cutDay");
+        QTest::addColumn<QStringList>("days");
+        QTest::newRow("cut in the entry's data")
+            << -40 << QDate(2009, 7, 22) << QStringList({ "2009/07/20 1000 65.4 -", "2009/07/21 2000 - -" });
+        QTest::newRow("cut in the directory")
+            << 10 << QDate()
+            << QStringList({ "2009/07/20 1000 65.4 -", "2009/07/21 2000 - -", "2009/07/22 200 - -" });
+    }
+    void zipCutBeforeItsDirectory()
+    {
+        QFETCH(int, fromDirectory);
+        QFETCH(QDate, cutDay);
+        QFETCH(QStringList, days);
+        QStringList records { weight("2009-07-20 07:00:00 +0900", "65.4"),
+            steps(Phone1, "2009-07-20 08:00:00 +0900", 1000),
+            steps(Phone1, "2009-07-21 08:00:00 +0900", 2000) };
+        for (int minute = 0; minute < 200; ++minute)
+            records.append(steps(Phone1,
+                QStringLiteral("2009-07-22 %1:%2:00 +0900")
+                    .arg(8 + minute / 60, 2, 10, QLatin1Char('0'))
+                    .arg(minute % 60, 2, 10, QLatin1Char('0')),
+                1));
+        // An entry of another kind before it is passed over by its size.
+        writeZip(path("cut.zip"),
+            { { QStringLiteral("apple_health_export/export_cda.xml"),
+                  "<?xml version=\"1.0\"?><ClinicalDocument>" + QByteArray(100000, 'x')
+                      + "</ClinicalDocument>" },
+                { QStringLiteral("apple_health_export/export.xml"), appleXml(records) } });
+        const QByteArray zip = bytesOf(path("cut.zip"));
+        const qsizetype directory = zip.indexOf("PK\x01\x02");
+        QVERIFY(directory > 0);
+        writeFile(path("cut.zip"), zip.left(directory + fromDirectory));
+        const Phone::History history = Phone::read(path("cut.zip"));
+        QCOMPARE(history.cutDay, cutDay);
+        QCOMPARE(daysOf(history), days);
+    }
+
+    // A zip written as a stream puts each entry's sizes after its data, so a
+    // copy cut off has none in the header: the entry is read to its cut.
+    void zipCutWithoutSizesInItsHeader()
+    {
+        QStringList records { steps(Phone1, "2009-07-20 08:00:00 +0900", 1000) };
+        for (int minute = 0; minute < 200; ++minute)
+            records.append(steps(Phone1,
+                QStringLiteral("2009-07-21 %1:%2:00 +0900")
+                    .arg(8 + minute / 60, 2, 10, QLatin1Char('0'))
+                    .arg(minute % 60, 2, 10, QLatin1Char('0')),
+                1));
+        // qCompress gives a length, zlib's two bytes of header, the raw
+        // deflate stream and its four bytes of checksum.
+        const QByteArray zlib = qCompress(appleXml(records));
+        const QByteArray deflated = zlib.mid(6, zlib.size() - 10);
+        const QByteArray name = "export.xml";
+        QByteArray header("PK\x03\x04\x14\x00\x08\x00\x08\x00", 10); // sizes after the data, deflated
+        header += QByteArray(16, '\0'); // time, date, checksum and sizes: none
+        header += char(name.size());
+        header += QByteArray(3, '\0');
+        writeFile(path("streamed.zip"), header + name + deflated.left(deflated.size() * 3 / 4));
+        const Phone::History history = Phone::read(path("streamed.zip"));
+        QCOMPARE(history.cutDay, QDate(2009, 7, 21));
+        QCOMPARE(daysOf(history), QStringList { "2009/07/20 1000 - -" });
     }
 
     // Bytes changed inside a zip entry: the inflate or the checksum fails,

@@ -123,9 +123,13 @@ ImportDialog::ImportDialog(Phone::History history, Import::Context context, QWid
 {
     ui->setupUi(this);
     setWindowTitle(tr("スマートフォンのデータを取り込む"));
-    ui->lblImportFormat->setText(
-        tr("%1 の書き出し: 歩数、体重、体脂肪率を取り込み、ほかの値はいまの個人情報から計算します")
-            .arg(m_history->format));
+    QString format = tr("%1 の書き出し: 歩数、体重、体脂肪率を取り込み、ほかの値はいまの個人情報から計算します")
+                         .arg(m_history->format);
+    if (m_history->cutDay.isValid())
+        format += u'\n'
+            + tr("書き出しが %1 の途中で切れています。その前の日までを取り込めます")
+                  .arg(Values::dateText(m_history->cutDay));
+    ui->lblImportFormat->setText(format);
     ui->grpImportColumns->hide();
     m_source.readDays = true;
     m_source.partialDay = m_history->lastDay();
@@ -140,6 +144,15 @@ ImportDialog::ImportDialog(Phone::History history, Import::Context context, QWid
             item->setData(Qt::UserRole, source);
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
             item->setCheckState(Qt::Checked);
+        }
+        // The sources the default order leaves out, unticked after it.
+        for (int source = 0; source < names.size(); ++source) {
+            if (m_order.contains(source))
+                continue;
+            auto *item = new QListWidgetItem(ui->lstImportSources);
+            item->setData(Qt::UserRole, source);
+            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+            item->setCheckState(Qt::Unchecked);
         }
         ui->lstImportSources->setCurrentRow(0);
     } else if (names.size() == 1) {
