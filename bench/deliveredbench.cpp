@@ -90,7 +90,8 @@ void inDialog(TForm1 &window, const QString &name, const QString &button,
 
 void benchDeliveredRoute()
 {
-    const QList<RouteTables::Delivered> delivered = RouteTables::readDelivered(RouteTables::deliveredFolder());
+    const QList<RouteTables::Delivered> delivered
+        = RouteTables::readDelivered(RouteTables::deliveredFolder());
     const auto longest = std::max_element(delivered.cbegin(), delivered.cend(),
         [](const RouteTables::Delivered &a, const RouteTables::Delivered &b) {
             return a.route.length < b.route.length;

@@ -43,7 +43,8 @@ void PointCard::showPoint(const Routes::Route &route, int index, std::optional<Q
 {
     m_routeId = route.id;
     m_factsSource = route.factsSource;
-    m_point = index >= 0 && index < route.points.size() ? std::optional(route.points.at(index)) : std::nullopt;
+    m_point
+        = index >= 0 && index < route.points.size() ? std::optional(route.points.at(index)) : std::nullopt;
     m_reached = reached;
     m_storedNote = m_point ? RouteTables::note(m_store.database(), m_routeId, m_point->name) : QString();
     ui->edtPointNote->setPlainText(m_storedNote);

@@ -40,7 +40,8 @@ Routes::Route factRoute()
     route.source = QStringLiteral("test.csv");
     route.factsSource = QStringLiteral("試しの表");
     route.points = { point("起点", "0", {}, Routes::Coordinate { 35.1, 139.1 }),
-        point("宿場", "1.3", { { "population", "1000" }, { "hatago", "30" } }, Routes::Coordinate { 35.5, 139.5 }),
+        point("宿場", "1.3", { { "population", "1000" }, { "hatago", "30" } },
+            Routes::Coordinate { 35.5, 139.5 }),
         point("峠", "2.6"), point("終点", "5.2", {}, Routes::Coordinate { 35.9, 139.9 }) };
     route.points[1].reading = QStringLiteral("しゅくば");
     route.points[1].region = QStringLiteral("神奈川県");
@@ -135,9 +136,10 @@ void TestWindowPointCard::cardWithFactsAndNote()
     // The card opens on the last point reached.
     QCOMPARE(selectedPoint(dialog), QStringLiteral("宿場"));
     QVERIFY(dialog->findChild<QGroupBox *>(QStringLiteral("grpPointCard")));
-    QCOMPARE((QStringList { label(dialog, "lblPointName"), label(dialog, "lblPointReading"),
-                 label(dialog, "lblPointRegion"), label(dialog, "lblPointKm"), label(dialog, "lblPointReached"),
-                 label(dialog, "lblPointFacts"), label(dialog, "lblPointFactsSource") }),
+    QCOMPARE(
+        (QStringList { label(dialog, "lblPointName"), label(dialog, "lblPointReading"),
+            label(dialog, "lblPointRegion"), label(dialog, "lblPointKm"), label(dialog, "lblPointReached"),
+            label(dialog, "lblPointFacts"), label(dialog, "lblPointFactsSource") }),
         (QStringList { "宿場", "しゅくば", "神奈川県", "1.3 km", "2009/07/26", "人口: 1000\n旅籠: 30",
             "出典: 試しの表" }));
     // A point ahead: no day, and no facts to give.
@@ -237,8 +239,9 @@ void TestWindowPointCard::lookAround()
     selectPoint(dialog, QStringLiteral("起点"));
     action->trigger();
     QCOMPARE(shownTexts(MessageBox::takeCaptured()),
-        QStringList { "ブラウザで https://www.openstreetmap.org/?mlat=35.10000&mlon=139.10000#map=16/35.10000/"
-                      "139.10000 を開けませんでした." });
+        QStringList {
+            "ブラウザで https://www.openstreetmap.org/?mlat=35.10000&mlon=139.10000#map=16/35.10000/"
+            "139.10000 を開けませんでした." });
 }
 
 // The map's context menu at a point names that point's place; away from

@@ -66,9 +66,9 @@ QStringList pointLines(QDialog *dialog)
     auto *points = dialog->findChild<QTableWidget *>(QStringLiteral("tblRoutePoints"));
     QStringList lines;
     for (int row = 0; row < points->rowCount(); ++row)
-        lines.append(QStringList { points->item(row, 0)->text(), points->item(row, 1)->text(),
-            points->item(row, 2)->text() }
-                .join(u'|'));
+        lines.append(QStringList {
+            points->item(row, 0)->text(), points->item(row, 1)->text(), points->item(row, 2)->text() }
+                         .join(u'|'));
     return lines;
 }
 

@@ -60,7 +60,8 @@ void TestWindowRouteUpdate::olderRoutesCorrectedAtStart()
     WindowFixture f(Today);
     const QList<RouteTables::Delivered> older
         = RouteTables::readDelivered(QStringLiteral(ORVESSA_OLDER_ROUTES_DIR));
-    const QList<RouteTables::Delivered> delivered = RouteTables::readDelivered(RouteTables::deliveredFolder());
+    const QList<RouteTables::Delivered> delivered
+        = RouteTables::readDelivered(RouteTables::deliveredFolder());
     // Challenge 2 is walked now, its 全行程の歩数 counted on the older Camino.
     f.writeProfile({ { "cha_count", qint64(2) },
         { "cha_footstep", Formulas::routeStepCount(65, byKey(older, Camino).route.length).units() } });
