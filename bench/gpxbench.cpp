@@ -71,12 +71,17 @@ QString writeTrack(const QString &path)
     return path;
 }
 
+// The file read and its line thinned, and the route the preview offers
+// first made of it.
 std::optional<Routes::Route> readTrack(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         qFatal("cannot read %s", qPrintable(path));
-    return GpxRoute::read(file, path);
+    const std::optional<GpxRoute::File> read = GpxRoute::read(file, path);
+    if (!read)
+        return std::nullopt;
+    return GpxRoute::make(*read, GpxRoute::firstChoice(*read)).route;
 }
 
 } // namespace

@@ -106,6 +106,15 @@ QString kmAlongTheParallel(double degrees)
         Geodesy::kilometres(Geodesy::metres({ 35.0, 139.0 }, { 35.0, 139.0 + degrees })));
 }
 
+// Where the waypoint on the parallel at 139 degrees and the degrees given
+// lies on the route's line, as the preview writes it: "latitude|longitude".
+QString placeOnTheLine(double degrees)
+{
+    const Geodesy::Line line({ { 35.0, 139.0 }, { 35.0, 139.11 } });
+    const Routes::Coordinate at = line.nearest({ 35.0, 139.0 + degrees }).at;
+    return QString::number(at.latitude, 'f', 6) + u'|' + QString::number(at.longitude, 'f', 6);
+}
+
 } // namespace
 
 // A user's own route through the menu, the open dialog and the real preview.
@@ -169,12 +178,12 @@ private Q_SLOTS:
         QCOMPARE(preview.lines.size(), 11);
         QCOMPARE(preview.lines.at(0), QStringLiteral("1|地点1|0|35.000000|139.000000|"));
         QCOMPARE(preview.lines.at(1),
-            QStringLiteral("2|地点2|%1|35.000000|139.010000|").arg(kmAlongTheParallel(0.01)));
+            QStringLiteral("2|地点2|%1|%2|").arg(kmAlongTheParallel(0.01), placeOnTheLine(0.01)));
         QCOMPARE(preview.lines.at(4),
-            QStringLiteral("5|地点5|%1|35.000000|139.040000|").arg(kmAlongTheParallel(0.04)));
+            QStringLiteral("5|地点5|%1|%2|").arg(kmAlongTheParallel(0.04), placeOnTheLine(0.04)));
         QCOMPARE(preview.lines.at(5), QStringLiteral("|… (2 地点を省略)||||"));
         QCOMPARE(preview.lines.at(6),
-            QStringLiteral("8|地点8|%1|35.000000|139.070000|").arg(kmAlongTheParallel(0.07)));
+            QStringLiteral("8|地点8|%1|%2|").arg(kmAlongTheParallel(0.07), placeOnTheLine(0.07)));
         QCOMPARE(preview.lines.at(10),
             QStringLiteral("12|地点12|%1|35.000000|139.110000|").arg(kmAlongTheParallel(0.11)));
         QCOMPARE(MessageBox::takeCaptured().size(), 0);
