@@ -460,6 +460,8 @@ int main(int argc, char *argv[])
     if (arguments == QStringList { QStringLiteral("--map") }) {
         out() << "the map of a route of 2000 points:" << Qt::endl;
         benchMap(2000);
+        out() << "the map at two scales:" << Qt::endl;
+        benchMapScales(2000);
         return 0;
     }
 
@@ -486,6 +488,8 @@ int main(int argc, char *argv[])
     benchRouteImport();
     out() << "the map of a route of 2000 points:" << Qt::endl;
     benchMap(2000);
+    out() << "the map at two scales:" << Qt::endl;
+    benchMapScales(2000);
 
     // Each in a child of its own, so one figure does not carry another's peak.
     out() << "peak memory, start-up and one entry:" << Qt::endl;

@@ -7,12 +7,14 @@
 #include "routebench.h"
 
 #include "common.h"
+#include "output/coastline.h"
 #include "sampledata.h"
 #include "ui/map/mapdialog.h"
 #include "ui/map/mapview.h"
 #include "ui/widgets/messagebox.h"
 #include "ui/window/tform1.h"
 #include "walklog/route.h"
+#include "walklog/routemap.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -205,6 +207,108 @@ void benchMap(int points)
     map->hide();
     QApplication::processEvents();
     line(QStringLiteral("entry, map closed"), median(5, enter));
+    for (const MessageBox::Shown &shown : MessageBox::takeCaptured())
+        out() << "  message: " << shown.text << Qt::endl;
+}
+
+namespace {
+
+// The floor: the map as it was drawn before land and water were filled,
+// the coasts and borders of the low files as lines, at the route's whole
+// extent.
+Figure lineOnlyCoast(MapView *view)
+{
+    view->setResolutions({ Coastline::Resolution::Low });
+    view->setFilled(false);
+    view->fit();
+    view->grab();
+    const Figure floor = median(5, [&] { view->grab(); });
+    view->setResolutions(Coastline::installed());
+    view->setFilled(true);
+    view->fit();
+    return floor;
+}
+
+QString resolutionOf(const MapView *view)
+{
+    const std::optional<Coastline::Resolution> resolution = view->resolution();
+    return resolution ? Coastline::name(*resolution) : QStringLiteral("none");
+}
+
+// The map open on the window's current route: opened, drawn whole, zoomed to
+// a town about the walker and drawn there, each beside the floor.
+void mapAtScales(TForm1 &window, const QString &what)
+{
+    QAction *open = window.findChild<QAction *>(QStringLiteral("actMap"));
+    QElapsedTimer timer;
+    const double cpuStart = cpuMs();
+    timer.start();
+    open->trigger();
+    auto *map = window.findChild<MapDialog *>(QStringLiteral("MapDialog"));
+    map->resize(900, 640);
+    QApplication::processEvents();
+    map->view()->grab();
+    line(QStringLiteral("%1: map opened and drawn").arg(what),
+        { double(timer.nsecsElapsed()) / 1e6, cpuMs() - cpuStart });
+    MapView *view = map->view();
+    const Figure floor = lineOnlyCoast(view);
+    line(QStringLiteral("%1: floor, line-only coast").arg(what), floor);
+    const auto ratio = [&](const Figure &figure) {
+        out() << QStringLiteral("    %1× the floor on the clock, %2× in processor time")
+                     .arg(figure.ms / floor.ms, 0, 'f', 2)
+                     .arg(figure.cpuMs / floor.cpuMs, 0, 'f', 2)
+              << Qt::endl;
+    };
+    const Figure whole = median(5, [&] { view->grab(); });
+    line(QStringLiteral("%1: redraw, whole extent (%2, %3 m/px)")
+             .arg(what, resolutionOf(view))
+             .arg(view->metresPerPixel(), 0, 'f', 0),
+        whole);
+    ratio(whole);
+    // A town's scale about the walker: the finer files read for the bins in
+    // view, then drawn.
+    timer.restart();
+    const double zoomStart = cpuMs();
+    view->panBy(QPointF(view->rect().center()) - view->walkerPixel());
+    while (view->metresPerPixel() > 20)
+        view->zoomAbout(QPointF(view->rect().center()), 1.25);
+    view->grab();
+    line(QStringLiteral("%1: zoomed to a town and drawn").arg(what),
+        { double(timer.nsecsElapsed()) / 1e6, cpuMs() - zoomStart });
+    const Figure town = median(5, [&] { view->grab(); });
+    line(QStringLiteral("%1: redraw, a town (%2, %3 m/px)")
+             .arg(what, resolutionOf(view))
+             .arg(view->metresPerPixel(), 0, 'f', 0),
+        town);
+    ratio(town);
+    map->hide();
+    QApplication::processEvents();
+}
+
+} // namespace
+
+void benchMapScales(int points)
+{
+    QTemporaryDir folder;
+    SampleData::write(folder.path(), 0, Bench::LastDay);
+    Bench::EveningClock clock;
+    MessageBox::startCapture();
+    {
+        // The 東海道本線, every new file's route.
+        TForm1 window(folder.path(), clock);
+        window.show();
+        QApplication::processEvents();
+        mapAtScales(window, QStringLiteral("東海道本線"));
+    }
+    {
+        TForm1 window(folder.path(), clock);
+        window.show();
+        QApplication::processEvents();
+        const Routes::Route route = arcRoute(points);
+        window.addRoute(route);
+        choose(window, route.name);
+        mapAtScales(window, QStringLiteral("%1 points").arg(points));
+    }
     for (const MessageBox::Shown &shown : MessageBox::takeCaptured())
         out() << "  message: " << shown.text << Qt::endl;
 }

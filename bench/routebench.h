@@ -6,3 +6,7 @@
 void benchRoute(int points);
 // Times the map of a route of many points through the real window.
 void benchMap(int points);
+// Times the map of the 東海道本線 and of a route of many points at the
+// route's whole extent and at a town's scale, beside the floor of the coasts
+// drawn as lines alone.
+void benchMapScales(int points);

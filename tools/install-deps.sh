@@ -10,7 +10,7 @@ packages=(
     libsqlite3-dev libgeographiclib-dev libquazip1-qt6-dev
     libnetcdf-dev gmt-gshhg-low
     fonts-noto-cjk qt6-translations-l10n qt6-l10n-tools
-    poppler-utils
+    poppler-utils dbus-daemon
     dpkg-dev file desktop-file-utils appstream lintian man-db
 )
 

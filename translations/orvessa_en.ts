@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja_JP">
 <context>
+    <name>Autostart</name>
+    <message>
+        <source>フォルダ '%1' を作れません</source>
+        <translation>Cannot make the folder '%1'</translation>
+    </message>
+    <message>
+        <source>'%1' を削除できません (%2)</source>
+        <translation>Cannot delete '%1' (%2)</translation>
+    </message>
+</context>
+<context>
     <name>Backups</name>
     <message>
         <location filename="../src/store/backup.cpp" line="+88"/>
@@ -174,9 +185,33 @@
         <source>地図の背景のファイル &apos;%1&apos; の区画が読めません</source>
         <translation>Cannot read the sections of the map background file &apos;%1&apos;</translation>
     </message>
+    <message>
+        <source>粗解像度</source>
+        <translation>crude resolution</translation>
+    </message>
+    <message>
+        <source>低解像度</source>
+        <translation>low resolution</translation>
+    </message>
+    <message>
+        <source>中解像度</source>
+        <translation>intermediate resolution</translation>
+    </message>
+    <message>
+        <source>高解像度</source>
+        <translation>high resolution</translation>
+    </message>
+    <message>
+        <source>最高解像度</source>
+        <translation>full resolution</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
+    <message>
+        <source>通知領域に小さくして起動します。通知領域の無いデスクトップでは普通に開きます。</source>
+        <translation>Start in the notification area; a desktop without one opens the window as usual.</translation>
+    </message>
     <message>
         <location filename="../src/app/commandline.cpp" line="+18"/>
         <source>--data-dir の後にフォルダを指定してください</source>
@@ -240,6 +275,157 @@ Licence: GPL-3.0-or-later (GNU General Public License, version 3 or later). Ther
         <location line="+7"/>
         <source>不明な引数です: %1</source>
         <translation>Unknown argument: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CompareDialog</name>
+    <message>
+        <source>期間の比較</source>
+        <translation>Compare periods</translation>
+    </message>
+    <message>
+        <source>比べる期間(&amp;S)</source>
+        <translation>&amp;Span</translation>
+    </message>
+    <message>
+        <source>比べる期間</source>
+        <translation>Span to compare</translation>
+    </message>
+    <message>
+        <source>今週と先週</source>
+        <translation>This week and last week</translation>
+    </message>
+    <message>
+        <source>今月と先月</source>
+        <translation>This month and last month</translation>
+    </message>
+    <message>
+        <source>今年と昨年</source>
+        <translation>This year and last year</translation>
+    </message>
+    <message>
+        <source>期間を指定</source>
+        <translation>Dates of your own</translation>
+    </message>
+    <message>
+        <source>この期間(&amp;F)</source>
+        <translation>&amp;This period</translation>
+    </message>
+    <message>
+        <source>この期間の初日</source>
+        <translation>First day of this period</translation>
+    </message>
+    <message>
+        <source>この期間の最終日</source>
+        <translation>Last day of this period</translation>
+    </message>
+    <message>
+        <source>比べる相手(&amp;O)</source>
+        <translation>Compared &amp;with</translation>
+    </message>
+    <message>
+        <source>比べる相手の初日</source>
+        <translation>First day compared with</translation>
+    </message>
+    <message>
+        <source>比べる相手の最終日</source>
+        <translation>Last day compared with</translation>
+    </message>
+    <message>
+        <source>1年の平均(&amp;A)</source>
+        <translation>Year's &amp;averages</translation>
+    </message>
+    <message>
+        <source>1年の平均の区切り</source>
+        <translation>Averages by</translation>
+    </message>
+    <message>
+        <source>週ごと</source>
+        <translation>Week</translation>
+    </message>
+    <message>
+        <source>月ごと</source>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>1日あたりの平均歩数</source>
+        <translation>Average steps a day</translation>
+    </message>
+    <message>
+        <source>閉じる(&amp;C)</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>この期間</source>
+        <translation>This period</translation>
+    </message>
+    <message>
+        <source>比べる相手</source>
+        <translation>Compared with</translation>
+    </message>
+    <message>
+        <source>差</source>
+        <translation>Difference</translation>
+    </message>
+    <message>
+        <source>歩数</source>
+        <translation>Steps</translation>
+    </message>
+    <message>
+        <source>距離 (km)</source>
+        <translation>Dist. (km)</translation>
+    </message>
+    <message>
+        <source>歩いた日</source>
+        <translation>Days walked</translation>
+    </message>
+    <message>
+        <source>目標を達成した日</source>
+        <translation>Days on target</translation>
+    </message>
+    <message>
+        <source>歩いた日の平均歩数</source>
+        <translation>Avg. steps a day walked</translation>
+    </message>
+    <message>
+        <source>平均体重 (kg)</source>
+        <translation>Avg. wt. (kg)</translation>
+    </message>
+    <message>
+        <source>平均体脂肪率 (%)</source>
+        <translation>Avg. body fat (%)</translation>
+    </message>
+    <message>
+        <source>週ごとの1日あたりの平均歩数</source>
+        <translation>Average steps a day, week by week</translation>
+    </message>
+    <message>
+        <source>月ごとの1日あたりの平均歩数</source>
+        <translation>Average steps a day, month by month</translation>
+    </message>
+    <message>
+        <source>平均歩数</source>
+        <translation>Average steps</translation>
+    </message>
+    <message>
+        <source>1日の目標</source>
+        <translation>Daily target</translation>
+    </message>
+    <message>
+        <source>最新 %1: %2 歩</source>
+        <translation>Latest %1: %2 steps</translation>
+    </message>
+    <message>
+        <source>%1〜%2</source>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>1日の目標 %1 歩</source>
+        <translation>Daily target %1 steps</translation>
     </message>
 </context>
 <context>
@@ -511,6 +697,10 @@ Licence: GPL-3.0-or-later (GNU General Public License, version 3 or later). Ther
         <translation>Reached the goal before the target date %1</translation>
     </message>
     <message>
+        <source>目標日 %1 より後に到着しました</source>
+        <translation>Reached the goal after the target date %1</translation>
+    </message>
+    <message>
         <location line="+3"/>
         <source>目標日 %1 は過ぎました。あと %2 km です</source>
         <translation>The target date %1 has passed. %2 km to go</translation>
@@ -653,6 +843,33 @@ Licence: GPL-3.0-or-later (GNU General Public License, version 3 or later). Ther
         <location line="+1"/>
         <source>平均体脂肪率（%）</source>
         <translation>Avg. body fat (%)</translation>
+    </message>
+</context>
+<context>
+    <name>HelpDialog</name>
+    <message>
+        <source>ページ(&amp;P)</source>
+        <translation>&amp;Page</translation>
+    </message>
+    <message>
+        <source>使い方</source>
+        <translation>How to use Orvessa</translation>
+    </message>
+    <message>
+        <source>使い方のページ</source>
+        <translation>Help page</translation>
+    </message>
+    <message>
+        <source>戻る(&amp;B)</source>
+        <translation>&amp;Back</translation>
+    </message>
+    <message>
+        <source>目次(&amp;T)</source>
+        <translation>Con&amp;tents</translation>
+    </message>
+    <message>
+        <source>閉じる(&amp;C)</source>
+        <translation>&amp;Close</translation>
     </message>
 </context>
 <context>
@@ -1352,6 +1569,10 @@ Points without coordinates are not on the map: %2</translation>
         <source>、</source>
         <translation>, </translation>
     </message>
+    <message>
+        <source>陸と海・川・国境: %1、%2</source>
+        <translation>Land and water, rivers, borders: %1, %2</translation>
+    </message>
 </context>
 <context>
     <name>MapView</name>
@@ -1388,11 +1609,25 @@ Points without coordinates are not on the map: %2</translation>
         <source>%1 (%2日目)</source>
         <translation>%1 (day %2)</translation>
     </message>
+    <message numerus="yes">
+        <source>%1に到着しました (ほか %n 駅を通過)</source>
+        <translation>
+            <numerusform>Arrived at %1 (%n other station passed)</numerusform>
+            <numerusform>Arrived at %1 (%n other stations passed)</numerusform>
+        </translation>
+    </message>
     <message>
         <location line="+46"/>
         <source>&#x3000;</source>
         <comment>between two milestones</comment>
         <translation>. </translation>
+    </message>
+</context>
+<context>
+    <name>Notifier</name>
+    <message>
+        <source>開く</source>
+        <translation>Open</translation>
     </message>
 </context>
 <context>
@@ -2350,6 +2585,41 @@ Points without coordinates are not on the map: %2</translation>
     </message>
 </context>
 <context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>設定</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>記録のリマインダー</source>
+        <translation>Reminder to record</translation>
+    </message>
+    <message>
+        <source>今日の歩数がまだないとき知らせる(&amp;R)</source>
+        <translation>&amp;Remind me when today has no steps yet</translation>
+    </message>
+    <message>
+        <source>知らせる時刻(&amp;T)</source>
+        <translation>&amp;Time</translation>
+    </message>
+    <message>
+        <source>リマインダーの時刻</source>
+        <translation>Time of the reminder</translation>
+    </message>
+    <message>
+        <source>デスクトップの通知で知らせます。このプログラムが動いている間だけ届きます。</source>
+        <translation>The reminder is a desktop notification. It comes only while the program runs.</translation>
+    </message>
+    <message>
+        <source>ログイン時に起動する(&amp;L)</source>
+        <translation>Start at &amp;login</translation>
+    </message>
+    <message>
+        <source>ログインすると、通知領域に小さくして起動します</source>
+        <translation>Starts minimized to the notification area when you log in</translation>
+    </message>
+</context>
+<context>
     <name>Store</name>
     <message>
         <location filename="../src/store/firststart.cpp" line="+41"/>
@@ -2444,6 +2714,30 @@ Points without coordinates are not on the map: %2</translation>
 </context>
 <context>
     <name>TForm1</name>
+    <message>
+        <source>設定(&amp;S)...</source>
+        <translation>&amp;Settings...</translation>
+    </message>
+    <message>
+        <source>今日の歩数がまだ記録されていません</source>
+        <translation>Today's steps are not recorded yet</translation>
+    </message>
+    <message>
+        <source>デスクトップの通知を出せないため、リマインダーはここに表示します: 今日の歩数がまだ記録されていません</source>
+        <translation>No desktop notification could be shown, so the reminder is here: today's steps are not recorded yet</translation>
+    </message>
+    <message>
+        <source>リマインダーはこのプログラムが動いている間だけ届きます。ログイン時に通知領域へ起動するようにしますか?</source>
+        <translation>The reminder comes only while the program runs. Start it minimized to the notification area when you log in?</translation>
+    </message>
+    <message>
+        <source>使い方(&amp;H)</source>
+        <translation>&amp;How to use Orvessa</translation>
+    </message>
+    <message>
+        <source>期間の比較(&amp;K)</source>
+        <translation>Compare &amp;periods</translation>
+    </message>
     <message>
         <location filename="../src/ui/window/tform1.ui" line="+18"/>
         <source>ファイル(&amp;F)</source>
@@ -4113,6 +4407,41 @@ A backup is made before the deletion.</translation>
 </context>
 <context>
     <name>WeightDialog</name>
+    <message>
+        <source>目標の幅 ± (kg)(&amp;B)</source>
+        <translation>Goal &amp;band ± (kg)</translation>
+    </message>
+    <message>
+        <source>目標体重の幅</source>
+        <translation>Band around the goal weight</translation>
+    </message>
+    <message>
+        <source>目標に届いた後、目標体重からこの幅を外れた日を数えます。単位は kg</source>
+        <translation>After the goal is reached, the days further than this from the goal weight are counted. In kg</translation>
+    </message>
+    <message>
+        <source>直近%1日に%2回以上の記録があると、傾向を示します</source>
+        <translation>The trend shows with %2 or more weighings in the last %1 days</translation>
+    </message>
+    <message>
+        <source>直近%1日の傾向: 1週間に %2 kg</source>
+        <translation>Trend of the last %1 days: %2 kg a week</translation>
+    </message>
+    <message>
+        <source>今の傾向では %1 kg から離れています</source>
+        <translation>The trend moves away from %1 kg</translation>
+    </message>
+    <message>
+        <source>このペースなら %1 kg に %2 ごろ</source>
+        <translation>At this pace, %1 kg around %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 に目標に届いてから幅の外: %n 日</source>
+        <translation>
+            <numerusform>Outside the band since the goal on %1: %n day</numerusform>
+            <numerusform>Outside the band since the goal on %1: %n days</numerusform>
+        </translation>
+    </message>
     <message>
         <location filename="../src/ui/weight/weightdialog.ui" line="+7"/>
         <location line="+48"/>

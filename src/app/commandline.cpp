@@ -65,7 +65,10 @@ Outcome parse(const QStringList &arguments)
         QCoreApplication::translate(
             "CommandLine", "データベースとバックアップを置くフォルダ。無ければ作ります。"),
         QCoreApplication::translate("CommandLine", "フォルダ"));
-    parser.addOptions({ help, version, dataDir });
+    const QCommandLineOption minimized(QStringLiteral("minimized"),
+        QCoreApplication::translate(
+            "CommandLine", "通知領域に小さくして起動します。通知領域の無いデスクトップでは普通に開きます。"));
+    parser.addOptions({ help, version, dataDir, minimized });
 
     if (!parser.parse(arguments)) {
         if (!parser.unknownOptionNames().isEmpty()) {
@@ -93,6 +96,7 @@ Outcome parse(const QStringList &arguments)
 
     Outcome outcome;
     outcome.start = true;
+    outcome.minimized = parser.isSet(minimized);
     if (parser.isSet(dataDir)) {
         const QString given = parser.value(dataDir);
         if (given.isEmpty())

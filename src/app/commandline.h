@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-// The program's command line: --help, --version and --data-dir DIR.
+// The program's command line: --help, --version, --data-dir DIR and --minimized.
 namespace CommandLine {
 
 struct Outcome
@@ -14,6 +14,9 @@ struct Outcome
     bool start = false;
     // --data-dir made absolute; empty for the usual folder.
     QString dataFolder;
+    // --minimized: start in the notification area where the desktop has one,
+    // as the start at login does.
+    bool minimized = false;
     int exitCode = 0;
     // The help or the version (for standard output, exit code 0), or an
     // error (for standard error).

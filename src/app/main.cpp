@@ -10,9 +10,11 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QSystemTrayIcon>
 #include <QTextStream>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -50,6 +52,20 @@ int main(int argc, char *argv[])
 
     SystemClock clock;
     TForm1 window(folder, clock);
-    window.show();
+    // Started at login: an icon in the notification area that opens the
+    // window; a desktop without one gets the window as always.
+    std::unique_ptr<QSystemTrayIcon> tray;
+    if (command.minimized && QSystemTrayIcon::isSystemTrayAvailable()) {
+        tray = std::make_unique<QSystemTrayIcon>(QApplication::windowIcon());
+        tray->setToolTip(QStringLiteral("Orvessa"));
+        QObject::connect(tray.get(), &QSystemTrayIcon::activated, &window, [&window] {
+            window.showNormal();
+            window.raise();
+            window.activateWindow();
+        });
+        tray->show();
+    } else {
+        window.show();
+    }
     return app.exec();
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Which daily inputs a selected day opens. The day's row of an earlier
 // challenge locks the entry; the profile's two flags open weight and body fat.
@@ -26,5 +27,11 @@ struct State
 // dayChallenge is "" when the selected day has no row.
 State entryState(const QString &dayChallenge, const QString &profileChallenge, const QString &weightFlag,
     const QString &bfpFlag);
+
+// The daily inputs (steps, weight, body fat, note) hold something typed: a
+// value other than the stored row's, as its boxes show it ("" without a
+// row). A number written another way ("65.50" for "65.5") is the same value;
+// the note is compared as text.
+bool typed(const QStringList &inputs, const QStringList &stored);
 
 } // namespace EntryState

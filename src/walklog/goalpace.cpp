@@ -32,11 +32,15 @@ std::optional<Needed> needed(Decimal left, const QDate &today, const QDate &goal
     return result;
 }
 
-QString text(Decimal left, const QDate &today, const QDate &goalDate, qint64 strideCm)
+QString text(const ChallengeWalk::Walk &walk, const QDate &today, const QDate &goalDate, qint64 strideCm)
 {
     const QString date = Values::dateText(goalDate);
-    if (left <= Decimal())
+    if (const std::optional<ChallengeWalk::Arrival> goal = walk.goal()) {
+        if (goal->date > goalDate)
+            return QCoreApplication::translate("GoalPace", "目標日 %1 より後に到着しました").arg(date);
         return QCoreApplication::translate("GoalPace", "目標日 %1 より前にゴールに到着しました").arg(date);
+    }
+    const Decimal left = walk.left;
     const std::optional<Needed> pace = needed(left, today, goalDate, strideCm);
     if (!pace)
         return QCoreApplication::translate("GoalPace", "目標日 %1 は過ぎました。あと %2 km です")

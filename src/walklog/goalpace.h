@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/decimal.h"
+#include "walklog/walk.h"
 
 #include <QDate>
 #include <QString>
@@ -23,8 +24,8 @@ struct Needed
 // zero or less leaves the steps at 0.
 std::optional<Needed> needed(Decimal left, const QDate &today, const QDate &goalDate, qint64 strideCm);
 
-// The journey window's line: the pace needed, the goal reached, or a goal
-// date already past.
-QString text(Decimal left, const QDate &today, const QDate &goalDate, qint64 strideCm);
+// The journey window's line: the pace needed, the goal reached before or
+// after the goal date (by the day it was reached), or a goal date already past.
+QString text(const ChallengeWalk::Walk &walk, const QDate &today, const QDate &goalDate, qint64 strideCm);
 
 } // namespace GoalPace

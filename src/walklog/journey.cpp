@@ -6,7 +6,6 @@
 #include <QCoreApplication>
 
 #include <algorithm>
-#include <vector>
 
 namespace Journey {
 
@@ -26,11 +25,6 @@ std::optional<qint64> daysNeeded(Decimal left, const Pace &pace)
     if (whole > __int128(1) << 40)
         return std::nullopt;
     return qint64(whole);
-}
-
-int dayNumber(const QDate &first, const QDate &date)
-{
-    return int(first.daysTo(date)) + 1;
 }
 
 QString paceText(const Pace &pace)
@@ -84,40 +78,25 @@ std::optional<QDate> forecastDate(Decimal left, const Pace &pace, const QDate &t
     return date;
 }
 
-Walk walk(const QList<Routes::Point> &points, const QList<Day> &days, const std::optional<Pace> &pace,
-    const QDate &today)
+Walk walk(const QList<Routes::Point> &points, const ChallengeWalk::Walk &walked,
+    const std::optional<Pace> &pace, const QDate &today)
 {
     Walk result;
-    result.recordedDays = int(days.size());
-    if (!days.isEmpty())
-        result.firstDay = days.first().date;
-
-    // The furthest point after each day, from the start at 0: a day that
-    // lowers the total never takes back a station already reached, and a
-    // station at the start counts as reached on the first day.
-    std::vector<Decimal> furthest;
-    furthest.reserve(std::size_t(days.size()));
-    Decimal best;
-    for (const Day &day : days) {
-        result.total = result.total + day.km;
-        best = std::max(best, result.total);
-        furthest.push_back(best);
-    }
-
+    result.total = walked.km;
     for (qsizetype i = 0; i < points.size(); ++i) {
-        const Station station { int(i + 1), points.at(i).name, points.at(i).km };
         Line line;
-        line.station = station;
-        const auto found = std::lower_bound(furthest.cbegin(), furthest.cend(), station.distance);
-        if (found != furthest.cend()) {
-            const Day &day = days.at(qsizetype(found - furthest.cbegin()));
+        line.station = { int(i + 1), points.at(i).name, points.at(i).km };
+        const std::optional<ChallengeWalk::Arrival> arrival
+            = i < walked.points.size() ? walked.points.at(i) : std::nullopt;
+        if (arrival) {
             line.reached = true;
-            line.date = day.date;
+            line.date = arrival->date;
+            line.dayNumber = arrival->dayNumber;
         } else if (pace) {
-            line.date = forecastDate(station.distance - result.total, *pace, today);
+            line.date = forecastDate(line.station.distance - walked.km, *pace, today);
+            if (line.date && walked.firstDay)
+                line.dayNumber = ChallengeWalk::dayNumber(*walked.firstDay, *line.date);
         }
-        if (line.date && result.firstDay)
-            line.dayNumber = dayNumber(*result.firstDay, *line.date);
         result.lines.append(line);
     }
     result.finished = !result.lines.isEmpty() && result.lines.last().reached;
@@ -135,7 +114,7 @@ QString summary(const Walk &walk, const std::optional<Pace> &pace)
             .arg(Values::dateText(*goal.date), name)
             .arg(*goal.dayNumber);
     }
-    const QString left = Values::tenthsText(goal.station.distance - walk.total);
+    const QString left = Values::tenthsText(std::max(goal.station.distance - walk.total, Decimal()));
     if (!pace)
         return QCoreApplication::translate("Journey", "この挑戦は%1の %2 km 手前で終わりました")
             .arg(name, left);

@@ -3,6 +3,7 @@
 
 #include "core/decimal.h"
 #include "walklog/route.h"
+#include "walklog/walk.h"
 
 #include <QDate>
 #include <QList>
@@ -76,19 +77,16 @@ struct Line
 struct Walk
 {
     QList<Line> lines; // one per station, in route order
-    Decimal total; // the challenge's running total after its last day
-    std::optional<QDate> firstDay;
-    int recordedDays = 0;
+    Decimal total; // walked, as the challenge's walk counts it
     bool finished = false; // the last station reached
 };
 
-// The route's points in order, days of one challenge in date order. A station is
-// reached on the first day the running total reaches or passes its distance,
-// compared in exact ten-thousandths; the start on the first day. Stations
-// not reached get a forecast date at pace; without a pace (a challenge that
-// is over) they get none.
-Walk walk(const QList<Routes::Point> &points, const QList<Day> &days, const std::optional<Pace> &pace,
-    const QDate &today);
+// The route's points in order and the challenge's walk along them: each
+// station reached on the day the walk says. Stations not reached get a
+// forecast date at pace from the distance walked; without a pace (a
+// challenge that is over) they get none.
+Walk walk(const QList<Routes::Point> &points, const ChallengeWalk::Walk &walked,
+    const std::optional<Pace> &pace, const QDate &today);
 
 // The line under the grid: the arrival at the goal and how long it took, or
 // the distance left, the pace and the forecast arrival, or where a challenge

@@ -1,22 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "walklog/milestones.h"
 
-#include "core/values.h"
-
 #include <QCoreApplication>
 
 #include <algorithm>
 
 namespace Milestones {
 
-std::optional<NextPoint> nextPoint(const QList<Routes::Point> &points, Decimal walked)
+namespace {
+
+bool newlyReached(const QList<std::optional<ChallengeWalk::Arrival>> &before,
+    const QList<std::optional<ChallengeWalk::Arrival>> &after, qsizetype i)
 {
-    for (const Routes::Point &point : points) {
-        if (point.km > walked)
-            return NextPoint { point.name, point.km - walked };
-    }
-    return std::nullopt;
+    return after.at(i) && !(i < before.size() && before.at(i));
 }
+
+} // namespace
 
 QString Milestone::text() const
 {
@@ -27,48 +26,46 @@ QString Milestone::text() const
 }
 
 QList<Milestone> passed(
-    const QList<Routes::Point> &points, Decimal lengthKm, Decimal before, const QList<Day> &days)
+    const Routes::Route &route, const ChallengeWalk::Walk &before, const ChallengeWalk::Walk &after)
 {
-    Decimal after;
-    for (const Day &day : days)
-        after = after + day.km;
-    if (after <= before)
-        return {};
-
     QList<Milestone> found;
-    for (const Routes::Point &point : points) {
-        if (point.km > before && point.km <= after)
-            found.append({ point.name, 0, point.km, {}, 0 });
-    }
-    if (lengthKm > Decimal()) {
-        for (const int percent : Percents) {
-            const Decimal km = Decimal::fromRatio(__int128(lengthKm.units()) * percent, 100 * Decimal::Scale);
-            if (km > before && km <= after)
-                found.append({ QString(), percent, km, {}, 0 });
+    // The start, at 0 km, is reached with the first day and is no milestone.
+    for (qsizetype i = 1; i < route.points.size() && i < after.points.size(); ++i) {
+        if (newlyReached(before.points, after.points, i)) {
+            const ChallengeWalk::Arrival &arrival = *after.points.at(i);
+            found.append(
+                { route.points.at(i).name, 0, route.points.at(i).km, arrival.date, arrival.dayNumber });
         }
     }
-    // In route order; at one distance the point comes before the quarter.
+    for (qsizetype i = 0; i < after.quarters.size(); ++i) {
+        if (newlyReached(before.quarters, after.quarters, i)) {
+            const int percent = ChallengeWalk::Percents[i];
+            const ChallengeWalk::Arrival &arrival = *after.quarters.at(i);
+            found.append({ QString(), percent,
+                Decimal::fromRatio(__int128(after.length.units()) * percent, 100 * Decimal::Scale),
+                arrival.date, arrival.dayNumber });
+        }
+    }
     std::stable_sort(
         found.begin(), found.end(), [](const Milestone &a, const Milestone &b) { return a.km < b.km; });
-
-    // Each reached on the first day whose running total gets to it.
-    Decimal total;
-    qsizetype next = 0;
-    for (qsizetype day = 0; day < days.size() && next < found.size(); ++day) {
-        total = total + days.at(day).km;
-        for (; next < found.size() && found.at(next).km <= total; ++next) {
-            found[next].date = days.at(day).date;
-            found[next].dayNumber = int(day + 1);
-        }
-    }
     return found;
 }
 
 QString message(const QList<Milestone> &milestones)
 {
+    const auto isPoint = [](const Milestone &milestone) { return milestone.percent == 0; };
+    const auto points = int(std::count_if(milestones.cbegin(), milestones.cend(), isPoint));
+    const auto lastPoint = std::find_if(milestones.crbegin(), milestones.crend(), isPoint);
+    const auto lastQuarter = std::find_if_not(milestones.crbegin(), milestones.crend(), isPoint);
     QStringList texts;
-    for (const Milestone &milestone : milestones)
-        texts.append(milestone.text());
+    if (lastPoint != milestones.crend()) {
+        texts.append(points == 1 ? lastPoint->text()
+                                 : QCoreApplication::translate(
+                                     "Milestones", "%1に到着しました (ほか %n 駅を通過)", nullptr, points - 1)
+                                       .arg(lastPoint->name));
+    }
+    if (lastQuarter != milestones.crend())
+        texts.append(lastQuarter->text());
     return texts.join(QCoreApplication::translate("Milestones", "　", "between two milestones"));
 }
 

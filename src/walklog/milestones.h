@@ -2,29 +2,15 @@
 #pragma once
 
 #include "walklog/route.h"
+#include "walklog/walk.h"
 
 #include <QDate>
 #include <QList>
 #include <QString>
 
-#include <optional>
-
-// The points of the route ahead and behind the walk: the next one in sight,
-// and the ones a write of days has just passed, each with the day of the
-// challenge it was reached on.
+// The points of the route and the quarters of it that a write of days has
+// just passed, each with the day of the challenge it was reached on.
 namespace Milestones {
-
-// The next point beyond the distance walked, and how far it is. None when the
-// last point is reached.
-struct NextPoint
-{
-    QString name;
-    Decimal left; // km
-};
-std::optional<NextPoint> nextPoint(const QList<Routes::Point> &points, Decimal walked);
-
-// The quarters of the route that are milestones of their own.
-inline constexpr int Percents[] = { 25, 50, 75, 100 };
 
 struct Milestone
 {
@@ -38,20 +24,15 @@ struct Milestone
     QString text() const;
 };
 
-struct Day
-{
-    QDate date;
-    Decimal km; // rcd_km
-};
-
-// The points and quarters of a route of length lengthKm beyond before and no
-// further than the total of days (the challenge's days as now stored, in date
-// order), in route order. The start is never one. A point and a quarter at
-// the same distance are both passed.
+// What after reached and before had not, in route order; at one distance the
+// point comes before the quarter. The start is never one. before is the walk
+// of the same challenge before the write, or an empty one.
 QList<Milestone> passed(
-    const QList<Routes::Point> &points, Decimal lengthKm, Decimal before, const QList<Day> &days);
+    const Routes::Route &route, const ChallengeWalk::Walk &before, const ChallengeWalk::Walk &after);
 
-// The texts of milestones, for a line of the status bar.
+// A line for the status bar that stays short however much was passed: the
+// last point reached and how many others were ("神戸に到着しました (ほか 165
+// 駅を通過)"), and the last quarter.
 QString message(const QList<Milestone> &milestones);
 
 } // namespace Milestones

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QPointF>
 #include <QRectF>
+#include <QSizeF>
 
 #include <memory>
 
@@ -27,17 +28,28 @@ struct Place
     Routes::Coordinate position;
     int segment = 0;
     double fraction = 0;
+    // On a route with its own line: the line's point at or before the place.
+    int linePoint = 0;
 };
 
 // The route through its points that have coordinates, in order: a point no
 // source places is left off the map, and the line runs from the point before
-// it to the one after, by their km as before.
+// it to the one after, by their km as before. Longitudes are unwrapped along
+// the way (each within 180° of the one before, its own line's too), so that a
+// route across the 180th meridian keeps its box, its centre and the walker's
+// place on its own side of the globe rather than the long way round.
 Routes::Route located(const Routes::Route &route);
 
 // The place at walkedKm along the line. Between two points it moves along
 // the segment by the points' km (not in a straight jump to the next point);
-// before the start it is the start, beyond the goal the goal.
+// before the start it is the start, beyond the goal the goal. A route with
+// its own line (Route::line) is followed along that line between the line's
+// points nearest its named ones.
 Place placeAt(const Routes::Route &route, Decimal walkedKm);
+
+// For each of the route's points the index of its own line's point nearest
+// to it, never before the one of the point before; empty without a line.
+QList<int> anchors(const Routes::Route &route);
 
 // The line cut at the place walkedKm reaches: the walked part from the start
 // to that place and the remaining part from it to the goal. The place ends the
@@ -66,6 +78,8 @@ public:
 
     Routes::Coordinate centre() const { return m_centre; }
     QPointF toPlane(Routes::Coordinate position) const;
+    // The coordinate at a point of the plane; longitudes near the centre's.
+    Routes::Coordinate toCoordinate(QPointF plane) const;
 
 private:
     Routes::Coordinate m_centre;
@@ -80,9 +94,13 @@ QRectF bounds(const Routes::Route &route);
 // is drawn no longer than maxPixels at metresPerPixel.
 double scaleBarKm(double metresPerPixel, double maxPixels);
 
-// The names to draw, by index into boxes: each box in turn is kept unless it
-// overlaps one kept before it, so the boxes come in the order of their
-// importance.
-QList<int> thinLabels(const QList<QRectF> &boxes);
+// Where each name goes, by index into sizes (the names in order of
+// importance) and anchors (the points they name), in the frame's pixels: the
+// first place beside its point, of those tried in turn, that lies wholly
+// inside frame, on none of the reserved boxes (the scale bar, the north
+// arrow) and on no name placed before it. A name that fits nowhere, or whose
+// point lies outside the frame, is left out (an empty box).
+QList<QRectF> placeLabels(const QList<QSizeF> &sizes, const QList<QPointF> &anchors, const QRectF &frame,
+    const QList<QRectF> &reserved);
 
 } // namespace RouteMap

@@ -41,6 +41,8 @@ void TestCommandLine::noOptionsStartsInTheUsualFolder()
     QVERIFY(outcome.start);
     QVERIFY(outcome.dataFolder.isEmpty());
     QVERIFY(outcome.text.isEmpty());
+    QVERIFY(!outcome.minimized);
+    QVERIFY(run({ QStringLiteral("--minimized") }).minimized);
 }
 
 void TestCommandLine::optionsThatEnd_data()

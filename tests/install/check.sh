@@ -56,8 +56,8 @@ $(diff <(echo "$expected") <(echo "$installed"))"
         echo "desktop-file-validate is not installed: launcher entry not validated"
     fi
     if command -v appstreamcli >/dev/null; then
-        appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" >/dev/null \
-            || fail "appstreamcli validate: $(appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml")"
+        appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/$id.metainfo.xml" >/dev/null \
+            || fail "appstreamcli validate: $(appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/$id.metainfo.xml")"
     else
         echo "appstreamcli is not installed: metainfo not validated"
     fi
@@ -93,6 +93,7 @@ $(diff <(echo "$expected") <(echo "$packaged"))"
     for needed in libc6 libqt6widgets6 libqt6sql6 libqt6charts6 libqt6sql6-sqlite fonts-noto-cjk; do
         grep -Eq "(^|, )$needed( |,|$)" <<<"$depends" || fail "the package does not depend on $needed: $depends"
     done
+    [ "$(dpkg-deb -f "$deb" Suggests)" = "gmt-gshhg-high, gmt-gshhg-full" ] || fail "the package's suggestions"
 
     # Debian's own checker, errors and warnings alike. As root it adds a note
     # that it runs as root, which is all it may say.

@@ -147,6 +147,15 @@ const std::array Cases {
         },
         "品川に到着しました (3日目)　全行程の 25% を通過しました (9日目)",
         "Arrived at 品川 (day 3). Passed 25% of the whole route (day 9)" },
+    Case { "milestones, many points at once",
+        []() -> QString {
+            const Milestones::Milestone earlier { QStringLiteral("新橋"), 0, {}, {}, 2 };
+            const Milestones::Milestone last { QStringLiteral("品川"), 0, {}, {}, 3 };
+            return Milestones::message({ earlier, last }) + u'|'
+                + Milestones::message({ earlier, earlier, last });
+        },
+        "品川に到着しました (ほか 1 駅を通過)|品川に到着しました (ほか 2 駅を通過)",
+        "Arrived at 品川 (1 other station passed)|Arrived at 品川 (2 other stations passed)" },
     Case { "the report's captions", reportTexts,
         "歩行記録|記録はありません|1 / "
         "2|挑戦回数|歩行日|曜日|歩数|距離(km)|体重(kg)|BMI|体脂肪率(%)|メモ|合計|0|0",
@@ -302,7 +311,8 @@ void TestLibraryTexts::everyTranslationKeepsItsValues()
             source = xml.readElementText();
         } else if (xml.name() == u"translation") {
             QVERIFY2(xml.attributes().value(QStringLiteral("type")) != u"unfinished", qPrintable(source));
-            const QString translation = xml.readElementText();
+            // A plural's forms are elements of their own inside it.
+            const QString translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
             QVERIFY2(!translation.isEmpty(), qPrintable(source));
             QCOMPARE(places(translation), places(source));
             ++messages;

@@ -14,6 +14,8 @@ class TestEntryState : public QObject
 private Q_SLOTS:
     void entryState_data();
     void entryState();
+    void typed_data();
+    void typed();
 };
 
 void TestEntryState::entryState_data()
@@ -85,6 +87,33 @@ void TestEntryState::entryState()
     QTEST(state.weightColour, "weightColour");
     QTEST(state.bfpEnabled, "bfpEnabled");
     QTEST(state.bfpColour, "bfpColour");
+}
+
+void TestEntryState::typed_data()
+{
+    // Steps, weight, body fat, note.
+    QTest::addColumn<QStringList>("inputs");
+    QTest::addColumn<QStringList>("stored");
+    QTest::addColumn<bool>("typed");
+    const QStringList day { "5000", "65.5", "21.3", "雨" };
+    QTest::newRow("as stored") << day << day << false;
+    QTest::newRow("nothing stored, nothing typed")
+        << QStringList { "", "", "", "" } << QStringList { "", "", "", "" } << false;
+    QTest::newRow("a number written its own way")
+        << QStringList { "5000", "65.50", "21.3", "雨" } << day << false;
+    QTest::newRow("steps changed") << QStringList { "5001", "65.5", "21.3", "雨" } << day << true;
+    QTest::newRow("a value taken away") << QStringList { "5000", "", "21.3", "雨" } << day << true;
+    QTest::newRow("not a number") << QStringList { "5000", "65.5x", "21.3", "雨" } << day << true;
+    QTest::newRow("the note, as text") << QStringList { "5000", "65.5", "21.3", "雨 " } << day << true;
+    QTest::newRow("typed on a day without a row")
+        << QStringList { "1234", "", "", "" } << QStringList { "", "", "", "" } << true;
+}
+
+void TestEntryState::typed()
+{
+    QFETCH(QStringList, inputs);
+    QFETCH(QStringList, stored);
+    QTEST(EntryState::typed(inputs, stored), "typed");
 }
 
 QTEST_GUILESS_MAIN(TestEntryState)

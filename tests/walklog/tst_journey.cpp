@@ -33,6 +33,17 @@ QList<Journey::Day> days(const QStringList &kms, const QDate &first = Start)
     return result;
 }
 
+// The challenge's walk over those days, by their km alone.
+ChallengeWalk::Walk walked(const QList<Journey::Day> &days)
+{
+    QList<ChallengeWalk::Day> walkDays;
+    for (const Journey::Day &day : days)
+        walkDays.append({ day.date, 0, day.km });
+    Routes::Route line;
+    line.points = route();
+    return ChallengeWalk::walk(walkDays, line, 0);
+}
+
 // "川崎 2009/07/03 3" for a station reached on day 3, "川崎 ?2009/07/09 9"
 // for a forecast, "川崎" for neither.
 QStringList lines(const Journey::Walk &walk)
@@ -108,7 +119,7 @@ void TestJourney::arrivals()
 {
     QFETCH(QStringList, kms);
     QFETCH(QStringList, expected);
-    const Journey::Walk walk = Journey::walk(route(), days(kms), std::nullopt, QDate(2009, 8, 1));
+    const Journey::Walk walk = Journey::walk(route(), walked(days(kms)), std::nullopt, QDate(2009, 8, 1));
     QCOMPARE(lines(walk), expected);
     QCOMPARE(walk.finished, expected.last().contains(u' '));
 }
@@ -120,13 +131,13 @@ void TestJourney::correctionLowersTheTotal()
     const QDate today(2009, 7, 5);
     const Pace pace = recentPace("35", 7); // 5 km a day
     QStringList kms { "6", "6", "7", "4" };
-    QCOMPARE(
-        lines(Journey::walk(route(), days(kms), pace, today)).at(2), QStringLiteral("川崎 2009/07/03 3"));
+    QCOMPARE(lines(Journey::walk(route(), walked(days(kms)), pace, today)).at(2),
+        QStringLiteral("川崎 2009/07/03 3"));
     kms[1] = QStringLiteral("2");
-    QCOMPARE(
-        lines(Journey::walk(route(), days(kms), pace, today)).at(2), QStringLiteral("川崎 2009/07/04 4"));
+    QCOMPARE(lines(Journey::walk(route(), walked(days(kms)), pace, today)).at(2),
+        QStringLiteral("川崎 2009/07/04 4"));
     kms[2] = QStringLiteral("1");
-    const Journey::Walk lowered = Journey::walk(route(), days(kms), pace, today);
+    const Journey::Walk lowered = Journey::walk(route(), walked(days(kms)), pace, today);
     QCOMPARE(lowered.total, Values::toDecimal(QStringLiteral("13")));
     // 5.2 km left at 5 km a day: two days from today.
     QCOMPARE(lines(lowered).at(2), QStringLiteral("川崎 ?2009/07/07 7"));
@@ -137,7 +148,7 @@ void TestJourney::forecastRows()
     // 20 km walked; 8.8 km to 横浜 at 4.4 km a day is exactly two days, the
     // 569.5 km to 神戸 130 days rounded up.
     const QDate today(2009, 7, 10);
-    const Journey::Walk walk = Journey::walk(route(), days({ "20" }), recentPace("30.8", 7), today);
+    const Journey::Walk walk = Journey::walk(route(), walked(days({ "20" })), recentPace("30.8", 7), today);
     QCOMPARE(lines(walk),
         QStringList({ "東京 2009/07/01 1", "品川 2009/07/01 1", "川崎 2009/07/01 1", "横浜 ?2009/07/12 12",
             "神戸 ?2009/11/17 140" }));
@@ -145,7 +156,7 @@ void TestJourney::forecastRows()
 
     // Without days nothing is reached and the start is due today; there is
     // no first day to count from.
-    const Journey::Walk empty = Journey::walk(route(), {}, recentPace("30.8", 7), today);
+    const Journey::Walk empty = Journey::walk(route(), walked({}), recentPace("30.8", 7), today);
     QCOMPARE(lines(empty).first(), QStringLiteral("東京 ?2009/07/10"));
     QCOMPARE(lines(empty).at(1), QStringLiteral("品川 ?2009/07/12"));
 }
@@ -295,12 +306,12 @@ void TestJourney::summary()
     QFETCH(QString, target);
     QFETCH(QString, expected);
     const QDate today(2027, 3, 14);
-    const QList<Journey::Day> walked = days(kms, QDate(2027, 1, 1));
+    const QList<Journey::Day> recorded = days(kms, QDate(2027, 1, 1));
     std::optional<Pace> pace;
     if (current)
-        pace = Journey::pace(
-            walked, today, Values::toDecimal(target), walked.isEmpty() ? QDate() : walked.constFirst().date);
-    QCOMPARE(Journey::summary(Journey::walk(route(), walked, pace, today), pace), expected);
+        pace = Journey::pace(recorded, today, Values::toDecimal(target),
+            recorded.isEmpty() ? QDate() : recorded.constFirst().date);
+    QCOMPARE(Journey::summary(Journey::walk(route(), walked(recorded), pace, today), pace), expected);
 }
 
 QTEST_APPLESS_MAIN(TestJourney)

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The map's geometry: the walker's place on the line, the line split there,
-// the projection against the ellipsoid's own distances, the scale bar and the
-// names that fit.
+// the projection against the ellipsoid's own distances, the scale bar, where
+// the names go, a route across the 180th meridian and one with its own line.
 #include "core/values.h"
 #include "walklog/routemap.h"
 
@@ -54,7 +54,11 @@ private Q_SLOTS:
     void projectionCentresTheRoute();
     void scaleBar_data();
     void scaleBar();
-    void thinLabels();
+    void acrossTheMeridian();
+    void alongTheRoutesOwnLine_data();
+    void alongTheRoutesOwnLine();
+    void placeLabels_data();
+    void placeLabels();
 };
 
 void TestRouteMap::placeAt_data()
@@ -200,14 +204,105 @@ void TestRouteMap::scaleBar()
     QCOMPARE(RouteMap::scaleBarKm(metresPerPixel, 120), km);
 }
 
-void TestRouteMap::thinLabels()
+void TestRouteMap::acrossTheMeridian()
 {
-    // The first is kept; the second overlaps it and goes; the third touches
-    // neither; the fourth overlaps only the dropped second and stays.
-    const QList<QRectF> boxes { QRectF(0, 0, 50, 10), QRectF(40, 5, 50, 10), QRectF(0, 20, 50, 10),
-        QRectF(60, 12, 30, 5) };
-    QCOMPARE(RouteMap::thinLabels(boxes), QList<int>({ 0, 2, 3 }));
-    QCOMPARE(RouteMap::thinLabels({}), QList<int>());
+    // Two points on Vanua Levu either side of the 180th meridian, 0.2° (about
+    // 21 km) apart: the map's box, its centre and the walker stay there
+    // instead of spanning the globe.
+    Routes::Route fiji;
+    fiji.name = QStringLiteral("Fiji");
+    fiji.points = { point("West", "0", -16.6, 179.9), point("East", "21.3", -16.6, -179.9) };
+    fiji.line = { { -16.6, 179.9 }, { -16.65, 179.95 }, { -16.6, -179.9 } };
+    const Routes::Route placed = RouteMap::located(fiji);
+    const QRectF box = RouteMap::bounds(placed);
+    QVERIFY2(box.width() < 0.21, qPrintable(QString::number(box.width())));
+    const RouteMap::Projection projection = RouteMap::Projection::fitting(placed);
+    QVERIFY2(std::abs(std::remainder(projection.centre().longitude - 180, 360)) < 1e-9,
+        qPrintable(QString::number(projection.centre().longitude)));
+    const QPointF west = projection.toPlane(placed.points[0].position.value());
+    const QPointF east = projection.toPlane(placed.points[1].position.value());
+    QVERIFY2(std::abs(east.x() - west.x() - 21300) < 300, qPrintable(QString::number(east.x() - west.x())));
+    // Half way, the walker is on the line near the meridian, not in the Atlantic.
+    const RouteMap::Place place = RouteMap::placeAt(placed, Values::toDecimal(QStringLiteral("10.65")));
+    QVERIFY2(std::abs(std::remainder(place.position.longitude - 180, 360)) < 0.06,
+        qPrintable(QString::number(place.position.longitude)));
+    // And back from the plane to degrees on the same side.
+    const Routes::Coordinate back = projection.toCoordinate(east);
+    QVERIFY2(std::abs(back.longitude - placed.points[1].position->longitude) < 1e-6,
+        qPrintable(QString::number(back.longitude)));
+}
+
+void TestRouteMap::alongTheRoutesOwnLine_data()
+{
+    QTest::addColumn<QString>("walked");
+    QTest::addColumn<Routes::Coordinate>("position");
+    QTest::addColumn<int>("walkedPoints");
+
+    // The line bends out east between 起点 and 北: its two legs are equally
+    // long, so half the km is at the bend, not on the straight between.
+    QTest::newRow("at the start") << "0" << Routes::Coordinate { 35.0, 137.0 } << 2;
+    QTest::newRow("half way, at the bend") << "10" << Routes::Coordinate { 35.1, 137.1 } << 2;
+    QTest::newRow("beyond the bend") << "15" << Routes::Coordinate { 35.15, 137.05 } << 3;
+    QTest::newRow("at the goal") << "25" << Routes::Coordinate { 35.3, 137.0 } << 5;
+}
+
+void TestRouteMap::alongTheRoutesOwnLine()
+{
+    QFETCH(QString, walked);
+    QFETCH(Routes::Coordinate, position);
+    QFETCH(int, walkedPoints);
+
+    Routes::Route route;
+    route.points = { point("起点", "0", 35.0, 137.0), point("北", "20", 35.2, 137.0),
+        point("終点", "25", 35.3, 137.0) };
+    route.line = { { 35.0, 137.0 }, { 35.1, 137.1 }, { 35.2, 137.0 }, { 35.25, 137.0 }, { 35.3, 137.0 } };
+    const RouteMap::Place place = RouteMap::placeAt(route, Values::toDecimal(walked));
+    QVERIFY2(std::abs(place.position.latitude - position.latitude) < 1e-3
+            && std::abs(place.position.longitude - position.longitude) < 1e-3,
+        qPrintable(QStringLiteral("%1, %2").arg(place.position.latitude).arg(place.position.longitude)));
+    const RouteMap::Split parts = RouteMap::split(route, Values::toDecimal(walked));
+    QCOMPARE(parts.walked.size(), walkedPoints);
+    QVERIFY(near(parts.walked.constLast(), place.position));
+    QVERIFY(near(parts.remaining.constFirst(), place.position));
+    QVERIFY(near(parts.remaining.constLast(), route.line.constLast()));
+    QCOMPARE(RouteMap::anchors(route), QList<int>({ 0, 2, 4 }));
+}
+
+void TestRouteMap::placeLabels_data()
+{
+    QTest::addColumn<QList<QPointF>>("anchors");
+    QTest::addColumn<QList<QRectF>>("expected");
+
+    // A frame of 200 × 100 with the scale bar's box at its bottom left and
+    // the north arrow's at its top right; names
+    // of 40 × 10, each tried beside its point, right above first.
+    QTest::newRow("right above its point")
+        << QList<QPointF> { { 50, 50 } } << QList<QRectF> { QRectF(56, 38, 40, 10) };
+    QTest::newRow("at the right edge: on the left")
+        << QList<QPointF> { { 190, 60 } } << QList<QRectF> { QRectF(144, 48, 40, 10) };
+    QTest::newRow("at the top: below")
+        << QList<QPointF> { { 50, 3 } } << QList<QRectF> { QRectF(56, 5, 40, 10) };
+    QTest::newRow("beside the north arrow: away from it")
+        << QList<QPointF> { { 150, 5 } } << QList<QRectF> { QRectF(104, 7, 40, 10) };
+    QTest::newRow("on the scale bar: left out")
+        << QList<QPointF> { { 10, 88 } } << QList<QRectF> { QRectF() };
+    QTest::newRow("outside the frame: left out")
+        << QList<QPointF> { { 250, 50 } } << QList<QRectF> { QRectF() };
+    // The second point's first place is the first's name: it moves below.
+    QTest::newRow("the second beside the first") << QList<QPointF> { { 50, 50 },
+        { 52, 50 } } << QList<QRectF> { QRectF(56, 38, 40, 10), QRectF(58, 52, 40, 10) };
+}
+
+void TestRouteMap::placeLabels()
+{
+    QFETCH(QList<QPointF>, anchors);
+    QFETCH(QList<QRectF>, expected);
+
+    const QRectF frame(0, 0, 200, 100);
+    const QRectF scaleBar(0, 70, 80, 30);
+    const QRectF north(170, 0, 30, 40);
+    const QList<QSizeF> sizes(anchors.size(), QSizeF(40, 10));
+    QCOMPARE(RouteMap::placeLabels(sizes, anchors, frame, { scaleBar, north }), expected);
 }
 
 QTEST_APPLESS_MAIN(TestRouteMap)

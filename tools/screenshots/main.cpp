@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// orvessa-screenshots [--language xx] <data-folder> <output-folder> [yyyy-mm-dd]
+// orvessa-screenshots [--language xx] [--dark] <data-folder> <output-folder> [yyyy-mm-dd]
 //
 // Opens the real window on the data folder, as if today were the given day
 // (else the real today), and writes one picture per page, named after the
@@ -7,11 +7,15 @@
 // average and the target line, chartLines.png, and the report's first page
 // as the preview shows it, reportPreview.png; the status bar, statusBar.png,
 // the calendar with its marks, calendar.png, and the weight chart,
-// weightChart.png. The window speaks Japanese unless --language names
-// another of its languages ("en"). Runs without a display.
+// weightChart.png; the map of the current route, map.png, and of each other
+// delivered route a third of the way along, map-<key>.png. The window speaks
+// Japanese unless --language names another of its languages ("en"); --dark
+// gives it a dark theme. Runs without a display.
 #include "app/identity.h"
 #include "core/clock.h"
+#include "store/routetables.h"
 #include "ui/map/mapdialog.h"
+#include "walklog/walk.h"
 #include "ui/widgets/language.h"
 #include "ui/widgets/messagebox.h"
 #include "ui/window/tform1.h"
@@ -21,8 +25,10 @@
 #include <QCalendarWidget>
 #include <QDialog>
 #include <QDir>
+#include <QPalette>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QStyleFactory>
 #include <QTabWidget>
 #include <QTextStream>
 
@@ -43,6 +49,40 @@ public:
 private:
     QDate m_day;
 };
+
+// A dark desktop theme, as a user's might be.
+void applyDarkTheme()
+{
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(45, 45, 48));
+    dark.setColor(QPalette::WindowText, QColor(225, 225, 225));
+    dark.setColor(QPalette::Base, QColor(30, 30, 32));
+    dark.setColor(QPalette::AlternateBase, QColor(40, 40, 44));
+    dark.setColor(QPalette::Text, QColor(225, 225, 225));
+    dark.setColor(QPalette::Button, QColor(50, 50, 54));
+    dark.setColor(QPalette::ButtonText, QColor(225, 225, 225));
+    dark.setColor(QPalette::Highlight, QColor(60, 110, 190));
+    dark.setColor(QPalette::HighlightedText, Qt::white);
+    dark.setColor(QPalette::ToolTipBase, QColor(50, 50, 54));
+    dark.setColor(QPalette::ToolTipText, QColor(225, 225, 225));
+    QApplication::setPalette(dark);
+}
+
+Routes::Route routeOf(const RouteTables::Delivered &file)
+{
+    Routes::Route route;
+    route.name = file.route.name;
+    route.reading = file.route.reading;
+    route.source = file.route.source;
+    for (const RouteTables::PointRow &row : file.points) {
+        Routes::Point point { row.name, row.reading, row.km, row.region, row.note };
+        if (row.position)
+            point.position = Routes::Coordinate { row.position->first, row.position->second };
+        route.points.append(point);
+    }
+    return route;
+}
 
 int fail(const QString &text)
 {
@@ -68,6 +108,10 @@ int main(int argc, char *argv[])
             return fail(usage);
         language = args.at(flag + 1);
         args.remove(flag, 2);
+    }
+    if (const qsizetype flag = args.indexOf(QStringLiteral("--dark")); flag > 0) {
+        applyDarkTheme();
+        args.remove(flag);
     }
     if (!Language::apply(language))
         return fail(QStringLiteral("no catalogue for the language %1").arg(language));
@@ -160,6 +204,25 @@ int main(int argc, char *argv[])
         const QString file = output.filePath(QStringLiteral("map.png"));
         if (!map->grab().save(file))
             return fail(QStringLiteral("cannot write %1").arg(file));
+        map->close();
+    }
+
+    // The other delivered routes, each in a map of its own.
+    for (const RouteTables::Delivered &file : RouteTables::readDelivered(RouteTables::deliveredFolder())) {
+        if (file.route.key == RouteTables::StationTableKey)
+            continue;
+        const Routes::Route route = routeOf(file);
+        MapDialog map(&window);
+        map.resize(900, 640);
+        map.show();
+        // A third of the way walked in one day, at the profile's stride of 70 cm.
+        const Decimal third = Decimal::fromUnits(route.length().units() / 3);
+        map.follow(route,
+            ChallengeWalk::walk({ { QDate(2026, 12, 1), third.units() * 10 / 70, third } }, route, 70));
+        QApplication::processEvents();
+        const QString path = output.filePath(QStringLiteral("map-%1.png").arg(file.route.key));
+        if (!map.grab().save(path))
+            return fail(QStringLiteral("cannot write %1").arg(path));
     }
 
     for (const MessageBox::Shown &shown : MessageBox::takeCaptured())

@@ -8,11 +8,13 @@
 #include "store/catalogue.h"
 #include "store/query.h"
 #include "store/schema.h"
+#include "ui/journey/walkdays.h"
 #include "ui/widgets/messagebox.h"
 #include "walklog/datekeys.h"
 #include "walklog/goalpace.h"
 #include "walklog/journey.h"
 #include "walklog/milestones.h"
+#include "walklog/walk.h"
 
 #include <QEvent>
 #include <QHeaderView>
@@ -140,7 +142,7 @@ void JourneyDialog::showChosen()
     m_days->close();
     m_days->setInteger(Param::cha_count, challenge);
     m_days->open();
-    const QList<Journey::Day> days = daysOf(*m_days);
+    const QList<ChallengeWalk::Day> days = walkDays(*m_days);
     const QDate today = m_clock.now().date();
 
     // Only the current challenge goes on; an earlier one gets no forecast.
@@ -161,7 +163,8 @@ void JourneyDialog::showChosen()
     ui->lblJourneyRoute->setText(
         QStringLiteral("%1 %2 → %3 %4 km")
             .arg(route.name, route.start(), route.goal(), Values::decimalText(route.length())));
-    const Journey::Walk walk = Journey::walk(route.points, days, pace, today);
+    const ChallengeWalk::Walk walked = ChallengeWalk::walk(days, route, m_context.strideCm);
+    const Journey::Walk walk = Journey::walk(route.points, walked, pace, today);
     QTableWidget *grid = ui->tblJourney;
     grid->setRowCount(int(walk.lines.size()));
     int firstAhead = -1;
@@ -190,13 +193,8 @@ void JourneyDialog::showChosen()
 
     // The points reached are marked in the grid; the quarters of the route,
     // milestones of their own, are listed under it with their day.
-    QList<Milestones::Day> walked;
-    walked.reserve(days.size());
-    for (const Journey::Day &day : days)
-        walked.append({ day.date, day.km });
     QStringList quarters;
-    for (const Milestones::Milestone &milestone :
-        Milestones::passed(route.points, route.length(), Decimal(), walked)) {
+    for (const Milestones::Milestone &milestone : Milestones::passed(route, {}, walked)) {
         if (milestone.percent > 0)
             quarters << QStringLiteral("%1 %2").arg(Values::dateText(milestone.date), milestone.text());
     }
@@ -206,7 +204,6 @@ void JourneyDialog::showChosen()
     // Beside the forecast at the user's pace, the pace the goal date needs.
     const bool goal = pace && m_context.goalDate && !walk.lines.isEmpty();
     ui->lblGoalPace->setVisible(goal);
-    ui->lblGoalPace->setText(goal ? GoalPace::text(walk.lines.constLast().station.distance - walk.total,
-                                 today, *m_context.goalDate, m_context.strideCm)
-                                  : QString());
+    ui->lblGoalPace->setText(
+        goal ? GoalPace::text(walked, today, *m_context.goalDate, m_context.strideCm) : QString());
 }

@@ -5,18 +5,11 @@
 #include "core/apperror.h"
 #include "core/values.h"
 #include "output/coastline.h"
+#include "ui/map/mapview.h"
 #include "walklog/routemap.h"
 
 #include <QEvent>
 #include <QPainter>
-
-namespace {
-
-// Around the route's box, so that the coast a little beyond its ends shows
-// when the map is zoomed out.
-constexpr double BackgroundMarginDegrees = 3;
-
-} // namespace
 
 MapDialog::MapDialog(QWidget *parent)
     : QDialog(parent)
@@ -24,12 +17,18 @@ MapDialog::MapDialog(QWidget *parent)
 {
     ui->setupUi(this);
     setModal(false);
+    connect(ui->mapView, &MapView::backgroundChanged, this, &MapDialog::showSource);
+    connect(ui->mapView, &MapView::pointActivated, this, [this](int point) {
+        if (point >= 0 && point < m_shownPoints.size())
+            Q_EMIT pointActivated(m_shownPoints[point]);
+    });
 }
 
 MapDialog::~MapDialog() = default;
 
-void MapDialog::follow(const Routes::Route &route, Decimal walkedKm)
+void MapDialog::follow(const Routes::Route &route, const ChallengeWalk::Walk &walk)
 {
+    const Decimal walkedKm = walk.km;
     const Routes::Route placed = RouteMap::located(route);
     if (placed.points.size() < 2) {
         ui->stkMap->setCurrentWidget(ui->pgNoMap);
@@ -39,6 +38,11 @@ void MapDialog::follow(const Routes::Route &route, Decimal walkedKm)
         return;
     }
     ui->stkMap->setCurrentWidget(ui->pgMap);
+    m_shownPoints.clear();
+    for (int i = 0; i < route.points.size(); ++i) {
+        if (route.points[i].position)
+            m_shownPoints.append(i);
+    }
     ui->mapView->setWalk(placed, walkedKm);
     const Decimal shownKm = std::min(walkedKm, route.length());
     QString status = QStringLiteral("%1  %2 → %3  %4 / %5 km")
@@ -51,26 +55,19 @@ void MapDialog::follow(const Routes::Route &route, Decimal walkedKm)
     }
     if (!unplaced.isEmpty())
         status = tr("%1\n座標のない地点は地図にありません: %2").arg(status, unplaced.join(tr("、")));
-    try {
-        loadBackground(placed);
-    } catch (const AppError &error) {
-        // The route is still worth seeing without its coasts.
-        status += QStringLiteral("\n") + error.message();
-    }
-    ui->lblMapStatus->setText(status);
+    m_status = status;
+    showSource();
 }
 
-void MapDialog::loadBackground(const Routes::Route &route)
+void MapDialog::showSource()
 {
-    const QRectF box = RouteMap::bounds(route).adjusted(
-        -BackgroundMarginDegrees, -BackgroundMarginDegrees, BackgroundMarginDegrees, BackgroundMarginDegrees);
-    if (box == m_backgroundBox)
-        return;
-    m_backgroundBox = QRectF();
-    ui->mapView->setBackground({}, {});
-    ui->mapView->setBackground(
-        Coastline::read(Coastline::coastFile(), box), Coastline::read(Coastline::borderFile(), box));
-    m_backgroundBox = box;
+    const std::optional<Coastline::Resolution> resolution = ui->mapView->resolution();
+    ui->lblMapSource->setText(resolution
+            ? tr("陸と海・川・国境: %1、%2").arg(Coastline::credit(), Coastline::name(*resolution))
+            : QString());
+    const QString error = ui->mapView->backgroundError();
+    // The route is still worth seeing without its background.
+    ui->lblMapStatus->setText(error.isEmpty() ? m_status : m_status + QStringLiteral("\n") + error);
 }
 
 bool MapDialog::showsMap() const
@@ -93,8 +90,10 @@ void MapDialog::changeEvent(QEvent *event)
 {
     QDialog::changeEvent(event);
     // The window draws the walk again in the new language.
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
+        showSource();
+    }
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         Q_EMIT activated();
 }

@@ -4,9 +4,11 @@
 #include "core/decimal.h"
 #include "ui/views/chartpicture.h"
 #include "walklog/route.h"
+#include "walklog/walk.h"
 
 #include <QDialog>
-#include <QRectF>
+#include <QList>
+#include <QString>
 
 #include <memory>
 
@@ -28,7 +30,8 @@ public:
     explicit MapDialog(QWidget *parent = nullptr);
     ~MapDialog() override;
 
-    void follow(const Routes::Route &route, Decimal walkedKm);
+    // The route and how far the challenge's walk has come along it.
+    void follow(const Routes::Route &route, const ChallengeWalk::Walk &walk);
     bool showsMap() const;
     MapView *view() const;
     // The map as it is shown now, as a PNG or an SVG.
@@ -37,13 +40,17 @@ public:
 Q_SIGNALS:
     // The dialog came in front; the window's picture save then takes the map.
     void activated();
+    // A point asked for on the map, by index into the route followed.
+    void pointActivated(int point);
 
 protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    void loadBackground(const Routes::Route &route);
+    // The background's resolution and credit, and its error if any.
+    void showSource();
 
     std::unique_ptr<Ui::MapDialog> ui;
-    QRectF m_backgroundBox; // in degrees, of the background read last
+    QString m_status; // the route's line of the status, without the background's error
+    QList<int> m_shownPoints; // the route's index of each point on the map
 };

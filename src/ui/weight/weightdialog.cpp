@@ -13,15 +13,29 @@
 #include "ui/widgets/messagebox.h"
 #include "walklog/limits.h"
 #include "walklog/period.h"
+#include "walklog/weighttrend.h"
 
 #include <QChart>
 #include <QEvent>
+#include <QLineSeries>
+#include <QSettings>
 
 namespace {
 
 // In the order of the period box's entries.
 constexpr Period::Span Spans[]
     = { Period::Span::All, Period::Span::Year, Period::Span::ThreeMonths, Period::Span::Month };
+
+const QString BandKey = QStringLiteral("weight/band");
+constexpr double DefaultBand = 0.5;
+
+const QColor TrendColour(200, 0, 120);
+const QColor BandColour(0, 150, 0);
+
+Decimal bandOf(double kg)
+{
+    return Decimal::fromUnits(qRound64(kg * Decimal::Scale));
+}
 
 } // namespace
 
@@ -49,6 +63,23 @@ WeightDialog::WeightDialog(Store &store, const Clock &clock, QWidget *parent)
     // Enter in the goal's box saves it; the dialog has no default button, so
     // Enter elsewhere never saves by surprise.
     connect(ui->edtGoalWeight, &QLineEdit::returnPressed, ui->btnGoalWeightSave, &QPushButton::click);
+    connect(ui->spnWeightBand, &QDoubleSpinBox::valueChanged, this, [this](double kg) {
+        if (m_settings)
+            m_settings->setValue(BandKey, Values::decimalText(bandOf(kg)));
+        showTrend();
+    });
+}
+
+void WeightDialog::keepSettingsIn(QSettings *settings)
+{
+    m_settings = settings;
+    // Only a number the box can hold is taken; anything else is the default.
+    bool ok = false;
+    const double kept = settings ? settings->value(BandKey).toString().toDouble(&ok) : 0;
+    const QSignalBlocker blocker(ui->spnWeightBand);
+    ui->spnWeightBand->setValue(
+        ok && kept >= ui->spnWeightBand->minimum() && kept <= ui->spnWeightBand->maximum() ? kept
+                                                                                           : DefaultBand);
 }
 
 WeightDialog::~WeightDialog()
@@ -77,6 +108,7 @@ void WeightDialog::follow()
     m_days->open();
     applyPeriod();
     showGoal();
+    showTrend();
 }
 
 void WeightDialog::applyPeriod()
@@ -101,4 +133,83 @@ void WeightDialog::saveGoalWeight()
     goals.weight = text.isEmpty() ? std::nullopt : std::optional(Limits::weight(text));
     Goals::write(m_store, goals);
     showGoal();
+    showTrend();
+}
+
+void WeightDialog::clearTrend()
+{
+    for (QLineSeries *line : std::as_const(m_trendLines)) {
+        m_chart->chart()->removeSeries(line);
+        delete line;
+    }
+    m_trendLines.clear();
+}
+
+void WeightDialog::showTrend()
+{
+    clearTrend();
+    const int dateColumn = m_days->requireColumn(Column::rcd_date);
+    const int weightColumn = m_days->requireColumn(Column::rcd_weight);
+    QList<WeightTrend::Weighing> weighings;
+    weighings.reserve(m_days->rowCount());
+    for (int row = 0; row < m_days->rowCount(); ++row) {
+        if (const std::optional<Decimal> kg = m_days->decimal(row, weightColumn))
+            weighings.append({ m_days->value(row, dateColumn).toDate(), *kg });
+    }
+
+    const auto addLine = [this](const QList<QPointF> &points, const QColor &colour, Qt::PenStyle style) {
+        auto *line = new QLineSeries;
+        line->setPen(QPen(colour, 2, style));
+        line->append(points);
+        m_chart->chart()->addSeries(line);
+        for (QAbstractAxis *axis : m_chart->chart()->axes())
+            line->attachAxis(axis);
+        m_trendLines.append(line);
+        return line;
+    };
+
+    const QDate today = m_clock.now().date();
+    const std::optional<Decimal> goal = Goals::read(m_store).weight;
+    const std::optional<WeightTrend::Line> line = WeightTrend::fit(weighings, today);
+    if (!line) {
+        ui->lblWeightTrend->setText(tr("直近%1日に%2回以上の記録があると、傾向を示します")
+                                        .arg(WeightTrend::Days)
+                                        .arg(WeightTrend::FewestWeighings));
+    } else {
+        // The line is drawn over the weighings it was fitted to, at their
+        // rows; the rows are weighings, not days, so the date it meets the
+        // goal is said, not drawn.
+        QList<QPointF> points;
+        for (int row = 0; row < weighings.size(); ++row) {
+            if (weighings.at(row).date >= line->start)
+                points.append(QPointF(row, line->at(weighings.at(row).date)));
+        }
+        addLine(points, TrendColour, Qt::SolidLine)->setObjectName(QStringLiteral("trendLine"));
+        if (!goal) {
+            ui->lblWeightTrend->setText(tr("直近%1日の傾向: 1週間に %2 kg")
+                                            .arg(WeightTrend::Days)
+                                            .arg(QString::number(line->perDay * 7, 'f', 2)));
+        } else {
+            const WeightTrend::Heading heading = WeightTrend::heading(*line, *goal, today);
+            ui->lblWeightTrend->setText(heading.kind == WeightTrend::Heading::Kind::Away
+                    ? tr("今の傾向では %1 kg から離れています").arg(Values::tenthsText(*goal))
+                    : tr("このペースなら %1 kg に %2 ごろ")
+                          .arg(Values::tenthsText(*goal), Values::dateText(heading.date)));
+        }
+    }
+
+    const std::optional<QDate> reached = goal ? WeightTrend::reached(weighings, *goal) : std::nullopt;
+    if (!reached) {
+        ui->lblWeightBand->clear();
+        return;
+    }
+    const Decimal margin = bandOf(ui->spnWeightBand->value());
+    const double last = double(std::max<qsizetype>(weighings.size() - 1, 1));
+    for (const Decimal edge : { *goal + margin, *goal - margin }) {
+        addLine({ QPointF(0, edge.toDouble()), QPointF(last, edge.toDouble()) }, BandColour, Qt::DotLine)
+            ->setObjectName(QStringLiteral("bandLine"));
+    }
+    const int outside = WeightTrend::outsideBand(weighings, *goal, margin);
+    ui->lblWeightBand->setText(
+        tr("%1 に目標に届いてから幅の外: %n 日", nullptr, outside).arg(Values::dateText(*reached)));
 }

@@ -7,6 +7,8 @@
 
 class Clock;
 class LineChart;
+class QLineSeries;
+class QSettings;
 class Query;
 class Store;
 
@@ -32,6 +34,10 @@ public:
 
     LineChart *chart() const { return m_chart; }
 
+    // Where the band around the goal weight is kept between runs; without
+    // settings it starts at 0.5 kg each time.
+    void keepSettingsIn(QSettings *settings);
+
 protected:
     // The form's texts and the chart's title follow the language.
     void changeEvent(QEvent *event) override;
@@ -41,10 +47,16 @@ private:
     void applyPeriod();
     void saveGoalWeight();
     void showGoal();
+    // The last weeks' trend towards the goal weight and, once the goal is
+    // reached, the band kept around it.
+    void showTrend();
+    void clearTrend();
 
     std::unique_ptr<Ui::WeightDialog> ui;
     Store &m_store;
     const Clock &m_clock;
     std::unique_ptr<Query> m_days;
     LineChart *m_chart = nullptr;
+    QSettings *m_settings = nullptr;
+    QList<QLineSeries *> m_trendLines; // the trend and the band's two edges
 };

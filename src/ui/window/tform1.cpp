@@ -8,6 +8,8 @@
 #include "store/schema.h"
 #include "store/store.h"
 #include "store/table.h"
+#include "ui/compare/comparedialog.h"
+#include "ui/help/helpdialog.h"
 #include "ui/journey/journeydialog.h"
 #include "ui/weight/weightdialog.h"
 #include "ui/widgets/filedialog.h"
@@ -98,6 +100,7 @@ TForm1::~TForm1()
     FileDialog::setOwnFiles({});
     delete m_journey;
     delete m_weight;
+    delete m_compare;
     delete ui->PageControl1;
     dropDatasets();
     m_store.reset();
@@ -255,11 +258,15 @@ void TForm1::connectHandlers()
     onTrigger(ui->actJourney, &TForm1::showJourney, Needs::Store);
     onTrigger(ui->actChooseRoute, &TForm1::actChooseRouteClick, Needs::WritableStore);
     onTrigger(ui->actWeightChart, &TForm1::showWeightChart, Needs::Store);
+    onTrigger(ui->actCompare, &TForm1::showCompare, Needs::Store);
     onTrigger(ui->actGoalDate, &TForm1::actGoalDateClick, Needs::WritableStore);
     setupPeriodMenu();
     setupLanguageMenu();
     onTrigger(ui->actMap, &TForm1::showMap, Needs::Store);
     onTrigger(ui->actUserGuide, &TForm1::showUserGuide, Needs::Nothing);
+    onTrigger(ui->actHelp, &TForm1::showHelp, Needs::Nothing);
+    onTrigger(ui->actSettings, &TForm1::showSettings, Needs::Nothing);
+    setupReminder();
     onTrigger(ui->actAbout, &TForm1::showAbout, Needs::Nothing);
     // Saving the charts as a picture needs a page with charts in front.
     connect(ui->PageControl1, &QTabWidget::currentChanged, this, [this] {
@@ -334,6 +341,16 @@ void TForm1::Button26Click()
 void TForm1::showUserGuide()
 {
     ui->PageControl1->setCurrentWidget(ui->tabUserGuide);
+}
+
+void TForm1::showHelp()
+{
+    if (!m_help)
+        m_help = new HelpDialog(this);
+    m_help->showPage(QStringLiteral("index"));
+    m_help->show();
+    m_help->raise();
+    m_help->activateWindow();
 }
 
 void TForm1::showAbout()

@@ -6,19 +6,25 @@
 #include "ui/views/chartpicture.h"
 #include "ui/window/datasets.h"
 #include "walklog/route.h"
+#include "walklog/walk.h"
 
 #include <QDate>
 #include <QHash>
 #include <QWidget>
 
+#include <QTime>
 #include <functional>
 #include <memory>
+
 #include <optional>
 
 class Clock;
 class ImportDialog;
 class JourneyDialog;
 class WeightDialog;
+class CompareDialog;
+class HelpDialog;
+class Notifier;
 class MapDialog;
 class QLineEdit;
 class LineChart;
@@ -73,6 +79,11 @@ public:
     // Routes::check; returns its id. It is then offered in the route dialog.
     // An AppError when the route cannot be walked or the store refuses it.
     qint64 addRoute(const Routes::Route &route);
+
+Q_SIGNALS:
+    // After every change of the days, the profile or the route, once every
+    // view of the window shows it: the side windows made since follow it.
+    void walkChanged();
 
 protected:
     // Activating the window reads the date again (see followDateChange).
@@ -135,7 +146,9 @@ private:
     // true when the entry may go to the date shown: no new day came under
     // it, or the user said so.
     bool confirmShownDate();
-    QStringList dailyInputTexts() const;
+    // The daily inputs hold something other than the shown day's stored row
+    // (or, without one, something at all).
+    bool dayInputsTyped() const;
     // The progress of the current challenge.
     void runProgress(bool exactGoalAdjustment);
     // walking log
@@ -248,14 +261,15 @@ private:
     // week and next point, the calendar's marks and the milestones.
     void setupStatusBar();
     void markCalendarPage();
-    // The points of the route the current challenge walks, in route order.
-    QList<Routes::Point> routePoints() const;
-    // The current challenge and its distance before a write, so that the
+    // The current challenge's walk read again from its days, the route and
+    // the stored stride: the one every view of the walk shows.
+    void readWalk();
+    // The current challenge and its walk before a write, so that the
     // milestones it passed can be said after it.
     struct WalkSoFar
     {
         QString challenge;
-        Decimal km;
+        ChallengeWalk::Walk walk;
     };
     WalkSoFar walkSoFar() const;
     void sayMilestones(const WalkSoFar &before);
@@ -265,6 +279,20 @@ private:
     // the days while it is shown; the period the window's charts show.
     void showWeightChart();
     void followWeightChart();
+    // This period against the last, opened from the menu.
+    void showCompare();
+    void followCompare();
+    // The help window on its contents (F1).
+    void showHelp();
+    // The reminder that waits for the day: at the hour kept in the settings,
+    // while today holds no steps, a desktop notification, withdrawn once
+    // today is recorded. ファイル → 設定 chooses the hour and the start at login.
+    void setupReminder();
+    std::optional<QTime> reminderHour() const;
+    bool todayRecorded() const;
+    void checkReminder();
+    void showToday();
+    void showSettings();
     void setupPeriodMenu();
     // The date by which to reach the route's goal, kept in the database.
     void actGoalDateClick();
@@ -348,13 +376,12 @@ private:
     QDate m_today;
     bool m_selectionIsToday = false;
     bool m_askBeforeRecording = false;
-    QStringList m_inputsAsFilled;
 
     // The recorded days by their Julian day, true for those that met their
-    // target, and the current challenge's distance, as the feedback last read
+    // target, and the current challenge's walk, as the feedback last read
     // them.
     QHash<qint64, bool> m_dayMarks;
-    Decimal m_walkedKm;
+    ChallengeWalk::Walk m_walk;
 
     // Made when first asked for; it reads the store, so it goes before it.
     JourneyDialog *m_journey = nullptr;
@@ -366,4 +393,8 @@ private:
     Routes::Route m_route;
     RouteStrip *m_routeStrip = nullptr;
     WeightDialog *m_weight = nullptr;
+    CompareDialog *m_compare = nullptr;
+    HelpDialog *m_help = nullptr;
+    Notifier *m_notifier = nullptr;
+    bool m_notifierMissingSaid = false;
 };

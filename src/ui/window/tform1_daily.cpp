@@ -12,6 +12,7 @@
 #include "store/schema.h"
 #include "store/table.h"
 #include "ui/journey/goaldatedialog.h"
+#include "ui/journey/walkdays.h"
 #include "ui/views/linechart.h"
 #include "ui/weight/weightdialog.h"
 #include "walklog/milestones.h"
@@ -32,50 +33,58 @@ const QColor MetTargetColour(0, 128, 0);
 
 } // namespace
 
-QList<Routes::Point> TForm1::routePoints() const
+void TForm1::readWalk()
 {
-    // The current challenge's route, as the progress reads it; the one place
-    // that says which points the feedback measures against.
-    return m_route.points;
+    // A view closed by a failed re-opening shows no days, and so no walk.
+    const QList<ChallengeWalk::Day> days
+        = qryNowChaSort->isActive() ? walkDays(*qryNowChaSort) : QList<ChallengeWalk::Day>();
+    // The stored stride: one typed after "修正" waits for "登録".
+    qint64 stride = 0;
+    if (tblBasic->rowCount() > 0)
+        stride = tblBasic->value(0, tblBasic->requireColumn(Column::bsc_pace)).toLongLong();
+    m_walk = ChallengeWalk::walk(days, m_route, stride);
 }
 
 void TForm1::setupStatusBar()
 {
+    QList<QLabel *> labels;
     for (const char *name : { "lblStreak", "lblWeek", "lblNextPoint" }) {
         auto *label = new QLabel(ui->statusBar);
         label->setObjectName(QLatin1String(name));
         ui->statusBar->addPermanentWidget(label);
+        labels.append(label);
     }
+    // A passing message is never cut: the labels make room for it while it
+    // shows, and the tooltip holds it whole where the window is too narrow.
+    connect(ui->statusBar, &QStatusBar::messageChanged, this, [this, labels](const QString &message) {
+        for (QLabel *label : labels)
+            label->setVisible(message.isEmpty());
+        ui->statusBar->setToolTip(message);
+    });
     // The calendar marks only the month it shows.
     connect(ui->MonthCalendar1, &QCalendarWidget::currentPageChanged, this, [this] { markCalendarPage(); });
 }
 
 void TForm1::showDailyFeedback()
 {
-    // One pass over the daily table's rows: the streaks, the week, the
-    // current challenge's distance and the calendar's marks.
+    // One pass over the daily table's rows: the streaks, the week and the
+    // calendar's marks; then the current challenge's walk.
     const Dataset &daily = *tblWalkRecord;
     const int date = daily.requireColumn(Column::rcd_date);
     const int steps = daily.requireColumn(Column::rcd_footstep);
     const int target = daily.requireColumn(Column::tgt_footstep);
-    const int km = daily.requireColumn(Column::rcd_km);
-    const int challenge = daily.requireColumn(Column::cha_count);
-    const qint64 current = ui->dbeChacount->text().toLongLong();
 
     QList<Streaks::Day> days;
     days.reserve(daily.rowCount());
     m_dayMarks.clear();
     m_dayMarks.reserve(daily.rowCount());
-    Decimal walked;
     for (int row = 0; row < daily.rowCount(); ++row) {
         const Streaks::Day day { daily.value(row, date).toDate(), daily.value(row, steps).toLongLong(),
             daily.value(row, target).toLongLong() };
         days.append(day);
         m_dayMarks.insert(day.date.toJulianDay(), Streaks::met(day));
-        if (daily.value(row, challenge).toLongLong() == current)
-            walked = walked + daily.decimal(row, km).value_or(Decimal());
     }
-    m_walkedKm = walked;
+    readWalk();
 
     const QDate today = m_clock.now().date();
     const Streaks::Runs runs = Streaks::runs(days, today);
@@ -89,12 +98,14 @@ void TForm1::showDailyFeedback()
         ->setText(
             tr("今週 %1 / %2 歩").arg(Values::integerText(week.steps), Values::integerText(week.target)));
 
-    const QList<Routes::Point> points = routePoints();
     QString next;
-    if (const auto point = Milestones::nextPoint(points, walked))
-        next = tr("次の地点 %1 まで %2 km").arg(point->name, Values::decimalText(point->left));
-    else if (!points.isEmpty())
-        next = tr("%1 に到着済み").arg(points.constLast().name);
+    if (m_walk.next) {
+        const Routes::Point &point = m_route.points.at(*m_walk.next);
+        next = tr("次の地点 %1 まで %2 km")
+                   .arg(point.name, Values::decimalText(std::max(point.km - m_walk.km, Decimal())));
+    } else if (!m_route.points.isEmpty()) {
+        next = tr("%1 に到着済み").arg(m_route.goal());
+    }
     ui->statusBar->findChild<QLabel *>(QStringLiteral("lblNextPoint"))->setText(next);
 
     markCalendarPage();
@@ -121,22 +132,15 @@ void TForm1::markCalendarPage()
 
 TForm1::WalkSoFar TForm1::walkSoFar() const
 {
-    return { ui->dbeChacount->text(), m_walkedKm };
+    return { ui->dbeChacount->text(), m_walk };
 }
 
 void TForm1::sayMilestones(const WalkSoFar &before)
 {
     // Counted from the start when the write moved the challenge on.
-    const Decimal from = before.challenge == ui->dbeChacount->text() ? before.km : Decimal();
-    const Dataset &days = *qryNowChaSort;
-    const int date = days.requireColumn(Column::rcd_date);
-    const int km = days.requireColumn(Column::rcd_km);
-    QList<Milestones::Day> walked;
-    walked.reserve(days.rowCount());
-    for (int row = 0; row < days.rowCount(); ++row)
-        walked.append({ days.value(row, date).toDate(), days.decimal(row, km).value_or(Decimal()) });
-    const QList<Milestones::Milestone> passed
-        = Milestones::passed(routePoints(), Values::toDecimal(ui->edtChallengeKM->text()), from, walked);
+    const ChallengeWalk::Walk from
+        = before.challenge == ui->dbeChacount->text() ? before.walk : ChallengeWalk::Walk();
+    const QList<Milestones::Milestone> passed = Milestones::passed(m_route, from, m_walk);
     if (!passed.isEmpty())
         say(Milestones::message(passed));
 }
@@ -148,8 +152,10 @@ void TForm1::say(const QString &text)
 
 void TForm1::showWeightChart()
 {
-    if (!m_weight)
+    if (!m_weight) {
         m_weight = new WeightDialog(*m_store, m_clock, this);
+        m_weight->keepSettingsIn(m_settings.get());
+    }
     m_weight->follow();
     m_weight->show();
     m_weight->raise();

@@ -107,8 +107,6 @@ void TForm1::btnWalkRecordClick()
         // Moving to the last row stores a new row; after changes it only moves.
         tblWalkRecord->last();
     });
-    // Recorded, the inputs hold nothing typed any more.
-    m_inputsAsFilled = dailyInputTexts();
 
     // The update statements changed the day behind the daily table's back,
     // and the history shows the table's rows: the table reads the day again.
@@ -168,6 +166,7 @@ void TForm1::daysChanged(Changed what)
     if (what == Changed::Route)
         runProgress(false);
     followMap();
+    Q_EMIT walkChanged();
 }
 
 void TForm1::closeHistory()

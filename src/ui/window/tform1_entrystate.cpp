@@ -25,7 +25,7 @@ void TForm1::MonthCalendar1Click()
     // Values typed and not recorded are left behind, as always; the status
     // bar says so, without asking.
     const QString shown = ui->edtInputdate->text();
-    const bool typed = dailyInputTexts() != m_inputsAsFilled;
+    const bool typed = dayInputsTyped();
     selectDay(picked);
     if (typed && ui->edtInputdate->text() != shown)
         say(tr("%1 に入力した値は登録されていません").arg(shown));
@@ -81,7 +81,7 @@ void TForm1::followDateChange()
     backUpForTheDay();
     // The streaks and the week count up to the new today.
     showDailyFeedback();
-    if (m_selectionIsToday && dailyInputTexts() == m_inputsAsFilled) {
+    if (m_selectionIsToday && !dayInputsTyped()) {
         // As a start on the new day would show it.
         selectDay(today);
         ui->MonthCalendar1->setSelectedDate(today);
@@ -107,9 +107,13 @@ bool TForm1::confirmShownDate()
     return true;
 }
 
-QStringList TForm1::dailyInputTexts() const
+bool TForm1::dayInputsTyped() const
 {
-    return { ui->edtRFootstep->text(), ui->edtRWeight->text(), ui->edtRBFP->text(), ui->edtRDiary->text() };
+    // Against the stored row rather than what the inputs last held, so that a
+    // day shown as stored is untouched whatever filled its boxes.
+    return EntryState::typed(
+        { ui->edtRFootstep->text(), ui->edtRWeight->text(), ui->edtRBFP->text(), ui->edtRDiary->text() },
+        { ui->dbeRFootstep->text(), ui->dbeRWeight->text(), ui->dbeBFP->text(), ui->dbeDiary->text() });
 }
 
 void TForm1::applyEntryState()
@@ -162,7 +166,6 @@ void TForm1::copyStoredDayToInputs()
     ui->edtRWeight->setText(ui->dbeRWeight->text());
     ui->edtRBFP->setText(ui->dbeBFP->text());
     ui->edtRDiary->setText(ui->dbeDiary->text());
-    m_inputsAsFilled = dailyInputTexts();
 }
 
 void TForm1::reopenInputDate()

@@ -4,7 +4,6 @@
 #include "ui/window/tform1.h"
 #include "ui_tform1.h"
 
-#include "core/values.h"
 #include "ui/map/mapdialog.h"
 
 void TForm1::showMap()
@@ -32,8 +31,7 @@ void TForm1::followMap()
     // A closed map is drawn afresh when it is next opened.
     if (!m_map || !m_map->isVisible())
         return;
-    const QString walked = ui->edtNowKMSum->text();
-    m_map->follow(m_route, walked.isEmpty() ? Decimal() : Values::toDecimal(walked));
+    m_map->follow(m_route, m_walk);
 }
 
 bool TForm1::mapInFront() const

@@ -154,7 +154,7 @@ Routes::Route TForm1::challengeRoute(qint64 challenge) const
 
 Decimal TForm1::routeKm(const Routes::Route &route)
 {
-    return route.id == Routes::StationTableRouteId ? Routes::StationTableKm : route.length();
+    return ChallengeWalk::countedLength(route);
 }
 
 Decimal TForm1::storedRouteSteps(const Routes::Route &route) const

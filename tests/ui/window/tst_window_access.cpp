@@ -15,6 +15,7 @@
 #include "ui/journey/goaldatedialog.h"
 #include "ui/report/outputoptions.h"
 #include "ui/route/routedialog.h"
+#include "ui/settings/settingsdialog.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -137,7 +138,8 @@ void walkDialog(WindowFixture &f, const QString &which, Walked &walked)
         walkShown(&dialog, walked);
     } else if (which == u"import preview") {
         // Modal over the window, as the file's import opens it.
-        FileDialog::setNextFileName(writeFile(f, QStringLiteral("days.csv"), "date,steps\n2009/07/20,5000\n"));
+        FileDialog::setNextFileName(
+            writeFile(f, QStringLiteral("days.csv"), "date,steps\n2009/07/20,5000\n"));
         bool seen = false;
         QTimer::singleShot(0, window, [&] {
             if (auto *dialog = window->findChild<ImportDialog *>()) {
@@ -167,6 +169,13 @@ void walkDialog(WindowFixture &f, const QString &which, Walked &walked)
         walkShown(opened(f, "actMap", "MapDialog"), walked);
     } else if (which == u"weight") {
         walkShown(opened(f, "actWeightChart", "WeightDialog"), walked);
+    } else if (which == u"compare") {
+        walkShown(opened(f, "actCompare", "CompareDialog"), walked);
+    } else if (which == u"help") {
+        walkShown(opened(f, "actHelp", "HelpDialog"), walked);
+    } else if (which == u"settings") {
+        SettingsDialog dialog({ QTime(20, 0), false }, window);
+        walkShown(&dialog, walked);
     } else if (which == u"report preview") {
         QWidget *preview = openPreview(f);
         QVERIFY2(preview, qPrintable(shownTexts(MessageBox::takeCaptured()).join(u'\n')));
@@ -213,8 +222,8 @@ void TestAccess::init()
     m_fixture->writeProfile();
     m_fixture->writeDay(QDate(2009, 7, 20));
     m_fixture->writeDay(QDate(2009, 6, 10));
-    m_fixture->execute(QStringLiteral(
-        "update \"velmoro:zkrecord\" set rcd_footstep=12000 where rcd_dateInt=20090610"));
+    m_fixture->execute(
+        QStringLiteral("update \"velmoro:zkrecord\" set rcd_footstep=12000 where rcd_dateInt=20090610"));
 }
 
 void TestAccess::cleanup()
@@ -249,7 +258,7 @@ void TestAccess::dialogControlsAreNamed_data()
 {
     QTest::addColumn<QString>("dialog");
     for (const char *dialog : { "restore", "import preview", "route import preview", "route", "goal date",
-             "journey", "map", "weight", "report preview", "report options" })
+             "journey", "map", "weight", "compare", "help", "settings", "report preview", "report options" })
         QTest::newRow(dialog) << QString::fromLatin1(dialog);
 }
 
@@ -273,7 +282,8 @@ void TestAccess::entryPageTabOrder()
         order.append(owner(QApplication::focusWidget())->objectName());
     }
     QCOMPARE(order,
-        QStringList({ "MonthCalendar1", "edtRFootstep", "edtRWeight", "edtRBFP", "edtRDiary", "btnWalkRecord" }));
+        QStringList(
+            { "MonthCalendar1", "edtRFootstep", "edtRWeight", "edtRBFP", "edtRDiary", "btnWalkRecord" }));
 
     // And back again.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
@@ -419,6 +429,10 @@ void TestAccess::windowsCloseWithEscape_data()
                          << "MapDialog";
     QTest::newRow("weight") << "actWeightChart"
                             << "WeightDialog";
+    QTest::newRow("compare") << "actCompare"
+                             << "CompareDialog";
+    QTest::newRow("help") << "actHelp"
+                          << "HelpDialog";
     QTest::newRow("report preview") << "Button12"
                                     << "ReportPreview";
 }

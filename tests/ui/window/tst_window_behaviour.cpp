@@ -137,7 +137,7 @@ void TestWindowBehaviour::menuBar()
     QCOMPARE(fileCommands,
         QStringList({ "今すぐバックアップ(&B)", "バックアップから復元(&R)...", "-", "CSVを取り込む(&I)...",
             "スマートフォンのデータを取り込む(&M)...", "経路を取り込む(&L)...", "この日の記録を削除(&T)...",
-            "-", "グラフを画像で保存(&G)...", "PDFに保存(&D)...", "-", "終了(&X)" }));
+            "-", "設定(&S)...", "-", "グラフを画像で保存(&G)...", "PDFに保存(&D)...", "-", "終了(&X)" }));
     // Above the pages, across the window.
     QCOMPARE(bar->geometry().top(), 0);
     QVERIFY(tabs()->geometry().top() >= bar->geometry().bottom());

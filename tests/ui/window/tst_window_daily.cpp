@@ -229,10 +229,10 @@ void TestWindowDaily::milestonesOfAnEntry()
     QVERIFY(f.openShown());
     QCOMPARE(statusMessage(f), QString());
 
-    // 3000 steps at 65 cm: 1.95 km, 7.15 km in all, past two stations in a day.
+    // 3000 steps at 65 cm: 1.95 km, 7.15 km in all, past two stations in a
+    // day: the last named, the other counted.
     Walk::recordDay(f, "3000");
-    QCOMPARE(statusMessage(f),
-        QStringLiteral("高輪ゲートウェイに到着しました (2日目)　品川に到着しました (2日目)"));
+    QCOMPARE(statusMessage(f), QStringLiteral("品川に到着しました (ほか 1 駅を通過)"));
     QCOMPARE(label(f, "lblNextPoint"), QStringLiteral("次の地点 大井町 まで 2.05 km"));
     // Never a box in the entry's way.
     QCOMPARE(MessageBox::takeCaptured().size(), 0);
@@ -247,8 +247,9 @@ void TestWindowDaily::milestonesInTheJourneyWindow()
 {
     WindowFixture &f = *m_fixture;
     f.writeProfile();
-    // 589.5 km: a quarter is 147.375 km. Day 1 passes it, day 2 the half and
-    // the three quarters at once.
+    // 589.5 km: a quarter is 147.375 km. Day 1 passes it, day 3 (a calendar
+    // day later than the second recorded one) the half and the three
+    // quarters at once.
     Walk::writeWalk(f, QDate(2009, 7, 20), 1000, "150");
     Walk::writeWalk(f, QDate(2009, 7, 22), 1000, "300");
     QVERIFY(f.openShown());
@@ -258,8 +259,8 @@ void TestWindowDaily::milestonesInTheJourneyWindow()
     QVERIFY(line->isVisible());
     QCOMPARE(line->text(),
         QStringLiteral("2009/07/20 全行程の 25% を通過しました (1日目)\n"
-                       "2009/07/22 全行程の 50% を通過しました (2日目)\n"
-                       "2009/07/22 全行程の 75% を通過しました (2日目)"));
+                       "2009/07/22 全行程の 50% を通過しました (3日目)\n"
+                       "2009/07/22 全行程の 75% を通過しました (3日目)"));
     QCOMPARE(MessageBox::takeCaptured().size(), 0);
 }
 
@@ -270,11 +271,12 @@ void TestWindowDaily::milestonesOfAnImport()
     Walk::writeWalk(f, QDate(2009, 7, 20), 1000, "0.5");
     QVERIFY(f.openShown());
 
-    // 0.65 km and 1.3 km: 有楽町 on the second day, 新橋 on the third.
+    // 0.65 km and 1.3 km: 有楽町 on 07/24, 新橋 on 07/25, said as the last
+    // point and the other one.
     QVERIFY(
         Walk::importCsv(f, Walk::csvFile(f, "days.csv", "Date,Steps\n2009-07-24,1000\n2009-07-25,2000\n")));
     QCOMPARE(shownTexts(MessageBox::takeCaptured()), QStringList { "2 日を追加し、0 日を置き換えました。" });
-    QCOMPARE(statusMessage(f), QStringLiteral("有楽町に到着しました (2日目)　新橋に到着しました (3日目)"));
+    QCOMPARE(statusMessage(f), QStringLiteral("新橋に到着しました (ほか 1 駅を通過)"));
     QCOMPARE(label(f, "lblNextPoint"), QStringLiteral("次の地点 浜松町 まで 0.65 km"));
 }
 

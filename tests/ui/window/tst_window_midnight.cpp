@@ -79,6 +79,8 @@ private Q_SLOTS:
     void followsAsAStartWould_data();
     void followsAsAStartWould();
     void entryGoesToTheNewDay();
+    void storedDayUntouchedFollows_data();
+    void storedDayUntouchedFollows();
     void staysAndAsks_data();
     void staysAndAsks();
     void pickAfterTheChangeIsNotAsked_data();
@@ -153,6 +155,44 @@ void TestWindowMidnight::entryGoesToTheNewDay()
     QCOMPARE(next.size(), 1);
     QCOMPARE(next.first().value("rcd_footstep"), QStringLiteral("1234"));
     QCOMPARE(next.first().value("rcd_youbi"), QStringLiteral("月"));
+}
+
+void TestWindowMidnight::storedDayUntouchedFollows_data()
+{
+    QTest::addColumn<Step>("before"); // before midnight
+    QTest::newRow("untouched") << Step([](WindowFixture &) {});
+    // Recorded as typed: the stored row holds the same values, written its own way.
+    QTest::newRow("after an entry") << Step([](WindowFixture &f) {
+        Walk::type(f, "edtRWeight", "65.50");
+        Walk::click(f, "btnWalkRecord");
+    });
+}
+
+void TestWindowMidnight::storedDayUntouchedFollows()
+{
+    // The evening already holds 5,000 steps: its boxes show them as stored,
+    // which is nothing typed.
+    QFETCH(Step, before);
+    WindowFixture f(Evening);
+    f.writeProfile();
+    Walk::writeWalk(f, Evening, 5000, "3.25");
+    f.clock.set(QDateTime(Evening, QTime(23, 59, 50)));
+    QVERIFY(f.openShown());
+    QCOMPARE(f.text("edtRFootstep"), QStringLiteral("5000"));
+    before(f);
+    QCOMPARE(shownTexts(MessageBox::takeCaptured()), QStringList());
+
+    f.clock.set(AfterMidnight);
+    runDateWatch(f);
+    QCOMPARE(f.text("edtInputdate"), QStringLiteral("2009/07/27"));
+    QCOMPARE(f.text("edtRFootstep"), QString());
+    QCOMPARE(calendarDate(f), NextDay);
+
+    // The next entry goes to the new day without a question.
+    Walk::recordDay(f, "1234");
+    QCOMPARE(shownTexts(MessageBox::takeCaptured()), QStringList());
+    QCOMPARE(Walk::days(f, 20090727).size(), 1);
+    QCOMPARE(Walk::days(f, 20090726).first().value("rcd_footstep"), QStringLiteral("5000"));
 }
 
 void TestWindowMidnight::staysAndAsks_data()

@@ -9,6 +9,8 @@
 
 #include <QChartView>
 #include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
 #include <QLineSeries>
 #include <QMenu>
 
@@ -61,6 +63,34 @@ std::optional<Decimal> storedGoalWeight(WindowFixture &f)
     return weight;
 }
 
+// count weighings of 07/26 and the days before it, 70.0 kg on the first and
+// 0.1 kg less each day after.
+void writeFalling(WindowFixture &f, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        const QDate date = Today.addDays(i - count + 1);
+        f.writeDay(date);
+        f.execute(QStringLiteral("update \"velmoro:zkrecord\" set rcd_weight=%1 where rcd_dateInt=%2")
+                      .arg(700000 - i * 1000)
+                      .arg(date.year() * 10000 + date.month() * 100 + date.day()));
+    }
+}
+
+void setGoalWeight(WindowFixture &f, const QString &kg)
+{
+    f.prepare([&](Store &store) {
+        Goals::Set goals = Goals::read(store);
+        goals.weight = Values::toDecimal(kg);
+        Goals::write(store, goals);
+    });
+}
+
+QString labelText(WindowFixture &f, const char *name)
+{
+    auto *label = f.find<QLabel>(QLatin1String(name));
+    return label ? label->text() : QStringLiteral("<missing>");
+}
+
 } // namespace
 
 class TestWindowWeight : public QObject
@@ -76,6 +106,9 @@ private Q_SLOTS:
     void followsAnEntry();
     void periodOfTheWeightChart();
     void periodOfTheStepCharts();
+    void trend_data();
+    void trend();
+    void bandAfterTheGoal();
 
 private:
     std::unique_ptr<WindowFixture> m_fixture;
@@ -246,6 +279,70 @@ void TestWindowWeight::periodOfTheStepCharts()
     QCOMPARE(months->shownRows(), std::pair(1, 2));
     f.window->findChild<QAction *>("actPeriodAll")->trigger();
     QCOMPARE(days->shownRows(), std::pair(0, 4));
+}
+
+void TestWindowWeight::trend_data()
+{
+    QTest::addColumn<int>("weighings");
+    QTest::addColumn<QString>("goal");
+    QTest::addColumn<QString>("said");
+
+    // Ten weighings end today at 69.1 kg, 0.1 kg a day down: 68.0 kg is 11 days on.
+    QTest::newRow("towards the goal") << 10 << "68"
+                                      << "このペースなら 68.0 kg に 2009/08/06 ごろ";
+    QTest::newRow("away from the goal") << 10 << "72"
+                                        << "今の傾向では 72.0 kg から離れています";
+    QTest::newRow("no goal") << 10 << ""
+                             << "直近28日の傾向: 1週間に -0.70 kg";
+    QTest::newRow("seven weighings are too few") << 7 << "68"
+                                                 << "直近28日に8回以上の記録があると、傾向を示します";
+}
+
+void TestWindowWeight::trend()
+{
+    QFETCH(int, weighings);
+    QFETCH(QString, goal);
+    QFETCH(QString, said);
+
+    WindowFixture &f = *m_fixture;
+    f.writeProfile();
+    writeFalling(f, weighings);
+    if (!goal.isEmpty())
+        setGoalWeight(f, goal);
+    QVERIFY(f.open());
+    QVERIFY(openWeightChart(f));
+    QCOMPARE(labelText(f, "lblWeightTrend"), said);
+    auto *trend = f.find<QChartView>("chtWeight")->chart()->findChild<QLineSeries *>("trendLine");
+    QCOMPARE(bool(trend), weighings >= 8);
+    if (trend) {
+        QCOMPARE(trend->count(), weighings);
+        QCOMPARE(QString::number(trend->points().constLast().y(), 'f', 2), QStringLiteral("69.10"));
+    }
+}
+
+void TestWindowWeight::bandAfterTheGoal()
+{
+    WindowFixture &f = *m_fixture;
+    f.writeProfile();
+    writeFalling(f, 10);
+    // 69.5 kg is reached on 07/22; then 69.4 to 69.1 kg.
+    setGoalWeight(f, "69.5");
+    QVERIFY(f.open());
+    QVERIFY(openWeightChart(f));
+    auto *band = f.find<QDoubleSpinBox>("spnWeightBand");
+    QCOMPARE(band->value(), 0.5);
+    QCOMPARE(labelText(f, "lblWeightBand"), QStringLiteral("2009/07/22 に目標に届いてから幅の外: 0 日"));
+    QCOMPARE(f.find<QChartView>("chtWeight")->chart()->findChildren<QLineSeries *>("bandLine").size(), 2);
+
+    // 69.5 ± 0.3 leaves out 69.1 alone; 69.2 is on the edge.
+    band->setValue(0.3);
+    QCOMPARE(labelText(f, "lblWeightBand"), QStringLiteral("2009/07/22 に目標に届いてから幅の外: 1 日"));
+
+    // The band is kept for the next run.
+    f.window.reset();
+    QVERIFY(f.open());
+    QVERIFY(openWeightChart(f));
+    QCOMPARE(f.find<QDoubleSpinBox>("spnWeightBand")->value(), 0.3);
 }
 
 QTEST_MAIN(TestWindowWeight)

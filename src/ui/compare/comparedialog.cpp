@@ -1,0 +1,234 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/compare/comparedialog.h"
+#include "ui_comparedialog.h"
+
+#include "core/clock.h"
+#include "core/values.h"
+#include "store/catalogue.h"
+#include "store/query.h"
+#include "store/schema.h"
+#include "ui/widgets/tableaves.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QEvent>
+#include <QHeaderView>
+#include <QLineSeries>
+#include <QValueAxis>
+
+namespace {
+
+// In the order of the span box's entries; the last is the user's own range.
+constexpr Compare::Span Spans[] = { Compare::Span::Week, Compare::Span::Month, Compare::Span::Year };
+constexpr int FreeRange = 3;
+
+enum Row { Steps, Km, Walked, Met, StepsPerDay, Weight, Fat, RowCount };
+
+QString decimalOrNone(const std::optional<Decimal> &value, int decimals)
+{
+    return value ? Values::groupedText(*value, decimals) : QStringLiteral("-");
+}
+
+QString difference(const std::optional<Decimal> &now, const std::optional<Decimal> &then, int decimals)
+{
+    if (!now || !then)
+        return QStringLiteral("-");
+    const Decimal change = *now - *then;
+    const QString text = Values::groupedText(change, decimals);
+    return change > Decimal() ? QLatin1Char('+') + text : text;
+}
+
+QList<Compare::Day> readDays(Store &store)
+{
+    Query query(store, Statement::zkrecordSort);
+    query.open();
+    const int date = query.requireColumn(Column::rcd_date);
+    const int steps = query.requireColumn(Column::rcd_footstep);
+    const int target = query.requireColumn(Column::tgt_footstep);
+    const int km = query.requireColumn(Column::rcd_km);
+    const int weight = query.requireColumn(Column::rcd_weight);
+    const int fat = query.requireColumn(Column::bfp);
+    QList<Compare::Day> days;
+    days.reserve(query.rowCount());
+    for (int row = 0; row < query.rowCount(); ++row) {
+        days.append({ query.value(row, date).toDate(), query.value(row, steps).toLongLong(),
+            query.value(row, target).toLongLong(), query.decimal(row, km).value_or(Decimal()),
+            query.decimal(row, weight), query.decimal(row, fat) });
+    }
+    return days;
+}
+
+} // namespace
+
+CompareDialog::CompareDialog(Store &store, const Clock &clock, QWidget *parent)
+    : QDialog(parent)
+    , ui(std::make_unique<Ui::CompareDialog>())
+    , m_store(store)
+    , m_clock(clock)
+{
+    ui->setupUi(this);
+    ui->tblCompare->setRowCount(RowCount);
+    ui->tblCompare->setColumnCount(3);
+    ui->tblCompare->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    ui->chtCompareBars->setRenderHint(QPainter::Antialiasing);
+
+    connect(ui->cmbCompareSpan, &QComboBox::currentIndexChanged, this, [this] { chooseSpan(); });
+    for (QDateEdit *edit :
+        { ui->dteCompareFrom, ui->dteCompareTo, ui->dteCompareOtherFrom, ui->dteCompareOtherTo }) {
+        connect(edit, &QDateEdit::dateChanged, this, [this] { showFigures(); });
+        letTabLeave(edit);
+    }
+    connect(ui->cmbCompareBars, &QComboBox::currentIndexChanged, this, [this] { showBars(); });
+}
+
+CompareDialog::~CompareDialog() = default;
+
+void CompareDialog::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange && ui->tblCompare->rowCount() > 0) {
+        ui->retranslateUi(this);
+        showFigures();
+        showBars();
+    }
+}
+
+void CompareDialog::follow(qint64 dailyTarget)
+{
+    m_days = readDays(m_store);
+    m_dailyTarget = dailyTarget;
+    chooseSpan();
+    showBars();
+}
+
+void CompareDialog::chooseSpan()
+{
+    const int chosen = ui->cmbCompareSpan->currentIndex();
+    const bool free = chosen == FreeRange;
+    for (QDateEdit *edit :
+        { ui->dteCompareFrom, ui->dteCompareTo, ui->dteCompareOtherFrom, ui->dteCompareOtherTo })
+        edit->setEnabled(free);
+    if (!free) {
+        // The boxes show the ranges compared, so that choosing a range of
+        // one's own starts from them.
+        const QDate today = m_clock.now().date();
+        const Compare::Span span = Spans[std::max(0, chosen)];
+        const Compare::Range now = Compare::current(span, today);
+        const Compare::Range then = Compare::previous(span, today);
+        const QSignalBlocker blockers[]
+            = { QSignalBlocker(ui->dteCompareFrom), QSignalBlocker(ui->dteCompareTo),
+                  QSignalBlocker(ui->dteCompareOtherFrom), QSignalBlocker(ui->dteCompareOtherTo) };
+        ui->dteCompareFrom->setDate(now.from);
+        ui->dteCompareTo->setDate(now.to);
+        ui->dteCompareOtherFrom->setDate(then.from);
+        ui->dteCompareOtherTo->setDate(then.to);
+    }
+    showFigures();
+}
+
+void CompareDialog::showFigures()
+{
+    const Compare::Range now { ui->dteCompareFrom->date(), ui->dteCompareTo->date() };
+    const Compare::Range then { ui->dteCompareOtherFrom->date(), ui->dteCompareOtherTo->date() };
+    const Compare::Figures a = Compare::figures(m_days, now);
+    const Compare::Figures b = Compare::figures(m_days, then);
+
+    const auto rangeText = [](const QString &side, const Compare::Range &range) -> QString {
+        return side + QLatin1Char('\n')
+            + tr("%1〜%2").arg(Values::dateText(range.from), Values::dateText(range.to));
+    };
+    ui->tblCompare->setHorizontalHeaderLabels(
+        { rangeText(tr("この期間"), now), rangeText(tr("比べる相手"), then), tr("差") });
+    ui->tblCompare->setVerticalHeaderLabels({ tr("歩数"), tr("距離 (km)"), tr("歩いた日"),
+        tr("目標を達成した日"), tr("歩いた日の平均歩数"), tr("平均体重 (kg)"), tr("平均体脂肪率 (%)") });
+
+    const auto whole = [](qint64 value) { return std::optional(Decimal::fromWhole(value)); };
+    const auto perDay = [](const std::optional<Decimal> &value) {
+        return value ? std::optional(Decimal::fromWhole(value->roundedWhole())) : std::nullopt;
+    };
+    const struct
+    {
+        std::optional<Decimal> now;
+        std::optional<Decimal> then;
+        int decimals;
+    } rows[RowCount] = {
+        { whole(a.steps), whole(b.steps), 0 },
+        { a.km, b.km, 1 },
+        { whole(a.walked), whole(b.walked), 0 },
+        { whole(a.met), whole(b.met), 0 },
+        { perDay(a.stepsPerWalkedDay), perDay(b.stepsPerWalkedDay), 0 },
+        { a.weight, b.weight, 1 },
+        { a.fat, b.fat, 1 },
+    };
+    for (int row = 0; row < RowCount; ++row) {
+        const QString texts[] = { decimalOrNone(rows[row].now, rows[row].decimals),
+            decimalOrNone(rows[row].then, rows[row].decimals),
+            difference(rows[row].now, rows[row].then, rows[row].decimals) };
+        for (int column = 0; column < 3; ++column) {
+            auto *item = new QTableWidgetItem(texts[column]);
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            ui->tblCompare->setItem(row, column, item);
+        }
+    }
+}
+
+void CompareDialog::showBars()
+{
+    const bool weekly = ui->cmbCompareBars->currentIndex() != 1;
+    const QList<Compare::Bar> bars
+        = Compare::bars(m_days, weekly ? Compare::Span::Week : Compare::Span::Month, m_clock.now().date());
+
+    auto *chart = new QChart;
+    chart->setTitle(weekly ? tr("週ごとの1日あたりの平均歩数") : tr("月ごとの1日あたりの平均歩数"));
+    chart->legend()->hide();
+    auto *set = new QBarSet(tr("平均歩数"));
+    QStringList labels;
+    qint64 highest = m_dailyTarget;
+    for (const Compare::Bar &bar : bars) {
+        *set << bar.stepsPerDay.toDouble();
+        highest = std::max(highest, bar.stepsPerDay.roundedWhole());
+        labels << bar.range.from.toString(weekly ? QStringLiteral("MM/dd") : QStringLiteral("yyyy/MM"));
+    }
+    auto *series = new QBarSeries;
+    series->append(set);
+    chart->addSeries(series);
+
+    auto *categories = new QBarCategoryAxis;
+    categories->append(labels);
+    categories->setLabelsAngle(-90);
+    chart->addAxis(categories, Qt::AlignBottom);
+    series->attachAxis(categories);
+    auto *values = new QValueAxis;
+    values->setRange(0, double(std::max<qint64>(highest, 1)) * 1.1);
+    values->setLabelFormat(QStringLiteral("%.0f"));
+    chart->addAxis(values, Qt::AlignLeft);
+    series->attachAxis(values);
+
+    if (m_dailyTarget > 0) {
+        // The target runs the bars' whole width: a category axis puts bar i
+        // at i, so the line goes from before the first to after the last.
+        auto *target = new QLineSeries;
+        target->setName(tr("1日の目標"));
+        target->append(-0.5, double(m_dailyTarget));
+        target->append(double(bars.size()) - 0.5, double(m_dailyTarget));
+        chart->addSeries(target);
+        target->attachAxis(categories);
+        target->attachAxis(values);
+    }
+
+    QChart *old = ui->chtCompareBars->chart();
+    ui->chtCompareBars->setChart(chart);
+    delete old;
+
+    QStringList spoken;
+    if (!bars.isEmpty()) {
+        const Compare::Bar &last = bars.constLast();
+        spoken << tr("最新 %1: %2 歩")
+                      .arg(Values::dateText(last.range.from), Values::groupedText(last.stepsPerDay, 0));
+    }
+    if (m_dailyTarget > 0)
+        spoken << tr("1日の目標 %1 歩").arg(Values::groupedText(Decimal::fromWhole(m_dailyTarget), 0));
+    ui->chtCompareBars->setAccessibleDescription(spoken.join(tr("、")));
+}

@@ -1,0 +1,130 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The reminder that waits for the day, and ファイル → 設定, where its hour and
+// the start at login are chosen.
+#include "ui/window/tform1.h"
+#include "ui_tform1.h"
+
+#include "core/apperror.h"
+#include "core/clock.h"
+#include "output/autostart.h"
+#include "store/schema.h"
+#include "store/table.h"
+#include "ui/settings/settingsdialog.h"
+#include "ui/widgets/messagebox.h"
+#include "ui/widgets/notifier.h"
+#include "walklog/reminder.h"
+
+#include <QCoreApplication>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTimer>
+
+namespace {
+
+const QString ReminderKey = QStringLiteral("reminder/at");
+const QString AutostartAskedKey = QStringLiteral("reminder/autostartAsked");
+
+// Often enough that the hour is met within the minute.
+constexpr int CheckMilliseconds = 30000;
+
+QString configFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+}
+
+} // namespace
+
+void TForm1::setupReminder()
+{
+    m_notifier = new Notifier(this);
+    connect(m_notifier, &Notifier::activated, this, [this] {
+        // The notification's action brings the window up on today.
+        showNormal();
+        raise();
+        activateWindow();
+        runHandler(&TForm1::showToday, Needs::Store);
+    });
+    auto *timer = new QTimer(this);
+    timer->setObjectName(QStringLiteral("reminderTimer"));
+    connect(timer, &QTimer::timeout, this, &TForm1::checkReminder);
+    timer->start(CheckMilliseconds);
+    connect(this, &TForm1::walkChanged, this, &TForm1::checkReminder);
+}
+
+std::optional<QTime> TForm1::reminderHour() const
+{
+    // Only what the dialog writes is read; anything else leaves it off.
+    const QTime at = QTime::fromString(m_settings->value(ReminderKey).toString(), QStringLiteral("HH:mm"));
+    return at.isValid() ? std::optional(at) : std::nullopt;
+}
+
+bool TForm1::todayRecorded() const
+{
+    if (!tblWalkRecord)
+        return false;
+    const QDate today = m_clock.now().date();
+    const int date = tblWalkRecord->requireColumn(Column::rcd_date);
+    const int steps = tblWalkRecord->requireColumn(Column::rcd_footstep);
+    // The rows are held by date key, newest last: today is found from the end.
+    for (int row = tblWalkRecord->rowCount() - 1; row >= 0; --row) {
+        const QDate day = tblWalkRecord->value(row, date).toDate();
+        if (day == today)
+            return tblWalkRecord->value(row, steps).toLongLong() > 0;
+    }
+    return false;
+}
+
+void TForm1::checkReminder()
+{
+    if (!m_store)
+        return;
+    if (!Reminder::due(reminderHour(), m_clock.now(), todayRecorded())) {
+        m_notifier->withdraw();
+        return;
+    }
+    if (m_notifier->shown())
+        return;
+    if (!m_notifier->show(QStringLiteral("Orvessa"), tr("今日の歩数がまだ記録されていません"))
+        && !m_notifierMissingSaid) {
+        m_notifierMissingSaid = true;
+        say(tr("デスクトップの通知を出せないため、リマインダーはここに表示します: "
+               "今日の歩数がまだ記録されていません"));
+    }
+}
+
+void TForm1::showToday()
+{
+    ui->MonthCalendar1->setSelectedDate(m_clock.now().date());
+    ui->PageControl1->setCurrentIndex(0);
+}
+
+void TForm1::showSettings()
+{
+    const QString config = configFolder();
+    SettingsDialog dialog({ reminderHour(), Autostart::enabled(config) }, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    SettingsDialog::Values chosen = dialog.values();
+    // Starting at login is offered once, the first time a reminder is set:
+    // without it the reminder comes only while the program runs.
+    if (chosen.reminder && !chosen.autostart && !Autostart::enabled(config)
+        && m_settings->value(AutostartAskedKey).toString() != u"true") {
+        m_settings->setValue(AutostartAskedKey, QStringLiteral("true"));
+        chosen.autostart = MessageBox::question(this,
+            tr("リマインダーはこのプログラムが動いている間だけ届きます。ログイン時に通知領域へ起動するように"
+               "しますか?"));
+    }
+    if (chosen.reminder)
+        m_settings->setValue(ReminderKey, chosen.reminder->toString(QStringLiteral("HH:mm")));
+    else
+        m_settings->remove(ReminderKey);
+    m_settings->sync();
+    if (chosen.autostart != Autostart::enabled(config)) {
+        if (chosen.autostart)
+            Autostart::enable(config, QCoreApplication::applicationFilePath(),
+                { QStringLiteral("--minimized"), QStringLiteral("--data-dir"), m_dataFolder });
+        else
+            Autostart::disable(config);
+    }
+    checkReminder();
+}
