@@ -389,9 +389,9 @@ double File::gapBefore(qsizetype piece) const
 
 bool automaticName(const QString &name)
 {
-    // Letters and a running number (TP000001, RPT001, T-0002, WPT 12), or
-    // digits alone.
-    static const QRegularExpression Pattern(QStringLiteral("^(\\p{L}{1,8}[ _.-]?)?\\d+$"));
+    // Letters and a running number (TP000001, RPT001, T-0002, WPT 12, a
+    // planner's #001), or digits alone.
+    static const QRegularExpression Pattern(QStringLiteral("^([\\p{L}#]{1,8}[ _.-]?)?\\d+$"));
     return Pattern.match(name).hasMatch();
 }
 

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/apperror.h"
 #include "core/values.h"
 #include "walklog/geodesy.h"
 #include "walklog/gpxroute.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QTest>
 
 #include <cmath>
@@ -276,7 +278,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("automatic");
-        for (const char *name : { "TP000001", "RPT001", "T-0002", "WPT 12", "0042", "trkpt_7" })
+        for (const char *name : { "TP000001", "RPT001", "T-0002", "WPT 12", "0042", "trkpt_7", "#001" })
             QTest::newRow(name) << QString::fromUtf8(name) << true;
         for (const char *name : { "品川", "Shrine", "Turn left", "箱根湯本駅", "A1 bridge", "7-Eleven" })
             QTest::newRow(name) << QString::fromUtf8(name) << false;
@@ -510,6 +512,69 @@ private Q_SLOTS:
         QFETCH(QByteArray, bytes);
         QFETCH(QString, error);
         QCOMPARE(errorOf([&] { readBytes(bytes); }), error);
+    }
+
+    // Files other programs wrote, from the test data of an open-source GPX
+    // library (samples/README.md): what each gives as the preview offers it,
+    // "pieces|points|km|first → last|line kept of the file's".
+    void publicSamples_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("summary");
+        const auto sample = [](const char *name) {
+            return QStringLiteral(ORVESSA_GPX_SAMPLES "/gpxpy-%1.gpx").arg(QLatin1String(name));
+        };
+        // a planner's route, its points numbered #001 …
+        QTest::newRow("route") << sample("route") << QStringLiteral("1|2|6.6909|出発地 → 到着地|54 of 55");
+        // tracks of single points: the routes, 157 km apart
+        QTest::newRow("gpx1.1_with_all_fields") << sample(
+            "gpx1.1_with_all_fields") << QStringLiteral("2|2|310.9867|example name r → 到着地|3 of 5");
+        QTest::newRow("gpx1.0_with_all_fields") << sample(
+            "gpx1.0_with_all_fields") << QStringLiteral("2|2|310.9867|example name r → 到着地|3 of 5");
+        // a waypoint alone
+        QTest::newRow("unicode_with_bom")
+            << sample("unicode_with_bom")
+            << QStringLiteral(
+                   "GPXファイルに経路の線 (<trk> の <trkpt> または <rte> の <rtept>) がありません");
+        QTest::newRow("track-with-empty-segment")
+            << sample("track-with-empty-segment") << QStringLiteral("1|2|0.085|出発地 → 到着地|3 of 9");
+        QTest::newRow("Mojstrovka") << sample("Mojstrovka")
+                                    << QStringLiteral("1|2|2.6622|出発地 → 到着地|65 of 184");
+        // a device's waypoints named 001 …
+        QTest::newRow("cerknicko-jezero")
+            << sample("cerknicko-jezero") << QStringLiteral("7|3|2.7872|001 → 到着地|33 of 296");
+        // a walk back to where it started
+        QTest::newRow("korita-zbevnica")
+            << sample("korita-zbevnica") << QStringLiteral("3|2|8.5815|001 → 001|155 of 871");
+        QTest::newRow("around-visnjan-with-car")
+            << sample("around-visnjan-with-car") << QStringLiteral("1|2|2.7194|出発地 → 到着地|32 of 104");
+    }
+    void publicSamples()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, summary);
+        QFile input(file);
+        QVERIFY(input.open(QIODevice::ReadOnly));
+        QString seen;
+        try {
+            const std::optional<GpxRoute::File> read = GpxRoute::read(input, file);
+            QVERIFY(read);
+            qsizetype coordinates = 0;
+            for (const GpxRoute::Piece &piece : read->pieces)
+                coordinates += piece.coordinates.size();
+            const GpxRoute::Made made = GpxRoute::make(*read, GpxRoute::firstChoice(*read));
+            seen = QStringLiteral("%1|%2|%3|%4 → %5|%6 of %7")
+                       .arg(read->pieces.size())
+                       .arg(made.route.points.size())
+                       .arg(Values::decimalText(made.route.length()))
+                       .arg(Routes::shownName(made.route, 0),
+                           Routes::shownName(made.route, made.route.points.size() - 1))
+                       .arg(made.route.line.size())
+                       .arg(coordinates);
+        } catch (const AppError &error) {
+            seen = error.message();
+        }
+        QCOMPARE(seen, summary);
     }
 
     // The reader tells how far it is as it goes, and stops when told to.
