@@ -15,8 +15,8 @@
 #include "common.h"
 #include "gpxbench.h"
 #include "importbench.h"
-#include "routebench.h"
 #include "phonebench.h"
+#include "routebench.h"
 #include "sampledata.h"
 #include "store/backup.h"
 #include "store/catalogue.h"
@@ -50,9 +50,9 @@
 namespace {
 
 using Bench::LastDay;
-using Bench::Today;
 using Bench::out;
 using Bench::peakKilobytes;
+using Bench::Today;
 
 // The median of several runs: on the clock, and in processor time.
 struct Timing
@@ -261,7 +261,8 @@ struct Floor
     qint64 rowidOf(int dateKey)
     {
         RawStatement statement(db,
-            QStringLiteral("SELECT rowid FROM \"%1\" WHERE %2=:key").arg(Schema::DailyTable, Column::rcd_dateInt),
+            QStringLiteral("SELECT rowid FROM \"%1\" WHERE %2=:key")
+                .arg(Schema::DailyTable, Column::rcd_dateInt),
             { { QStringLiteral("key"), dateKey } });
         if (!statement.step())
             qFatal("no day %d", dateKey);
@@ -448,6 +449,16 @@ int main(int argc, char *argv[])
         return peakMemoryChild(arguments.back());
     if (arguments.size() == 2 && arguments.front() == QLatin1String("--route-peak-memory"))
         return routePeakMemoryChild(arguments.back());
+    // The GPX route import alone, and its file written for a run of another
+    // build's --route-peak-memory beside this one's.
+    if (arguments == QStringList { QStringLiteral("--gpx") }) {
+        benchRouteImport();
+        return 0;
+    }
+    if (arguments.size() == 2 && arguments.front() == QLatin1String("--write-gpx")) {
+        writeRouteTrack(arguments.back());
+        return 0;
+    }
     if (arguments.size() == 2 && arguments.front() == QLatin1String("--peak-phone"))
         return phonePeakChild(arguments.back());
     // The phone's export alone, of about that many MiB of XML.
@@ -499,10 +510,10 @@ int main(int argc, char *argv[])
     for (const auto &sample : samples) {
         const long kilobytes = peakMemoryOf(sample->folder.path());
         out() << QStringLiteral("  %1 days %2 MiB   +%3 MiB over 0 days")
-                   .arg(sample->summary.days, 6)
-                   .arg(kilobytes / 1024.0, 7, 'f', 1)
-                   .arg((kilobytes - emptyKilobytes) / 1024.0, 5, 'f', 1)
-            << Qt::endl;
+                     .arg(sample->summary.days, 6)
+                     .arg(kilobytes / 1024.0, 7, 'f', 1)
+                     .arg((kilobytes - emptyKilobytes) / 1024.0, 5, 'f', 1)
+              << Qt::endl;
     }
     return 0;
 }
