@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/values.h"
+#include "output/csvexport.h"
 #include "output/reportlayout.h"
 #include "output/reportpages.h"
 #include "phone/phonereader.h"
@@ -86,22 +87,19 @@ const std::array Cases {
             return Engine::message(QSqlError(QString(), QStringLiteral("database is locked"),
                 QSqlError::StatementError, QStringLiteral("5")));
         },
-        "データベースは他のプログラムが使用中です。しばらくしてからもう一度お試しください (database is "
-        "locked)",
+        "データベースは他のプログラムが使用中です。しばらくしてからもう一度お試しください (database is locked)",
         "The database is in use by another program. Please try again in a moment (database is locked)" },
-    Case { "a backup's reason", [] { return Backups::reasonText(Backups::Reason::BeforeImport); },
-        "取り込み前", "Before import" },
+    Case { "a backup's reason", [] { return Backups::reasonText(Backups::Reason::BeforeImport); }, "取り込み前",
+        "Before import" },
     Case { "an import refusal", [] { return Import::columnCountError(17, 3); },
         "列の数が見出しと違います (見出しは 17 列、この行は 3 列)",
         "The number of columns differs from the header (the header has 17, this line 3)" },
     Case { "an import state", [] { return Import::stateText(Import::State::Locked); }, "ロック", "Locked" },
     Case { "a phone refusal naming what it reads", [] { return errorOf([] { Phone::read(layoutPath()); }); },
-        "'%1' はスマートフォンの書き出しとして読めません (Apple ヘルスケア、Google Fit、Fitbit、Samsung "
-        "Health、Garmin "
-        "の書き出し を読みます)",
-        "'%1' cannot be read as a phone export (the import reads exports of Apple Health, Google Fit, "
-        "Fitbit, "
-        "Samsung Health and Garmin)" },
+        "'%1' はスマートフォンの書き出しとして読めません (Apple ヘルスケア、Health Connect、Google Fit、Fitbit、"
+        "Samsung Health、Garmin の書き出し を読みます)",
+        "'%1' cannot be read as a phone export (the import reads exports of Apple Health, Health Connect, Google "
+        "Fit, Fitbit, Samsung Health and Garmin)" },
     Case { "a route refusal", [] { return errorOf([] { Routes::check(onePointRoute()); }); },
         "経路には地点が2つ以上必要です (地点数 1)", "A route needs at least two points (it has 1)" },
     Case { "a route table's line",
@@ -125,18 +123,16 @@ const std::array Cases {
     // Stored without a name and a note, shown in the language of the moment.
     Case { "a GPX route's unnamed ends",
         [] {
-            QByteArray bytes(
-                "<gpx version=\"1.1\" creator=\"t\" xmlns=\"http://www.topografix.com/GPX/1/1\">"
-                "<wpt lat=\"35.1\" lon=\"139.05\"><name>W</name></wpt><rte>"
-                "<rtept lat=\"35.0\" lon=\"139.0\"/><rtept lat=\"35.0\" lon=\"139.11\"/></rte></gpx>");
+            QByteArray bytes("<gpx version=\"1.1\" creator=\"t\" xmlns=\"http://www.topografix.com/GPX/1/1\">"
+                             "<wpt lat=\"35.1\" lon=\"139.05\"><name>W</name></wpt><rte>"
+                             "<rtept lat=\"35.0\" lon=\"139.0\"/><rtept lat=\"35.0\" lon=\"139.11\"/></rte></gpx>");
             QBuffer buffer(&bytes);
             buffer.open(QIODevice::ReadOnly);
             const GpxRoute::File file = *GpxRoute::read(buffer, QStringLiteral("r.gpx"));
             const Routes::Route route = GpxRoute::make(file, GpxRoute::firstChoice(file)).route;
             QStringList texts;
             for (qsizetype i = 0; i < route.points.size(); ++i)
-                texts.append(QString(
-                    route.points.at(i).name + u'=' + Routes::shownName(route, i) + route.points.at(i).note));
+                texts.append(route.points.at(i).name + u'=' + Routes::shownName(route, i) + route.points.at(i).note);
             return texts.join(u'|');
         },
         "=出発地|=到着地", "=Start|=Goal" },
@@ -157,9 +153,36 @@ const std::array Cases {
         "品川に到着しました (ほか 1 駅を通過)|品川に到着しました (ほか 2 駅を通過)",
         "Arrived at 品川 (1 other station passed)|Arrived at 品川 (2 other stations passed)" },
     Case { "the report's captions", reportTexts,
-        "歩行記録|記録はありません|1 / "
-        "2|挑戦回数|歩行日|曜日|歩数|距離(km)|体重(kg)|BMI|体脂肪率(%)|メモ|合計|0|0",
+        "歩行記録|記録はありません|1 / 2|挑戦回数|歩行日|曜日|歩数|距離(km)|体重(kg)|BMI|体脂肪率(%)|メモ|合計|0|0",
         "Walking record|No records|1 / 2|Challenge|Date|Day|Steps|km|kg|BMI|Body fat (%)|Note|Total|0|0" },
+    Case { "one thing a restore would drop, a count of one",
+        [] {
+            Backups::Check current;
+            current.ownRoutes = { { 5, QStringLiteral("r") } };
+            return Backups::droppedByRestore(current, {});
+        },
+        "今のデータにある経路 1 本 はこのバックアップにはありません",
+        "This backup lacks what the current data hold: 1 route" },
+    Case { "what a restore would drop, counts of more",
+        [] {
+            Backups::Check backup;
+            backup.challenge = 11;
+            Backups::Check current = backup;
+            current.challenge = 12;
+            current.ownRoutes = { { 5, QStringLiteral("r") }, { 6, QStringLiteral("s") } };
+            current.goalDate = QDate(2009, 12, 31);
+            return Backups::droppedByRestore(current, backup);
+        },
+        "今のデータにある経路 2 本、目標日、挑戦 12 はこのバックアップにはありません",
+        "This backup lacks what the current data hold: 2 routes, the goal date, challenge 12" },
+    Case { "the days left out of a list, a count of one",
+        [] {
+            QStringList days;
+            for (int day = 1; day <= 11; ++day)
+                days.append(QStringLiteral("2009/07/%1").arg(day, 2, 10, QLatin1Char('0')));
+            return CsvExport::lostCharactersMessage(days).section(u'\n', -1);
+        },
+        "ほか 1 日", "and 1 more day" },
 };
 
 // Japanese or full-width characters, apart from the data a case keeps.
@@ -303,18 +326,35 @@ void TestLibraryTexts::everyTranslationKeepsItsValues()
     };
     QXmlStreamReader xml(&file);
     QString source;
+    bool numerus = false;
     int messages = 0;
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
-        if (xml.name() == u"source") {
+        if (xml.name() == u"message") {
+            numerus = xml.attributes().value(QStringLiteral("numerus")) == u"yes";
+        } else if (xml.name() == u"source") {
             source = xml.readElementText();
         } else if (xml.name() == u"translation") {
             QVERIFY2(xml.attributes().value(QStringLiteral("type")) != u"unfinished", qPrintable(source));
-            // A plural's forms are elements of their own inside it.
-            const QString translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
-            QVERIFY2(!translation.isEmpty(), qPrintable(source));
-            QCOMPARE(places(translation), places(source));
+            if (!numerus) {
+                const QString translation = xml.readElementText();
+                QVERIFY2(!translation.isEmpty(), qPrintable(source));
+                QCOMPARE(places(translation), places(source));
+                ++messages;
+                continue;
+            }
+            // English has a form for one and one for more, each with the count.
+            QVERIFY2(source.contains(u"%n"), qPrintable(source));
+            int forms = 0;
+            while (xml.readNextStartElement()) {
+                QCOMPARE(xml.name(), u"numerusform");
+                const QString form = xml.readElementText();
+                QVERIFY2(form.contains(u"%n"), qPrintable(source));
+                QCOMPARE(places(form), places(source));
+                ++forms;
+            }
+            QCOMPARE(forms, 2);
             ++messages;
         }
     }

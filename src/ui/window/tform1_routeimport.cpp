@@ -7,6 +7,7 @@
 #include "core/values.h"
 #include "output/csvimport.h"
 #include "output/savefile.h"
+#include "store/backup.h"
 #include "ui/import/routeimportdialog.h"
 #include "ui/widgets/filedialog.h"
 #include "ui/widgets/messagebox.h"
@@ -95,8 +96,8 @@ std::unique_ptr<RouteImportDialog> previewOf(const QString &fileName, QWidget *p
 
 void TForm1::actImportRouteClick()
 {
-    const QString fileName = FileDialog::openFileName(
-        this, tr("経路ファイル (*.gpx *.csv *.txt);;GPXファイル (*.gpx);;CSVファイル (*.csv *.txt)"));
+    const QString fileName = FileDialog::openFileName(this, FileDialog::Kind::Routes,
+        tr("経路ファイル (*.gpx *.csv *.txt);;GPXファイル (*.gpx);;CSVファイル (*.csv *.txt)"));
     if (fileName.isEmpty())
         return;
     const std::unique_ptr<RouteImportDialog> dialog = previewOf(fileName, this);
@@ -104,6 +105,7 @@ void TForm1::actImportRouteClick()
         return;
     // One transaction; the route dialog offers it from now on.
     const Routes::Route route = dialog->route();
+    backupBeforeRewrite(Backups::Reason::BeforeRouteImport);
     addRoute(route);
     MessageBox::information(this,
         tr("経路「%1」(%2 地点、%3 km) を取り込みました。")
