@@ -52,9 +52,9 @@
 namespace {
 
 using Bench::LastDay;
+using Bench::Today;
 using Bench::out;
 using Bench::peakKilobytes;
-using Bench::Today;
 
 // The median of several runs: on the clock, and in processor time.
 struct Timing
@@ -263,8 +263,7 @@ struct Floor
     qint64 rowidOf(int dateKey)
     {
         RawStatement statement(db,
-            QStringLiteral("SELECT rowid FROM \"%1\" WHERE %2=:key")
-                .arg(Schema::DailyTable, Column::rcd_dateInt),
+            QStringLiteral("SELECT rowid FROM \"%1\" WHERE %2=:key").arg(Schema::DailyTable, Column::rcd_dateInt),
             { { QStringLiteral("key"), dateKey } });
         if (!statement.step())
             qFatal("no day %d", dateKey);
@@ -520,10 +519,10 @@ int main(int argc, char *argv[])
     for (const auto &sample : samples) {
         const long kilobytes = peakMemoryOf(sample->folder.path());
         out() << QStringLiteral("  %1 days %2 MiB   +%3 MiB over 0 days")
-                     .arg(sample->summary.days, 6)
-                     .arg(kilobytes / 1024.0, 7, 'f', 1)
-                     .arg((kilobytes - emptyKilobytes) / 1024.0, 5, 'f', 1)
-              << Qt::endl;
+                   .arg(sample->summary.days, 6)
+                   .arg(kilobytes / 1024.0, 7, 'f', 1)
+                   .arg((kilobytes - emptyKilobytes) / 1024.0, 5, 'f', 1)
+            << Qt::endl;
     }
     return 0;
 }
