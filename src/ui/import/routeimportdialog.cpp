@@ -140,6 +140,7 @@ void RouteImportDialog::followTicks()
     if (ticked.isEmpty() || ticked.constLast() - ticked.constFirst() + 1 != ticked.size()) {
         m_made = false;
         ui->lblRouteChoice->setText(tr("続いている区間にチェックを付けてください"));
+        showRoute();
         enableImport();
         return;
     }
@@ -171,20 +172,31 @@ void RouteImportDialog::remake()
 
 void RouteImportDialog::fillLeftOut(const GpxRoute::Made &made)
 {
-    const QSignalBlocker quiet(ui->tblRouteLeftOut);
-    ui->tblRouteLeftOut->setRowCount(0);
+    QList<qsizetype> far;
     for (qsizetype i = 0; i < made.waypoints.size(); ++i) {
-        const GpxRoute::Placed &placed = made.waypoints.at(i);
-        if (placed.off <= GpxRoute::WaypointNearKm * 1000)
-            continue;
-        const int row = ui->tblRouteLeftOut->rowCount();
-        ui->tblRouteLeftOut->insertRow(row);
-        auto *name = new QTableWidgetItem(m_file->waypoints.at(i).name);
-        name->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
-        name->setCheckState(placed.in ? Qt::Checked : Qt::Unchecked);
-        name->setData(Qt::UserRole, qint64(i));
-        ui->tblRouteLeftOut->setItem(row, 0, name);
-        ui->tblRouteLeftOut->setItem(row, 1, numberItem(kmText(placed.off)));
+        if (made.waypoints.at(i).off > GpxRoute::WaypointNearKm * 1000)
+            far.append(i);
+    }
+    const QSignalBlocker quiet(ui->tblRouteLeftOut);
+    // A tick changes no row's place: the rows stay, so the one ticked is
+    // never deleted under its own signal.
+    QList<qsizetype> listed;
+    for (int row = 0; row < ui->tblRouteLeftOut->rowCount(); ++row)
+        listed.append(ui->tblRouteLeftOut->item(row, 0)->data(Qt::UserRole).toLongLong());
+    if (listed != far) {
+        ui->tblRouteLeftOut->setRowCount(int(far.size()));
+        for (int row = 0; row < far.size(); ++row) {
+            auto *name = new QTableWidgetItem(m_file->waypoints.at(far.at(row)).name);
+            name->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
+            name->setData(Qt::UserRole, qint64(far.at(row)));
+            ui->tblRouteLeftOut->setItem(row, 0, name);
+            ui->tblRouteLeftOut->setItem(row, 1, numberItem(QString()));
+        }
+    }
+    for (int row = 0; row < far.size(); ++row) {
+        const GpxRoute::Placed &placed = made.waypoints.at(far.at(row));
+        ui->tblRouteLeftOut->item(row, 0)->setCheckState(placed.in ? Qt::Checked : Qt::Unchecked);
+        ui->tblRouteLeftOut->item(row, 1)->setText(kmText(placed.off));
     }
     ui->tblRouteLeftOut->resizeColumnsToContents();
     const bool any = ui->tblRouteLeftOut->rowCount() > 0;
