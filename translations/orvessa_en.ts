@@ -2531,6 +2531,10 @@ Points without coordinates are not on the map: %2</translation>
         <source>線の点の名前が %1 個あるため、地点にしていません (%2 個まで)</source>
         <translation>The line has %1 names of its own, so none became points (up to %2)</translation>
     </message>
+    <message>
+        <source>ウェイポイントが多すぎるため、最初の %1 個だけを読みました (ほか %2 個)</source>
+        <translation>Too many waypoints: only the first %1 were read (%2 more)</translation>
+    </message>
 </context>
 <context>
     <name>RouteTables</name>

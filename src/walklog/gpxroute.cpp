@@ -54,6 +54,7 @@ public:
     Lines tracks;
     Lines routes;
     QList<Waypoint> waypoints; // the named ones
+    qsizetype waypointsPassedOver = 0;
 
 private:
     [[noreturn]] void fail(const QString &what) const
@@ -149,8 +150,12 @@ void Reader::readRoot()
             readMetadata();
         else if (m_xml.name() == u"wpt") {
             Read point = readPoint();
-            if (!point.name.isEmpty())
+            if (point.name.isEmpty())
+                continue;
+            if (waypoints.size() < MostWaypoints)
                 waypoints.append(Waypoint { std::move(point.name), point.position });
+            else
+                ++waypointsPassedOver;
         } else if (m_xml.name() == u"trk")
             readLine(tracks, QStringLiteral("trkpt"), true);
         else if (m_xml.name() == u"rte")
@@ -419,6 +424,7 @@ std::optional<File> read(QIODevice &device, const QString &fileName, const Progr
         file.source = QFileInfo(fileName).fileName();
         file.pieces = std::move(chosen.pieces);
         file.waypoints = std::move(reader.waypoints);
+        file.waypointsPassedOver = reader.waypointsPassedOver;
         for (Piece &piece : file.pieces) {
             piece.weights
                 = Geodesy::weights(piece.coordinates, SphereKeptWithin, [&reader] { reader.tellAgain(); });

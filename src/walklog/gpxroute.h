@@ -43,6 +43,9 @@ inline constexpr double EndNameKm = 0.1;
 inline constexpr qsizetype MostLineNames = 500;
 inline constexpr double KeptWithinMetres = 5;
 inline constexpr qsizetype MostLinePoints = 20'000;
+// More waypoints than a device stores; the rest of a file's are passed over,
+// so that placing them on the line stays quick.
+inline constexpr qsizetype MostWaypoints = 5'000;
 
 // Told the bytes read so far, now and then; false stops the reading.
 using Progress = std::function<bool(qint64 bytesRead)>;
@@ -70,7 +73,8 @@ struct File
     QString name; // the metadata's, else the first track's or route's, else the file's own
     QString source; // the file's name
     QList<Piece> pieces;
-    QList<Waypoint> waypoints; // the named ones
+    QList<Waypoint> waypoints; // the named ones, the first MostWaypoints
+    qsizetype waypointsPassedOver = 0; // named ones beyond MostWaypoints
 
     // The straight gap from the end of the piece before to the start of this
     // one, in metres; 0 for the first.

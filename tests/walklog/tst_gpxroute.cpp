@@ -370,6 +370,17 @@ private Q_SLOTS:
             QVERIFY(std::abs(double(route.length().units()) / 10 - length) < 1);
     }
 
+    // Waypoints beyond what a device stores are passed over and counted.
+    void mostWaypoints()
+    {
+        QByteArray body;
+        for (int i = 0; i < GpxRoute::MostWaypoints + 3; ++i)
+            body += "<wpt lat=\"-33.86\" lon=\"151.21\"><name>W" + QByteArray::number(i) + " 番</name></wpt>";
+        const GpxRoute::File file = readFile(gpx(body + "<trk>" + segment(139.0, 139.01) + "</trk>"));
+        QCOMPARE(file.waypoints.size(), GpxRoute::MostWaypoints);
+        QCOMPARE(file.waypointsPassedOver, 3);
+    }
+
     // A line of more points than the route keeps is kept by its weightiest
     // 20,000.
     void mostPointsKept()

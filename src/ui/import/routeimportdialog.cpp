@@ -160,6 +160,10 @@ void RouteImportDialog::remake()
             notes.append(tr("線の点の名前が %1 個あるため、地点にしていません (%2 個まで)")
                              .arg(made.lineNames)
                              .arg(GpxRoute::MostLineNames));
+        if (m_file->waypointsPassedOver > 0)
+            notes.append(tr("ウェイポイントが多すぎるため、最初の %1 個だけを読みました (ほか %2 個)")
+                             .arg(GpxRoute::MostWaypoints)
+                             .arg(m_file->waypointsPassedOver));
         ui->lblRouteChoice->setText(notes.join(u'\n'));
         fillLeftOut(made);
     } catch (const AppError &error) {
