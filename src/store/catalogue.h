@@ -58,8 +58,11 @@ inline const QString NowKM = QStringLiteral("NowKM");
 // The recent days: the first and the last date key.
 inline const QString fromint = QStringLiteral("fromint");
 inline const QString toint = QStringLiteral("toint");
-// A route of the catalogue, in the points' route strip and grid.
+// A route of the catalogue, in the points' route strip and grid, and the
+// names its unnamed ends are shown by.
 inline const QString route_id = QStringLiteral("route_id");
+inline const QString startname = QStringLiteral("startname");
+inline const QString goalname = QStringLiteral("goalname");
 
 } // namespace Param
 
@@ -154,12 +157,16 @@ QString totalSteps(); // every day's steps as "high low count" (see the summarie
 // a table is there (one bound value, the name; result: its count);
 // the delivered routes' keys; a route's summary for the list (route 1's from
 // the station table); its points in route order (one bound value, the
-// route); the route of a challenge (bound: the challenge) and setting it
-// (bound: the challenge, the route).
+// route); a route's line, its latitudes and longitudes in order (bound: the
+// route); the user's routes with a number of points and a length (bound:
+// both; result: id and name); the route of a challenge (bound: the
+// challenge) and setting it (bound: the challenge, the route).
 QStringList createRouteTables();
 QString tableCount();
 QString deliveredRouteKeys();
 QString stationTableSummary();
+QString routeLine();
+QString routesOfLength();
 QString challengeRoute();
 QString setChallengeRoute();
 QString lastRowId(); // the rowid the connection's last insert gave
@@ -184,6 +191,7 @@ QString deleteRoutePoints();
 QString renameOwnRoute();
 QString deleteOwnRoute();
 QString deletePointNotes();
+QString deleteRouteLine();
 QString routeWalkers();
 // A note on a point (bound: the route, the point's name; result: the note),
 // kept (bound: the route, the name, the note) and removed (bound: the route,

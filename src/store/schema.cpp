@@ -123,6 +123,17 @@ const std::vector<ColumnDef> &challengeRouteColumns()
     return Columns;
 }
 
+const std::vector<ColumnDef> &routeLineColumns()
+{
+    static const std::vector<ColumnDef> Columns {
+        { Column::route_id, K::Integer },
+        { Column::ln_number, K::Integer },
+        { Column::ln_lat, K::Integer },
+        { Column::ln_lon, K::Integer },
+    };
+    return Columns;
+}
+
 // Every name a result can carry, lower case. A column that two tables share
 // (cha_count, tgt_footstep) has the same kind in both.
 const QHash<QString, FieldKind> &kindsByName()
@@ -130,7 +141,7 @@ const QHash<QString, FieldKind> &kindsByName()
     static const QHash<QString, FieldKind> Kinds = [] {
         QHash<QString, FieldKind> kinds;
         for (const auto *defs : { &stationColumns(), &dailyColumns(), &profileColumns(), &routeColumns(),
-                 &routePointColumns(), &challengeRouteColumns(), &pointNoteColumns() }) {
+                 &routePointColumns(), &challengeRouteColumns(), &pointNoteColumns(), &routeLineColumns() }) {
             for (const ColumnDef &def : *defs)
                 kinds.insert(def.name.toLower(), def.kind);
         }
@@ -172,6 +183,8 @@ const std::vector<ColumnDef> &columnDefs(const QString &table)
         return challengeRouteColumns();
     if (table.compare(PointNoteTable, Qt::CaseInsensitive) == 0)
         return pointNoteColumns();
+    if (table.compare(RouteLineTable, Qt::CaseInsensitive) == 0)
+        return routeLineColumns();
     return None;
 }
 

@@ -82,6 +82,11 @@ inline const QString pt_facts = QStringLiteral("pt_facts");
 inline const QString pn_name = QStringLiteral("pn_name");
 inline const QString pn_note = QStringLiteral("pn_note");
 // The route of a challenge is (cha_count, route_id).
+// A route's line (route_id shared): its coordinates in order, in
+// ten-millionths of a degree.
+inline const QString ln_number = QStringLiteral("ln_number");
+inline const QString ln_lat = QStringLiteral("ln_lat");
+inline const QString ln_lon = QStringLiteral("ln_lon");
 
 } // namespace Column
 
@@ -100,6 +105,10 @@ inline const QString ChallengeRouteTable = QStringLiteral("velmoro:challengerout
 // The user's notes on points; not among routeTables(): a file of the catalogue
 // without it is given it at open with the columns added since.
 inline const QString PointNoteTable = QStringLiteral("velmoro:pointnote");
+// The line of a route read from a track; not among routeTables(): a file
+// made before it lacks it and is given it at open with the catalogue, and one
+// that takes no writes goes on without the lines.
+inline const QString RouteLineTable = QStringLiteral("velmoro:routeline");
 // The user's goals, one row; not among tables(): an older file lacks it and
 // is given it at open (Goals::addTable).
 inline const QString GoalTable = QStringLiteral("velmoro:goal");

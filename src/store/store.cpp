@@ -246,7 +246,7 @@ void Store::addRouteCatalogue()
     try {
         const QList<RouteTables::Delivered> delivered
             = RouteTables::readDelivered(RouteTables::deliveredFolder());
-        if (RouteTables::complete(database(), delivered))
+        if (RouteTables::complete(database(), delivered) && RouteTables::hasLines(database()))
             return;
         transaction([&] { RouteTables::install(database(), delivered); });
     } catch (const AppError &error) {

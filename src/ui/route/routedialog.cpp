@@ -105,8 +105,10 @@ void RouteDialog::fillRoutes(qint64 select)
         auto *name = cell(shownName(route), Qt::AlignLeft);
         name->setToolTip(route.reading);
         grid->setItem(row, NameColumn, name);
-        grid->setItem(
-            row, EndsColumn, cell(QStringLiteral("%1 → %2").arg(route.start, route.goal), Qt::AlignLeft));
+        grid->setItem(row, EndsColumn,
+            cell(
+                QStringLiteral("%1 → %2").arg(Routes::shownStart(route.start), Routes::shownGoal(route.goal)),
+                Qt::AlignLeft));
         grid->setItem(row, LengthColumn, cell(Values::decimalText(route.length), Qt::AlignRight));
         grid->setItem(row, PointsColumn, cell(QString::number(route.pointCount), Qt::AlignRight));
         // A delivered route names its source; the user's own came from a file.

@@ -95,8 +95,17 @@ qint64 TForm1::addRoute(const Routes::Route &route)
     points.reserve(route.points.size());
     for (const Routes::Point &point : route.points)
         points.append(pointRow(point));
+    QList<RouteTables::Position> line;
+    line.reserve(route.line.size());
+    for (const Routes::Coordinate &coordinate : route.line)
+        line.append({ coordinate.latitude, coordinate.longitude });
     qint64 id = 0;
-    m_store->transaction([&] { id = RouteTables::insert(m_store->database(), row, points); });
+    m_store->transaction([&] {
+        if (const std::optional<RouteTables::RouteRow> same
+            = RouteTables::sameAs(m_store->database(), points, line))
+            throw AppError(tr("同じ経路が「%1」としてすでにあります。取り込みません").arg(same->name));
+        id = RouteTables::insert(m_store->database(), row, points, line);
+    });
     return id;
 }
 
@@ -137,6 +146,10 @@ Routes::Route TForm1::storedRoute(qint64 id) const
     } else {
         for (const RouteTables::PointRow &point : RouteTables::points(m_store->database(), id))
             route.points.append(pointOf(point));
+        for (const auto &[latitude, longitude] : RouteTables::line(m_store->database(), id))
+            route.line.append({ latitude, longitude });
+        // Ends stored without a name are named in the window's language.
+        route = Routes::shown(std::move(route));
     }
     return route;
 }
@@ -174,6 +187,15 @@ void TForm1::showRouteEnds()
 {
     ui->edtStartStn->setText(m_route.start());
     ui->edtGoalStn->setText(m_route.goal());
+}
+
+void TForm1::renameRouteEnds()
+{
+    if (onStationTable() || m_route.points.isEmpty())
+        return;
+    loadCurrentRoute();
+    showRouteEnds();
+    daysChanged(Changed::Route);
 }
 
 void TForm1::showRoute()
