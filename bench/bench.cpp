@@ -9,14 +9,16 @@
 // and for the export the same rows read and written as plain text. Then the
 // CSV import of 3650 days, a route of 2000 points, a user's own route from a
 // GPX file of 50 MB, a phone's export of about 1 GB (alone:
-// orvessa-bench --phone MIB), and the peak memory of the program (start-up and
+// orvessa-bench --phone MIB), Health Connect's export of ten years of a phone
+// and a watch (alone: orvessa-bench --health-connect), and the peak memory of the program (start-up and
 // one entry) on 0 days and on each length, each in a child process of its
 // own (orvessa-bench --peak-memory FOLDER).
 #include "common.h"
 #include "gpxbench.h"
+#include "healthconnectbench.h"
 #include "importbench.h"
-#include "routebench.h"
 #include "phonebench.h"
+#include "routebench.h"
 #include "sampledata.h"
 #include "store/backup.h"
 #include "store/catalogue.h"
@@ -456,6 +458,12 @@ int main(int argc, char *argv[])
         return 0;
     }
 
+    // Health Connect's export alone: orvessa-bench --health-connect
+    if (arguments == QStringList { QStringLiteral("--health-connect") }) {
+        benchHealthConnect();
+        return 0;
+    }
+
     // The map's figures alone: orvessa-bench --map
     if (arguments == QStringList { QStringLiteral("--map") }) {
         out() << "the map of a route of 2000 points:" << Qt::endl;
@@ -480,6 +488,8 @@ int main(int argc, char *argv[])
     benchImport(3650);
     out() << "phone export:" << Qt::endl;
     benchPhone(1024);
+    out() << "Health Connect export:" << Qt::endl;
+    benchHealthConnect();
 
     out() << "a route of 2000 points:" << Qt::endl;
     benchRoute(2000);

@@ -19,7 +19,7 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://www.example.com/)
 # plugin Qt loads, the window's text needs a Japanese font, and the map reads
 # its coasts and borders from GSHHG's files.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite, fonts-noto-cjk, qt6-translations-l10n, gmt-gshhg-low")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite, libsqlite3-0, zlib1g, fonts-noto-cjk, qt6-translations-l10n, gmt-gshhg-low")
 # The finer coasts, drawn at a region's and a town's scale where installed.
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "gmt-gshhg-high, gmt-gshhg-full")
 include(CPack)

@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(
     cmake g++ make
     qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libqt6opengl6-dev qt6-charts-dev qt6-svg-dev libqt6sql6-sqlite libgl-dev
-    libsqlite3-dev libgeographiclib-dev libquazip1-qt6-dev
+    libsqlite3-dev libgeographiclib-dev libquazip1-qt6-dev zlib1g-dev
     libnetcdf-dev gmt-gshhg-low
     fonts-noto-cjk qt6-translations-l10n qt6-l10n-tools
     poppler-utils dbus-daemon

@@ -45,6 +45,53 @@
         <translation>Before deletion</translation>
     </message>
     <message>
+        <source>経路取込前</source>
+        <translation>Before route import</translation>
+    </message>
+    <message>
+        <source>挑戦前</source>
+        <translation>Before challenge</translation>
+    </message>
+    <message>
+        <source>目標前</source>
+        <translation>Before goal</translation>
+    </message>
+    <message numerus="yes">
+        <source>経路 %n 本</source>
+        <translation>
+            <numerusform>%n route</numerusform>
+            <numerusform>%n routes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>目標日</source>
+        <translation>the goal date</translation>
+    </message>
+    <message>
+        <source>目標体重</source>
+        <translation>the goal weight</translation>
+    </message>
+    <message>
+        <source>挑戦 %1</source>
+        <translation>challenge %1</translation>
+    </message>
+    <message>
+        <source>挑戦 %1～%2</source>
+        <translation>challenges %1 to %2</translation>
+    </message>
+    <message>
+        <source>挑戦 %1 の経路</source>
+        <translation>the route of challenge %1</translation>
+    </message>
+    <message>
+        <source>今のデータにある%1 はこのバックアップにはありません</source>
+        <translation>This backup lacks what the current data hold: %1</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
         <location line="+109"/>
         <source>バックアップを作成できません: %1</source>
         <translation>Cannot make a backup: %1</translation>
@@ -430,10 +477,12 @@ Licence: GPL-3.0-or-later (GNU General Public License, version 3 or later). Ther
 </context>
 <context>
     <name>CsvExport</name>
-    <message>
-        <location filename="../src/output/csvexport.cpp" line="+132"/>
-        <source>ほか %1 日</source>
-        <translation>and %1 more days</translation>
+    <message numerus="yes">
+        <source>ほか %n 日</source>
+        <translation>
+            <numerusform>and %n more day</numerusform>
+            <numerusform>and %n more days</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+1"/>
@@ -705,10 +754,12 @@ Licence: GPL-3.0-or-later (GNU General Public License, version 3 or later). Ther
         <source>目標日 %1 は過ぎました。あと %2 km です</source>
         <translation>The target date %1 has passed. %2 km to go</translation>
     </message>
-    <message>
-        <location line="+2"/>
-        <source>目標日 %1 までの %2 日で、1日 %3 km (%4 歩) ずつ歩けばゴールに着きます</source>
-        <translation>Walk %3 km (%4 steps) a day for the %2 days until the target date %1 to reach the goal</translation>
+    <message numerus="yes">
+        <source>目標日 %1 までの %n 日で、1日 %2 km (%3 歩) ずつ歩けばゴールに着きます</source>
+        <translation>
+            <numerusform>Walk %2 km (%3 steps) a day for the %n day until the target date %1 to reach the goal</numerusform>
+            <numerusform>Walk %2 km (%3 steps) a day for the %n days until the target date %1 to reach the goal</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1038,8 +1089,8 @@ Licence: GPL-3.0-or-later (GNU General Public License, version 3 or later). Ther
     </message>
     <message>
         <location line="+29"/>
-        <source>本日分は途中の値です</source>
-        <translation>Today&apos;s values are not complete yet</translation>
+        <source>途中の値</source>
+        <translation>Partial count</translation>
     </message>
     <message>
         <location line="+46"/>
@@ -1336,11 +1387,6 @@ Licence: GPL-3.0-or-later (GNU General Public License, version 3 or later). Ther
         <translation>%1 (%2 steps in all)</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>1時間ごとに最も多い記録元の歩数を合計</source>
-        <translation>Add up the highest source of each hour</translation>
-    </message>
-    <message>
         <location line="+2"/>
         <source>%1 だけ (合計 %2 歩)</source>
         <translation>%1 only (%2 steps in all)</translation>
@@ -1350,6 +1396,76 @@ Licence: GPL-3.0-or-later (GNU General Public License, version 3 or later). Ther
         <source>&#x3000;</source>
         <comment>between the counts of the days in each state</comment>
         <translation>   </translation>
+    </message>
+    <message>
+        <source>書き出しが %1 の途中で切れています。その前の日までを取り込めます</source>
+        <translation>The export breaks off during %1. The days before it can be brought in</translation>
+    </message>
+    <message>
+        <source>上へ(&amp;U)</source>
+        <translation>Move &amp;up</translation>
+    </message>
+    <message>
+        <source>下へ(&amp;O)</source>
+        <translation>Move d&amp;own</translation>
+    </message>
+    <message>
+        <source>選んだ記録元の優先を上げる</source>
+        <translation>Gives the chosen source a higher priority</translation>
+    </message>
+    <message>
+        <source>選んだ記録元の優先を下げる</source>
+        <translation>Gives the chosen source a lower priority</translation>
+    </message>
+    <message>
+        <source>記録元の優先順</source>
+        <translation>Order of the sources</translation>
+    </message>
+    <message>
+        <source>上の記録元ほど優先します。チェックを外した記録元は数えません</source>
+        <translation>A source higher in the list counts first; an unticked source is not counted</translation>
+    </message>
+    <message>
+        <source>時間帯</source>
+        <translation>Time zone</translation>
+    </message>
+    <message>
+        <source>UTC で書かれた時刻をどの時間帯の日付に分けるか</source>
+        <translation>Which time zone&apos;s days the times written in UTC fall on</translation>
+    </message>
+    <message>
+        <source>記録元の優先順に1分ごとに合わせる</source>
+        <translation>Merge the sources minute by minute in their order</translation>
+    </message>
+    <message>
+        <source>UTC の時刻を書き出しのプロフィールの時間帯 %1 の日付に分けています(&amp;Z)</source>
+        <translation>UTC times fall on the days of the profile&apos;s time &amp;zone, %1</translation>
+    </message>
+    <message>
+        <source>UTC の時刻を時間帯 %1 の日付に分けています(&amp;Z)</source>
+        <translation>UTC times fall on the days of the time &amp;zone %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>読めない記録 %n 件を飛ばし、残りを読みました:</source>
+        <translation>
+            <numerusform>Skipped %n record that could not be read and read the rest:</numerusform>
+            <numerusform>Skipped %n records that could not be read and read the rest:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>ほか %n 件</source>
+        <translation>
+            <numerusform>and %n more</numerusform>
+            <numerusform>and %n more</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>同じ記録が重複していました (%1 件)</source>
+        <translation>The same records came more than once (%1)</translation>
+    </message>
+    <message>
+        <source>数える歩数の合計 %1 歩</source>
+        <translation>Steps counted in all: %1</translation>
     </message>
 </context>
 <context>
@@ -1364,10 +1480,12 @@ Licence: GPL-3.0-or-later (GNU General Public License, version 3 or later). Ther
         <source>直近%1日の記録が %2 日で %3 日に満たないため、目標の 1日 %4 km</source>
         <translation>the target&apos;s %4 km a day (only %2 of the last %1 days are recorded, fewer than %3)</translation>
     </message>
-    <message>
-        <location line="+93"/>
-        <source>%1 に%2に到着しました。%3 日かかりました</source>
-        <translation>Arrived at %2 on %1. It took %3 days</translation>
+    <message numerus="yes">
+        <source>%1 に%2に到着しました。%n 日かかりました</source>
+        <translation>
+            <numerusform>Arrived at %2 on %1. It took %n day</numerusform>
+            <numerusform>Arrived at %2 on %1. It took %n days</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1507,10 +1625,12 @@ Profile: %1</translation>
         <source>歩数 %1</source>
         <translation>Steps %1</translation>
     </message>
-    <message>
-        <location line="+10"/>
-        <source>ほか %1 日</source>
-        <translation>and %1 more days</translation>
+    <message numerus="yes">
+        <source>ほか %n 日</source>
+        <translation>
+            <numerusform>and %n more day</numerusform>
+            <numerusform>and %n more days</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1856,8 +1976,8 @@ Points without coordinates are not on the map: %2</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>Apple ヘルスケア、Google Fit、Fitbit、Samsung Health、Garmin の書き出し</source>
-        <translation>exports of Apple Health, Google Fit, Fitbit, Samsung Health and Garmin</translation>
+        <source>Apple ヘルスケア、Health Connect、Google Fit、Fitbit、Samsung Health、Garmin の書き出し</source>
+        <translation>exports of Apple Health, Health Connect, Google Fit, Fitbit, Samsung Health and Garmin</translation>
     </message>
     <message>
         <location filename="../src/phone/services.cpp" line="+5"/>
@@ -1902,11 +2022,6 @@ Points without coordinates are not on the map: %2</translation>
         <translation>%1: not a JSON array</translation>
     </message>
     <message>
-        <location line="+21"/>
-        <source>%1 の %2 番目の項目: %3</source>
-        <translation>%1, entry %2: %3</translation>
-    </message>
-    <message>
         <location line="+38"/>
         <source>歩数を読めません</source>
         <translation>Cannot read the steps</translation>
@@ -1935,6 +2050,93 @@ Points without coordinates are not on the map: %2</translation>
         <location line="+7"/>
         <source>%1 は大きすぎます (%2 MB まで読めます)</source>
         <translation>%1 is too large (up to %2 MB can be read)</translation>
+    </message>
+    <message>
+        <source>%1 を Health Connect のデータベースとして読めません (%2)</source>
+        <translation>%1 cannot be read as a Health Connect database (%2)</translation>
+    </message>
+    <message>
+        <source>%1 を Health Connect のデータベースとして開けません (%2)</source>
+        <translation>%1 cannot be opened as a Health Connect database (%2)</translation>
+    </message>
+    <message>
+        <source>%1 を読むための一時ファイルを作れません (%2)</source>
+        <translation>A temporary file to read %1 cannot be made (%2)</translation>
+    </message>
+    <message>
+        <source>%1 を読むための一時ファイルに書けません (%2)</source>
+        <translation>The temporary file to read %1 cannot be written (%2)</translation>
+    </message>
+    <message>
+        <source>%1 の表 '%2' に列 '%3' がありません。Health Connect の書き出しとして読めません</source>
+        <translation>The table '%2' of %1 has no column '%3'. It cannot be read as a Health Connect export</translation>
+    </message>
+    <message>
+        <source>%1 は壊れています (整合性の検査: %2)</source>
+        <translation>%1 is damaged (integrity check: %2)</translation>
+    </message>
+    <message>
+        <source>(名前のないアプリ %1)</source>
+        <translation>(app without a name %1)</translation>
+    </message>
+    <message>
+        <source>%1 の %2 行目が長すぎて、表として読めません</source>
+        <translation>Line %2 of %1 is too long to be read as a table</translation>
+    </message>
+    <message>
+        <source>%1 の %2 行目</source>
+        <translation>%1, line %2</translation>
+    </message>
+    <message>
+        <source>%1 の %2 番目の項目</source>
+        <translation>%1, entry %2</translation>
+    </message>
+    <message>
+        <source>XML で使えない文字があります</source>
+        <translation>It holds a character that XML does not allow</translation>
+    </message>
+    <message>
+        <source>終了日時 &apos;%1&apos; を読めません</source>
+        <translation>Cannot read the end time &apos;%1&apos;</translation>
+    </message>
+    <message numerus="yes">
+        <source>記録の日時か期間を数えられません (1970 年から 2105 年までの、0 から %n 時間の記録を数えます)</source>
+        <translation>
+            <numerusform>The record&apos;s time or span cannot be counted (records from 1970 to 2105 of 0 to %n hour are counted)</numerusform>
+            <numerusform>The record&apos;s time or span cannot be counted (records from 1970 to 2105 of 0 to %n hours are counted)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>要素の入れ子が %1 段を超えています</source>
+        <translation>Elements are nested more than %1 deep</translation>
+    </message>
+    <message>
+        <source>時間帯 &apos;%1&apos; を読めません</source>
+        <translation>Cannot read the time zone &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>%1 の %2 の row_id %3</source>
+        <translation>%1, %2, row_id %3</translation>
+    </message>
+    <message>
+        <source>開始、終了、時差、歩数のどれかがないか、読めません</source>
+        <translation>the start, the end, an offset or the count is missing or cannot be read</translation>
+    </message>
+    <message>
+        <source>書いたアプリ (app_info_id %1) が %2 にありません</source>
+        <translation>the app that wrote it (app_info_id %1) is not in %2</translation>
+    </message>
+    <message>
+        <source>時刻、時差、値のどれかがないか、読めません</source>
+        <translation>the time, the offset or the value is missing or cannot be read</translation>
+    </message>
+    <message>
+        <source>%1 の &apos;%2&apos; と &apos;%3&apos; は同じ圧縮データを指しています。壊れているか、作り変えられた zip ファイルです</source>
+        <translation>In %1, &apos;%2&apos; and &apos;%3&apos; point at the same compressed data: the zip file is damaged or was altered</translation>
+    </message>
+    <message>
+        <source>%1 は目録にある大きさ (%2 バイト) を超えて展開されます</source>
+        <translation>%1 inflates past the size its directory states (%2 bytes)</translation>
     </message>
 </context>
 <context>
@@ -2301,10 +2503,12 @@ Points without coordinates are not on the map: %2</translation>
         <source>キャンセル</source>
         <translation>Cancel</translation>
     </message>
-    <message>
-        <location filename="../src/ui/import/routeimportdialog.cpp" line="+64"/>
-        <source>… (%1 地点を省略)</source>
-        <translation>… (%1 points left out)</translation>
+    <message numerus="yes">
+        <source>… (%n 地点を省略)</source>
+        <translation>
+            <numerusform>… (%n point left out)</numerusform>
+            <numerusform>… (%n points left out)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3982,14 +4186,18 @@ You can go on recording as usual.</translation>
         <translation>%1
 Stopped: there is no backup from before the change</translation>
     </message>
-    <message>
-        <location line="+13"/>
+    <message numerus="yes">
         <source>データベース &apos;%1&apos; は壊れています。
-%2 のバックアップ (記録 %3 日) から復元しますか?
+%2 のバックアップ (記録 %n 日) から復元しますか?
 壊れたファイルは削除せず、名前を変えて残します。</source>
-        <translation>The database &apos;%1&apos; is damaged.
-Restore the backup of %2 (%3 days recorded)?
-The damaged file is not deleted; it is kept under another name.</translation>
+        <translation>
+            <numerusform>The database &apos;%1&apos; is damaged.
+Restore the backup of %2 (%n day recorded)?
+The damaged file is not deleted; it is kept under another name.</numerusform>
+            <numerusform>The database &apos;%1&apos; is damaged.
+Restore the backup of %2 (%n days recorded)?
+The damaged file is not deleted; it is kept under another name.</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+14"/>
@@ -4015,14 +4223,18 @@ The damaged file is kept as &apos;%2&apos;.</translation>
         <translation>The database &apos;%1&apos; is missing, so a new, empty one is made.
 %2</translation>
     </message>
-    <message>
-        <location line="+4"/>
+    <message numerus="yes">
         <source>データベース &apos;%1&apos; がありません。
-%2 のバックアップ (記録 %3 日) から復元しますか?
+%2 のバックアップ (記録 %n 日) から復元しますか?
 「いいえ」を選ぶと、空のデータベースを新しく作ります。</source>
-        <translation>The database &apos;%1&apos; is missing.
-Restore the backup of %2 (%3 days recorded)?
-Choose &quot;No&quot; to make a new, empty database.</translation>
+        <translation>
+            <numerusform>The database &apos;%1&apos; is missing.
+Restore the backup of %2 (%n day recorded)?
+Choose &quot;No&quot; to make a new, empty database.</numerusform>
+            <numerusform>The database &apos;%1&apos; is missing.
+Restore the backup of %2 (%n days recorded)?
+Choose &quot;No&quot; to make a new, empty database.</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+8"/>
@@ -4045,14 +4257,18 @@ Choose &quot;No&quot; to make a new, empty database.</translation>
         <source>今のデータはバックアップしてから置き換えます。</source>
         <translation>The current data is backed up before it is replaced.</translation>
     </message>
-    <message>
-        <location line="+1"/>
-        <source>%1 のバックアップ (記録 %2 日) から復元します。
-%3
+    <message numerus="yes">
+        <source>%1 のバックアップ (記録 %n 日) から復元します。
+%2
 よろしいですか?</source>
-        <translation>Restore the backup of %1 (%2 days recorded).
-%3
-Go ahead?</translation>
+        <translation>
+            <numerusform>Restore the backup of %1 (%n day recorded).
+%2
+Go ahead?</numerusform>
+            <numerusform>Restore the backup of %1 (%n days recorded).
+%2
+Go ahead?</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+32"/>
@@ -4149,15 +4365,20 @@ A backup is made before the deletion.</translation>
         <source>%1 の記録が見つかりません</source>
         <translation>No record found for %1</translation>
     </message>
-    <message>
-        <location filename="../src/ui/window/tform1_import.cpp" line="+73"/>
-        <source>%1 日を追加し、%2 日を置き換えました。挑戦回数を %3 にしました。</source>
-        <translation>Added %1 days and replaced %2 days. The challenge is now %3.</translation>
+    <message numerus="yes">
+        <source>%n 日</source>
+        <translation>
+            <numerusform>%n day</numerusform>
+            <numerusform>%n days</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>%1 日を追加し、%2 日を置き換えました。</source>
-        <translation>Added %1 days and replaced %2 days.</translation>
+        <source>%1を追加し、%2を置き換えました。挑戦回数を %3 にしました。</source>
+        <translation>Added %1 and replaced %2. The challenge is now %3.</translation>
+    </message>
+    <message>
+        <source>%1を追加し、%2を置き換えました。</source>
+        <translation>Added %1 and replaced %2.</translation>
     </message>
     <message>
         <location filename="../src/ui/window/tform1_outputs.cpp" line="+46"/>
@@ -4181,8 +4402,8 @@ A backup is made before the deletion.</translation>
     </message>
     <message>
         <location filename="../src/ui/window/tform1_phone.cpp" line="+19"/>
-        <source>スマートフォンの書き出し (*.zip *.xml *.csv *.json)</source>
-        <translation>Phone exports (*.zip *.xml *.csv *.json)</translation>
+        <source>スマートフォンの書き出し (*.zip *.xml *.csv *.json *.db)</source>
+        <translation>Phone exports (*.zip *.xml *.csv *.json *.db)</translation>
     </message>
     <message>
         <location line="+4"/>

@@ -129,7 +129,8 @@ QString CsvExport::lostCharactersMessage(const QStringList &days)
     constexpr qsizetype MaxListed = 10;
     QStringList lines = days.mid(0, MaxListed);
     if (days.size() > MaxListed)
-        lines.append(QCoreApplication::translate("CsvExport", "ほか %1 日").arg(days.size() - MaxListed));
+        lines.append(
+            QCoreApplication::translate("CsvExport", "ほか %n 日", nullptr, int(days.size() - MaxListed)));
     return QCoreApplication::translate("CsvExport",
         "書き出したファイルの文字コード (シフトJIS) にない文字があったため、次の日のメモの"
         "一部の文字を「?」に置き換えました。\n%1")

@@ -2,6 +2,7 @@
 #include "output/savefile.h"
 
 #include "core/apperror.h"
+#include "core/disksync.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -127,9 +128,9 @@ void SaveFile::write(const QByteArray &bytes)
 
 void SaveFile::commit()
 {
-    int code = 0;
-    if (::fsync(m_descriptor) != 0)
-        code = errno;
+    // The data on the disk before the name, the name before the file counts
+    // as saved: after a power cut the target is the old file or the new one.
+    int code = DiskSync::file(m_descriptor, QFile::decodeName(m_temporary));
     if (::close(m_descriptor) != 0 && code == 0)
         code = errno;
     m_descriptor = -1;
@@ -140,6 +141,7 @@ void SaveFile::commit()
         fail(code);
     }
     m_temporary.clear();
+    DiskSync::folder(QFileInfo(QFile::decodeName(m_target)).absolutePath());
 }
 
 void SaveFile::discard()

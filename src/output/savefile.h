@@ -6,7 +6,9 @@
 
 // Writes a file so that a failure never leaves it half written: the bytes go
 // to a temporary file beside the target, which takes the target's place only
-// when everything is on disk. Until then the file that was there stays whole.
+// when everything is on disk, and the folder is synced after the rename, so
+// that a saved file outlives a power cut. Until then the file that was there
+// stays whole.
 // Every failure is an AppError with the text for the system's error code.
 // Not QSaveFile: it reports no system error code to give the Japanese text
 // for, and it replaces a read-only target instead of refusing it.

@@ -1,38 +1,138 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "phone/history.h"
 
+#include <QCoreApplication>
+#include <QDateTime>
+
 #include <algorithm>
 #include <map>
+#include <tuple>
 
 namespace {
 
-// The hours of a day and the slot of a total given for the whole day.
-constexpr qint64 WholeDay = 24;
-constexpr qint64 Slots = 25;
+constexpr qint64 SecondsPerDay = 86400;
+// The day number of 1970-01-01, the epoch the records count from.
+constexpr qint64 EpochJulianDay = 2440588;
+// The zone's offset is looked up once for each quarter of an hour: no zone
+// changes its offset off a quarter hour.
+constexpr qint64 ZoneStep = 900;
+
+qint64 floorDiv(qint64 a, qint64 b)
+{
+    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
+}
+
+qint64 julianDayAt(qint64 utcSeconds, int offset)
+{
+    return floorDiv(utcSeconds + offset, SecondsPerDay) + EpochJulianDay;
+}
+
+// The zone's offsets, looked up as they are needed.
+class ZoneOffsets
+{
+public:
+    explicit ZoneOffsets(const QTimeZone &zone)
+        : m_zone(zone)
+    {
+    }
+    int at(qint64 utcSeconds)
+    {
+        const qint64 step = floorDiv(utcSeconds, ZoneStep);
+        if (step == m_lastStep)
+            return m_lastOffset;
+        auto found = m_offsets.constFind(step);
+        if (found == m_offsets.cend())
+            found = m_offsets.insert(
+                step, m_zone.offsetFromUtc(QDateTime::fromSecsSinceEpoch(step * ZoneStep, Qt::UTC)));
+        m_lastStep = step;
+        m_lastOffset = *found;
+        return m_lastOffset;
+    }
+
+private:
+    QTimeZone m_zone;
+    QHash<qint64, int> m_offsets;
+    qint64 m_lastStep = std::numeric_limits<qint64>::min();
+    int m_lastOffset = 0;
+};
+
+// A source's kind by its name, when its reader does not say it.
+Phone::Device guessedDevice(const QString &name)
+{
+    if (name.contains(u"watch", Qt::CaseInsensitive) || name.contains(u"ウォッチ"))
+        return Phone::Device::Watch;
+    if (name.contains(u"phone", Qt::CaseInsensitive) || name.contains(u"スマートフォン"))
+        return Phone::Device::Phone;
+    return Phone::Device::Other;
+}
 
 } // namespace
 
 namespace Phone {
 
-int History::source(const QString &name)
+std::optional<int> History::Stored::offset() const
 {
-    const qsizetype found = m_sources.indexOf(name);
-    if (found >= 0)
-        return int(found);
-    m_sources.append(name);
-    m_hourly.emplace_back();
-    return int(m_sources.size() - 1);
+    const quint32 minutes = spanAndOffset >> 18;
+    if (minutes == NoOffset)
+        return std::nullopt;
+    return (int(minutes) - OffsetBias) * 60;
 }
 
-void History::addSteps(int source, QDate date, int hour, qint64 steps)
+bool History::Stored::operator<(const Stored &other) const
 {
-    m_hourly[std::size_t(source)][date.toJulianDay() * Slots + hour] += steps;
+    return std::tie(start, spanAndOffset, units) < std::tie(other.start, other.spanAndOffset, other.units);
+}
+
+bool History::Stored::operator==(const Stored &other) const
+{
+    return std::tie(start, spanAndOffset, units) == std::tie(other.start, other.spanAndOffset, other.units);
+}
+
+int History::source(const QString &name, Device device)
+{
+    const auto found = m_sourceNumbers.constFind(name);
+    if (found != m_sourceNumbers.cend())
+        return *found;
+    const int number = int(m_sources.size());
+    m_sources.append(name);
+    m_sourceNumbers.insert(name, number);
+    m_devices.append(device == Device::Unknown ? guessedDevice(name) : device);
+    m_dayTotals.emplace_back();
+    m_records.emplace_back();
+    return number;
+}
+
+bool History::addSteps(int source, const StepRecord &record)
+{
+    const qint64 span = record.end - record.start;
+    if (span < 0 || span > MaxStepSpan || record.start < 0
+        || record.end > std::numeric_limits<quint32>::max())
+        return false;
+    quint32 offset = NoOffset;
+    if (record.offset) {
+        if (*record.offset % 60 != 0 || std::abs(*record.offset / 60) > OffsetBias)
+            return false;
+        offset = quint32(*record.offset / 60 + OffsetBias);
+    }
+    if (record.steps.units() == 0)
+        return true;
+    m_records[std::size_t(source)].push_back(
+        Stored { quint32(record.start), quint32(span) | (offset << 18), record.steps.units() });
+    m_zoned = m_zoned || !record.offset;
+    m_settled = false;
+    return true;
+}
+
+QString History::spanError()
+{
+    return QCoreApplication::translate("PhoneReader",
+        "記録の日時か期間を数えられません (1970 年から 2105 年までの、0 から %n 時間の記録を数えます)",
+        nullptr, int(MaxStepSpan / 3600));
 }
 
 void History::addDaySteps(int source, QDate date, qint64 steps)
 {
-    // A day given twice (files whose ranges share a day) is the same count.
-    qint64 &total = m_hourly[std::size_t(source)][date.toJulianDay() * Slots + WholeDay];
+    qint64 &total = m_dayTotals[std::size_t(source)][date.toJulianDay()];
     total = std::max(total, steps);
 }
 
@@ -40,10 +140,13 @@ void History::keepLast(QMap<QDate, Measure> &measures, QDate date, QTime time, D
 {
     auto found = measures.find(date);
     // Of two at the same time the one read later wins, as a later line would.
-    if (found == measures.end())
+    if (found == measures.end()) {
         measures.insert(date, Measure { time, value });
-    else if (time >= found->time)
+    } else if (time >= found->time) {
+        if (time == found->time && value == found->value)
+            ++m_measureRepeats;
         *found = Measure { time, value };
+    }
 }
 
 void History::addWeight(QDate date, QTime time, Decimal kg)
@@ -56,59 +159,200 @@ void History::addBodyFat(QDate date, QTime time, Decimal percent)
     keepLast(m_bodyFat, date, time, percent);
 }
 
+void History::skip(const QString &where, const QString &why)
+{
+    ++m_skippedCount;
+    if (m_firstSkipped.size() < SkippedShown)
+        m_firstSkipped.append(QStringLiteral("%1: %2").arg(where, why));
+}
+
+qint64 History::duplicateCount() const
+{
+    settle();
+    return m_repeats + m_measureRepeats;
+}
+
+void History::settle() const
+{
+    if (m_settled)
+        return;
+    for (std::deque<Stored> &records : m_records) {
+        std::sort(records.begin(), records.end());
+        const auto end = std::unique(records.begin(), records.end());
+        m_repeats += records.end() - end;
+        records.erase(end, records.end());
+    }
+    m_settled = true;
+}
+
+void History::setZone(const QTimeZone &zone, bool fromFile)
+{
+    m_zone = zone;
+    m_zoneFromFile = fromFile;
+}
+
+QDate History::lastDay() const
+{
+    if (m_exportDate.isValid())
+        return m_exportDate;
+    qint64 latest = std::numeric_limits<qint64>::min();
+    ZoneOffsets zone(m_zone);
+    for (const std::deque<Stored> &records : m_records) {
+        for (const Stored &record : records) {
+            const qint64 last = std::max<qint64>(record.start, qint64(record.start) + record.span() - 1);
+            const std::optional<int> offset = record.offset();
+            latest = std::max(latest, julianDayAt(last, offset ? *offset : zone.at(last)));
+        }
+    }
+    for (const QHash<qint64, qint64> &totals : m_dayTotals) {
+        for (auto it = totals.cbegin(); it != totals.cend(); ++it)
+            latest = std::max(latest, it.key());
+    }
+    if (!m_weights.isEmpty())
+        latest = std::max(latest, m_weights.lastKey().toJulianDay());
+    if (!m_bodyFat.isEmpty())
+        latest = std::max(latest, m_bodyFat.lastKey().toJulianDay());
+    return latest == std::numeric_limits<qint64>::min() ? QDate() : QDate::fromJulianDay(latest);
+}
+
+QList<int> History::defaultOrder() const
+{
+    QList<int> order;
+    for (const Device device : { Device::Watch, Device::Phone, Device::Other }) {
+        for (int source = 0; source < m_sources.size(); ++source) {
+            if (m_devices.at(source) == device)
+                order.append(source);
+        }
+    }
+    return order;
+}
+
+QMap<qint64, qint64> History::mergedDays(const QList<int> &order) const
+{
+    settle();
+    // Each record's share of each minute of its span, in proportion to the
+    // seconds of the minute it covers; the shares add up to the record's
+    // steps exactly.
+    struct Piece
+    {
+        qint64 minute;
+        qint64 units;
+        qint64 julianDay;
+        int rank;
+    };
+    ZoneOffsets zone(m_zone);
+    const auto spread = [&zone](const Stored &record, int rank, std::vector<Piece> &pieces) {
+        const std::optional<int> offset = record.offset();
+        const auto julianDay = [&](qint64 at) { return julianDayAt(at, offset ? *offset : zone.at(at)); };
+        const qint64 start = record.start;
+        const qint64 span = record.span();
+        if (span == 0) {
+            pieces.push_back({ floorDiv(start, 60), record.units, julianDay(start), rank });
+            return;
+        }
+        qint64 given = 0;
+        for (qint64 minute = floorDiv(start, 60); minute * 60 < start + span; ++minute) {
+            const qint64 to = std::min(start + span, (minute + 1) * 60);
+            const qint64 upTo = qint64(__int128(record.units) * (to - start) / span);
+            if (upTo > given)
+                pieces.push_back({ minute, upTo - given, julianDay(std::max(start, minute * 60)), rank });
+            given = upTo;
+        }
+    };
+
+    // The sources' records are sorted by their start, so a window of time
+    // at a time holds only its own minutes: the pieces of the whole export
+    // are never held together. A record reaching past its window leaves the
+    // rest of its pieces for the next.
+    constexpr qint64 Window = 30 * SecondsPerDay;
+    std::vector<std::pair<std::size_t, std::size_t>> cursors; // per rank: next record, end
+    for (const int source : order)
+        cursors.emplace_back(0, m_records[std::size_t(source)].size());
+    std::vector<Piece> pieces;
+    std::vector<Piece> later;
+    QMap<qint64, qint64> days;
+    while (true) {
+        qint64 from = std::numeric_limits<qint64>::max();
+        for (std::size_t rank = 0; rank < cursors.size(); ++rank) {
+            if (cursors[rank].first < cursors[rank].second)
+                from = std::min<qint64>(
+                    from, m_records[std::size_t(order.at(int(rank)))][cursors[rank].first].start);
+        }
+        for (const Piece &piece : later)
+            from = std::min(from, piece.minute * 60);
+        if (from == std::numeric_limits<qint64>::max())
+            break;
+        const qint64 until = from + Window;
+        pieces.clear();
+        std::vector<Piece> next;
+        for (const Piece &piece : later)
+            (piece.minute * 60 < until ? pieces : next).push_back(piece);
+        for (std::size_t rank = 0; rank < cursors.size(); ++rank) {
+            const std::deque<Stored> &records = m_records[std::size_t(order.at(int(rank)))];
+            auto &[at, end] = cursors[rank];
+            for (; at < end && records[at].start < until; ++at) {
+                const std::size_t first = pieces.size();
+                spread(records[at], int(rank), pieces);
+                // Pieces past the window wait for the next.
+                for (std::size_t i = first; i < pieces.size();) {
+                    if (pieces[i].minute * 60 >= until) {
+                        next.push_back(pieces[i]);
+                        pieces[i] = pieces.back();
+                        pieces.pop_back();
+                    } else {
+                        ++i;
+                    }
+                }
+            }
+        }
+        later = std::move(next);
+        std::sort(pieces.begin(), pieces.end(), [](const Piece &a, const Piece &b) {
+            return a.minute != b.minute ? a.minute < b.minute : a.rank < b.rank;
+        });
+        for (std::size_t i = 0; i < pieces.size();) {
+            const Piece &first = pieces[i];
+            for (; i < pieces.size() && pieces[i].minute == first.minute; ++i) {
+                if (pieces[i].rank == first.rank)
+                    days[pieces[i].julianDay] += pieces[i].units;
+            }
+        }
+    }
+    return days;
+}
+
 qint64 History::sourceSteps(int source) const
 {
-    // Each day as days() counts it for this source alone: the higher of its
-    // hours' sum and its total given for the whole day, never both.
-    std::map<qint64, std::pair<qint64, qint64>> byDay;
-    const QHash<qint64, qint64> &slots = m_hourly[std::size_t(source)];
-    for (auto it = slots.cbegin(); it != slots.cend(); ++it) {
-        auto &[hours, whole] = byDay[it.key() / Slots];
-        if (it.key() % Slots == WholeDay)
-            whole = it.value();
-        else
-            hours += it.value();
-    }
     qint64 total = 0;
-    for (const auto &[julianDay, day] : byDay)
-        total += std::max(day.first, day.second);
+    for (const Import::ReadDay &day : days({ source }))
+        total += day.steps.value_or(0);
     return total;
 }
 
 bool History::isEmpty() const
 {
-    return m_sources.isEmpty() && m_weights.isEmpty() && m_bodyFat.isEmpty();
+    return m_records.empty()
+        && std::all_of(
+            m_dayTotals.begin(), m_dayTotals.end(), [](const auto &totals) { return totals.isEmpty(); })
+        && m_weights.isEmpty() && m_bodyFat.isEmpty();
 }
 
-std::vector<Import::ReadDay> History::days(int chosen) const
+std::vector<Import::ReadDay> History::days(const QList<int> &order) const
 {
-    // The hours of every source taken together, or of the chosen one.
-    QHash<qint64, qint64> hours;
-    for (std::size_t source = 0; source < m_hourly.size(); ++source) {
-        if (chosen >= 0 && std::size_t(chosen) != source)
-            continue;
-        for (auto it = m_hourly[source].cbegin(); it != m_hourly[source].cend(); ++it) {
-            qint64 &highest = hours[it.key()];
-            highest = std::max(highest, it.value());
-        }
-    }
     std::map<qint64, Import::ReadDay> byDay;
     const auto dayOf = [&byDay](qint64 julianDay) -> Import::ReadDay & {
         Import::ReadDay &day = byDay[julianDay];
         day.date = QDate::fromJulianDay(julianDay);
         return day;
     };
-    std::map<qint64, qint64> wholeDays;
-    for (auto it = hours.cbegin(); it != hours.cend(); ++it) {
-        Import::ReadDay &day = dayOf(it.key() / Slots);
-        if (it.key() % Slots == WholeDay)
-            wholeDays[it.key() / Slots] = it.value();
-        else
-            day.steps = day.steps.value_or(0) + it.value();
-    }
-    for (const auto &[julianDay, total] : wholeDays) {
-        Import::ReadDay &day = dayOf(julianDay);
-        day.steps = std::max(day.steps.value_or(0), total);
+    const QMap<qint64, qint64> merged = mergedDays(order);
+    for (auto it = merged.cbegin(); it != merged.cend(); ++it)
+        dayOf(it.key()).steps = Decimal::fromUnits(*it).roundedWhole();
+    for (const int source : order) {
+        const QHash<qint64, qint64> &totals = m_dayTotals[std::size_t(source)];
+        for (auto it = totals.cbegin(); it != totals.cend(); ++it) {
+            Import::ReadDay &day = dayOf(it.key());
+            day.steps = std::max(day.steps.value_or(0), *it);
+        }
     }
     for (auto it = m_weights.cbegin(); it != m_weights.cend(); ++it)
         dayOf(it.key().toJulianDay()).weight = it->value;
@@ -116,8 +360,10 @@ std::vector<Import::ReadDay> History::days(int chosen) const
         dayOf(it.key().toJulianDay()).bfp = it->value;
     std::vector<Import::ReadDay> days;
     days.reserve(byDay.size());
-    for (auto &entry : byDay)
-        days.push_back(std::move(entry.second));
+    for (auto &entry : byDay) {
+        if (!cutDay.isValid() || entry.first < cutDay.toJulianDay())
+            days.push_back(std::move(entry.second));
+    }
     return days;
 }
 

@@ -68,4 +68,39 @@ bool localDateTime(QStringView text, QDate &date, QTime &time)
     return date.isValid() && time.isValid();
 }
 
+qint64 Moment::utc() const
+{
+    return (date.toJulianDay() - 2440588) * 86400 + time.msecsSinceStartOfDay() / 1000 - offset;
+}
+
+std::optional<Moment> moment(QStringView text)
+{
+    Moment found;
+    QStringView zone;
+    if (text.size() >= 19 && text[4] == u'-') {
+        if (!localDateTime(text, found.date, found.time))
+            return std::nullopt;
+        zone = text.mid(19).trimmed();
+    } else if (text.size() >= 14) {
+        // The compact form: the digits of date and time run together.
+        found.date = QDate(digitsAt(text, 0, 4), digitsAt(text, 4, 2), digitsAt(text, 6, 2));
+        found.time = QTime(digitsAt(text, 8, 2), digitsAt(text, 10, 2), digitsAt(text, 12, 2));
+        if (!found.date.isValid() || !found.time.isValid())
+            return std::nullopt;
+        zone = text.mid(14).trimmed();
+    } else {
+        return std::nullopt;
+    }
+    // "+0900", or "+09:00".
+    const bool colon = zone.size() == 6 && zone[3] == u':';
+    if ((zone.size() != 5 && !colon) || (zone[0] != u'+' && zone[0] != u'-'))
+        return std::nullopt;
+    const int hours = digitsAt(zone, 1, 2);
+    const int minutes = digitsAt(zone, colon ? 4 : 3, 2);
+    if (hours < 0 || hours > 18 || minutes < 0 || minutes > 59)
+        return std::nullopt;
+    found.offset = (hours * 3600 + minutes * 60) * (zone[0] == u'-' ? -1 : 1);
+    return found;
+}
+
 } // namespace Phone::Numbers

@@ -27,4 +27,21 @@ inline constexpr qint64 KgPerPoundTimes1e8 = 45359237;
 // is not such a date and time.
 bool localDateTime(QStringView text, QDate &date, QTime &time);
 
+// A moment as the health app writes it, "2020-01-02 03:04:05 +0900", or as
+// its oldest exports did, "20200102030405+0900": the local date and time and
+// the offset written with them.
+struct Moment
+{
+    QDate date;
+    QTime time;
+    int offset = 0; // seconds east of UTC
+    // Seconds since 1970-01-01 00:00 UTC.
+    qint64 utc() const;
+};
+// None when the text is not such a moment or has no offset.
+std::optional<Moment> moment(QStringView text);
+
+// One stone is 14 pounds, 6.35029318 kg exactly.
+inline constexpr qint64 KgPerStoneTimes1e8 = 635029318;
+
 } // namespace Phone::Numbers

@@ -3,7 +3,11 @@
 
 #include "core/apperror.h"
 #include "phone/applehealth.h"
+#include "phone/cutzip.h"
+#include "phone/healthconnect.h"
 #include "phone/services.h"
+#include "phone/takeoutfitbit.h"
+#include "phone/ziplayout.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -57,16 +61,32 @@ QByteArray headOf(QIODevice &device, const QString &where)
     return head;
 }
 
-// Reads one file when its kind is known; returns whether it was.
-bool readOne(Walk &walk, const QString &name, const QString &where, QIODevice &device, qint64 size)
+// Reads one file when its kind is known; returns whether it was. The path
+// is the file's own, empty for a zip's entry.
+bool readOne(Walk &walk, const QString &name, const QString &where, QIODevice &device, qint64 size,
+    const QString &path = QString())
 {
     const QByteArray head = headOf(device, where);
     walk.meter.advance(head.size());
-    Phone::Stream stream(device, head, where, walk.meter);
+    Phone::Stream stream(device, head, where, walk.meter, size);
     QString format;
-    if (Phone::AppleHealth::recognises(head)) {
+    if (Phone::HealthConnect::recognises(head)) {
+        if (!Phone::HealthConnect::read(path, stream, walk.history, walk.meter)) {
+            // Another program's database; a zip's entry was counted as copied.
+            walk.meter.advance(path.isEmpty() ? 0 : std::max<qint64>(0, size - head.size()));
+            return false;
+        }
+        format = QStringLiteral("Health Connect");
+    } else if (Phone::AppleHealth::recognises(head)) {
         Phone::AppleHealth::read(stream, walk.history);
         format = QCoreApplication::translate("PhoneReader", "Apple ヘルスケア");
+    } else if (const Phone::TakeoutFitbit::Kind table = Phone::TakeoutFitbit::recognise(head);
+               table != Phone::TakeoutFitbit::Kind::None) {
+        Phone::TakeoutFitbit::read(table, stream, walk.history);
+        format = QStringLiteral("Fitbit");
+    } else if (Phone::GarminWeights::recognises(name, head)) {
+        Phone::GarminWeights::read(stream, walk.history);
+        format = QStringLiteral("Garmin");
     } else if (const Phone::Services::Kind kind = Phone::Services::recognise(name, head);
                kind != Phone::Services::Kind::None) {
         Phone::Services::read(kind, name, stream, walk.history);
@@ -87,7 +107,7 @@ bool readPlainFile(Walk &walk, const QString &path, const QString &where)
     if (!file.open(QIODevice::ReadOnly))
         throw AppError(QCoreApplication::translate("PhoneReader", "%1 を開けません (%2)")
                            .arg(where, file.errorString()));
-    return readOne(walk, QFileInfo(path).fileName(), where, file, file.size());
+    return readOne(walk, QFileInfo(path).fileName(), where, file, file.size(), path);
 }
 
 bool isZip(const QString &path)
@@ -100,12 +120,42 @@ bool isZip(const QString &path)
     return magic == QByteArrayLiteral("PK\x03\x04") || magic == QByteArrayLiteral("PK\x05\x06");
 }
 
+bool readCutZip(Walk &walk, const QString &path)
+{
+    bool any = false;
+    const auto each = [&](const QString &name, QIODevice &entry, qint64 size) {
+        if (name.endsWith(u'/'))
+            return;
+        const QString where = QCoreApplication::translate("PhoneReader", "%1 の '%2'").arg(shown(path), name);
+        // The directory's sizes are gone; the header's, where it has them.
+        walk.meter.setTotal(std::max(walk.meter.total(), size));
+        any = readOne(walk, name, where, entry, size) || any;
+    };
+    if (!Phone::CutZip::walk(path, each, [&](qint64 bytes) { walk.meter.advance(bytes); }))
+        throw AppError(damagedZipError(path));
+    return any;
+}
+
 bool readZip(Walk &walk, const QString &path)
 {
+    {
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly)) {
+            if (const auto shared = Phone::ZipLayout::overlapping(file))
+                throw AppError(QCoreApplication::translate("PhoneReader",
+                    "%1 の '%2' と '%3' は同じ圧縮データを指しています。壊れているか、作り変えられた zip "
+                    "ファイルです")
+                                   .arg(shown(path), shared->first, shared->second));
+        }
+    }
     QuaZip zip(path);
     zip.setUtf8Enabled(true);
-    if (!zip.open(QuaZip::mdUnzip))
+    if (!zip.open(QuaZip::mdUnzip)) {
+        // A copy cut off before its directory: its entries as far as they go.
+        if (Phone::CutZip::startsWithEntry(path))
+            return readCutZip(walk, path);
         throw AppError(damagedZipError(path));
+    }
     qint64 total = 0;
     for (const QuaZipFileInfo64 &info : zip.getFileInfoList64())
         total += qint64(std::min<quint64>(info.uncompressedSize, quint64(1) << 50));
@@ -185,7 +235,7 @@ History read(const QString &path, const Progress &progress)
 QString knownExports()
 {
     return QCoreApplication::translate(
-        "PhoneReader", "Apple ヘルスケア、Google Fit、Fitbit、Samsung Health、Garmin の書き出し");
+        "PhoneReader", "Apple ヘルスケア、Health Connect、Google Fit、Fitbit、Samsung Health、Garmin の書き出し");
 }
 
 } // namespace Phone

@@ -14,6 +14,7 @@
 #include <QJsonObject>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QTimeZone>
 
 #include <optional>
 
@@ -89,12 +90,32 @@ QDate dateOfName(const QString &name)
     return QDate::fromString(QFileInfo(name).completeBaseName().left(10), QStringLiteral("yyyy-MM-dd"));
 }
 
-QString lineError(const Phone::Stream &stream, int line, const QString &what)
+QString lineWhere(const Phone::Stream &stream, int line)
 {
-    return QCoreApplication::translate("PhoneReader", "%1 の %2 行目: %3")
+    return QCoreApplication::translate("PhoneReader", "%1 の %2 行目").arg(stream.where()).arg(line);
+}
+
+QString entryWhere(const Phone::Stream &stream, qsizetype index)
+{
+    return QCoreApplication::translate("PhoneReader", "%1 の %2 番目の項目")
         .arg(stream.where())
-        .arg(line)
-        .arg(what);
+        .arg(index + 1);
+}
+
+// Why one row or object does not read: it is skipped and counted.
+struct Unread
+{
+    QString why;
+};
+
+// Reads one row or object with read(); one that does not read is skipped.
+template <typename Read> void readOrSkip(Phone::History &history, const QString &where, Read &&read)
+{
+    try {
+        read();
+    } catch (const Unread &unread) {
+        history.skip(where, unread.why);
+    }
 }
 
 QString valueError(const QString &text)
@@ -124,12 +145,29 @@ QList<QStringList> tableOf(Phone::Stream &stream, QList<int> &lines)
     }
 }
 
-std::optional<qint64> wholeSteps(const QString &text)
+// A row of a day's file spans a quarter of an hour.
+constexpr qint64 FitRowSeconds = 900;
+
+// "09:15:00.000+09:00": the local time of the row's start with its offset,
+// on the file's date; a time without an offset is the wall clock as written.
+std::optional<Phone::Numbers::Moment> fitStart(QDate date, const QString &text)
 {
-    const std::optional<Decimal> value = Phone::Numbers::scaled(text);
-    if (!value || *value < Decimal())
+    static const QRegularExpression Pattern(QStringLiteral(
+        "^([0-9]{2}):([0-9]{2})(?::([0-9]{2})(?:\\.[0-9]+)?)?(?:([+-])([0-9]{2}):?([0-9]{2})|Z)?$"));
+    const QRegularExpressionMatch match = Pattern.match(text);
+    if (!match.hasMatch())
         return std::nullopt;
-    return value->roundedWhole();
+    const int hour = match.captured(1).toInt();
+    const int minute = match.captured(2).toInt();
+    if (hour > 23 || minute > 59)
+        return std::nullopt;
+    Phone::Numbers::Moment moment { date, QTime(hour, minute, match.captured(3).toInt()), 0 };
+    if (!match.captured(4).isEmpty())
+        moment.offset = (match.captured(5).toInt() * 3600 + match.captured(6).toInt() * 60)
+            * (match.captured(4) == u"-" ? -1 : 1);
+    if (!moment.time.isValid())
+        return std::nullopt;
+    return moment;
 }
 
 void readFitTable(Kind kind, const QString &name, Phone::Stream &stream, Phone::History &history)
@@ -147,42 +185,46 @@ void readFitTable(Kind kind, const QString &name, Phone::Stream &stream, Phone::
         throw AppError(QCoreApplication::translate(
             "PhoneReader", "%1: ファイル名から日付が分かりません (年-月-日.csv の名前で読みます)")
                            .arg(stream.where()));
-    const int source = history.source(QStringLiteral("Google Fit"));
+    const int source = history.source(QStringLiteral("Google Fit"), Phone::Device::Phone);
     for (int i = 1; i < records.size(); ++i) {
         const QStringList &record = records.at(i);
         const QString whenText = record.value(when).trimmed();
         if (whenText.isEmpty())
             continue;
-        QDate date = fileDate;
-        int hour = 0;
-        if (kind == Kind::FitDailyTable) {
-            date = QDate::fromString(whenText, QStringLiteral("yyyy-MM-dd"));
-            if (!date.isValid())
-                throw AppError(lineError(stream, lines.at(i),
-                    QCoreApplication::translate("PhoneReader", "日付 '%1' を読めません").arg(whenText)));
-        } else {
-            // "09:15:00.000+09:00": the local time of the row's start.
-            hour = whenText.left(2).toInt();
-            if (whenText.size() < 5 || whenText.at(2) != u':' || hour > 23)
-                throw AppError(lineError(stream, lines.at(i),
-                    QCoreApplication::translate("PhoneReader", "開始時間 '%1' を読めません").arg(whenText)));
-        }
-        if (const QString text = record.value(steps).trimmed(); !text.isEmpty()) {
-            const std::optional<qint64> count = wholeSteps(text);
-            if (!count)
-                throw AppError(lineError(stream, lines.at(i), valueError(text)));
-            if (kind == Kind::FitDailyTable)
-                history.addDaySteps(source, date, *count);
-            else
-                history.addSteps(source, date, hour, *count);
-        }
-        if (const QString text = record.value(weight).trimmed(); weight >= 0 && !text.isEmpty()) {
-            const std::optional<Decimal> kg = Phone::Numbers::scaled(text);
-            if (!kg)
-                throw AppError(lineError(stream, lines.at(i), valueError(text)));
-            // The table gives the day's average, not the time it was weighed.
-            history.addWeight(date, QTime(0, 0), *kg);
-        }
+        readOrSkip(history, lineWhere(stream, lines.at(i)), [&] {
+            QDate date = fileDate;
+            std::optional<Phone::Numbers::Moment> start;
+            if (kind == Kind::FitDailyTable) {
+                date = QDate::fromString(whenText, QStringLiteral("yyyy-MM-dd"));
+                if (!date.isValid())
+                    throw Unread {
+                        QCoreApplication::translate("PhoneReader", "日付 '%1' を読めません").arg(whenText)
+                    };
+            } else {
+                start = fitStart(fileDate, whenText);
+                if (!start)
+                    throw Unread {
+                        QCoreApplication::translate("PhoneReader", "開始時間 '%1' を読めません").arg(whenText)
+                    };
+            }
+            if (const QString text = record.value(steps).trimmed(); !text.isEmpty()) {
+                const std::optional<Decimal> count = Phone::Numbers::scaled(text);
+                if (!count || *count < Decimal())
+                    throw Unread { valueError(text) };
+                if (kind == Kind::FitDailyTable)
+                    history.addDaySteps(source, date, count->roundedWhole());
+                else
+                    history.addSteps(
+                        source, { start->utc(), start->utc() + FitRowSeconds, start->offset, *count });
+            }
+            if (const QString text = record.value(weight).trimmed(); weight >= 0 && !text.isEmpty()) {
+                const std::optional<Decimal> kg = Phone::Numbers::scaled(text);
+                if (!kg)
+                    throw Unread { valueError(text) };
+                // The table gives the day's average, not the time it was weighed.
+                history.addWeight(date, QTime(0, 0), *kg);
+            }
+        });
     }
 }
 
@@ -194,14 +236,14 @@ void readSamsung(Kind kind, Phone::Stream &stream, Phone::History &history)
     if (records.size() < 2)
         return;
     const QStringList &header = records.at(1);
-    const int source = history.source(QStringLiteral("Samsung Health"));
-    const auto number = [&](const QStringList &record, int column, int line) -> std::optional<Decimal> {
+    const int source = history.source(QStringLiteral("Samsung Health"), Phone::Device::Phone);
+    const auto number = [&](const QStringList &record, int column) -> std::optional<Decimal> {
         const QString text = record.value(column).trimmed();
         if (column < 0 || text.isEmpty())
             return std::nullopt;
         const std::optional<Decimal> value = Phone::Numbers::scaled(text);
         if (!value)
-            throw AppError(lineError(stream, line, valueError(text)));
+            throw Unread { valueError(text) };
         return value;
     };
     if (kind == Kind::SamsungSteps) {
@@ -213,13 +255,15 @@ void readSamsung(Kind kind, Phone::Stream &stream, Phone::History &history)
             // Each device has its own rows; -2 is the count of all of them together.
             if (sourceType >= 0 && record.value(sourceType).trimmed() != u"-2")
                 continue;
-            const std::optional<Decimal> steps = number(record, count, lines.at(i));
-            const std::optional<Decimal> dayTime = number(record, day, lines.at(i));
-            if (!steps || !dayTime)
-                continue;
-            // The day's start as UTC milliseconds: the date is the local one.
-            const QDate date = QDateTime::fromMSecsSinceEpoch(dayTime->roundedWhole(), Qt::UTC).date();
-            history.addDaySteps(source, date, steps->roundedWhole());
+            readOrSkip(history, lineWhere(stream, lines.at(i)), [&] {
+                const std::optional<Decimal> steps = number(record, count);
+                const std::optional<Decimal> dayTime = number(record, day);
+                if (!steps || !dayTime)
+                    return;
+                // The day's start as UTC milliseconds: the date is the local one.
+                const QDate date = QDateTime::fromMSecsSinceEpoch(dayTime->roundedWhole(), Qt::UTC).date();
+                history.addDaySteps(source, date, steps->roundedWhole());
+            });
         }
         return;
     }
@@ -229,30 +273,33 @@ void readSamsung(Kind kind, Phone::Stream &stream, Phone::History &history)
     const int fat = columnOf(header, { u"bodyfat" });
     for (int i = 2; i < records.size(); ++i) {
         const QStringList &record = records.at(i);
-        const QString startText = record.value(start).trimmed();
-        QDate date;
-        QTime time;
-        if (!Phone::Numbers::localDateTime(startText, date, time))
-            throw AppError(lineError(stream, lines.at(i),
-                QCoreApplication::translate("PhoneReader", "日時 '%1' を読めません").arg(startText)));
-        // The time is UTC; its offset ("UTC+0900") gives the local date,
-        // which is not guessed without it.
-        static const QRegularExpression Offset(QStringLiteral("^UTC([+-])([0-9]{2})([0-9]{2})$"));
-        const QString offsetText = record.value(offset).trimmed();
-        const QRegularExpressionMatch match = Offset.match(offsetText);
-        if (!match.hasMatch())
-            throw AppError(lineError(stream, lines.at(i),
-                QCoreApplication::translate("PhoneReader", "時差 (time_offset) '%1' を読めません")
-                    .arg(offsetText)));
-        const int seconds = (match.captured(2).toInt() * 3600 + match.captured(3).toInt() * 60)
-            * (match.captured(1) == u"-" ? -1 : 1);
-        const QDateTime local = QDateTime(date, time, Qt::UTC).addSecs(seconds);
-        date = local.date();
-        time = local.time();
-        if (const std::optional<Decimal> kg = number(record, weight, lines.at(i)))
-            history.addWeight(date, time, *kg);
-        if (const std::optional<Decimal> percent = number(record, fat, lines.at(i)))
-            history.addBodyFat(date, time, *percent);
+        readOrSkip(history, lineWhere(stream, lines.at(i)), [&] {
+            const QString startText = record.value(start).trimmed();
+            QDate date;
+            QTime time;
+            if (!Phone::Numbers::localDateTime(startText, date, time))
+                throw Unread {
+                    QCoreApplication::translate("PhoneReader", "日時 '%1' を読めません").arg(startText)
+                };
+            // The time is UTC; its offset ("UTC+0900") gives the local date,
+            // which is not guessed without it.
+            static const QRegularExpression Offset(QStringLiteral("^UTC([+-])([0-9]{2})([0-9]{2})$"));
+            const QString offsetText = record.value(offset).trimmed();
+            const QRegularExpressionMatch match = Offset.match(offsetText);
+            if (!match.hasMatch())
+                throw Unread { QCoreApplication::translate(
+                    "PhoneReader", "時差 (time_offset) '%1' を読めません")
+                                   .arg(offsetText) };
+            const int seconds = (match.captured(2).toInt() * 3600 + match.captured(3).toInt() * 60)
+                * (match.captured(1) == u"-" ? -1 : 1);
+            const QDateTime local = QDateTime(date, time, Qt::UTC).addSecs(seconds);
+            const std::optional<Decimal> kg = number(record, weight);
+            const std::optional<Decimal> percent = number(record, fat);
+            if (kg)
+                history.addWeight(local.date(), local.time(), *kg);
+            if (percent)
+                history.addBodyFat(local.date(), local.time(), *percent);
+        });
     }
 }
 
@@ -290,16 +337,8 @@ std::optional<Decimal> jsonNumber(const QJsonValue &value, qint64 multiply = 1, 
     return std::nullopt;
 }
 
-QString entryError(const Phone::Stream &stream, qsizetype index, const QString &what)
-{
-    return QCoreApplication::translate("PhoneReader", "%1 の %2 番目の項目: %3")
-        .arg(stream.where())
-        .arg(index + 1)
-        .arg(what);
-}
-
-// Fitbit writes its times without a zone, as the wall clock showed them:
-// "01/31/20 23:59:00" is month, day, two-digit year.
+// Fitbit writes "01/31/20 23:59:00": month, day, two-digit year. The minute
+// files write UTC so; the weight logs write the local date.
 bool fitbitDateTime(const QString &text, QDate &date, QTime &time)
 {
     static const QRegularExpression Pattern(
@@ -314,64 +353,92 @@ bool fitbitDateTime(const QString &text, QDate &date, QTime &time)
     return date.isValid() && time.isValid();
 }
 
+// A minute of Fitbit's minute files.
+constexpr qint64 FitbitMinute = 60;
+
 void readFitbit(Kind kind, Phone::Stream &stream, Phone::History &history)
 {
     const QJsonArray entries = jsonArray(stream);
-    const int source = kind == Kind::FitbitSteps ? history.source(QStringLiteral("Fitbit")) : -1;
+    const int source
+        = kind == Kind::FitbitSteps ? history.source(QStringLiteral("Fitbit"), Phone::Device::Watch) : -1;
     for (qsizetype i = 0; i < entries.size(); ++i) {
         const QJsonObject entry = entries.at(i).toObject();
-        QDate date;
-        QTime time;
-        if (kind == Kind::FitbitSteps) {
-            const QString when = entry.value(QStringLiteral("dateTime")).toString();
+        readOrSkip(history, entryWhere(stream, i), [&] {
+            QDate date;
+            QTime time;
+            if (kind == Kind::FitbitSteps) {
+                const QString when = entry.value(QStringLiteral("dateTime")).toString();
+                if (!fitbitDateTime(when, date, time))
+                    throw Unread {
+                        QCoreApplication::translate("PhoneReader", "日時 '%1' を読めません").arg(when)
+                    };
+                const std::optional<Decimal> steps = jsonNumber(entry.value(QStringLiteral("value")));
+                if (!steps || *steps < Decimal())
+                    throw Unread { QCoreApplication::translate("PhoneReader", "歩数を読めません") };
+                // UTC: the local day is the account's zone's (History::zone).
+                const qint64 utc = Phone::Numbers::Moment { date, time, 0 }.utc();
+                history.addSteps(source, { utc, utc + FitbitMinute, std::nullopt, *steps });
+                return;
+            }
+            const QString when = entry.value(QStringLiteral("date")).toString() + u' '
+                + entry.value(QStringLiteral("time")).toString();
             if (!fitbitDateTime(when, date, time))
-                throw AppError(entryError(stream, i,
-                    QCoreApplication::translate("PhoneReader", "日時 '%1' を読めません").arg(when)));
-            const std::optional<Decimal> steps = jsonNumber(entry.value(QStringLiteral("value")));
-            if (!steps || *steps < Decimal())
-                throw AppError(
-                    entryError(stream, i, QCoreApplication::translate("PhoneReader", "歩数を読めません")));
-            history.addSteps(source, date, time.hour(), steps->roundedWhole());
-            continue;
-        }
-        const QString when = entry.value(QStringLiteral("date")).toString() + u' '
-            + entry.value(QStringLiteral("time")).toString();
-        if (!fitbitDateTime(when, date, time))
-            throw AppError(entryError(stream, i,
-                QCoreApplication::translate("PhoneReader", "日時 '%1' を読めません").arg(when.trimmed())));
-        // The export writes weight in pounds.
-        const std::optional<Decimal> kg = jsonNumber(
-            entry.value(QStringLiteral("weight")), Phone::Numbers::KgPerPoundTimes1e8, 100000000);
-        if (!kg)
-            throw AppError(
-                entryError(stream, i, QCoreApplication::translate("PhoneReader", "体重を読めません")));
-        history.addWeight(date, time, *kg);
-        if (entry.contains(QStringLiteral("fat"))) {
-            if (const std::optional<Decimal> fat = jsonNumber(entry.value(QStringLiteral("fat"))))
-                history.addBodyFat(date, time, *fat);
-        }
+                throw Unread {
+                    QCoreApplication::translate("PhoneReader", "日時 '%1' を読めません").arg(when.trimmed())
+                };
+            // The export writes weight in pounds.
+            const std::optional<Decimal> kg = jsonNumber(
+                entry.value(QStringLiteral("weight")), Phone::Numbers::KgPerPoundTimes1e8, 100000000);
+            if (!kg)
+                throw Unread { QCoreApplication::translate("PhoneReader", "体重を読めません") };
+            history.addWeight(date, time, *kg);
+            if (entry.contains(QStringLiteral("fat"))) {
+                if (const std::optional<Decimal> fat = jsonNumber(entry.value(QStringLiteral("fat"))))
+                    history.addBodyFat(date, time, *fat);
+            }
+        });
     }
+}
+
+// The account's profile, Profile.csv: its zone ("Australia/Melbourne").
+void readFitbitProfile(Phone::Stream &stream, Phone::History &history)
+{
+    QList<int> lines;
+    const QList<QStringList> records = tableOf(stream, lines);
+    if (records.size() < 2)
+        return;
+    const int column = columnOf(records.constFirst(), { u"timezone" });
+    const QString name = records.at(1).value(column).trimmed();
+    const QTimeZone zone(name.toUtf8());
+    if (!zone.isValid()) {
+        history.skip(lineWhere(stream, lines.at(1)),
+            QCoreApplication::translate("PhoneReader", "時間帯 '%1' を読めません").arg(name));
+        return;
+    }
+    history.setZone(zone, true);
 }
 
 void readGarmin(Phone::Stream &stream, Phone::History &history)
 {
     const QJsonArray entries = jsonArray(stream);
-    const int source = history.source(QStringLiteral("Garmin"));
+    const int source = history.source(QStringLiteral("Garmin"), Phone::Device::Watch);
     for (qsizetype i = 0; i < entries.size(); ++i) {
         const QJsonObject entry = entries.at(i).toObject();
-        const QString dayText = entry.value(QStringLiteral("calendarDate")).toString();
-        const QDate date = QDate::fromString(dayText.left(10), QStringLiteral("yyyy-MM-dd"));
-        if (!date.isValid())
-            throw AppError(entryError(stream, i,
-                QCoreApplication::translate("PhoneReader", "calendarDate '%1' を読めません").arg(dayText)));
-        const QJsonValue total = entry.value(QStringLiteral("totalSteps"));
-        if (total.isUndefined() || total.isNull())
-            continue;
-        const std::optional<Decimal> steps = jsonNumber(total);
-        if (!steps || *steps < Decimal())
-            throw AppError(
-                entryError(stream, i, QCoreApplication::translate("PhoneReader", "totalSteps を読めません")));
-        history.addDaySteps(source, date, steps->roundedWhole());
+        readOrSkip(history, entryWhere(stream, i), [&] {
+            const QString dayText = entry.value(QStringLiteral("calendarDate")).toString();
+            const QDate date = QDate::fromString(dayText.left(10), QStringLiteral("yyyy-MM-dd"));
+            if (!date.isValid())
+                throw Unread {
+                    QCoreApplication::translate("PhoneReader", "calendarDate '%1' を読めません").arg(dayText)
+                };
+            const QJsonValue total = entry.value(QStringLiteral("totalSteps"));
+            if (total.isUndefined() || total.isNull())
+                return;
+            const std::optional<Decimal> steps = jsonNumber(total);
+            if (!steps || *steps < Decimal())
+                throw Unread { QCoreApplication::translate("PhoneReader", "totalSteps を読めません") };
+            history.addDaySteps(source, date, steps->roundedWhole());
+        });
     }
 }
 
@@ -398,6 +465,8 @@ Kind recognise(const QString &name, const QByteArray &head)
         return Kind::None;
     }
     const QStringList header = headerOf(firstLine(head));
+    if (base == u"profile.csv" && columnOf(header, { u"timezone" }) >= 0)
+        return Kind::FitbitProfile;
     if (columnOf(header, StepNames) < 0)
         return Kind::None;
     if (columnOf(header, DateNames) >= 0)
@@ -415,6 +484,7 @@ QString formatName(Kind kind)
         return QStringLiteral("Google Fit");
     case Kind::FitbitSteps:
     case Kind::FitbitWeight:
+    case Kind::FitbitProfile:
         return QStringLiteral("Fitbit");
     case Kind::SamsungSteps:
     case Kind::SamsungWeight:
@@ -437,6 +507,9 @@ void read(Kind kind, const QString &name, Stream &stream, History &history)
     case Kind::FitbitSteps:
     case Kind::FitbitWeight:
         readFitbit(kind, stream, history);
+        break;
+    case Kind::FitbitProfile:
+        readFitbitProfile(stream, history);
         break;
     case Kind::SamsungSteps:
     case Kind::SamsungWeight:

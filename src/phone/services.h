@@ -20,6 +20,7 @@ enum class Kind {
     FitDayFile, // Google Fit: one file a day, a line every 15 minutes
     FitbitSteps, // steps-*.json: a line a minute
     FitbitWeight, // weight-*.json
+    FitbitProfile, // Profile.csv: the account's zone
     SamsungSteps, // the step daily trend table
     SamsungWeight, // the weight table
     GarminSummary, // the daily summaries
@@ -30,8 +31,9 @@ enum class Kind {
 Kind recognise(const QString &name, const QByteArray &head);
 QString formatName(Kind kind); // "Google Fit", "Fitbit" ...
 
-// Reads the file into the history. A value or a line that does not read is
-// an AppError naming the file and the line or entry.
+// Reads the file into the history. A row or an object that does not read is
+// skipped and counted in the history; a file that is no table or no JSON at
+// all is an AppError naming it.
 void read(Kind kind, const QString &name, Stream &stream, History &history);
 
 } // namespace Services

@@ -31,12 +31,16 @@ void Meter::advance(qint64 bytes)
         throw Cancelled {};
 }
 
-Stream::Stream(QIODevice &device, QByteArray head, QString where, Meter &meter)
+Stream::Stream(QIODevice &device, QByteArray head, QString where, Meter &meter, qint64 declared)
     : m_device(device)
     , m_head(std::move(head))
     , m_where(std::move(where))
     , m_meter(meter)
+    , m_declared(declared)
+    , m_read(m_head.size())
 {
+    if (m_declared >= 0 && m_read > m_declared)
+        throw AppError(pastDeclaredError(m_where, m_declared));
 }
 
 QByteArray Stream::next()
@@ -60,6 +64,9 @@ QByteArray Stream::next()
         return {};
     }
     chunk.truncate(read);
+    m_read += read;
+    if (m_declared >= 0 && m_read > m_declared)
+        throw AppError(pastDeclaredError(m_where, m_declared));
     m_meter.advance(read);
     return chunk;
 }
@@ -80,6 +87,14 @@ QString readError(const QString &where)
     return QCoreApplication::translate(
         "PhoneReader", "%1 を読めません。zip ファイルが壊れているか、途中で切れています")
         .arg(where);
+}
+
+QString pastDeclaredError(const QString &where, qint64 declared)
+{
+    return QCoreApplication::translate(
+        "PhoneReader", "%1 は目録にある大きさ (%2 バイト) を超えて展開されます")
+        .arg(where)
+        .arg(declared);
 }
 
 QString tooLargeError(const QString &where, qint64 limit)

@@ -25,6 +25,7 @@ class Meter
 public:
     explicit Meter(Progress progress, qint64 total = 0);
     void setTotal(qint64 total) { m_total = total; }
+    qint64 total() const { return m_total; }
     // Counts bytes and asks whether to go on; throws Cancelled when not.
     void advance(qint64 bytes);
 
@@ -40,7 +41,9 @@ private:
 class Stream
 {
 public:
-    Stream(QIODevice &device, QByteArray head, QString where, Meter &meter);
+    // A file that gives more than its declared size (a zip entry past the
+    // size its directory states) is refused.
+    Stream(QIODevice &device, QByteArray head, QString where, Meter &meter, qint64 declared = -1);
 
     // Where the file is, for messages: "'export.zip' の 'a/export.xml'".
     const QString &where() const { return m_where; }
@@ -55,11 +58,15 @@ private:
     QByteArray m_head;
     QString m_where;
     Meter &m_meter;
+    qint64 m_declared;
+    qint64 m_read;
     bool m_ended = false;
 };
 
 // The error of a file that cannot be read to its end.
 QString readError(const QString &where);
+// The error of a file that gives more than it declared.
+QString pastDeclaredError(const QString &where, qint64 declared);
 // The error of a file too large to be read whole.
 QString tooLargeError(const QString &where, qint64 limit);
 

@@ -2,9 +2,12 @@
 #include "store/backup.h"
 
 #include "core/apperror.h"
+#include "core/disksync.h"
 #include "store/catalogue.h"
 #include "store/connection.h"
 #include "store/engine.h"
+#include "store/goals.h"
+#include "store/routetables.h"
 #include "store/schema.h"
 #include "store/store.h"
 
@@ -21,8 +24,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace Backups {
 
@@ -77,27 +78,15 @@ QList<qint64> rowCounts(QSqlQuery &query)
 // cache: a backup must outlive a power cut that comes right after it.
 void flushFile(const QString &path)
 {
-    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDWR);
-    int code = descriptor < 0 ? errno : 0;
-    if (descriptor >= 0 && ::fsync(descriptor) != 0)
-        code = errno;
-    if (descriptor >= 0)
-        ::close(descriptor);
-    if (code != 0)
+    if (const int code = DiskSync::file(path))
         throw AppError(
             QCoreApplication::translate("Backups", "ディスクに書き出せません (%1)").arg(systemText(code)));
 }
 
-// A rename is on the disk once its folder is flushed. Some file systems
-// cannot flush a folder; the rename stands all the same, so that is no
-// failure.
+// A rename is on the disk once its folder is synced.
 void flushFolder(const QString &folder)
 {
-    const int descriptor = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
-    if (descriptor < 0)
-        return;
-    ::fsync(descriptor);
-    ::close(descriptor);
+    DiskSync::folder(folder);
 }
 
 // The record a backup keeps in its header's user version: a tag that no
@@ -129,7 +118,7 @@ Record recordOf(const QString &path)
         return {};
     const quint32 value = qFromBigEndian<quint32>(header.constData() + 60);
     const quint32 reason = value & 0xF;
-    if (value >> 16 != RecordTag || reason < quint32(Reason::Daily) || reason > quint32(Reason::BeforeDelete))
+    if (value >> 16 != RecordTag || reason < quint32(Reason::Daily) || reason > quint32(Reason::BeforeGoal))
         return {};
     return { Reason(reason), (int((value >> 4) & 0xFFF) - 2048) * 60 };
 }
@@ -199,6 +188,12 @@ QString reasonText(Reason reason)
         return QCoreApplication::translate("Backups", "取り込み前");
     case Reason::BeforeDelete:
         return QCoreApplication::translate("Backups", "削除前");
+    case Reason::BeforeRouteImport:
+        return QCoreApplication::translate("Backups", "経路取込前");
+    case Reason::BeforeChallenge:
+        return QCoreApplication::translate("Backups", "挑戦前");
+    case Reason::BeforeGoal:
+        return QCoreApplication::translate("Backups", "目標前");
     case Reason::Unknown:
         break;
     }
@@ -416,14 +411,59 @@ Check check(const QString &path)
         exec(query, Catalogue::currentChallenge());
         if (query.next())
             result.challenge = query.value(0).toLongLong();
+        query.finish();
+        // Only the restore's question says these; a file whose routes or
+        // goals cannot be read is restored all the same.
+        try {
+            for (const RouteTables::RouteRow &route : RouteTables::list(connection.database())) {
+                if (route.key.isEmpty())
+                    result.ownRoutes.append({ route.id, route.name });
+            }
+            result.challengeRoute = RouteTables::routeOf(connection.database(), result.challenge);
+            const Goals::Set goals = Goals::read(connection.database());
+            result.goalDate = goals.date;
+            if (goals.weight)
+                result.goalWeight = goals.weight->units();
+        } catch (const AppError &) {
+        }
         result.verified = true;
     } catch (const Failure &failure) {
         result.damaged = isDamage(failure.error);
         result.problem = engineText(failure.error);
+    } catch (const Engine::Error &error) {
+        // The connection's first statement reads the schema already.
+        result.damaged = error.failure() == Engine::Failure::Damaged;
+        result.problem = error.message();
     } catch (const AppError &error) {
         result.problem = error.message();
     }
     return result;
+}
+
+QString droppedByRestore(const Check &current, const Check &backup)
+{
+    QStringList dropped;
+    const auto newRoutes = std::count_if(current.ownRoutes.cbegin(), current.ownRoutes.cend(),
+        [&](const std::pair<qint64, QString> &route) { return !backup.ownRoutes.contains(route); });
+    if (newRoutes > 0)
+        dropped.append(QCoreApplication::translate("Backups", "経路 %n 本", nullptr, int(newRoutes)));
+    if (current.goalDate && current.goalDate != backup.goalDate)
+        dropped.append(QCoreApplication::translate("Backups", "目標日"));
+    if (current.goalWeight && current.goalWeight != backup.goalWeight)
+        dropped.append(QCoreApplication::translate("Backups", "目標体重"));
+    if (current.challenge == backup.challenge + 1) {
+        dropped.append(QCoreApplication::translate("Backups", "挑戦 %1").arg(current.challenge));
+    } else if (current.challenge > backup.challenge) {
+        dropped.append(QCoreApplication::translate("Backups", "挑戦 %1～%2")
+                           .arg(backup.challenge + 1)
+                           .arg(current.challenge));
+    } else if (current.challenge == backup.challenge && current.challengeRoute != backup.challengeRoute) {
+        dropped.append(QCoreApplication::translate("Backups", "挑戦 %1 の経路").arg(current.challenge));
+    }
+    if (dropped.isEmpty())
+        return QString();
+    return QCoreApplication::translate("Backups", "今のデータにある%1 はこのバックアップにはありません")
+        .arg(dropped.join(QCoreApplication::translate("Backups", "、")));
 }
 
 std::optional<Backup> newestVerified(const QString &databasePath)
@@ -567,6 +607,7 @@ QString replaceDamaged(const QString &copy, const QString &databasePath, const Q
                 if (QFileInfo::exists(aside + suffix))
                     QFile::rename(aside + suffix, databasePath + suffix);
             }
+            flushFolder(QFileInfo(databasePath).absolutePath());
             QFile::remove(copy);
         }
         throw;

@@ -28,8 +28,13 @@ enum class Reason {
     BeforeRestore = 3,
     BeforeImport = 4,
     BeforeDelete = 5, // a day deleted
+    BeforeRouteImport = 6, // a route of the user's stored
+    BeforeChallenge = 7, // a route chosen, or the next challenge
+    BeforeGoal = 8, // a goal date or weight set
 };
-QString reasonText(Reason reason); // "日次", "手動", "復元前", "取り込み前", "削除前", ""
+// "日次", "手動", "復元前", "取り込み前", "削除前", "経路取込前", "挑戦前",
+// "目標前", ""
+QString reasonText(Reason reason);
 
 struct Backup
 {
@@ -91,8 +96,20 @@ struct Check
     QDate lastDay;
     qint64 challenge = 0;
     qint64 size = 0;
+    // Beyond the days, what a restore puts back as the file holds it: the
+    // user's own routes (by id and name), the goals, the route of the
+    // current challenge.
+    QList<std::pair<qint64, QString>> ownRoutes;
+    std::optional<QDate> goalDate;
+    std::optional<qint64> goalWeight; // ten-thousandths of a kg
+    qint64 challengeRoute = 0;
 };
 Check check(const QString &path);
+
+// What the current data hold that a restore of the backup would drop, beyond
+// its days: "今のデータにある経路 2 本、目標日、挑戦 12 はこのバックアップには
+// ありません"; "" when the backup holds all of it.
+QString droppedByRestore(const Check &current, const Check &backup);
 
 std::optional<Backup> newestVerified(const QString &databasePath);
 

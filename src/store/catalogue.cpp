@@ -249,6 +249,16 @@ QString quickCheck()
     return QStringLiteral("PRAGMA quick_check(1)");
 }
 
+QString durableCommits()
+{
+    return QStringLiteral("PRAGMA synchronous = EXTRA");
+}
+
+QString synchronousLevel()
+{
+    return QStringLiteral("PRAGMA synchronous");
+}
+
 QString beginTransaction()
 {
     return QStringLiteral("BEGIN");

@@ -127,6 +127,13 @@ QString saveGoals(); // the date, then the weight, bound by position
 // The engine's quick check of every page of the file: one row, "ok" or the
 // first problem found.
 QString quickCheck();
+// Every connection's first statement: a commit is on the disk when it
+// returns, the deletion of its journal too (with the default level, a power
+// cut right after a commit can bring the journal back and the next open
+// rolls the commit back). The rollback journal stays: a backup is one file,
+// and older programs read it. The level as a number (3 for this one).
+QString durableCommits();
+QString synchronousLevel();
 // A transaction's three statements, run as statements so that a failure of
 // any of them carries the engine's result code like any other.
 QString beginTransaction();

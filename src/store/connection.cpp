@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/connection.h"
 
+#include "store/catalogue.h"
 #include "store/engine.h"
+
+#include <QSqlQuery>
 
 #include <atomic>
 
@@ -11,6 +14,8 @@ namespace {
 // fails as busy: long enough to pass over another program's short write,
 // short enough that the window never seems to hang.
 constexpr int BusyTimeoutMs = 250;
+
+std::function<void(QSqlDatabase)> watching;
 
 QString newConnectionName()
 {
@@ -34,6 +39,23 @@ Connection::Connection(const QString &path, bool readOnly)
         close(std::exchange(m_name, QString()));
         Engine::fail(error);
     }
+    // Set where every connection is opened, so that none commits without it,
+    // a read-only one included: it may still roll back a crash's journal.
+    QSqlQuery query(database);
+    if (!query.exec(Catalogue::durableCommits())) {
+        const QSqlError error = query.lastError();
+        query = QSqlQuery();
+        close(std::exchange(m_name, QString()));
+        Engine::fail(error);
+    }
+    query = QSqlQuery();
+    if (watching)
+        watching(database);
+}
+
+void Connection::setWatcher(std::function<void(QSqlDatabase database)> watcher)
+{
+    watching = std::move(watcher);
 }
 
 Connection::~Connection()

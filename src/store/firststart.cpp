@@ -3,6 +3,7 @@
 
 #include "core/apperror.h"
 #include "core/csvrecords.h"
+#include "core/disksync.h"
 #include "core/values.h"
 #include "store/catalogue.h"
 #include "store/connection.h"
@@ -158,6 +159,9 @@ void create(const QString &path, const QString &stationsCsv)
         QFile built(temporaryPath);
         if (!built.rename(path))
             throw AppError(built.errorString());
+        // The engine synced the file at its commit; the new name is on the
+        // disk once the folder is.
+        DiskSync::folder(QFileInfo(path).absolutePath());
     } catch (const AppError &error) {
         QFile::remove(temporaryPath + QStringLiteral("-journal"));
         throw failure(error);

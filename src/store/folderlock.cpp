@@ -6,9 +6,15 @@
 #include <QFileInfo>
 #include <QStorageInfo>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 FolderLock::FolderLock(const QString &folder)
     : m_folder(folder)
-    , m_lock(QDir(folder).filePath(fileName()))
+    , m_path(QDir(folder).filePath(fileName()))
+    , m_lock(m_path)
 {
     // A running program holds the lock for hours; only a lock whose program
     // has ended may be taken over, never one that is merely old.
@@ -20,9 +26,32 @@ QString FolderLock::fileName()
     return QStringLiteral("orvessa.lock");
 }
 
+bool FolderLock::removeUnreadable()
+{
+    qint64 pid = 0;
+    QString host;
+    QString program;
+    if (m_lock.getLockInfo(&pid, &host, &program))
+        return false;
+    // While a program holds the lock, QLockFile keeps the system's lock on
+    // the file too: when that lock can be had here, nobody holds the folder.
+    const QByteArray path = QFile::encodeName(m_path);
+    // Either way of opening takes the system's lock.
+    int descriptor = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0 && errno == EACCES)
+        descriptor = ::open(path.constData(), O_WRONLY | O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    const bool removed = ::flock(descriptor, LOCK_EX | LOCK_NB) == 0 && ::unlink(path.constData()) == 0;
+    ::close(descriptor);
+    return removed;
+}
+
 bool FolderLock::take()
 {
     if (m_lock.tryLock(0))
+        return true;
+    if (m_lock.error() == QLockFile::LockFailedError && removeUnreadable() && m_lock.tryLock(0))
         return true;
     const QString folder = QDir::toNativeSeparators(m_folder);
     switch (m_lock.error()) {

@@ -13,13 +13,38 @@ namespace Goals {
 
 namespace {
 
-bool hasTable(Store &store)
+// A failed statement goes to fail, which throws.
+template <typename Fail> bool hasTable(QSqlDatabase database, Fail fail)
 {
-    QSqlQuery query(store.database());
+    QSqlQuery query(database);
     query.setForwardOnly(true);
     if (!query.exec(Catalogue::tableColumns(Schema::GoalTable)))
-        store.fail(query.lastError());
+        fail(query.lastError());
     return query.next();
+}
+
+bool hasTable(Store &store)
+{
+    return hasTable(store.database(), [&store](const QSqlError &error) { store.fail(error); });
+}
+
+template <typename Fail> Set readGoals(QSqlDatabase database, Fail fail)
+{
+    if (!hasTable(database, fail))
+        return {};
+    QSqlQuery query(database);
+    query.setForwardOnly(true);
+    if (!query.exec(Catalogue::selectGoals()))
+        fail(query.lastError());
+    Set goals;
+    if (query.next()) {
+        const QDate date = QDate::fromString(query.value(0).toString(), Qt::ISODate);
+        if (date.isValid())
+            goals.date = date;
+        if (!query.value(1).isNull())
+            goals.weight = Decimal::fromUnits(query.value(1).toLongLong());
+    }
+    return goals;
 }
 
 } // namespace
@@ -37,21 +62,13 @@ void addTable(Store &store)
 
 Set read(Store &store)
 {
-    if (!hasTable(store))
-        return {};
-    QSqlQuery query(store.database());
-    query.setForwardOnly(true);
-    if (!query.exec(Catalogue::selectGoals()))
-        store.fail(query.lastError());
-    Set goals;
-    if (query.next()) {
-        const QDate date = QDate::fromString(query.value(0).toString(), Qt::ISODate);
-        if (date.isValid())
-            goals.date = date;
-        if (!query.value(1).isNull())
-            goals.weight = Decimal::fromUnits(query.value(1).toLongLong());
-    }
-    return goals;
+    // The store notes what a failure shows about its file.
+    return readGoals(store.database(), [&store](const QSqlError &error) { store.fail(error); });
+}
+
+Set read(QSqlDatabase database)
+{
+    return readGoals(database, [](const QSqlError &error) { Engine::fail(error); });
 }
 
 void write(Store &store, const Set &goals)

@@ -4,6 +4,7 @@
 #include "core/decimal.h"
 
 #include <QDate>
+#include <QSqlDatabase>
 
 #include <optional>
 
@@ -26,6 +27,8 @@ void addTable(Store &store);
 // None set when the file has no goals' table yet (an older file opened
 // read-only).
 Set read(Store &store);
+// The same over a connection of its own, such as a backup's check.
+Set read(QSqlDatabase database);
 
 // Both goals written at once, in one transaction; a store that refuses
 // writes throws its refusal.

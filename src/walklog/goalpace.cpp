@@ -45,10 +45,9 @@ QString text(const ChallengeWalk::Walk &walk, const QDate &today, const QDate &g
     if (!pace)
         return QCoreApplication::translate("GoalPace", "目標日 %1 は過ぎました。あと %2 km です")
             .arg(date, Values::decimalText(left));
-    return QCoreApplication::translate(
-        "GoalPace", "目標日 %1 までの %2 日で、1日 %3 km (%4 歩) ずつ歩けばゴールに着きます")
+    return QCoreApplication::translate("GoalPace",
+        "目標日 %1 までの %n 日で、1日 %2 km (%3 歩) ずつ歩けばゴールに着きます", nullptr, pace->days)
         .arg(date)
-        .arg(pace->days)
         // Shown in hundredths, rounded up so that walking it is enough.
         .arg(Values::decimalText(Decimal::fromUnits(qint64(ceilDivide(pace->kmPerDay.units(), 100) * 100))))
         .arg(pace->stepsPerDay);

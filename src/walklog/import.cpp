@@ -541,7 +541,7 @@ std::vector<Day> joinedDays(const QMap<QDate, Gathered> &dates, std::vector<Day>
     return days;
 }
 
-// The days an export gave, planned as the table's days are. Today's day is
+// The days an export gave, planned as the table's days are. Its last day is
 // partial: a stored day with more steps is not lowered unless asked.
 std::vector<Day> exportDays(const Import::Source &source, const Import::Context &context)
 {
@@ -572,9 +572,9 @@ std::vector<Day> exportDays(const Import::Source &source, const Import::Context 
         }
     }
     std::vector<Day> days = joinedDays(dates, {}, context, stored);
-    const QDate today = context.now.date();
+    const QDate partial = source.partialDay.isValid() ? source.partialDay : context.now.date();
     for (Day &day : days) {
-        if (day.date != today || day.state == State::Error)
+        if (day.date != partial || day.state == State::Error)
             continue;
         day.partial = true;
         day.reason = day.reason.isEmpty()
@@ -724,7 +724,7 @@ bool Day::lowersStored() const
 
 QString partialDayNote()
 {
-    return QCoreApplication::translate("Import", "本日分は途中の値です");
+    return QCoreApplication::translate("Import", "途中の値");
 }
 
 int laterChallenge(const std::vector<Day> &days, const Profile::Read<int> &current)

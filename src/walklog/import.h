@@ -85,6 +85,9 @@ struct Source
     // When set, the days below are the source and the table is not read.
     bool readDays = false;
     std::vector<ReadDay> days;
+    // The export's own last day, whose count may be partial; when none,
+    // today's.
+    QDate partialDay;
 };
 
 // A stored day: its row, or why the daily table's row does not read as one
@@ -129,8 +132,8 @@ struct Day
     // The columns, in the daily table's order, whose values differ from the
     // stored day's (the challenge and the time of writing not counted).
     QList<int> differing;
-    // Today's day from an export: the day is not over and its steps may
-    // still grow.
+    // The last day of an export: the day was not over when the export was
+    // made and its steps may still grow.
     bool partial = false;
     bool differsIn(Field field) const;
     // Fewer steps than the stored day has.
@@ -164,8 +167,8 @@ Preview preview(const Source &source, const Columns &columns, const Context &con
 int laterChallenge(const std::vector<Day> &days, const Profile::Read<int> &current);
 QString laterChallengeText(const QString &current, int later);
 
-// The note on today's day read from an export.
-QString partialDayNote(); // "本日分は途中の値です"
+// The note on the last day of an export.
+QString partialDayNote(); // "途中の値"
 
 // How several notes of one day are joined.
 inline const QString NoteSeparator = QStringLiteral(" / ");

@@ -110,9 +110,9 @@ QString summary(const Walk &walk, const std::optional<Pace> &pace)
     const Line &goal = walk.lines.last();
     const QString name = goal.station.name;
     if (goal.reached) {
-        return QCoreApplication::translate("Journey", "%1 に%2に到着しました。%3 日かかりました")
-            .arg(Values::dateText(*goal.date), name)
-            .arg(*goal.dayNumber);
+        return QCoreApplication::translate(
+            "Journey", "%1 に%2に到着しました。%n 日かかりました", nullptr, *goal.dayNumber)
+            .arg(Values::dateText(*goal.date), name);
     }
     const QString left = Values::tenthsText(std::max(goal.station.distance - walk.total, Decimal()));
     if (!pace)

@@ -83,7 +83,7 @@ QString storedOutOfRangeMessage(const QList<StoredDay> &days, const StoredProfil
                 QStringLiteral("%1: %2").arg(Values::dateText(day.date), values.join(listSeparator())));
     }
     if (found > MaxListedDays)
-        lines.append(QCoreApplication::translate("Limits", "ほか %1 日").arg(found - MaxListedDays));
+        lines.append(QCoreApplication::translate("Limits", "ほか %n 日", nullptr, found - MaxListedDays));
     if (found > 0) {
         parts.append(QCoreApplication::translate("Limits",
             "次の日の記録に範囲外の値があります。その日を選んで正しい値で登録し直してください。"

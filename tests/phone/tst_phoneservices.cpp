@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimeZone>
 
 #include "files.h"
 #include "phoneexports.h"
@@ -67,7 +68,9 @@ private Q_SLOTS:
                 "\"time\":\"23:00:00\",\"source\":\"Aria\"},"
                 "{\"logId\":2,\"weight\":151.0,\"date\":\"07/20/09\",\"time\":\"07:00:00\"}]" } }
                                 << "Fitbit"
-                                << QStringList { "2009/07/20 42 68.0389 21.5", "2009/07/21 7 - -" }
+                                // UTC minutes on Tokyo's days (this computer's zone
+                                // in the tests); the weight log's date as written.
+                                << QStringList { "2009/07/20 40 68.0389 21.5", "2009/07/21 9 - -" }
                                 << "Fitbit 49";
         // Pounds to kilograms rounded once, from the number as written.
         QTest::newRow("Fitbit, pounds exactly")
@@ -145,26 +148,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("error");
-        QTest::newRow("Fit, a step count that is no number")
-            << "daily.csv" << QByteArray("Date,Step count\n2009-07-20,12\n2009-07-21,many\n")
-            << "の 3 行目: 値 'many' を読めません";
-        QTest::newRow("Fit, a date that does not read")
-            << "daily.csv" << QByteArray("Date,Step count\n20/07/2009,12\n")
-            << "の 2 行目: 日付 '20/07/2009' を読めません";
         QTest::newRow("Fit, a day's file without a date in its name")
             << "activity.csv" << QByteArray("Start time,Step count\n08:00:00.000+09:00,12\n")
             << ": ファイル名から日付が分かりません";
         QTest::newRow("Fitbit, broken JSON")
             << "steps-2009-07-20.json" << QByteArray("[{\"dateTime\":\"07/20/09 08:01:00\",\"value\":\"4\"},")
             << "JSON として読めません";
-        QTest::newRow("Samsung, a weighing without its offset")
-            << "com.samsung.health.weight.20090726.csv"
-            << QByteArray("com.samsung.health.weight,6305005,3\nstart_time,weight,time_offset\n"
-                          "2009-07-20 22:30:00.000,65.2,UTC+0900\n2009-07-20 23:10:00.000,65.0,\n")
-            << "の 4 行目: 時差 (time_offset) '' を読めません";
-        QTest::newRow("Garmin, a date that does not read")
-            << "UDSFile.json" << QByteArray("[{\"calendarDate\":\"someday\",\"totalSteps\":1}]")
-            << "の 1 番目の項目: calendarDate 'someday' を読めません";
     }
     void refusals()
     {
@@ -181,6 +170,90 @@ private Q_SLOTS:
         }
         QVERIFY2(message.startsWith(QStringLiteral("'%1'").arg(dir.filePath(name))), qPrintable(message));
         QVERIFY2(message.contains(error), qPrintable(message));
+    }
+
+    // A row or an object that does not read is skipped, counted and named
+    // with its line or entry; the others are read.
+    void skipped_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("skipped");
+        QTest::addColumn<QStringList>("days");
+        QTest::newRow("Fit, a step count that is no number")
+            << "daily.csv" << QByteArray("Date,Step count\n2009-07-20,12\n2009-07-21,many\n")
+            << "の 3 行目: 値 'many' を読めません" << QStringList { "2009/07/20 12 - -" };
+        QTest::newRow("Fit, a date that does not read")
+            << "daily.csv" << QByteArray("Date,Step count\n20/07/2009,12\n2009-07-21,5\n")
+            << "の 2 行目: 日付 '20/07/2009' を読めません" << QStringList { "2009/07/21 5 - -" };
+        QTest::newRow("Fit, an hour before the day")
+            << "2009-07-20.csv"
+            << QByteArray("Start time,Step count\n-1:45:00.000+09:00,12\n08:00:00.000+09:00,5\n")
+            << "の 2 行目: 開始時間 '-1:45:00.000+09:00' を読めません" << QStringList { "2009/07/20 5 - -" };
+        QTest::newRow("Fit, hour 24")
+            << "2009-07-20.csv"
+            << QByteArray("Start time,Step count\n08:00:00.000+09:00,5\n24:00:00.000+09:00,12\n")
+            << "の 3 行目: 開始時間 '24:00:00.000+09:00' を読めません" << QStringList { "2009/07/20 5 - -" };
+        QTest::newRow("Fitbit, a time that does not read")
+            << "steps-2009-07-20.json"
+            << QByteArray("[{\"dateTime\":\"07/20/09 "
+                          "08:01:00\",\"value\":\"4\"},{\"dateTime\":\"later\",\"value\":\"1\"}]")
+            << "の 2 番目の項目: 日時 'later' を読めません" << QStringList { "2009/07/20 4 - -" };
+        QTest::newRow("Samsung, a weighing without its offset")
+            << "com.samsung.health.weight.20090726.csv"
+            << QByteArray("com.samsung.health.weight,6305005,3\nstart_time,weight,time_offset\n"
+                          "2009-07-20 12:30:00.000,65.2,UTC+0900\n2009-07-20 13:10:00.000,65.0,\n")
+            << "の 4 行目: 時差 (time_offset) '' を読めません" << QStringList { "2009/07/20 - 65.2 -" };
+        QTest::newRow("Garmin, a date that does not read")
+            << "UDSFile.json"
+            << QByteArray("[{\"calendarDate\":\"someday\",\"totalSteps\":1},{\"calendarDate\":\"2009-07-20\","
+                          "\"totalSteps\":3}]")
+            << "の 1 番目の項目: calendarDate 'someday' を読めません" << QStringList { "2009/07/20 3 - -" };
+    }
+    void skipped()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, skipped);
+        QFETCH(QStringList, days);
+        QTemporaryDir dir;
+        writeFile(dir.filePath(name), bytes);
+        const Phone::History history = Phone::read(dir.filePath(name));
+        QCOMPARE(daysOf(history), days);
+        QCOMPARE(history.skippedCount(), 1);
+        QCOMPARE(history.firstSkipped(),
+            QStringList { QStringLiteral("'%1' %2").arg(dir.filePath(name), skipped) });
+    }
+
+    // Fitbit's minutes are UTC, put on the local days of the account's zone
+    // (its profile's), with summer time: Melbourne is ten hours ahead in
+    // June, eleven in February. The zone can be changed and the days follow.
+    void fitbitZone()
+    {
+        QTemporaryDir dir;
+        const Files files {
+            { "Fitbit/Your Profile/Profile.csv",
+                "id,full_name,first_name,date_of_birth,timezone,stride_length_walking\n"
+                "ABC123,Taro Yamada,Taro,1980-01-01,Australia/Melbourne,75.2\n" },
+            { "Fitbit/Global Export Data/steps-2016-02-10.json",
+                "[{\"dateTime\":\"02/10/16 12:59:00\",\"value\":\"1\"},"
+                "{\"dateTime\":\"02/10/16 13:00:00\",\"value\":\"2\"},"
+                "{\"dateTime\":\"06/10/16 13:59:00\",\"value\":\"4\"},"
+                "{\"dateTime\":\"06/10/16 14:00:00\",\"value\":\"8\"}]" },
+            { "Fitbit/Global Export Data/weight-2016-02-10.json",
+                "[{\"logId\":1,\"weight\":150.0,\"date\":\"02/11/16\",\"time\":\"23:59:59\"}]" },
+        };
+        PhoneExports::writeZip(dir.filePath("fitbit.zip"), files);
+        Phone::History history = Phone::read(dir.filePath("fitbit.zip"));
+        QCOMPARE(history.zone().id(), QByteArray("Australia/Melbourne"));
+        QVERIFY(history.zoneFromFile());
+        QVERIFY(history.usesZone());
+        QCOMPARE(daysOf(history),
+            QStringList(
+                { "2016/02/10 1 - -", "2016/02/11 2 68.0389 -", "2016/06/10 4 - -", "2016/06/11 8 - -" }));
+        history.setZone(QTimeZone("Asia/Tokyo"), false);
+        QCOMPARE(daysOf(history),
+            QStringList({ "2016/02/10 3 - -", "2016/02/11 - 68.0389 -", "2016/06/10 12 - -" }));
     }
 
     // A service's file is read whole, so one that inflates far beyond any

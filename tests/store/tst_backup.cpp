@@ -66,6 +66,8 @@ private Q_SLOTS:
     void startFinishesAnInterruptedRestore_data();
     void startFinishesAnInterruptedRestore();
     void failedReplaceKeepsTheDatabase();
+    void droppedByRestore_data();
+    void droppedByRestore();
 };
 
 void TestBackup::makesAVerifiedCopy()
@@ -624,6 +626,48 @@ void TestBackup::failedReplaceKeepsTheDatabase()
     QCOMPARE(bytesOf(database), QByteArray("damaged"));
     QCOMPARE(bytesOf(database + QStringLiteral("-journal")), QByteArray("its journal"));
     QCOMPARE(filesIn(dir.path()), QStringList({ "orvessa.sqlite", "orvessa.sqlite-journal" }));
+}
+
+void TestBackup::droppedByRestore_data()
+{
+    QTest::addColumn<int>("change");
+    QTest::addColumn<QString>("dropped");
+    QTest::newRow("the same data") << 0 << "";
+    QTest::newRow("a route renamed since")
+        << 1 << "今のデータにある経路 1 本 はこのバックアップにはありません";
+    QTest::newRow("a goal taken away since") << 2 << "";
+    QTest::newRow("a goal moved since") << 3 << "今のデータにある目標日 はこのバックアップにはありません";
+    QTest::newRow("an older challenge than the backup's") << 4 << "";
+}
+
+// What a restore would drop is what the current data hold and the backup
+// lacks, never what the backup holds beyond them.
+void TestBackup::droppedByRestore()
+{
+    QFETCH(int, change);
+    QFETCH(QString, dropped);
+    Backups::Check backup;
+    backup.challenge = 2;
+    backup.challengeRoute = 1;
+    backup.ownRoutes = { { 5, QStringLiteral("川沿いの道") } };
+    backup.goalDate = QDate(2009, 12, 31);
+    Backups::Check current = backup;
+    switch (change) {
+    case 1:
+        current.ownRoutes = { { 5, QStringLiteral("山の道") } };
+        break;
+    case 2:
+        current.goalDate.reset();
+        break;
+    case 3:
+        current.goalDate = QDate(2010, 1, 31);
+        break;
+    case 4:
+        current.challenge = 1;
+        current.challengeRoute = 3;
+        break;
+    }
+    QCOMPARE(Backups::droppedByRestore(current, backup), dropped);
 }
 
 QTEST_GUILESS_MAIN(TestBackup)

@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/file.h>
+
 namespace {
 
 // The child: holds the folder as the program does, until it is killed or
@@ -59,6 +61,8 @@ private Q_SLOTS:
     void endedProgramsLockIsTakenOver_data();
     void endedProgramsLockIsTakenOver();
     void secondLockInOneProgram();
+    void unreadableLockFileIsTakenOver_data();
+    void unreadableLockFileIsTakenOver();
     void readOnlyFolderNeedsNoLock();
     void fullDiskIsNamed();
 };
@@ -109,6 +113,42 @@ void TestFolderLock::secondLockInOneProgram()
     QTemporaryDir dir;
     FolderLock first(dir.path());
     QVERIFY(first.take());
+    FolderLock second(dir.path());
+    QVERIFY(!second.take());
+}
+
+void TestFolderLock::unreadableLockFileIsTakenOver_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("held");
+    // What a power cut leaves between the file's creation and its write.
+    QTest::newRow("empty") << QByteArray() << false;
+    QTest::newRow("garbage") << QByteArray("\x7f\x00\xff no lock\n", 13) << false;
+    // Held by a running program all the same: the folder is in use.
+    QTest::newRow("garbage, held") << QByteArray("\x7f\x00\xff no lock\n", 13) << true;
+}
+
+void TestFolderLock::unreadableLockFileIsTakenOver()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, held);
+    QTemporaryDir dir;
+    QFile file(dir.filePath(FolderLock::fileName()));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+    file.flush();
+    if (held)
+        QCOMPARE(::flock(file.handle(), LOCK_EX | LOCK_NB), 0);
+
+    FolderLock lock(dir.path());
+    QCOMPARE(lock.take(), !held);
+    if (held) {
+        QVERIFY(lock.error().startsWith(QStringLiteral("Orvessa はすでにデータフォルダー")));
+        QCOMPARE(QFile(file.fileName()).size(), bytes.size());
+        return;
+    }
+    QVERIFY2(lock.error().isEmpty(), qPrintable(lock.error()));
+    // Taken for this program: a second start is refused as usual.
     FolderLock second(dir.path());
     QVERIFY(!second.take());
 }

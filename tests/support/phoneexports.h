@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <optional>
+
 #include "core/values.h"
 #include "phone/history.h"
 
@@ -93,11 +95,12 @@ inline void writeZip(const QString &path, const Entries &entries)
     QCOMPARE(zip.getZipError(), 0);
 }
 
-// Each day of a history as "date steps weight bfp", "-" for none.
-inline QStringList daysOf(const Phone::History &history, int chosen = Phone::HighestPerHour)
+// Each day of a history as "date steps weight bfp", "-" for none, with the
+// sources counted in order (by default, the history's own order).
+inline QStringList daysOf(const Phone::History &history, std::optional<QList<int>> order = std::nullopt)
 {
     QStringList lines;
-    for (const Import::ReadDay &day : history.days(chosen)) {
+    for (const Import::ReadDay &day : history.days(order.value_or(history.defaultOrder()))) {
         lines.append(QStringLiteral("%1 %2 %3 %4")
                          .arg(Values::dateText(day.date),
                              day.steps ? QString::number(*day.steps) : QStringLiteral("-"),

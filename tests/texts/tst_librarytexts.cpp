@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/values.h"
+#include "output/csvexport.h"
 #include "output/reportlayout.h"
 #include "output/reportpages.h"
 #include "phone/phonereader.h"
@@ -95,10 +96,10 @@ const std::array Cases {
         "The number of columns differs from the header (the header has 17, this line 3)" },
     Case { "an import state", [] { return Import::stateText(Import::State::Locked); }, "ロック", "Locked" },
     Case { "a phone refusal naming what it reads", [] { return errorOf([] { Phone::read(layoutPath()); }); },
-        "'%1' はスマートフォンの書き出しとして読めません (Apple ヘルスケア、Google Fit、Fitbit、Samsung Health、Garmin "
-        "の書き出し を読みます)",
-        "'%1' cannot be read as a phone export (the import reads exports of Apple Health, Google Fit, Fitbit, "
-        "Samsung Health and Garmin)" },
+        "'%1' はスマートフォンの書き出しとして読めません (Apple ヘルスケア、Health Connect、Google Fit、Fitbit、"
+        "Samsung Health、Garmin の書き出し を読みます)",
+        "'%1' cannot be read as a phone export (the import reads exports of Apple Health, Health Connect, Google "
+        "Fit, Fitbit, Samsung Health and Garmin)" },
     Case { "a route refusal", [] { return errorOf([] { Routes::check(onePointRoute()); }); },
         "経路には地点が2つ以上必要です (地点数 1)", "A route needs at least two points (it has 1)" },
     Case { "a route table's line",
@@ -152,6 +153,34 @@ const std::array Cases {
     Case { "the report's captions", reportTexts,
         "歩行記録|記録はありません|1 / 2|挑戦回数|歩行日|曜日|歩数|距離(km)|体重(kg)|BMI|体脂肪率(%)|メモ|合計|0|0",
         "Walking record|No records|1 / 2|Challenge|Date|Day|Steps|km|kg|BMI|Body fat (%)|Note|Total|0|0" },
+    Case { "one thing a restore would drop, a count of one",
+        [] {
+            Backups::Check current;
+            current.ownRoutes = { { 5, QStringLiteral("r") } };
+            return Backups::droppedByRestore(current, {});
+        },
+        "今のデータにある経路 1 本 はこのバックアップにはありません",
+        "This backup lacks what the current data hold: 1 route" },
+    Case { "what a restore would drop, counts of more",
+        [] {
+            Backups::Check backup;
+            backup.challenge = 11;
+            Backups::Check current = backup;
+            current.challenge = 12;
+            current.ownRoutes = { { 5, QStringLiteral("r") }, { 6, QStringLiteral("s") } };
+            current.goalDate = QDate(2009, 12, 31);
+            return Backups::droppedByRestore(current, backup);
+        },
+        "今のデータにある経路 2 本、目標日、挑戦 12 はこのバックアップにはありません",
+        "This backup lacks what the current data hold: 2 routes, the goal date, challenge 12" },
+    Case { "the days left out of a list, a count of one",
+        [] {
+            QStringList days;
+            for (int day = 1; day <= 11; ++day)
+                days.append(QStringLiteral("2009/07/%1").arg(day, 2, 10, QLatin1Char('0')));
+            return CsvExport::lostCharactersMessage(days).section(u'\n', -1);
+        },
+        "ほか 1 日", "and 1 more day" },
 };
 
 // Japanese or full-width characters, apart from the data a case keeps.
@@ -295,18 +324,35 @@ void TestLibraryTexts::everyTranslationKeepsItsValues()
     };
     QXmlStreamReader xml(&file);
     QString source;
+    bool numerus = false;
     int messages = 0;
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
-        if (xml.name() == u"source") {
+        if (xml.name() == u"message") {
+            numerus = xml.attributes().value(QStringLiteral("numerus")) == u"yes";
+        } else if (xml.name() == u"source") {
             source = xml.readElementText();
         } else if (xml.name() == u"translation") {
             QVERIFY2(xml.attributes().value(QStringLiteral("type")) != u"unfinished", qPrintable(source));
-            // A plural's forms are elements of their own inside it.
-            const QString translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
-            QVERIFY2(!translation.isEmpty(), qPrintable(source));
-            QCOMPARE(places(translation), places(source));
+            if (!numerus) {
+                const QString translation = xml.readElementText();
+                QVERIFY2(!translation.isEmpty(), qPrintable(source));
+                QCOMPARE(places(translation), places(source));
+                ++messages;
+                continue;
+            }
+            // English has a form for one and one for more, each with the count.
+            QVERIFY2(source.contains(u"%n"), qPrintable(source));
+            int forms = 0;
+            while (xml.readNextStartElement()) {
+                QCOMPARE(xml.name(), u"numerusform");
+                const QString form = xml.readElementText();
+                QVERIFY2(form.contains(u"%n"), qPrintable(source));
+                QCOMPARE(places(form), places(source));
+                ++forms;
+            }
+            QCOMPARE(forms, 2);
             ++messages;
         }
     }

@@ -60,7 +60,7 @@ Import::Context context(const QList<QStringList> &stored = {})
 
 Import::Source ownExport(const QList<QStringList> &records)
 {
-    return Import::Source { true, u',', OwnHeader.split(u','), records, false, {} };
+    return Import::Source { true, u',', OwnHeader.split(u','), records, false, {}, {} };
 }
 
 // A table with the columns 日付, 歩数, 体重, 体脂肪率, メモ; the fields a
@@ -71,7 +71,8 @@ Import::Source table(QList<QStringList> records, QChar separator = u',')
         while (record.size() < 5)
             record.append(QString());
     }
-    return Import::Source { false, separator, { "日付", "歩数", "体重", "体脂肪率", "メモ" }, records, false, {} };
+    return Import::Source { false, separator, { "日付", "歩数", "体重", "体脂肪率", "メモ" }, records, false,
+        {}, {} };
 }
 
 Import::Columns allColumns()
@@ -604,7 +605,7 @@ void TestImport::replacedDayIsChangedAsTheDayEntryChangesIt()
     // keeps the stored note.
     const QStringList stored = rowTexts(2, QDate(2009, 7, 26), 6000, "65.5", "21", "雨");
     const Import::Source source { false, u',', { "Date", "Steps", "Weight" },
-        { { "2009-07-26", "7000", "" } }, false, {} };
+        { { "2009-07-26", "7000", "" } }, false, {}, {} };
     const Import::Day &day
         = only(Import::preview(source, Import::guessColumns(source.header), context({ stored })));
     QCOMPARE(day.state, State::Differs);
@@ -698,7 +699,7 @@ void TestImport::tableRecordOfAnotherFieldCount()
     QFETCH(QString, reason);
     // The good row of the same day cannot make it whole again.
     const Import::Source source { false, u',', { "Date", "Steps", "Weight" },
-        { { "2009-07-26", "100", "" }, record }, false, {} };
+        { { "2009-07-26", "100", "" }, record }, false, {}, {} };
     const Import::Preview preview = Import::preview(source, Import::guessColumns(source.header), context());
     const Import::Day &day = preview.days.back();
     QCOMPARE(day.state, State::Error);

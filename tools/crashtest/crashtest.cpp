@@ -10,7 +10,9 @@
 // or the changes to a stored day, each in one transaction) and writes
 // "try <date key> <steps>" before and "ok <date key> <steps>" after each.
 // Every tenth round starts on an empty folder, so that some kills fall into
-// the first start, while the database is being built.
+// the first start, while the database is being built. The child and the
+// check each say that their connection commits durably (synchronous level 3),
+// as every connection of the program does.
 #include "core/apperror.h"
 #include "core/values.h"
 #include "store/catalogue.h"
@@ -78,6 +80,14 @@ void changeDay(Query &update, QDate date, qint64 steps)
     update.execute();
 }
 
+// The engine's synchronous level on the store's connection; 3 (EXTRA) is
+// the one every connection of the program sets.
+int synchronousLevel(Store &store)
+{
+    QSqlQuery query(store.database());
+    return query.exec(Catalogue::synchronousLevel()) && query.next() ? query.value(0).toInt() : -1;
+}
+
 // The child: entries until it is killed.
 int child(const QString &folder, quint32 seed)
 {
@@ -87,7 +97,8 @@ int child(const QString &folder, quint32 seed)
     daily.open();
     Query day(*store, Statement::InputDate);
     Query update(*store, Statement::WalkRecordUpdate);
-    out << "ready\n" << Qt::flush;
+    // The level its commits are made durable at, for the parent to check.
+    out << "ready " << synchronousLevel(*store) << '\n' << Qt::flush;
     QRandomGenerator random(seed);
     for (;;) {
         const QDate date = FirstDay.addDays(random.bounded(Days));
@@ -202,6 +213,10 @@ int parent(int kills, quint32 seed)
         }
         if (!output.startsWith("ready"))
             ++inFirstStart;
+        else if (!output.startsWith("ready 3\n")) {
+            out << "crashtest: the child's connection does not commit durably: " << output.left(16) << '\n';
+            return 1;
+        }
         if (QFileInfo(path + QStringLiteral("-journal")).size() > 0)
             ++journals;
 
@@ -227,6 +242,8 @@ int parent(int kills, quint32 seed)
                 return fault(QStringLiteral("integrity check: ") + check.value(0).toString());
             if (!store->writeRefusal().isEmpty())
                 return fault(store->writeRefusal());
+            if (synchronousLevel(*store) != 3)
+                return fault(QStringLiteral("the check's connection does not commit durably"));
             const QHash<int, qint64> stored = storedDays(*store);
             for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
                 const bool inFlight = report.inFlight && report.inFlight->first == it.key();

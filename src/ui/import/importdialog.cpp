@@ -8,10 +8,17 @@
 #include <QFont>
 #include <QHeaderView>
 
+#include <QListWidget>
+#include <QTimeZone>
+
 #include <algorithm>
+#include <climits>
 #include <iterator>
 
 namespace {
+
+// The rule that merges the sources in the list's order.
+constexpr int Merged = -1;
 
 enum PreviewColumn {
     Tick,
@@ -102,6 +109,9 @@ ImportDialog::ImportDialog(Import::Source source, Import::Context context, QWidg
         connect(ui->cmbImportDateOrder, &QComboBox::currentIndexChanged, this, &ImportDialog::showPreview);
     }
     ui->grpImportSources->hide();
+    ui->lblImportZone->hide();
+    ui->cmbImportZone->hide();
+    ui->lblImportSkipped->hide();
     setUp();
 }
 
@@ -113,29 +123,175 @@ ImportDialog::ImportDialog(Phone::History history, Import::Context context, QWid
 {
     ui->setupUi(this);
     setWindowTitle(tr("スマートフォンのデータを取り込む"));
-    ui->lblImportFormat->setText(
-        tr("%1 の書き出し: 歩数、体重、体脂肪率を取り込み、ほかの値はいまの個人情報から計算します")
-            .arg(m_history->format));
+    QString format = tr("%1 の書き出し: 歩数、体重、体脂肪率を取り込み、ほかの値はいまの個人情報から計算します")
+                         .arg(m_history->format);
+    if (m_history->cutDay.isValid())
+        format += u'\n'
+            + tr("書き出しが %1 の途中で切れています。その前の日までを取り込めます")
+                  .arg(Values::dateText(m_history->cutDay));
+    ui->lblImportFormat->setText(format);
     ui->grpImportColumns->hide();
     m_source.readDays = true;
-    QComboBox &sources = *ui->cmbImportSource;
+    m_source.partialDay = m_history->lastDay();
+    m_order = m_history->defaultOrder();
     const QStringList names = m_history->sources();
-    const auto total = [this](int source) {
-        return Values::groupedText(Decimal::fromWhole(m_history->sourceSteps(source)), 0);
-    };
-    if (names.size() == 1) {
-        // One source leaves nothing to choose, but says what was found.
-        sources.addItem(tr("%1 (合計 %2 歩)").arg(names.constFirst(), total(0)), 0);
-        sources.setEnabled(false);
-    } else {
-        sources.addItem(tr("1時間ごとに最も多い記録元の歩数を合計"), Phone::HighestPerHour);
+    if (names.size() > 1) {
+        ui->cmbImportSource->addItem(tr("記録元の優先順に1分ごとに合わせる"), Merged);
         for (int source = 0; source < names.size(); ++source)
-            sources.addItem(tr("%1 だけ (合計 %2 歩)").arg(names.at(source), total(source)), source);
+            ui->cmbImportSource->addItem(QString(), source);
+        for (const int source : std::as_const(m_order)) {
+            auto *item = new QListWidgetItem(ui->lstImportSources);
+            item->setData(Qt::UserRole, source);
+            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+            item->setCheckState(Qt::Checked);
+        }
+        // The sources the default order leaves out, unticked after it.
+        for (int source = 0; source < names.size(); ++source) {
+            if (m_order.contains(source))
+                continue;
+            auto *item = new QListWidgetItem(ui->lstImportSources);
+            item->setData(Qt::UserRole, source);
+            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+            item->setCheckState(Qt::Unchecked);
+        }
+        ui->lstImportSources->setCurrentRow(0);
+    } else if (names.size() == 1) {
+        // One source leaves nothing to choose, but says what was found.
+        ui->cmbImportSource->addItem(QString(), 0);
+        ui->cmbImportSource->setEnabled(false);
     }
     // Weighings alone have no steps to count.
     ui->grpImportSources->setVisible(!names.isEmpty());
-    connect(&sources, &QComboBox::currentIndexChanged, this, &ImportDialog::showPreview);
+    ui->lstImportSources->setVisible(names.size() > 1);
+    ui->btnImportSourceUp->setVisible(names.size() > 1);
+    ui->btnImportSourceDown->setVisible(names.size() > 1);
+    ui->lblImportMerged->setVisible(names.size() > 1);
+    connect(ui->cmbImportSource, &QComboBox::currentIndexChanged, this, &ImportDialog::showPreview);
+    connect(ui->lstImportSources, &QListWidget::itemChanged, this, &ImportDialog::showPreview);
+    connect(ui->lstImportSources, &QListWidget::currentRowChanged, this, &ImportDialog::enableMoves);
+    connect(ui->btnImportSourceUp, &QPushButton::clicked, this, [this] { moveSource(-1); });
+    connect(ui->btnImportSourceDown, &QPushButton::clicked, this, [this] { moveSource(1); });
+
+    // Times written in UTC fall on the days of a zone, which can be changed.
+    const bool zoned = m_history->usesZone();
+    ui->lblImportZone->setVisible(zoned);
+    ui->cmbImportZone->setVisible(zoned);
+    if (zoned) {
+        const QByteArray used = m_history->zone().id();
+        // The zone used comes first, then every other in the database.
+        QList<QByteArray> zones = QTimeZone::availableTimeZoneIds();
+        zones.removeAll(used);
+        zones.prepend(used);
+        for (const QByteArray &zone : std::as_const(zones))
+            ui->cmbImportZone->addItem(QString::fromUtf8(zone), zone);
+        ui->cmbImportZone->setCurrentIndex(ui->cmbImportZone->findData(used));
+        showZone();
+        connect(ui->cmbImportZone, &QComboBox::currentIndexChanged, this, [this] {
+            m_history->setZone(QTimeZone(ui->cmbImportZone->currentData().toByteArray()), false);
+            showZone();
+            showPreview();
+        });
+    }
+    showSkipped();
     setUp();
+}
+
+void ImportDialog::showZone()
+{
+    const QString zone = QString::fromUtf8(m_history->zone().id());
+    ui->lblImportZone->setText(m_history->zoneFromFile()
+            ? tr("UTC の時刻を書き出しのプロフィールの時間帯 %1 の日付に分けています(&Z)").arg(zone)
+            : tr("UTC の時刻を時間帯 %1 の日付に分けています(&Z)").arg(zone));
+}
+
+void ImportDialog::showSkipped()
+{
+    QStringList lines;
+    if (const qint64 skipped = m_history->skippedCount(); skipped > 0) {
+        lines.append(tr("読めない記録 %n 件を飛ばし、残りを読みました:", nullptr,
+            int(std::min<qint64>(skipped, INT_MAX))));
+        lines.append(m_history->firstSkipped());
+        if (skipped > m_history->firstSkipped().size())
+            lines.append(tr("ほか %n 件", nullptr,
+                int(std::min<qint64>(skipped - m_history->firstSkipped().size(), INT_MAX))));
+    }
+    if (const qint64 repeats = m_history->duplicateCount(); repeats > 0)
+        lines.append(tr("同じ記録が重複していました (%1 件)")
+                         .arg(Values::groupedText(Decimal::fromWhole(repeats), 0)));
+    ui->lblImportSkipped->setText(lines.join(u'\n'));
+    ui->lblImportSkipped->setVisible(!lines.isEmpty());
+}
+
+QList<int> ImportDialog::countedSources() const
+{
+    if (ui->cmbImportSource->count() == 0)
+        return {};
+    const int chosen = ui->cmbImportSource->currentData().toInt();
+    if (chosen != Merged)
+        return { chosen };
+    QList<int> order;
+    for (int row = 0; row < ui->lstImportSources->count(); ++row) {
+        const QListWidgetItem *item = ui->lstImportSources->item(row);
+        if (item->checkState() == Qt::Checked)
+            order.append(item->data(Qt::UserRole).toInt());
+    }
+    return order;
+}
+
+void ImportDialog::showSources()
+{
+    const QStringList names = m_history->sources();
+    const auto total = [](qint64 steps) { return Values::groupedText(Decimal::fromWhole(steps), 0); };
+    // Each source's total changes only with the zone.
+    if (m_totalsZone != m_history->zone().id() || m_totals.size() != std::size_t(names.size())) {
+        m_totals.clear();
+        for (int source = 0; source < names.size(); ++source)
+            m_totals.push_back(m_history->sourceSteps(source));
+        m_totalsZone = m_history->zone().id();
+    }
+    const std::vector<qint64> &totals = m_totals;
+    QComboBox &box = *ui->cmbImportSource;
+    for (int index = 0; index < box.count(); ++index) {
+        const int source = box.itemData(index).toInt();
+        if (source == Merged)
+            continue;
+        box.setItemText(index,
+            names.size() == 1
+                ? tr("%1 (合計 %2 歩)").arg(names.at(source), total(totals[std::size_t(source)]))
+                : tr("%1 だけ (合計 %2 歩)").arg(names.at(source), total(totals[std::size_t(source)])));
+    }
+    const QSignalBlocker blocker(ui->lstImportSources);
+    for (int row = 0; row < ui->lstImportSources->count(); ++row) {
+        QListWidgetItem *item = ui->lstImportSources->item(row);
+        const int source = item->data(Qt::UserRole).toInt();
+        item->setText(tr("%1 (合計 %2 歩)").arg(names.at(source), total(totals[std::size_t(source)])));
+    }
+}
+
+void ImportDialog::moveSource(int step)
+{
+    QListWidget &list = *ui->lstImportSources;
+    const int row = list.currentRow();
+    const int to = row + step;
+    if (row < 0 || to < 0 || to >= list.count())
+        return;
+    {
+        const QSignalBlocker blocker(list);
+        QListWidgetItem *item = list.takeItem(row);
+        list.insertItem(to, item);
+        list.setCurrentRow(to);
+    }
+    enableMoves();
+    showPreview();
+}
+
+void ImportDialog::enableMoves()
+{
+    const bool merged = ui->cmbImportSource->currentData().toInt() == Merged;
+    const int row = ui->lstImportSources->currentRow();
+    ui->lstImportSources->setEnabled(merged);
+    ui->btnImportSourceUp->setEnabled(merged && row > 0);
+    ui->btnImportSourceDown->setEnabled(merged && row >= 0 && row + 1 < ui->lstImportSources->count());
 }
 
 void ImportDialog::setUp()
@@ -162,8 +318,16 @@ std::array<QComboBox *, Import::Fields.size()> ImportDialog::columnBoxes() const
 
 void ImportDialog::showPreview()
 {
-    if (m_history)
-        m_source.days = m_history->days(ui->cmbImportSource->currentData().toInt());
+    if (m_history) {
+        showSources();
+        enableMoves();
+        m_source.days = m_history->days(countedSources());
+        qint64 merged = 0;
+        for (const Import::ReadDay &day : m_source.days)
+            merged += day.steps.value_or(0);
+        ui->lblImportMerged->setText(
+            tr("数える歩数の合計 %1 歩").arg(Values::groupedText(Decimal::fromWhole(merged), 0)));
+    }
     Import::Columns columns;
     const auto boxes = columnBoxes();
     for (std::size_t i = 0; i < boxes.size(); ++i)

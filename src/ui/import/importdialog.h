@@ -47,6 +47,14 @@ private:
     // The table and its buttons, once the format's part is set.
     void setUp();
     void showPreview();
+    // The phone's export: the zone, the skipped records, the sources.
+    void showZone();
+    void showSkipped();
+    void showSources();
+    void moveSource(int step);
+    void enableMoves();
+    // The sources the days count, in the order they count in.
+    QList<int> countedSources() const;
     void fillTable();
     void showCounts();
     void tickDiffering(bool ticked);
@@ -57,4 +65,7 @@ private:
     Import::Source m_source;
     Import::Context m_context;
     Import::Preview m_preview;
+    QList<int> m_order;
+    std::vector<qint64> m_totals; // each source's steps in the zone below
+    QByteArray m_totalsZone;
 };

@@ -60,8 +60,9 @@ void RouteImportDialog::fillPoints()
     int row = 0;
     for (const qsizetype i : std::as_const(shown)) {
         if (cut && i == count - PointsShownAtEachEnd) {
-            ui->tblRoutePoints->setItem(
-                row, 1, new QTableWidgetItem(tr("… (%1 地点を省略)").arg(count - 2 * PointsShownAtEachEnd)));
+            ui->tblRoutePoints->setItem(row, 1,
+                new QTableWidgetItem(
+                    tr("… (%n 地点を省略)", nullptr, int(count - 2 * PointsShownAtEachEnd))));
             ++row;
         }
         const Routes::Point &point = m_route.points.at(i);

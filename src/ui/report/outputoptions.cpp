@@ -105,8 +105,8 @@ void OutputOptionsDialog::browse()
 {
     QString fileName;
     try {
-        fileName = FileDialog::saveFileName(
-            this, tr("PDFファイル(*.pdf)"), QStringLiteral("pdf"), {}, FileDialog::Replace::Ask);
+        fileName = FileDialog::saveFileName(this, FileDialog::Kind::Reports, tr("PDFファイル(*.pdf)"),
+            QStringLiteral("pdf"), {}, FileDialog::Replace::Ask);
     } catch (const AppError &error) {
         showError(this, error.message());
         return;

@@ -130,7 +130,10 @@ void WeightDialog::saveGoalWeight()
     // limits of a day's weight.
     const QString text = ui->edtGoalWeight->text().trimmed();
     Goals::Set goals = Goals::read(m_store);
-    goals.weight = text.isEmpty() ? std::nullopt : std::optional(Limits::weight(text));
+    const std::optional<Decimal> weight = text.isEmpty() ? std::nullopt : std::optional(Limits::weight(text));
+    if (weight != goals.weight && m_beforeGoalChange)
+        m_beforeGoalChange();
+    goals.weight = weight;
     Goals::write(m_store, goals);
     showGoal();
     showTrend();

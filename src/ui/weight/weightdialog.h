@@ -3,6 +3,7 @@
 
 #include <QDialog>
 
+#include <functional>
 #include <memory>
 
 class Clock;
@@ -32,6 +33,10 @@ public:
     // AppError.
     void follow();
 
+    // Runs before the goal weight changes and may stop it with an AppError:
+    // the window's backup, so that a restore never drops a goal silently.
+    void setBeforeGoalChange(std::function<void()> backup) { m_beforeGoalChange = std::move(backup); }
+
     LineChart *chart() const { return m_chart; }
 
     // Where the band around the goal weight is kept between runs; without
@@ -55,6 +60,7 @@ private:
     std::unique_ptr<Ui::WeightDialog> ui;
     Store &m_store;
     const Clock &m_clock;
+    std::function<void()> m_beforeGoalChange;
     std::unique_ptr<Query> m_days;
     LineChart *m_chart = nullptr;
     QSettings *m_settings = nullptr;

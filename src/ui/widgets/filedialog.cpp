@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QPushButton>
+#include <QSettings>
 
 #include <optional>
 #include <utility>
@@ -20,7 +21,7 @@ std::optional<QString> nextFileName;
 QString shownFilter;
 QString shownName;
 QString shownFolder;
-// The folder of the file last chosen; the next dialog starts there.
+// The folder of the file last chosen in this run, of any kind.
 QString startFolder;
 std::function<bool(const QString &)> ownFile;
 
@@ -37,29 +38,70 @@ QString resolved(const QString &path)
     return folder.isEmpty() ? info.absoluteFilePath() : QDir(folder).filePath(info.fileName());
 }
 
-QString chosen(const QString &fileName)
+QString settingsKey(FileDialog::Kind kind)
+{
+    switch (kind) {
+    case FileDialog::Kind::Exports:
+        return QStringLiteral("folders/exports");
+    case FileDialog::Kind::Pictures:
+        return QStringLiteral("folders/pictures");
+    case FileDialog::Kind::Reports:
+        return QStringLiteral("folders/reports");
+    case FileDialog::Kind::Imports:
+        return QStringLiteral("folders/imports");
+    case FileDialog::Kind::Routes:
+        break;
+    }
+    return QStringLiteral("folders/routes");
+}
+
+// The user's settings, where the language is kept too: the folders belong
+// to the user, not to a data folder.
+QSettings userSettings()
+{
+    return QSettings(QCoreApplication::applicationName(), QCoreApplication::applicationName());
+}
+
+// The folder a dialog of the kind starts in: the one kept for the kind while
+// it is still there, else the run's last.
+QString folderFor(FileDialog::Kind kind)
+{
+    const QString kept = userSettings().value(settingsKey(kind)).toString();
+    return !kept.isEmpty() && QFileInfo(kept).isDir() ? kept : startFolder;
+}
+
+void keepFolder(FileDialog::Kind kind, const QString &folder)
+{
+    startFolder = folder;
+    QSettings settings = userSettings();
+    settings.setValue(settingsKey(kind), folder);
+    // A folder that cannot be kept only costs the next start a step.
+    settings.sync();
+}
+
+QString chosen(FileDialog::Kind kind, const QString &fileName)
 {
     if (!fileName.isEmpty())
-        startFolder = QFileInfo(fileName).absolutePath();
+        keepFolder(kind, QFileInfo(fileName).absolutePath());
     return fileName;
 }
 
-void prepare(QFileDialog &dialog, const QString &filter)
+void prepare(QFileDialog &dialog, FileDialog::Kind kind, const QString &filter)
 {
     shownFilter = filter;
-    shownFolder = startFolder;
-    if (!startFolder.isEmpty())
-        dialog.setDirectory(startFolder);
+    shownFolder = folderFor(kind);
+    if (!shownFolder.isEmpty())
+        dialog.setDirectory(shownFolder);
 }
 
 // The name a test gave for the next dialog, taken, with what the dialog
 // would have shown noted; none when no test gave one.
-std::optional<QString> takeNextFileName(const QString &filter)
+std::optional<QString> takeNextFileName(FileDialog::Kind kind, const QString &filter)
 {
     if (!nextFileName)
         return std::nullopt;
     shownFilter = filter;
-    shownFolder = startFolder;
+    shownFolder = folderFor(kind);
     return std::exchange(nextFileName, std::nullopt);
 }
 
@@ -67,18 +109,18 @@ std::optional<QString> takeNextFileName(const QString &filter)
 
 namespace FileDialog {
 
-QString saveFileName(QWidget *parent, const QString &filter, const QString &defaultSuffix,
+QString saveFileName(QWidget *parent, Kind kind, const QString &filter, const QString &defaultSuffix,
     const QString &suggestedName, Replace replace)
 {
     shownName = suggestedName;
     QString fileName;
-    if (const std::optional<QString> given = takeNextFileName(filter)) {
+    if (const std::optional<QString> given = takeNextFileName(kind, filter)) {
         fileName = *given;
         if (!fileName.isEmpty() && QFileInfo(fileName).suffix().isEmpty())
             fileName += QLatin1Char('.') + defaultSuffix;
     } else {
         QFileDialog dialog(parent);
-        prepare(dialog, filter);
+        prepare(dialog, kind, filter);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
         dialog.setNameFilter(filter);
@@ -93,38 +135,38 @@ QString saveFileName(QWidget *parent, const QString &filter, const QString &defa
     }
     if (fileName.isEmpty())
         return {};
-    chosen(fileName);
+    chosen(kind, fileName);
     checkSaveTarget(fileName);
     if (replace == Replace::Ask && !mayReplace(parent, fileName))
         return {};
     return fileName;
 }
 
-QString openFileName(QWidget *parent, const QString &filter)
+QString openFileName(QWidget *parent, Kind kind, const QString &filter)
 {
-    if (const std::optional<QString> given = takeNextFileName(filter))
-        return chosen(*given);
+    if (const std::optional<QString> given = takeNextFileName(kind, filter))
+        return chosen(kind, *given);
 
     QFileDialog dialog(parent);
-    prepare(dialog, filter);
+    prepare(dialog, kind, filter);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilters(filter.split(QStringLiteral(";;"))
         << QCoreApplication::translate("FileDialog", "すべてのファイル (*)"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
-    return chosen(dialog.selectedFiles().constFirst());
+    return chosen(kind, dialog.selectedFiles().constFirst());
 }
 
-QString openFileOrFolderName(QWidget *parent, const QString &filter)
+QString openFileOrFolderName(QWidget *parent, Kind kind, const QString &filter)
 {
-    if (const std::optional<QString> given = takeNextFileName(filter))
-        return chosen(*given);
+    if (const std::optional<QString> given = takeNextFileName(kind, filter))
+        return chosen(kind, *given);
 
     // The system's own dialog chooses a file or a folder, never either; Qt's
     // dialog takes one more button that chooses the folder it shows.
     QFileDialog dialog(parent);
-    prepare(dialog, filter);
+    prepare(dialog, kind, filter);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
@@ -142,10 +184,10 @@ QString openFileOrFolderName(QWidget *parent, const QString &filter)
     if (dialog.exec() != QDialog::Accepted)
         return {};
     if (!folder.isEmpty()) {
-        startFolder = folder;
+        keepFolder(kind, folder);
         return folder;
     }
-    return dialog.selectedFiles().isEmpty() ? QString() : chosen(dialog.selectedFiles().constFirst());
+    return dialog.selectedFiles().isEmpty() ? QString() : chosen(kind, dialog.selectedFiles().constFirst());
 }
 
 void setOwnFiles(std::function<bool(const QString &path)> isOwn)

@@ -71,8 +71,10 @@ public:
     TForm1(QString dataFolder, const Clock &clock, QWidget *parent = nullptr);
     ~TForm1() override;
 
-    // Makes a verified backup of the database before something rewrites many
-    // days and returns its path; the keeping rule spares the backups named.
+    // Makes a verified backup of the database before a change that a restore
+    // of an older backup would drop (many days rewritten, a day deleted, a
+    // route stored or chosen, the next challenge, a goal) and returns its
+    // path; the keeping rule spares the backups named.
     // An AppError with the reason when it cannot; then nothing may be
     // rewritten.
     QString backupBeforeRewrite(Backups::Reason reason, const QStringList &spared = {});

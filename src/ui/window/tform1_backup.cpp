@@ -101,11 +101,11 @@ bool TForm1::restoreAtDamagedStart()
     if (!newest)
         return false;
     const Backups::Check backup = Backups::check(newest->path);
-    const QString question = tr("データベース '%1' は壊れています。\n"
-                                "%2 のバックアップ (記録 %3 日) から復元しますか?\n"
-                                "壊れたファイルは削除せず、名前を変えて残します。")
-                                 .arg(shown(database), madeText(*newest))
-                                 .arg(backup.days);
+    const QString question
+        = tr("データベース '%1' は壊れています。\n%2 のバックアップ (記録 %n 日) から復元しますか?\n"
+             "壊れたファイルは削除せず、名前を変えて残します。",
+            nullptr, int(backup.days))
+              .arg(shown(database), madeText(*newest));
     if (!MessageBox::question(this, question))
         return false;
 
@@ -139,11 +139,11 @@ void TForm1::offerRestoreOfMissing()
                 .arg(shown(database), kept));
         return;
     }
-    const QString question = tr("データベース '%1' がありません。\n"
-                                "%2 のバックアップ (記録 %3 日) から復元しますか?\n"
-                                "「いいえ」を選ぶと、空のデータベースを新しく作ります。")
-                                 .arg(shown(database), madeText(*newest))
-                                 .arg(Backups::check(newest->path).days);
+    const QString question
+        = tr("データベース '%1' がありません。\n%2 のバックアップ (記録 %n 日) から復元しますか?\n"
+             "「いいえ」を選ぶと、空のデータベースを新しく作ります。",
+            nullptr, int(Backups::check(newest->path).days))
+              .arg(shown(database), madeText(*newest));
     if (!MessageBox::question(this, question))
         return;
     Backups::putInPlace(Backups::copyForRestore(newest->path, database), database);
@@ -172,15 +172,18 @@ void TForm1::restoreFromBackup()
     // A damaged database cannot be copied as a backup; it is kept beside
     // itself under another name instead. Any other database that could not
     // be opened (in use by another program, say) is left alone.
-    const bool damaged = Backups::check(database).damaged;
+    const Backups::Check current = Backups::check(database);
+    const bool damaged = current.damaged;
     if (!m_store && QFileInfo::exists(database) && !damaged)
         throw AppError(storeError());
-    const QString kept = damaged ? tr("壊れた今のデータベースは削除せず、名前を変えて残します。")
-                                 : tr("今のデータはバックアップしてから置き換えます。");
-    const QString question = tr("%1 のバックアップ (記録 %2 日) から復元します。\n%3\nよろしいですか?")
-                                 .arg(madeText(*chosen))
-                                 .arg(backup.days)
-                                 .arg(kept);
+    QString kept = damaged ? tr("壊れた今のデータベースは削除せず、名前を変えて残します。")
+                           : tr("今のデータはバックアップしてから置き換えます。");
+    // The days are in the backup's figure; what else it lacks is named.
+    if (current.verified && !Backups::droppedByRestore(current, backup).isEmpty())
+        kept = Backups::droppedByRestore(current, backup) + u'\n' + kept;
+    const QString question = tr(
+        "%1 のバックアップ (記録 %n 日) から復元します。\n%2\nよろしいですか?", nullptr, int(backup.days))
+                                 .arg(madeText(*chosen), kept);
     if (!MessageBox::question(this, question))
         return;
 

@@ -7,6 +7,7 @@
 
 #include "core/clock.h"
 #include "core/values.h"
+#include "store/backup.h"
 #include "store/goals.h"
 #include "store/query.h"
 #include "store/schema.h"
@@ -156,6 +157,7 @@ void TForm1::showWeightChart()
     if (!m_weight) {
         m_weight = new WeightDialog(*m_store, m_clock, this);
         m_weight->keepSettingsIn(m_settings.get());
+        m_weight->setBeforeGoalChange([this] { backupBeforeRewrite(Backups::Reason::BeforeGoal); });
     }
     m_weight->follow();
     m_weight->show();
@@ -200,6 +202,8 @@ void TForm1::actGoalDateClick()
     GoalDateDialog dialog(goals.date, m_clock.now().date(), this);
     if (dialog.exec() != QDialog::Accepted)
         return;
+    if (dialog.chosen() != goals.date)
+        backupBeforeRewrite(Backups::Reason::BeforeGoal);
     goals.date = dialog.chosen();
     Goals::write(*m_store, goals);
     followJourney();

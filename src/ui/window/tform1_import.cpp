@@ -46,7 +46,8 @@ QList<Import::StoredDay> storedDays(const Dataset &daily)
 
 void TForm1::actImportCsvClick()
 {
-    const QString fileName = FileDialog::openFileName(this, tr("CSVファイル (*.csv *.txt)"));
+    const QString fileName
+        = FileDialog::openFileName(this, FileDialog::Kind::Imports, tr("CSVファイル (*.csv *.txt)"));
     if (fileName.isEmpty())
         return;
     CsvTable table = CsvImport::readFile(fileName);
@@ -118,11 +119,13 @@ void TForm1::runImport(ImportDialog &dialog)
     // The selected day may be one of the days brought in.
     daysChanged(Changed::Days);
     sayMilestones(before);
+    // Each count with its own plural in English.
+    const QString addedDays = tr("%n 日", nullptr, int(added));
+    const QString replacedDays = tr("%n 日", nullptr, int(replaced));
     const QString done = laterChallenge > 0
-        ? tr("%1 日を追加し、%2 日を置き換えました。挑戦回数を %3 にしました。")
-              .arg(added)
-              .arg(replaced)
+        ? tr("%1を追加し、%2を置き換えました。挑戦回数を %3 にしました。")
+              .arg(addedDays, replacedDays)
               .arg(laterChallenge)
-        : tr("%1 日を追加し、%2 日を置き換えました。").arg(added).arg(replaced);
+        : tr("%1を追加し、%2を置き換えました。").arg(addedDays, replacedDays);
     MessageBox::information(this, done);
 }

@@ -42,8 +42,8 @@ template <typename T> T *component(QWidget *window, const QString &name)
 
 void TForm1::Button11Click()
 {
-    const QString fileName
-        = FileDialog::saveFileName(this, tr("テキストファイル(*.txt)"), QStringLiteral("txt"));
+    const QString fileName = FileDialog::saveFileName(
+        this, FileDialog::Kind::Exports, tr("テキストファイル(*.txt)"), QStringLiteral("txt"));
     if (fileName.isEmpty())
         return;
     // The file keeps the code page spreadsheets expect; what it could not
@@ -68,8 +68,8 @@ void TForm1::savePdf()
     qryzkrecordSort->requireOpen();
     const QString suggested
         = tr("歩行記録_%1.pdf").arg(m_clock.now().date().toString(QStringLiteral("yyyyMMdd")));
-    const QString fileName = FileDialog::saveFileName(
-        this, tr("PDFファイル(*.pdf)"), QStringLiteral("pdf"), suggested, FileDialog::Replace::Ask);
+    const QString fileName = FileDialog::saveFileName(this, FileDialog::Kind::Reports,
+        tr("PDFファイル(*.pdf)"), QStringLiteral("pdf"), suggested, FileDialog::Replace::Ask);
     if (fileName.isEmpty())
         return;
     // The same pages as the preview, made whole in memory before the file is touched.

@@ -15,8 +15,8 @@
 
 void TForm1::actImportPhoneClick()
 {
-    const QString path
-        = FileDialog::openFileOrFolderName(this, tr("スマートフォンの書き出し (*.zip *.xml *.csv *.json)"));
+    const QString path = FileDialog::openFileOrFolderName(
+        this, FileDialog::Kind::Imports, tr("スマートフォンの書き出し (*.zip *.xml *.csv *.json *.db)"));
     if (path.isEmpty())
         return;
 

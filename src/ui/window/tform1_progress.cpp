@@ -5,6 +5,7 @@
 
 #include "core/apperror.h"
 #include "core/values.h"
+#include "store/backup.h"
 #include "store/catalogue.h"
 #include "store/query.h"
 #include "store/routetables.h"
@@ -99,6 +100,7 @@ void TForm1::btnNextChallengeClick()
     const std::optional<Decimal> routeSteps
         = routeKm(route) == routeKm(m_route) ? std::nullopt : std::optional(storedRouteSteps(route));
 
+    backupBeforeRewrite(Backups::Reason::BeforeChallenge);
     // Only the new number is stored: profile values typed after "修正" wait
     // for "登録", and the still unlocked boxes go on showing them although
     // the stored row refreshes its boxes.

@@ -7,6 +7,7 @@
 #include "core/values.h"
 #include "output/csvimport.h"
 #include "output/savefile.h"
+#include "store/backup.h"
 #include "ui/import/routeimportdialog.h"
 #include "ui/widgets/filedialog.h"
 #include "ui/widgets/messagebox.h"
@@ -86,8 +87,8 @@ std::optional<Routes::Route> readRouteFile(const QString &fileName, QWidget *par
 
 void TForm1::actImportRouteClick()
 {
-    const QString fileName = FileDialog::openFileName(
-        this, tr("経路ファイル (*.gpx *.csv *.txt);;GPXファイル (*.gpx);;CSVファイル (*.csv *.txt)"));
+    const QString fileName = FileDialog::openFileName(this, FileDialog::Kind::Routes,
+        tr("経路ファイル (*.gpx *.csv *.txt);;GPXファイル (*.gpx);;CSVファイル (*.csv *.txt)"));
     if (fileName.isEmpty())
         return;
     const std::optional<Routes::Route> read = readRouteFile(fileName, this);
@@ -99,6 +100,7 @@ void TForm1::actImportRouteClick()
         return;
     // One transaction; the route dialog offers it from now on.
     const Routes::Route route = dialog.route();
+    backupBeforeRewrite(Backups::Reason::BeforeRouteImport);
     addRoute(route);
     MessageBox::information(this,
         tr("経路「%1」(%2 地点、%3 km) を取り込みました。")

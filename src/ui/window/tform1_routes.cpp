@@ -7,6 +7,7 @@
 
 #include "core/apperror.h"
 #include "core/values.h"
+#include "store/backup.h"
 #include "store/query.h"
 #include "store/routetables.h"
 #include "store/schema.h"
@@ -210,6 +211,7 @@ void TForm1::actChooseRouteClick()
         return;
     const Routes::Route route = storedRoute(*chosen);
     const Decimal routeSteps = storedRouteSteps(route);
+    backupBeforeRewrite(Backups::Reason::BeforeChallenge);
     storeChallengeRoute(route, [&] {
         RouteTables::setRouteOf(m_store->database(), challenge, *chosen);
         tblBasic->setDecimal(Column::cha_footstep, routeSteps);

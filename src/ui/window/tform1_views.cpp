@@ -194,8 +194,8 @@ void TForm1::savePicture(const QString &title, const std::function<QByteArray(Ch
     // Named after what it shows and the day: "歩数グラフ_20090726.png".
     const QString suggested
         = QStringLiteral("%1_%2.png").arg(title, m_clock.now().date().toString(QStringLiteral("yyyyMMdd")));
-    const QString fileName = FileDialog::saveFileName(this, tr("PNG画像(*.png);;SVG画像(*.svg)"),
-        QStringLiteral("png"), suggested, FileDialog::Replace::Ask);
+    const QString fileName = FileDialog::saveFileName(this, FileDialog::Kind::Pictures,
+        tr("PNG画像(*.png);;SVG画像(*.svg)"), QStringLiteral("png"), suggested, FileDialog::Replace::Ask);
     if (fileName.isEmpty())
         return;
     const auto format = fileName.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)

@@ -280,7 +280,8 @@ void TestWindowWidgets::folderOrFileInTheDialog()
     const QString file = QDir(folder.path()).filePath(QStringLiteral("export.zip"));
     QFile(file).open(QIODevice::WriteOnly);
     FileDialog::setNextFileName(file);
-    QCOMPARE(FileDialog::openFileName(nullptr, QStringLiteral("zip (*.zip)")), file);
+    QCOMPARE(
+        FileDialog::openFileName(nullptr, FileDialog::Kind::Imports, QStringLiteral("zip (*.zip)")), file);
 
     QString shownFolder;
     bool answered = false;
@@ -299,7 +300,8 @@ void TestWindowWidgets::folderOrFileInTheDialog()
             dialog->reject();
     });
     watch.start();
-    const QString chosen = FileDialog::openFileOrFolderName(nullptr, QStringLiteral("zip (*.zip)"));
+    const QString chosen
+        = FileDialog::openFileOrFolderName(nullptr, FileDialog::Kind::Imports, QStringLiteral("zip (*.zip)"));
     QVERIFY(answered);
     QCOMPARE(shownFolder, QDir(folder.path()).absolutePath());
     QCOMPARE(chosen, answer == u"folder" ? QDir(folder.path()).absolutePath() : QString());

@@ -300,12 +300,15 @@ void TestOutputsWindow::reportOfAHistoryNotOpenShowsTheError()
 
     // A dialog answered before, to tell whether the command shows one.
     FileDialog::setNextFileName(QString());
-    FileDialog::saveFileName(nullptr, QStringLiteral("(before)"), QStringLiteral("pdf"));
+    FileDialog::saveFileName(
+        nullptr, FileDialog::Kind::Reports, QStringLiteral("(before)"), QStringLiteral("pdf"));
 
     save(fixture, command, path);
     // Refused before a file was asked for: the answer given is still unused.
     QCOMPARE(FileDialog::lastFilter(), QStringLiteral("(before)"));
-    QCOMPARE(FileDialog::saveFileName(nullptr, QStringLiteral("*.pdf"), QStringLiteral("pdf")), path);
+    QCOMPARE(FileDialog::saveFileName(
+                 nullptr, FileDialog::Kind::Reports, QStringLiteral("*.pdf"), QStringLiteral("pdf")),
+        path);
 
     const QList<MessageBox::Shown> shown = MessageBox::takeCaptured();
     QCOMPARE(shown.size(), 1);

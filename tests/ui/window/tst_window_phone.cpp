@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -51,6 +52,27 @@ Seen importPhone(
     return seen;
 }
 
+// Each line of the preview as its date and steps.
+QStringList stepsShown(ImportDialog &dialog)
+{
+    Seen seen;
+    see(dialog, seen);
+    QStringList shown;
+    for (const QString &line : std::as_const(seen.lines))
+        shown.append(line.section(u'|', 1, 1) + u' ' + line.section(u'|', 3, 3));
+    return shown;
+}
+
+QStringList itemsOf(const QListWidget &list)
+{
+    QStringList items;
+    for (int row = 0; row < list.count(); ++row)
+        items.append(
+            (list.item(row)->checkState() == Qt::Checked ? QStringLiteral("x ") : QStringLiteral("- "))
+            + list.item(row)->text());
+    return items;
+}
+
 QStringList backups(WindowFixture &fixture)
 {
     return filesIn(QDir(fixture.folder()).filePath(QStringLiteral("backups")));
@@ -61,10 +83,10 @@ QStringList backups(WindowFixture &fixture)
 // evening), the 21st with the watch, weighed in pounds on the 21st.
 QByteArray walkedExport()
 {
-    return appleXml({ steps(Phone1, "2009-07-20 08:10:00 +0900", 4000),
-        steps(Watch, "2009-07-20 08:05:00 +0900", 4500), steps(Phone1, "2009-07-20 19:00:00 +0900", 2000),
-        steps(Watch, "2009-07-21 07:00:00 +0900", 3000), weight("2009-07-21 06:30:00 +0900", "144.5", "lb"),
-        bodyFat("2009-07-21 06:30:00 +0900", "0.215") });
+    return appleXml({ steps(Phone1, "2009-07-20 08:10:00 +0900", 4000, "2009-07-20 08:30:00 +0900"),
+        steps(Watch, "2009-07-20 08:05:00 +0900", 4500, "2009-07-20 08:30:00 +0900"),
+        steps(Phone1, "2009-07-20 19:00:00 +0900", 2000), steps(Watch, "2009-07-21 07:00:00 +0900", 3000),
+        weight("2009-07-21 06:30:00 +0900", "144.5", "lb"), bodyFat("2009-07-21 06:30:00 +0900", "0.215") });
 }
 
 } // namespace
@@ -119,7 +141,7 @@ private Q_SLOTS:
         QVERIFY(format.startsWith(QStringLiteral("Apple ヘルスケア の書き出し")));
         QVERIFY(sourcesShown);
         QCOMPARE(sourceItems,
-            QStringList({ "1時間ごとに最も多い記録元の歩数を合計", "山田のiPhone だけ (合計 6,000 歩)",
+            QStringList({ "記録元の優先順に1分ごとに合わせる", "山田のiPhone だけ (合計 6,000 歩)",
                 "山田のApple Watch だけ (合計 7,500 歩)" }));
         QCOMPARE(seen.counts, QStringLiteral("新規 1　同一 0　相違 1　ロック 0　エラー 0"));
         QCOMPARE(seen.lines,
@@ -229,21 +251,22 @@ private Q_SLOTS:
         QCOMPARE(Walk::days(fixture, 20090720).first().value("rcd_footstep"), steps);
     }
 
-    // Today is not over: its count is marked, and one lower than the stored
-    // day is not ticked, not even with every differing day.
+    // The export's last day (here its date of export, this computer's
+    // today) was not over: its count is marked, and one lower than the
+    // stored day is not ticked, not even with every differing day.
     void todayIsPartial_data()
     {
         QTest::addColumn<int>("stored");
         QTest::addColumn<QString>("line");
-        QTest::newRow("not stored") << -1 << "x|2009/07/26|新規|3000||||||||本日分は途中の値です";
+        QTest::newRow("not stored") << -1 << "x|2009/07/26|新規|3000||||||||途中の値";
         QTest::newRow("stored higher")
             << 8000
             << "o|2009/07/26|相違|3000|65.5|21.3|雨の中を歩いた|8000|65.5|21.3|雨の中を歩いた|"
-               "本日分は途中の値です。歩数 8000 → 3000、目標達成率 80 → 30、歩行距離 5.2 → 1.95";
+               "途中の値。歩数 8000 → 3000、目標達成率 80 → 30、歩行距離 5.2 → 1.95";
         QTest::newRow("stored lower")
             << 2000
             << "x|2009/07/26|相違|3000|65.5|21.3|雨の中を歩いた|2000|65.5|21.3|雨の中を歩いた|"
-               "本日分は途中の値です。歩数 2000 → 3000、目標達成率 20 → 30、歩行距離 1.3 → 1.95";
+               "途中の値。歩数 2000 → 3000、目標達成率 20 → 30、歩行距離 1.3 → 1.95";
     }
     void todayIsPartial()
     {
@@ -271,6 +294,161 @@ private Q_SLOTS:
             dialog.reject();
         });
         QCOMPARE(ticked.lines, QStringList { line });
+    }
+
+    // The sources in their order, watch first: moved, left out, or one
+    // chosen alone; the days and the merged total follow each change.
+    void sourcesOrdered()
+    {
+        WindowFixture fixture;
+        fixture.writeProfile();
+        QVERIFY(fixture.openShown());
+        const QString path = QDir(fixture.folder()).filePath(QStringLiteral("export.xml"));
+        writeFile(path, walkedExport());
+
+        QStringList items;
+        QStringList merged;
+        QList<QStringList> days;
+        bool listEnabledAlone = true;
+        importPhone(fixture, path, [&](ImportDialog &dialog) {
+            auto *list = dialog.findChild<QListWidget *>(QStringLiteral("lstImportSources"));
+            const auto *total = dialog.findChild<QLabel *>(QStringLiteral("lblImportMerged"));
+            items = itemsOf(*list);
+            merged.append(total->text());
+            days.append(stepsShown(dialog));
+            // The phone first: its minutes count, the watch fills the five
+            // minutes before it (4500 over 25 minutes, 900).
+            list->setCurrentRow(1);
+            click(dialog, QStringLiteral("btnImportSourceUp"));
+            items += itemsOf(*list);
+            merged.append(total->text());
+            days.append(stepsShown(dialog));
+            // The watch left out.
+            list->item(1)->setCheckState(Qt::Unchecked);
+            merged.append(total->text());
+            days.append(stepsShown(dialog));
+            dialog.findChild<QComboBox *>(QStringLiteral("cmbImportSource"))->setCurrentIndex(2);
+            listEnabledAlone = list->isEnabled();
+            days.append(stepsShown(dialog));
+            dialog.reject();
+        });
+
+        QCOMPARE(items,
+            QStringList({ "x 山田のApple Watch (合計 7,500 歩)", "x 山田のiPhone (合計 6,000 歩)",
+                "x 山田のiPhone (合計 6,000 歩)", "x 山田のApple Watch (合計 7,500 歩)" }));
+        QCOMPARE(merged,
+            QStringList(
+                { "数える歩数の合計 9,500 歩", "数える歩数の合計 9,900 歩", "数える歩数の合計 6,000 歩" }));
+        QCOMPARE(days,
+            QList<QStringList>(
+                { { "2009/07/20 6500", "2009/07/21 3000" }, { "2009/07/20 6900", "2009/07/21 3000" },
+                    { "2009/07/20 6000", "2009/07/21 " }, { "2009/07/20 4500", "2009/07/21 3000" } }));
+        QVERIFY(!listEnabledAlone);
+    }
+
+    // Fitbit's UTC minutes on the days of the profile's zone; another zone
+    // chosen in the preview puts them on its days.
+    void fitbitZoneChosen()
+    {
+        WindowFixture fixture;
+        fixture.writeProfile();
+        QVERIFY(fixture.openShown());
+        const QString path = QDir(fixture.folder()).filePath(QStringLiteral("fitbit.zip"));
+        writeZip(path,
+            { { QStringLiteral("Fitbit/Your Profile/Profile.csv"),
+                  "id,full_name,timezone\nABC123,Taro Yamada,Australia/Melbourne\n" },
+                { QStringLiteral("Fitbit/Global Export Data/steps-2009-07-20.json"),
+                    "[{\"dateTime\":\"07/20/09 13:59:00\",\"value\":\"10\"},"
+                    "{\"dateTime\":\"07/20/09 14:00:00\",\"value\":\"20\"}]" } });
+
+        QStringList zones;
+        QString used;
+        QList<QStringList> days;
+        importPhone(fixture, path, [&](ImportDialog &dialog) {
+            const auto *label = dialog.findChild<QLabel *>(QStringLiteral("lblImportZone"));
+            auto *box = dialog.findChild<QComboBox *>(QStringLiteral("cmbImportZone"));
+            QVERIFY(label->isVisibleTo(&dialog));
+            zones.append(label->text());
+            used = box->currentText();
+            QCOMPARE(box->itemText(0), used);
+            QVERIFY(box->findText(QStringLiteral("Europe/London")) >= 0);
+            days.append(stepsShown(dialog));
+            box->setCurrentIndex(box->findText(QStringLiteral("Asia/Tokyo")));
+            zones.append(label->text());
+            days.append(stepsShown(dialog));
+            dialog.reject();
+        });
+
+        QCOMPARE(used, QStringLiteral("Australia/Melbourne"));
+        QCOMPARE(zones,
+            QStringList(
+                { "UTC の時刻を書き出しのプロフィールの時間帯 Australia/Melbourne の日付に分けています(&Z)",
+                    "UTC の時刻を時間帯 Asia/Tokyo の日付に分けています(&Z)" }));
+        // 13:59 UTC is 23:59 in Melbourne's winter, 22:59 in Tokyo.
+        QCOMPARE(days, QList<QStringList>({ { "2009/07/20 10", "2009/07/21 20" }, { "2009/07/20 30" } }));
+    }
+
+    // Records that do not read are counted and the first few named with
+    // their lines; records that came twice are said too. An Apple export
+    // says nothing of a zone.
+    void skippedShown()
+    {
+        WindowFixture fixture;
+        fixture.writeProfile();
+        QVERIFY(fixture.openShown());
+        const QString path = QDir(fixture.folder()).filePath(QStringLiteral("export.xml"));
+        QStringList records { steps(Phone1, "2009-07-20 08:00:00 +0900", 100),
+            steps(Phone1, "2009-07-20 08:00:00 +0900", 100) };
+        for (int i = 0; i < 7; ++i)
+            records.append(steps(Phone1, QStringLiteral("2009-07-2%1").arg(i), 10));
+        writeFile(path, appleXml(records));
+
+        QString skipped;
+        bool zoneShown = true;
+        importPhone(fixture, path, [&](ImportDialog &dialog) {
+            const auto *label = dialog.findChild<QLabel *>(QStringLiteral("lblImportSkipped"));
+            skipped = label->isVisibleTo(&dialog) ? label->text() : QString();
+            zoneShown = dialog.findChild<QLabel *>(QStringLiteral("lblImportZone"))->isVisibleTo(&dialog);
+            dialog.reject();
+        });
+
+        QStringList expected { "読めない記録 7 件を飛ばし、残りを読みました:" };
+        for (int i = 0; i < 5; ++i)
+            expected.append(QStringLiteral("'%1' の %2 行目: 開始日時 '2009-07-2%3' を読めません")
+                                .arg(QDir::toNativeSeparators(path))
+                                .arg(19 + i)
+                                .arg(i));
+        expected += QStringList { "ほか 2 件", "同じ記録が重複していました (1 件)" };
+        QCOMPARE(skipped.split(u'\n'), expected);
+        QVERIFY(!zoneShown);
+    }
+
+    // The export's last day is its latest record's when it gives no date of
+    // export, also before this computer's today: marked, and not ticked
+    // when it would lower the stored day.
+    void lastDayOfTheExportIsPartial()
+    {
+        WindowFixture fixture;
+        fixture.writeProfile();
+        fixture.writeDay(QDate(2009, 7, 24));
+        QVERIFY(fixture.openShown());
+        const QString path = QDir(fixture.folder()).filePath(QStringLiteral("export.xml"));
+        writeFile(path,
+            "<HealthData>\n" + steps(Phone1, "2009-07-23 08:00:00 +0900", 5000).toUtf8()
+                + steps(Phone1, "2009-07-24 08:00:00 +0900", 3000).toUtf8() + "</HealthData>\n");
+
+        Seen seen;
+        importPhone(fixture, path, [&](ImportDialog &dialog) {
+            click(dialog, QStringLiteral("chkImportReplaceAll"));
+            see(dialog, seen);
+            dialog.reject();
+        });
+        QCOMPARE(seen.lines.size(), 2);
+        QVERIFY2(seen.lines.at(0).startsWith(QStringLiteral("x|2009/07/23|新規|5000|")),
+            qPrintable(seen.lines.at(0)));
+        QVERIFY2(seen.lines.at(1).startsWith(QStringLiteral("o|2009/07/24|相違|3000|")),
+            qPrintable(seen.lines.at(1)));
+        QVERIFY2(seen.lines.at(1).contains(QStringLiteral("|途中の値。")), qPrintable(seen.lines.at(1)));
     }
 
     // Cancelled while the archive is read: no preview, nothing written, no
@@ -314,7 +492,8 @@ private Q_SLOTS:
         writeFile(QDir(folder).filePath(QStringLiteral("UDSFile_1.json")),
             "[{\"calendarDate\":\"2009-07-22\",\"totalSteps\":7100}]");
         const Seen seen = importPhone(fixture, folder, applyAsShown);
-        QCOMPARE(seen.lines, QStringList { "x|2009/07/22|新規|7100||||||||" });
+        // The export's only day is its last, and may be partial.
+        QCOMPARE(seen.lines, QStringList { "x|2009/07/22|新規|7100||||||||途中の値" });
         QCOMPARE(
             shownTexts(MessageBox::takeCaptured()), QStringList { "1 日を追加し、0 日を置き換えました。" });
 

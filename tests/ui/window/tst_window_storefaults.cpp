@@ -50,7 +50,7 @@ void importRefused(WindowFixture &fixture, const QString &refusal)
     const QString chosen = QDir(fixture.folder()).filePath(QStringLiteral("days.csv"));
     QVERIFY(!Walk::importCsv(fixture, chosen));
     QCOMPARE(shownTexts(MessageBox::takeCaptured()), QStringList { refusal });
-    QCOMPARE(FileDialog::openFileName(nullptr, QString()), chosen);
+    QCOMPARE(FileDialog::openFileName(nullptr, FileDialog::Kind::Imports, QString()), chosen);
 }
 
 // Each write of the window, as the user makes it.
