@@ -386,8 +386,9 @@ void benchWalkersAndComparison(Window &window, const Sample &sample, const Timin
         for (int row = 0; row < days.rowCount(); ++row) {
             const QDate day = days.value(row, date).toDate();
             const Decimal distance = days.decimal(row, km).value_or(Decimal());
-            compareDays.append({ day, days.value(row, steps).toLongLong(), days.value(row, target).toLongLong(),
-                distance, days.decimal(row, weight), days.decimal(row, fat) });
+            compareDays.append(
+                { day, days.value(row, steps).toLongLong(), days.value(row, target).toLongLong(), distance,
+                    days.decimal(row, weight), days.decimal(row, fat) });
             pacerDays.append({ int(days.value(row, challenge).toLongLong()), day, distance });
         }
     }

@@ -2,6 +2,7 @@
 #include "ui/map/mapview.h"
 
 #include "core/apperror.h"
+#include "ui/views/routestrip.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -19,8 +20,6 @@ const QColor RouteColour(0, 0, 255); // the route strip's
 const QColor RemainingColour(160, 160, 160);
 const QColor NextColour(230, 120, 0);
 const QColor WalkerColour(220, 0, 0);
-// The walkers beside the user, by Pacers::Kinds: the route strip's colours.
-const QColor PacerColours[] = { QColor(230, 120, 0), QColor(0, 150, 60), QColor(150, 0, 180) };
 
 constexpr double FitMargin = 0.08; // of the widget's side, around the route
 constexpr double ZoomPerNotch = 1.25; // one wheel notch (120 eighths of a degree), and one key
@@ -367,7 +366,7 @@ void MapView::draw(QPainter &painter, QSizeF size) const
     // The walkers beside the user, under the user's own mark.
     for (int i = 0; i < m_pacerPlaces.size(); ++i) {
         painter.setPen(QPen(Qt::white, 2));
-        painter.setBrush(PacerColours[int(m_pacers.at(i).kind)]);
+        painter.setBrush(RouteStrip::colour(m_pacers.at(i).kind)); // as on the strip
         painter.drawEllipse(toPixel(m_pacerPlaces.at(i), size), 5.5, 5.5);
     }
 

@@ -179,6 +179,11 @@ void RouteStrip::redraw()
     placeMarkers();
 }
 
+QColor RouteStrip::colour(Pacers::Kind kind)
+{
+    return PacerLooks[int(kind)].colour;
+}
+
 void RouteStrip::setPacers(const QList<Pacers::Pacer> &pacers)
 {
     m_pacers = pacers;

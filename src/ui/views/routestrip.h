@@ -3,6 +3,7 @@
 
 #include "walklog/pacers.h"
 
+#include <QColor>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -44,6 +45,8 @@ public:
         double row = 0; // the points' rows from 0, a fraction between two
     };
     QList<Marker> markers() const { return m_markers; }
+    // Each walker's colour, on the strip and the map alike.
+    static QColor colour(Pacers::Kind kind);
 
     QChart *chart() const { return m_chart; }
     QAreaSeries *area() const { return m_area; }
