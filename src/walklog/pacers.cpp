@@ -73,11 +73,13 @@ QList<Pacer> places(const QList<Kind> &kinds, const QList<Day> &days, int challe
             if (!first.isValid() || day.date < first)
                 first = day.date;
         }
-        std::optional<QDate> lastYearFirst;
+        // Running a year ago: the last challenge begun by then (of two begun
+        // on one day, the later number).
+        QDate lastYearFirst;
         for (auto it = firstDays.cbegin(); it != firstDays.cend(); ++it) {
-            if (it.value() <= yearAgo
-                && (!lastYearFirst
-                    || std::pair(it.value(), it.key()) > std::pair(*lastYearFirst, *lastYear))) {
+            const bool later
+                = !lastYear || std::pair(it.value(), it.key()) > std::pair(lastYearFirst, *lastYear);
+            if (it.value() <= yearAgo && later) {
                 lastYear = it.key();
                 lastYearFirst = it.value();
             }
