@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The walkers beside the user: off by default, switched in the view menu and
 // kept across a start, the status bar's lead of the first one on, the
-// journey window's lines, and the marks on the route strip and the map.
+// journey window's lines, the marks on the route strip and the map, and
+// the leads in the window's language.
 #include "walklogsteps.h"
 
 #include "store/goals.h"
@@ -9,6 +10,7 @@
 #include "ui/map/mapdialog.h"
 #include "ui/map/mapview.h"
 #include "ui/views/routestrip.h"
+#include "ui/widgets/language.h"
 #include "walklog/route.h"
 
 #include <QChart>
@@ -17,6 +19,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QScatterSeries>
+#include <QSettings>
 #include <QStatusBar>
 #include <QToolTip>
 
@@ -60,6 +63,7 @@ class TestWindowPacers : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
     void init();
     void cleanup();
     void offByDefault();
@@ -68,6 +72,7 @@ private Q_SLOTS:
     void statusBarSaysTheFirstOn();
     void journeyLines();
     void stripAndMapMarks();
+    void followTheLanguage();
 
 private:
     // The history: challenge 1 from 2008/07/22 with 1.5 km a day for ten
@@ -76,7 +81,15 @@ private:
     // is day 25 of it.
     void writeHistory(std::optional<QDate> goalDate = QDate(2009, 8, 13));
     std::unique_ptr<WindowFixture> m_fixture;
+    std::unique_ptr<QTemporaryDir> m_settings;
 };
+
+void TestWindowPacers::initTestCase()
+{
+    // The language chosen is kept in settings of the test's own.
+    m_settings = std::make_unique<QTemporaryDir>();
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings->path());
+}
 
 void TestWindowPacers::init()
 {
@@ -86,6 +99,8 @@ void TestWindowPacers::init()
 
 void TestWindowPacers::cleanup()
 {
+    Language::apply(Language::Japanese);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     m_fixture.reset();
     MessageBox::takeCaptured();
 }
@@ -267,6 +282,23 @@ void TestWindowPacers::stripAndMapMarks()
     action(f, "actPacerGoal")->trigger();
     QCOMPARE(view->pacers().size(), 1);
     QCOMPARE(f.window->findChild<RouteStrip *>()->markers().size(), 1);
+    QCOMPARE(MessageBox::takeCaptured().size(), 0);
+}
+
+void TestWindowPacers::followTheLanguage()
+{
+    WindowFixture &f = *m_fixture;
+    writeHistory();
+    QVERIFY(f.openShown());
+    action(f, "actPacerPrevious")->trigger();
+    action(f, "actJourney")->trigger();
+    action(f, "actLanguage_en")->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QCoreApplication::processEvents();
+    QCOMPARE(statusLead(f), QStringLiteral("3.5 km behind the previous challenge"));
+    QCOMPARE(f.window->findChild<QLabel *>(QStringLiteral("lblPacers"))->text(),
+        QStringLiteral("3.5 km behind the previous challenge"));
+    QCOMPARE(action(f, "actPacers")->text(), QStringLiteral("Wal&kers"));
     QCOMPARE(MessageBox::takeCaptured().size(), 0);
 }
 
