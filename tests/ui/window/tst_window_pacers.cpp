@@ -141,6 +141,11 @@ void TestWindowPacers::switchedOnAndKept()
     action(f, "actPacerPrevious")->trigger();
     QVERIFY(action(f, "actPacerPrevious")->isChecked());
     QCOMPARE(statusLead(f), QStringLiteral("前回の挑戦より 3.5 km 後"));
+    // On the station strip 10.5 km lie between 大井町 (row 7, 9.2 km) and 大森
+    // (11.4 km).
+    const QList<RouteStrip::Marker> marks = f.window->findChild<RouteStrip *>()->markers();
+    QCOMPARE(marks.size(), 1);
+    QCOMPARE(marks.first().row, 7 + 1.3 / 2.2);
 
     // Kept beside the database: on again after a start, the others still off.
     f.window.reset();
