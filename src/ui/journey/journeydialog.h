@@ -3,6 +3,7 @@
 
 #include "core/decimal.h"
 #include "walklog/journey.h"
+#include "walklog/pacers.h"
 #include "walklog/route.h"
 
 #include <QDate>
@@ -54,6 +55,9 @@ public:
     // unless the current challenge is another than before; then it is the
     // current one. Engine failures are thrown as AppError.
     void follow(const Context &context);
+    // The walkers beside the current challenge, each with its lead, shown
+    // under its journey.
+    void setPacers(const QList<Pacers::Pacer> &pacers);
 
     // The challenge chosen and its point of that name and distance selected,
     // with its card (journeydialog_card.cpp).
@@ -77,6 +81,7 @@ private:
     void showSelectedPoint();
     void lookAround();
     void hideEvent(QHideEvent *event) override;
+    void showPacers();
 
     std::unique_ptr<Ui::JourneyDialog> ui;
     const Clock &m_clock;
@@ -85,6 +90,7 @@ private:
     std::unique_ptr<Query> m_days;
     std::unique_ptr<Query> m_recentDays;
     Context m_context;
+    QList<Pacers::Pacer> m_pacers;
     bool m_followed = false;
     PointCard *m_card = nullptr;
     QAction *m_lookAround = nullptr;
