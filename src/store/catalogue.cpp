@@ -332,7 +332,7 @@ QString deliveredRouteKeys()
         .arg(quoted(Column::route_key), quoted(Schema::RouteTable));
 }
 
-QString routeSummaries()
+QString routeSummaries(bool detailed)
 {
     // Delivered routes in their files' order, then the user's in the order
     // they were stored.
@@ -343,8 +343,9 @@ QString routeSummaries()
                           "(SELECT pt_name FROM \"velmoro:routepoint\" p WHERE p.route_id=r.route_id ORDER "
                           "BY pt_number LIMIT 1),"
                           "(SELECT pt_name FROM \"velmoro:routepoint\" p WHERE p.route_id=r.route_id ORDER "
-                          "BY pt_number DESC LIMIT 1) "
-                          "FROM \"velmoro:route\" r ORDER BY r.route_key IS NULL,r.route_order,r.route_id");
+                          "BY pt_number DESC LIMIT 1),r.route_order,r.route_licence,%1 "
+                          "FROM \"velmoro:route\" r ORDER BY r.route_key IS NULL,r.route_order,r.route_id")
+        .arg(detailed ? QStringLiteral("r.route_name_en,r.route_facts_source") : QStringLiteral("NULL,NULL"));
 }
 
 QString stationTableSummary()
@@ -355,10 +356,11 @@ QString stationTableSummary()
                           "(SELECT stn_name FROM \"velmoro\" ORDER BY rowid DESC LIMIT 1) FROM \"velmoro\"");
 }
 
-QString routePoints()
+QString routePoints(bool detailed)
 {
-    return QStringLiteral("SELECT pt_name,pt_read,pt_km,pt_region,pt_note,pt_lat,pt_lon FROM "
-                          "\"velmoro:routepoint\" WHERE route_id=? ORDER BY pt_number");
+    return QStringLiteral("SELECT pt_name,pt_read,pt_km,pt_region,pt_note,pt_lat,pt_lon,%1 FROM "
+                          "\"velmoro:routepoint\" WHERE route_id=? ORDER BY pt_number")
+        .arg(detailed ? QStringLiteral("pt_facts") : QStringLiteral("NULL"));
 }
 
 QString challengeRoute()
@@ -370,6 +372,76 @@ QString setChallengeRoute()
 {
     return QStringLiteral(
         "INSERT OR REPLACE INTO \"velmoro:challengeroute\" (cha_count,route_id) VALUES (?,?)");
+}
+
+QString addColumn(const QString &table, const QString &column)
+{
+    return QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
+        .arg(quoted(table), quoted(column), storageType(Schema::kindOf(column)));
+}
+
+QString createPointNoteTable()
+{
+    QStringList columns;
+    for (const Schema::ColumnDef &def : Schema::columnDefs(Schema::PointNoteTable))
+        columns.append(quoted(def.name) + u' ' + storageType(def.kind));
+    columns.append(
+        QStringLiteral("PRIMARY KEY (%1, %2)").arg(quoted(Column::route_id), quoted(Column::pn_name)));
+    return QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2) STRICT")
+        .arg(quoted(Schema::PointNoteTable), columns.join(QStringLiteral(", ")));
+}
+
+QString updateDeliveredRoute()
+{
+    return QStringLiteral(
+        "UPDATE \"velmoro:route\" SET route_order=?,route_name=?,route_read=?,route_source=?,"
+        "route_licence=?,route_name_en=?,route_facts_source=? WHERE route_key=?");
+}
+
+QString routeIdOfKey()
+{
+    return QStringLiteral("SELECT route_id FROM \"velmoro:route\" WHERE route_key=?");
+}
+
+QString deleteRoutePoints()
+{
+    return QStringLiteral("DELETE FROM \"velmoro:routepoint\" WHERE route_id=?");
+}
+
+QString renameOwnRoute()
+{
+    return QStringLiteral("UPDATE \"velmoro:route\" SET route_name=? WHERE route_id=? AND route_key IS NULL");
+}
+
+QString deleteOwnRoute()
+{
+    return QStringLiteral("DELETE FROM \"velmoro:route\" WHERE route_id=? AND route_key IS NULL");
+}
+
+QString deletePointNotes()
+{
+    return QStringLiteral("DELETE FROM \"velmoro:pointnote\" WHERE route_id=?");
+}
+
+QString routeWalkers()
+{
+    return QStringLiteral("SELECT count(*) FROM \"velmoro:challengeroute\" WHERE route_id=?");
+}
+
+QString pointNote()
+{
+    return QStringLiteral("SELECT pn_note FROM \"velmoro:pointnote\" WHERE route_id=? AND pn_name=?");
+}
+
+QString setPointNote()
+{
+    return QStringLiteral(
+        "INSERT OR REPLACE INTO \"velmoro:pointnote\" (route_id,pn_name,pn_note) VALUES (?,?,?)");
+}
+
+QString deletePointNote()
+{
+    return QStringLiteral("DELETE FROM \"velmoro:pointnote\" WHERE route_id=? AND pn_name=?");
 }
 
 QString lastRowId()

@@ -32,6 +32,11 @@ bool Route::hasPositions() const
     });
 }
 
+QString Route::shownName(bool japanese) const
+{
+    return japanese || nameEn.isEmpty() ? name : nameEn;
+}
+
 void check(const Route &route)
 {
     if (route.points.size() < 2)

@@ -96,6 +96,10 @@ private:
     void backUpForTheDay();
     void addMissingIndexes();
     void addGoalTable();
+    // The delivered routes a later version corrected, stored again by their
+    // keys in one transaction (tform1_routes.cpp), with 全行程の歩数 of the
+    // current challenge when it walks one of them.
+    void correctDeliveredRoutes();
     void backupNow();
     void restoreFromBackup();
     bool restoreAtDamagedStart();

@@ -25,7 +25,8 @@ namespace {
 
 RouteTables::PointRow pointRow(const Routes::Point &point)
 {
-    RouteTables::PointRow row { point.name, point.reading, point.km, point.region, point.note, std::nullopt };
+    RouteTables::PointRow row { point.name, point.reading, point.km, point.region, point.note, std::nullopt,
+        point.facts };
     if (point.position)
         row.position = std::pair(point.position->latitude, point.position->longitude);
     return row;
@@ -33,7 +34,7 @@ RouteTables::PointRow pointRow(const Routes::Point &point)
 
 Routes::Point pointOf(const RouteTables::PointRow &row)
 {
-    Routes::Point point { row.name, row.reading, row.km, row.region, row.note, std::nullopt };
+    Routes::Point point { row.name, row.reading, row.km, row.region, row.note, std::nullopt, row.facts };
     if (row.position)
         point.position = Routes::Coordinate { row.position->first, row.position->second };
     return point;
@@ -55,11 +56,11 @@ QList<Routes::Point> stationPoints(const Dataset &stations)
     return points;
 }
 
-// The station table keeps no coordinates; the delivered file of its route
-// has them, station by station in the same order. A station whose name the
-// file does not have at its place keeps none, so an odd station table never
-// borrows another station's place.
-void addDeliveredPositions(QList<Routes::Point> &stations, const QList<RouteTables::Delivered> &delivered)
+// The station table keeps no coordinates or facts; the delivered file of its
+// route has them, station by station in the same order. A station whose name
+// the file does not have at its place keeps none, so an odd station table
+// never borrows another station's place.
+void addDeliveredDetails(QList<Routes::Point> &stations, const QList<RouteTables::Delivered> &delivered)
 {
     const auto file = std::find_if(delivered.cbegin(), delivered.cend(),
         [](const RouteTables::Delivered &route) { return route.route.key == RouteTables::StationTableKey; });
@@ -67,8 +68,10 @@ void addDeliveredPositions(QList<Routes::Point> &stations, const QList<RouteTabl
         return;
     for (qsizetype i = 0; i < stations.size() && i < file->points.size(); ++i) {
         const RouteTables::PointRow &row = file->points.at(i);
-        if (row.name == stations.at(i).name && row.km == stations.at(i).km)
+        if (row.name == stations.at(i).name && row.km == stations.at(i).km) {
             stations[i].position = pointOf(row).position;
+            stations[i].facts = row.facts;
+        }
     }
 }
 
@@ -104,8 +107,10 @@ Routes::Route TForm1::storedRoute(qint64 id) const
         rows.cbegin(), rows.cend(), [id](const RouteTables::RouteRow &stored) { return stored.id == id; });
     if (row != rows.cend()) {
         route.name = row->name;
+        route.nameEn = row->nameEn;
         route.reading = row->reading;
         route.source = row->source;
+        route.factsSource = row->factsSource;
     } else if (id != Routes::StationTableRouteId) {
         throw AppError(tr("経路 %1 がデータベースにありません").arg(id));
     }
@@ -118,13 +123,15 @@ Routes::Route TForm1::storedRoute(qint64 id) const
             for (const RouteTables::Delivered &file : delivered) {
                 if (file.route.key == RouteTables::StationTableKey) {
                     route.name = file.route.name;
+                    route.nameEn = file.route.nameEn;
                     route.reading = file.route.reading;
                     route.source = file.route.source;
+                    route.factsSource = file.route.factsSource;
                 }
             }
         }
         route.points = stationPoints(*tblRailroad);
-        addDeliveredPositions(route.points, delivered);
+        addDeliveredDetails(route.points, delivered);
     } else {
         for (const RouteTables::PointRow &point : RouteTables::points(m_store->database(), id))
             route.points.append(pointOf(point));
@@ -215,6 +222,42 @@ void TForm1::actChooseRouteClick()
         tblBasic->setDecimal(Column::cha_footstep, routeSteps);
     });
     daysChanged(Changed::Route);
+}
+
+void TForm1::correctDeliveredRoutes()
+{
+    // The route keeps its id, so every challenge keeps its route and its
+    // days; a failure is said and the routes stay as they were until the
+    // next start.
+    try {
+        const QList<RouteTables::Delivered> delivered
+            = RouteTables::readDelivered(RouteTables::deliveredFolder());
+        const QStringList keys = RouteTables::corrected(m_store->database(), delivered);
+        if (keys.isEmpty())
+            return;
+        m_store->transaction([&] {
+            RouteTables::update(m_store->database(), delivered, keys);
+            // The current challenge's 全行程の歩数 follows its route's length.
+            tblBasic->open();
+            if (tblBasic->rowCount() == 0)
+                return;
+            const QVariant challenge = tblBasic->value(0, tblBasic->requireColumn(Column::cha_count));
+            const qint64 id = challenge.isNull()
+                ? Routes::StationTableRouteId
+                : RouteTables::routeOf(m_store->database(), challenge.toLongLong());
+            if (id == Routes::StationTableRouteId)
+                return;
+            const Decimal steps = storedRouteSteps(storedRoute(id));
+            if (tblBasic->decimal(0, tblBasic->requireColumn(Column::cha_footstep)) == steps)
+                return;
+            tblBasic->edit();
+            tblBasic->setDecimal(Column::cha_footstep, steps);
+            tblBasic->post();
+        });
+    } catch (const AppError &error) {
+        MessageBox::warning(this,
+            tr("経路の訂正を保存できませんでした: %1\n記録はこのまま続けられます。").arg(error.message()));
+    }
 }
 
 void TForm1::storeChallengeRoute(const Routes::Route &route, const std::function<void()> &changes)
