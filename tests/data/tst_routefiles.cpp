@@ -15,6 +15,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -99,6 +100,13 @@ void TestRouteFiles::eachFile()
     QVERIFY(!delivered.route.name.isEmpty());
     QVERIFY(!delivered.route.source.isEmpty());
     QVERIFY(!delivered.route.licence.isEmpty());
+    // The English name; the 東海道本線's file stays as it was, and its name is
+    // the station table's.
+    QVERIFY(delivered.route.key == RouteTables::StationTableKey || !delivered.route.nameEn.isEmpty());
+    // Facts only with their source, and a source only with facts.
+    const bool anyFacts = std::any_of(delivered.points.cbegin(), delivered.points.cend(),
+        [](const RouteTables::PointRow &row) { return !row.facts.isEmpty(); });
+    QCOMPARE(anyFacts, !delivered.route.factsSource.isEmpty());
 
     Routes::Route route;
     route.name = delivered.route.name;
