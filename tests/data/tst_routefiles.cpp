@@ -125,8 +125,10 @@ void TestRouteFiles::eachFile()
     QCOMPARE(route.start(), QString::fromUtf8(want->start));
     QCOMPARE(route.goal(), QString::fromUtf8(want->goal));
     QCOMPARE(route.points.size(), want->points);
-    QCOMPARE(Values::decimalText(route.length()), Values::decimalText(Values::toDecimal(QString::number(want->km))));
-    QVERIFY2(std::abs(want->km - want->secondKm) <= 0.02 * want->secondKm, "the length differs from the second source's");
+    QCOMPARE(Values::decimalText(route.length()),
+        Values::decimalText(Values::toDecimal(QString::number(want->km))));
+    QVERIFY2(std::abs(want->km - want->secondKm) <= 0.02 * want->secondKm,
+        "the length differs from the second source's");
     for (qsizetype i = 1; i < route.points.size(); ++i) {
         const Routes::Point &from = route.points.at(i - 1);
         const Routes::Point &to = route.points.at(i);
