@@ -1834,6 +1834,45 @@ Points without coordinates are not on the map: %2</translation>
     </message>
 </context>
 <context>
+    <name>Pacers</name>
+    <message>
+        <source>目標ペースより %1 km 先</source>
+        <translation>%1 km ahead of the goal pace</translation>
+    </message>
+    <message>
+        <source>目標ペースより %1 km 後</source>
+        <translation>%1 km behind the goal pace</translation>
+    </message>
+    <message>
+        <source>目標ペースと並んでいます</source>
+        <translation>Level with the goal pace</translation>
+    </message>
+    <message>
+        <source>1年前の自分より %1 km 先</source>
+        <translation>%1 km ahead of yourself a year ago</translation>
+    </message>
+    <message>
+        <source>1年前の自分より %1 km 後</source>
+        <translation>%1 km behind yourself a year ago</translation>
+    </message>
+    <message>
+        <source>1年前の自分と並んでいます</source>
+        <translation>Level with yourself a year ago</translation>
+    </message>
+    <message>
+        <source>前回の挑戦より %1 km 先</source>
+        <translation>%1 km ahead of the previous challenge</translation>
+    </message>
+    <message>
+        <source>前回の挑戦より %1 km 後</source>
+        <translation>%1 km behind the previous challenge</translation>
+    </message>
+    <message>
+        <source>前回の挑戦と並んでいます</source>
+        <translation>Level with the previous challenge</translation>
+    </message>
+</context>
+<context>
     <name>PhoneReader</name>
     <message>
         <location filename="../src/phone/applehealth.cpp" line="+25"/>
@@ -2534,6 +2573,14 @@ Points without coordinates are not on the map: %2</translation>
     <message>
         <source>ウェイポイントが多すぎるため、最初の %1 個だけを読みました (ほか %2 個)</source>
         <translation>Too many waypoints: only the first %1 were read (%2 more)</translation>
+    </message>
+</context>
+<context>
+    <name>RouteStrip</name>
+    <message>
+        <source>、</source>
+        <comment>between the route and each walker's lead</comment>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -4516,6 +4563,22 @@ A backup is made before the deletion.</translation>
         <location filename="../src/ui/window/tform1_map.cpp" line="+48"/>
         <source>地図</source>
         <translation>Map</translation>
+    </message>
+    <message>
+        <source>並走(&amp;S)</source>
+        <translation>Wal&amp;kers</translation>
+    </message>
+    <message>
+        <source>目標ペース(&amp;G)</source>
+        <translation>&amp;Goal pace</translation>
+    </message>
+    <message>
+        <source>1年前の自分(&amp;Y)</source>
+        <translation>Myself a &amp;year ago</translation>
+    </message>
+    <message>
+        <source>前回の挑戦(&amp;P)</source>
+        <translation>&amp;Previous challenge</translation>
     </message>
     <message>
         <source>同じ経路が「%1」としてすでにあります。取り込みません</source>

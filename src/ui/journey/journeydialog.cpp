@@ -206,4 +206,23 @@ void JourneyDialog::showChosen()
     ui->lblGoalPace->setVisible(goal);
     ui->lblGoalPace->setText(
         goal ? GoalPace::text(walked, today, *m_context.goalDate, m_context.strideCm) : QString());
+    showPacers();
+}
+
+void JourneyDialog::setPacers(const QList<Pacers::Pacer> &pacers)
+{
+    m_pacers = pacers;
+    showPacers();
+}
+
+void JourneyDialog::showPacers()
+{
+    // The walkers walk beside the current challenge alone.
+    QStringList leads;
+    if (chosenChallenge() == m_context.currentChallenge) {
+        for (const Pacers::Pacer &pacer : std::as_const(m_pacers))
+            leads.append(Pacers::leadText(pacer));
+    }
+    ui->lblPacers->setVisible(!leads.isEmpty());
+    ui->lblPacers->setText(leads.join(u'\n'));
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/decimal.h"
+#include "walklog/pacers.h"
 #include "walklog/route.h"
 
 #include <QDate>
@@ -51,6 +52,9 @@ public:
     // unless the current challenge is another than before; then it is the
     // current one. Engine failures are thrown as AppError.
     void follow(const Context &context);
+    // The walkers beside the current challenge, each with its lead, shown
+    // under its journey.
+    void setPacers(const QList<Pacers::Pacer> &pacers);
 
 protected:
     // The form's texts follow the language; the window then reads the
@@ -61,6 +65,7 @@ private:
     void fillChallenges(int choose);
     int chosenChallenge() const;
     void showChosen();
+    void showPacers();
 
     std::unique_ptr<Ui::JourneyDialog> ui;
     const Clock &m_clock;
@@ -69,5 +74,6 @@ private:
     std::unique_ptr<Query> m_days;
     std::unique_ptr<Query> m_recentDays;
     Context m_context;
+    QList<Pacers::Pacer> m_pacers;
     bool m_followed = false;
 };

@@ -59,6 +59,11 @@ void MapDialog::follow(const Routes::Route &route, const ChallengeWalk::Walk &wa
     showSource();
 }
 
+void MapDialog::setPacers(const QList<Pacers::Pacer> &pacers)
+{
+    ui->mapView->setPacers(pacers);
+}
+
 void MapDialog::showSource()
 {
     const std::optional<Coastline::Resolution> resolution = ui->mapView->resolution();

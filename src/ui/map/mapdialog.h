@@ -3,6 +3,7 @@
 
 #include "core/decimal.h"
 #include "ui/views/chartpicture.h"
+#include "walklog/pacers.h"
 #include "walklog/route.h"
 #include "walklog/walk.h"
 
@@ -32,6 +33,8 @@ public:
 
     // The route and how far the challenge's walk has come along it.
     void follow(const Routes::Route &route, const ChallengeWalk::Walk &walk);
+    // The walkers beside the user on that route.
+    void setPacers(const QList<Pacers::Pacer> &pacers);
     bool showsMap() const;
     MapView *view() const;
     // The map as it is shown now, as a PNG or an SVG.

@@ -254,6 +254,7 @@ void TForm1::connectHandlers()
     onTrigger(ui->actSavePdf, &TForm1::savePdf, Needs::Store);
     onTrigger(ui->actMovingAverage, &TForm1::showMovingAverage, Needs::Nothing);
     onTrigger(ui->actTargetLine, &TForm1::showTargetLine, Needs::Nothing);
+    setupPacers();
     onTrigger(ui->actQuit, &TForm1::Button26Click, Needs::Nothing);
     onTrigger(ui->actJourney, &TForm1::showJourney, Needs::Store);
     onTrigger(ui->actChooseRoute, &TForm1::actChooseRouteClick, Needs::WritableStore);

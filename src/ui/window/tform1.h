@@ -5,6 +5,7 @@
 #include "core/decimal.h"
 #include "ui/views/chartpicture.h"
 #include "ui/window/datasets.h"
+#include "walklog/pacers.h"
 #include "walklog/route.h"
 #include "walklog/walk.h"
 
@@ -19,6 +20,7 @@
 #include <optional>
 
 class Clock;
+class QAction;
 class ImportDialog;
 class JourneyDialog;
 class WeightDialog;
@@ -96,6 +98,9 @@ private Q_SLOTS:
     // marks. A slot so that the bench times it on its own, as the entry runs
     // it.
     void showDailyFeedback();
+    // The walkers beside the user where they are switched on, after every
+    // reading of the walk; a slot for the bench likewise.
+    void showPacers();
 
 private:
     // Start-up: opens the store and fills the window for today.
@@ -275,6 +280,10 @@ private:
     };
     WalkSoFar walkSoFar() const;
     void sayMilestones(const WalkSoFar &before);
+    // The walkers' switches in the view menu (tform1_pacers.cpp), each kept
+    // in the settings.
+    QList<std::pair<QAction *, Pacers::Kind>> pacerSwitches() const;
+    void setupPacers();
     // A passing message in the status bar; never a box in the way.
     void say(const QString &text);
     // The weight chart, opened from the menu and told of every change of
@@ -384,6 +393,8 @@ private:
     // them.
     QHash<qint64, bool> m_dayMarks;
     ChallengeWalk::Walk m_walk;
+    // The walkers switched on that have a place today, as last read.
+    QList<Pacers::Pacer> m_pacers;
 
     // Made when first asked for; it reads the store, so it goes before it.
     JourneyDialog *m_journey = nullptr;

@@ -49,7 +49,7 @@ void TForm1::readWalk()
 void TForm1::setupStatusBar()
 {
     QList<QLabel *> labels;
-    for (const char *name : { "lblStreak", "lblWeek", "lblNextPoint" }) {
+    for (const char *name : { "lblStreak", "lblWeek", "lblNextPoint", "lblPacer" }) {
         auto *label = new QLabel(ui->statusBar);
         label->setObjectName(QLatin1String(name));
         ui->statusBar->addPermanentWidget(label);
@@ -110,6 +110,7 @@ void TForm1::showDailyFeedback()
     ui->statusBar->findChild<QLabel *>(QStringLiteral("lblNextPoint"))->setText(next);
 
     markCalendarPage();
+    showPacers();
 }
 
 void TForm1::markCalendarPage()
@@ -206,4 +207,5 @@ void TForm1::actGoalDateClick()
     goals.date = dialog.chosen();
     Goals::write(*m_store, goals);
     followJourney();
+    showPacers();
 }

@@ -25,6 +25,7 @@ void TForm1::showJourney()
     if (!m_journey)
         m_journey = new JourneyDialog(
             *m_store, m_clock, [this](int challenge) { return challengeRoute(challenge); }, this);
+    m_journey->setPacers(m_pacers);
     m_journey->follow(context);
     m_journey->show();
     m_journey->raise();

@@ -200,9 +200,9 @@ void TForm1::showRoute()
     ui->dbgRoutePoints->setVisible(!stations);
     if (stations) {
         qryRouteNavi->close();
-        m_routeStrip->setDataset(*qryStnNavi, Column::stn_name);
+        m_routeStrip->setDataset(*qryStnNavi, Column::stn_name, Column::distance);
     } else {
-        m_routeStrip->setDataset(*qryRouteNavi, Column::pt_name);
+        m_routeStrip->setDataset(*qryRouteNavi, Column::pt_name, Column::pt_km);
     }
 }
 
