@@ -2274,6 +2274,13 @@ Points without coordinates are not on the map: %2</translation>
     </message>
 </context>
 <context>
+    <name>ReadProgressDialog</name>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>Report</name>
     <message>
         <location filename="../src/output/reportpages.cpp" line="+37"/>
@@ -4674,11 +4681,6 @@ A backup is made before the deletion.</translation>
         <translation>Reading the phone data...</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>キャンセル</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
         <location line="+2"/>
         <source>スマートフォンのデータを取り込む</source>
         <translation>Import phone data</translation>
@@ -4692,11 +4694,6 @@ A backup is made before the deletion.</translation>
         <location filename="../src/ui/window/tform1_routeimport.cpp" line="+51"/>
         <source>%1 を読んでいます...</source>
         <translation>Reading %1...</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>中止</source>
-        <translation>Stop</translation>
     </message>
     <message>
         <location line="+2"/>

@@ -3,6 +3,7 @@
 
 #include "core/apperror.h"
 #include "core/csvrecords.h"
+#include "core/filetext.h"
 #include "output/codepage932.h"
 #include "output/csvexport.h"
 #include "output/savefile.h"
@@ -18,8 +19,6 @@
 #include <unistd.h>
 
 namespace {
-
-const QByteArray Utf8Bom("\xEF\xBB\xBF");
 
 bool isLineEnd(QChar c)
 {
@@ -136,9 +135,9 @@ QString decode(const QByteArray &bytes, CsvTable::Encoding *found)
         if (found)
             *found = encoding;
     };
-    if (bytes.startsWith(Utf8Bom)) {
+    if (FileText::hasBom(bytes)) {
         report(CsvTable::Encoding::Utf8WithBom);
-        return QString::fromUtf8(bytes.mid(Utf8Bom.size()));
+        return QString::fromUtf8(FileText::withoutBom(bytes));
     }
     const Utf8Scan scan = scanUtf8(bytes);
     if (scan.invalid == 0 || scan.characters >= scan.invalid) {
@@ -185,8 +184,7 @@ CsvTable read(const QByteArray &bytes)
         if (const qsizetype bad = text.indexOf(QChar::ReplacementCharacter); bad >= 0)
             throw AppError(badByteError(lineOfCharacter(text, bad), table.encoding));
     } else {
-        const qsizetype bomSize = table.encoding == CsvTable::Encoding::Utf8WithBom ? Utf8Bom.size() : 0;
-        const QByteArray body = bytes.mid(bomSize);
+        const QByteArray body = FileText::withoutBom(bytes);
         if (const Utf8Scan scan = scanUtf8(body); scan.firstInvalid >= 0)
             throw AppError(badByteError(lineOfByte(body, scan.firstInvalid), table.encoding));
     }

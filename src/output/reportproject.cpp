@@ -2,6 +2,7 @@
 #include "output/reportproject.h"
 
 #include "core/apperror.h"
+#include "core/filetext.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -60,9 +61,7 @@ const ReportLayout &ReportProject::layout()
         throw AppError(QStringLiteral("Unable to open reporting project \"%1\": %2")
                            .arg(QDir::toNativeSeparators(path), file.errorString()));
     // The file is UTF-8 text, so that any editor keeps the Japanese titles.
-    QString text = QString::fromUtf8(file.readAll());
-    if (text.startsWith(QChar(0xFEFF)))
-        text.remove(0, 1);
+    const QString text = QString::fromUtf8(FileText::withoutBom(file.readAll()));
     m_layout = ReportLayout::parse(text, path);
     return *m_layout;
 }

@@ -3,6 +3,7 @@
 
 #include "core/apperror.h"
 #include "core/csvrecords.h"
+#include "core/filetext.h"
 #include "phone/history.h"
 #include "phone/numbers.h"
 #include "phone/stream.h"
@@ -33,22 +34,11 @@ constexpr qsizetype ObjectLimit = 100000; // a JSON file's objects and arrays
 const QByteArray SamsungStepsTag = "com.samsung.shealth.step_daily_trend";
 const QByteArray SamsungWeightTag = "com.samsung.health.weight";
 
-// A column's name as compared: lower case, without a unit in brackets, only
-// letters and digits; a dotted prefix ("com.samsung.health.weight.") dropped.
-QString plainName(QString name)
-{
-    static const QRegularExpression Bracketed(QStringLiteral("[(（\\[［].*?([)）\\]］]|$)"));
-    name = name.toLower().remove(Bracketed);
-    if (const qsizetype dot = name.lastIndexOf(u'.'); dot >= 0)
-        name = name.mid(dot + 1);
-    name.removeIf([](QChar c) { return !c.isLetterOrNumber(); });
-    return name;
-}
-
 int columnOf(const QStringList &header, std::initializer_list<QStringView> names)
 {
     for (int column = 0; column < header.size(); ++column) {
-        const QString name = plainName(header.at(column));
+        // Samsung's columns carry their table's dotted name before their own.
+        const QString name = FileText::headerKey(header.at(column), FileText::Prefix::Dropped);
         for (const QStringView known : names) {
             if (name == known)
                 return column;
@@ -63,9 +53,7 @@ QString firstLine(const QByteArray &head)
     QByteArray line = head.left(end < 0 ? head.size() : end);
     if (line.endsWith('\r'))
         line.chop(1);
-    if (line.startsWith("\xEF\xBB\xBF"))
-        line.remove(0, 3);
-    return QString::fromUtf8(line);
+    return QString::fromUtf8(FileText::withoutBom(line));
 }
 
 QStringList headerOf(const QString &line)
@@ -133,11 +121,9 @@ QString tooManyPiecesError(const Phone::Stream &stream)
 // The table's records, with their lines.
 QList<QStringList> tableOf(Phone::Stream &stream, QList<int> &lines)
 {
-    QByteArray bytes = stream.whole(WholeFileLimit);
+    const QByteArray bytes = FileText::withoutBom(stream.whole(WholeFileLimit));
     if (bytes.count(',') + bytes.count('\n') > FieldLimit)
         throw AppError(tooManyPiecesError(stream));
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        bytes.remove(0, 3);
     try {
         return CsvRecords::split(QString::fromUtf8(bytes), u',', &lines);
     } catch (const AppError &error) {

@@ -3,6 +3,7 @@
 
 #include "core/apperror.h"
 #include "core/csvrecords.h"
+#include "core/filetext.h"
 #include "phone/history.h"
 #include "phone/numbers.h"
 #include "phone/records.h"
@@ -57,9 +58,7 @@ QStringList headerOf(const QByteArray &head)
     QByteArray line = head.left(std::max<qsizetype>(0, head.indexOf('\n')));
     if (head.indexOf('\n') < 0)
         line = head;
-    if (line.startsWith("\xEF\xBB\xBF"))
-        line.remove(0, 3);
-    QStringList header = fieldsOf(line);
+    QStringList header = fieldsOf(FileText::withoutBom(line));
     for (QString &name : header)
         name = name.trimmed().toLower();
     return header;

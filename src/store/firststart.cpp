@@ -4,6 +4,7 @@
 #include "core/apperror.h"
 #include "core/csvrecords.h"
 #include "core/disksync.h"
+#include "core/filetext.h"
 #include "core/values.h"
 #include "store/catalogue.h"
 #include "store/connection.h"
@@ -41,9 +42,7 @@ void insertStations(QSqlDatabase database, const QString &stationsCsv)
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         throw AppError(QCoreApplication::translate("Store", "駅データ '%1' を読めません")
                            .arg(QDir::toNativeSeparators(stationsCsv)));
-    QString content = QString::fromUtf8(file.readAll());
-    if (content.startsWith(QChar(0xFEFF)))
-        content.remove(0, 1);
+    const QString content = QString::fromUtf8(FileText::withoutBom(file.readAll()));
     QList<int> lines;
     QList<QStringList> records;
     try {

@@ -3,6 +3,7 @@
 
 #include "core/apperror.h"
 #include "core/csvrecords.h"
+#include "core/filetext.h"
 #include "core/values.h"
 #include "store/catalogue.h"
 #include "store/engine.h"
@@ -70,15 +71,6 @@ bool detailed(QSqlDatabase database)
             return false;
     }
     return hasColumn(database, Schema::PointNoteTable, Column::pn_note);
-}
-
-std::optional<double> degrees(const QString &text, double limit)
-{
-    bool ok = false;
-    const double value = text.toDouble(&ok);
-    if (!ok || !(std::abs(value) <= limit))
-        return std::nullopt;
-    return value;
 }
 
 void prepare(QSqlQuery &query, const QString &text)
@@ -277,12 +269,12 @@ Delivered parseDelivered(const QString &fileName, const QString &content)
                     "RouteTables", "距離 %1 km が前の地点より短いか、最初の地点が 0 km ではありません")
                     .arg(fields.at(2)));
         if (!fields.at(5).isEmpty() || !fields.at(6).isEmpty()) {
-            const auto latitude = degrees(fields.at(5), 90);
-            const auto longitude = degrees(fields.at(6), 180);
+            const FileText::Degrees latitude = FileText::degrees(fields.at(5), 90);
+            const FileText::Degrees longitude = FileText::degrees(fields.at(6), 180);
             if (!latitude || !longitude)
                 throw wrong(
                     line, QCoreApplication::translate("RouteTables", "緯度・経度が読めないか範囲外です"));
-            point.position = std::pair(*latitude, *longitude);
+            point.position = std::pair(latitude.value, longitude.value);
         }
         if (withFacts) {
             try {

@@ -2,6 +2,7 @@
 #include "walklog/gpxroute.h"
 
 #include "core/apperror.h"
+#include "core/filetext.h"
 #include "walklog/geodesy.h"
 
 #include <QCoreApplication>
@@ -256,16 +257,15 @@ double Reader::degrees(const QString &attribute, const QString &what, double lim
     if (text.isNull())
         fail(QCoreApplication::translate("Routes", "<%1> に%2 (%3) がありません")
                  .arg(m_xml.name(), what, attribute));
-    bool ok = false;
-    const double value = text.trimmed().toDouble(&ok);
-    if (!ok)
+    const FileText::Degrees read = FileText::degrees(text, limit);
+    if (read.fault == FileText::Degrees::Fault::NotANumber)
         fail(QCoreApplication::translate("Routes", "<%1> の%2 '%3' が数ではありません")
                  .arg(m_xml.name(), what, text));
-    if (!(value >= -limit && value <= limit))
+    if (read.fault == FileText::Degrees::Fault::OutOfRange)
         fail(QCoreApplication::translate("Routes", "<%1> の%2 %3 が範囲外です (-%4 から %4 まで)")
                  .arg(m_xml.name(), what, text)
                  .arg(limit));
-    return value;
+    return read.value;
 }
 
 void Reader::tell()

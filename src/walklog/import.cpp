@@ -2,6 +2,7 @@
 #include "walklog/import.h"
 
 #include "core/apperror.h"
+#include "core/filetext.h"
 #include "core/values.h"
 #include "walklog/datekeys.h"
 #include "walklog/formulas.h"
@@ -633,15 +634,9 @@ QString fieldName(Field field)
 
 Columns guessColumns(const QStringList &header)
 {
-    // Names as compared: lower case, without a unit in brackets, letters and
-    // digits only ("Step count" and "step_count" are both "stepcount").
-    static const QRegularExpression Bracketed(QStringLiteral("[(（\\[［].*?([)）\\]］]|$)"));
     QStringList names;
-    for (QString name : header) {
-        name = name.toLower().remove(Bracketed);
-        name.removeIf([](QChar c) { return !c.isLetterOrNumber(); });
-        names.append(name);
-    }
+    for (const QString &name : header)
+        names.append(FileText::headerKey(name));
     static const std::array<QStringList, Fields.size()> Known { {
         { QStringLiteral("日付"), QStringLiteral("年月日"), QStringLiteral("日時"), QStringLiteral("歩行日"),
             QStringLiteral("記録日"), QStringLiteral("date"), QStringLiteral("day"),

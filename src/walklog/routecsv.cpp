@@ -2,33 +2,22 @@
 #include "walklog/routecsv.h"
 
 #include "core/apperror.h"
+#include "core/filetext.h"
 #include "core/values.h"
 #include "walklog/geodesy.h"
 #include "walklog/import.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 namespace RouteCsv {
 
 namespace {
 
-// A header name as it is compared: without blanks, case or a unit in
-// brackets at its end.
-QString key(const QString &name)
-{
-    static const QRegularExpression unit(QStringLiteral("[(（][^)）]*[)）]$"));
-    QString text = name;
-    text.remove(QRegularExpression(QStringLiteral("\\s")));
-    text.remove(unit);
-    return text.toCaseFolded();
-}
-
 qsizetype columnOf(const QStringList &header, std::initializer_list<const char16_t *> names)
 {
     for (qsizetype column = 0; column < header.size(); ++column) {
-        const QString found = key(header.at(column));
+        const QString found = FileText::headerKey(header.at(column));
         for (const char16_t *name : names) {
             if (found == QString::fromUtf16(name))
                 return column;
@@ -44,16 +33,15 @@ qsizetype columnOf(const QStringList &header, std::initializer_list<const char16
 
 double degrees(const QString &text, const QString &what, double limit, int line)
 {
-    bool ok = false;
-    const double value = text.trimmed().toDouble(&ok);
-    if (!ok)
+    const FileText::Degrees read = FileText::degrees(text, limit);
+    if (read.fault == FileText::Degrees::Fault::NotANumber)
         failOnLine(line, QCoreApplication::translate("Routes", "%1 '%2' が数ではありません").arg(what, text));
-    if (!(value >= -limit && value <= limit))
+    if (read.fault == FileText::Degrees::Fault::OutOfRange)
         failOnLine(line,
             QCoreApplication::translate("Routes", "%1 %2 が範囲外です (-%3 から %3 まで)")
                 .arg(what, text.trimmed())
                 .arg(limit));
-    return value;
+    return read.value;
 }
 
 } // namespace

@@ -69,6 +69,9 @@ private Q_SLOTS:
         QTest::newRow("Japanese") << "名前,緯度,経度";
         QTest::newRow("English") << "name,latitude,longitude";
         QTest::newRow("short") << "Name,Lat,Lng";
+        // Units in brackets of either kind, as the import's columns take them.
+        QTest::newRow("units") << "名前,緯度 (度),経度［度］";
+        QTest::newRow("abbreviated") << "NAME,lat.,lon.";
     }
     void coordinates()
     {

@@ -7,9 +7,7 @@
 #include "phone/phonereader.h"
 #include "ui/import/importdialog.h"
 #include "ui/widgets/filedialog.h"
-
-#include <QCoreApplication>
-#include <QProgressDialog>
+#include "ui/widgets/readprogressdialog.h"
 
 #include <optional>
 
@@ -20,20 +18,13 @@ void TForm1::actImportPhoneClick()
     if (path.isEmpty())
         return;
 
-    QProgressDialog progress(tr("スマートフォンのデータを読んでいます..."), tr("キャンセル"), 0, 1000, this);
+    ReadProgressDialog progress(tr("スマートフォンのデータを読んでいます..."),
+        tr("スマートフォンのデータを取り込む"), ReadProgressDialog::Shown::AfterAWhile, this);
     progress.setObjectName(QStringLiteral("dlgPhoneProgress"));
-    progress.setWindowTitle(tr("スマートフォンのデータを取り込む"));
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setAutoReset(false);
-    progress.setAutoClose(false);
-    progress.setValue(0);
     std::optional<Phone::History> history;
     try {
-        history = Phone::read(path, [&progress](qint64 done, qint64 total) {
-            progress.setValue(total > 0 ? int(done * 1000 / total) : 0);
-            QCoreApplication::processEvents();
-            return !progress.wasCanceled();
-        });
+        history = Phone::read(
+            path, [&progress](qint64 done, qint64 total) { return progress.tell(done, total); });
     } catch (const Phone::Cancelled &) {
         // Nothing was written; the reading is simply dropped.
         return;

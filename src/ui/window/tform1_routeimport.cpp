@@ -4,6 +4,7 @@
 #include "ui_tform1.h"
 
 #include "core/apperror.h"
+#include "core/filetext.h"
 #include "core/values.h"
 #include "output/csvimport.h"
 #include "output/savefile.h"
@@ -11,13 +12,13 @@
 #include "ui/import/routeimportdialog.h"
 #include "ui/widgets/filedialog.h"
 #include "ui/widgets/messagebox.h"
+#include "ui/widgets/readprogressdialog.h"
 #include "walklog/gpxroute.h"
 #include "walklog/routecsv.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProgressDialog>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -35,9 +36,7 @@ bool looksLikeGpx(const QString &fileName, QFile &file)
 {
     if (QFileInfo(fileName).suffix().compare(QStringLiteral("gpx"), Qt::CaseInsensitive) == 0)
         return true;
-    QByteArray start = file.peek(4096);
-    if (start.startsWith("\xEF\xBB\xBF"))
-        start.remove(0, 3);
+    const QByteArray start = FileText::withoutBom(file.peek(4096));
     return start.trimmed().startsWith('<');
 }
 
@@ -49,24 +48,12 @@ std::optional<GpxRoute::File> readGpx(QFile &file, const QString &fileName, QWid
     if (size < ProgressShownFrom)
         return GpxRoute::read(file, fileName);
 
-    QProgressDialog progress(TForm1::tr("%1 を読んでいます...").arg(QFileInfo(fileName).fileName()),
-        TForm1::tr("中止"), 0, 1000, parent);
+    ReadProgressDialog progress(TForm1::tr("%1 を読んでいます...").arg(QFileInfo(fileName).fileName()),
+        TForm1::tr("経路を取り込む"), ReadProgressDialog::Shown::AtOnce, parent);
     progress.setObjectName(QStringLiteral("dlgRouteProgress"));
-    progress.setWindowTitle(TForm1::tr("経路を取り込む"));
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(0);
-    progress.setValue(0);
-    // A modal progress dialog handles the window's events as it moves, so
-    // the window is drawn and the stop button answers while the file is
-    // read; while its lines are thinned after the reading the figure stays,
-    // and the events are handled all the same.
-    return GpxRoute::read(file, fileName, [&](qint64 bytesRead) {
-        const int value = int(std::min<qint64>(1000, bytesRead * 1000 / size));
-        if (value == progress.value())
-            QCoreApplication::processEvents();
-        progress.setValue(value);
-        return !progress.wasCanceled();
-    });
+    // While its lines are thinned after the reading the figure stays at the
+    // end, and the events are handled all the same.
+    return GpxRoute::read(file, fileName, [&](qint64 bytesRead) { return progress.tell(bytesRead, size); });
 }
 
 // The preview of the file's route; nothing when the user stopped the reading.
