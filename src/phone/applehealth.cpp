@@ -2,6 +2,7 @@
 #include "phone/applehealth.h"
 
 #include "core/apperror.h"
+#include "core/safexml.h"
 #include "phone/history.h"
 #include "phone/numbers.h"
 #include "phone/stream.h"
@@ -12,10 +13,6 @@
 #include <algorithm>
 
 namespace {
-
-// The export's own DTD declares no entities, and one declared is refused
-// before its first use; the reader's own bound stays as a second fence.
-constexpr int EntityExpansionLimit = 4096;
 
 // No piece of the export (an element with its attributes, a comment, a run
 // of text) comes near this; data that grows past it without the reader
@@ -186,6 +183,15 @@ void clean(QByteArray &chunk)
     }
 }
 
+QString entityRefusal(const SafeXml::Entity &entity)
+{
+    if (entity.external)
+        return QCoreApplication::translate("PhoneReader", "外部の実体 '%1' は読みません").arg(entity.name);
+    return QCoreApplication::translate(
+        "PhoneReader", "文書型宣言で実体 '%1' が宣言されています。安全のため読みません")
+        .arg(entity.name);
+}
+
 // The internal DTD declares what the program never uses, and the health
 // app has written it with flaws (iOS 16 leaves an ATTLIST unclosed), so it
 // is not given to the reader: its lines stay, emptied. A DTD that declares
@@ -203,22 +209,11 @@ void dropInternalDtd(QByteArray &head, const Phone::Stream &stream)
     if (close < 0)
         return;
     const QByteArray subset = head.mid(open + 1, close - open - 1);
-    if (const qsizetype entity = subset.indexOf("<!ENTITY"); entity >= 0) {
-        const qint64 line = head.left(open + 1 + entity).count('\n') + 1;
-        QByteArray name = subset.mid(entity + 8, 80).simplified();
-        if (name.startsWith("% "))
-            name.remove(0, 2);
-        const QByteArray declaration = name.left(std::max<qsizetype>(0, name.indexOf('>')));
-        name.truncate(std::max<qsizetype>(0, name.indexOf(' ')));
-        if (declaration.contains(" SYSTEM ") || declaration.contains(" PUBLIC "))
-            throw AppError(lineError(stream, line,
-                QCoreApplication::translate("PhoneReader", "外部の実体 '%1' は読みません")
-                    .arg(QString::fromUtf8(name))));
-        throw AppError(lineError(stream, line,
-            QCoreApplication::translate(
-                "PhoneReader", "文書型宣言で実体 '%1' が宣言されています。安全のため読みません")
-                .arg(QString::fromUtf8(name))));
-    }
+    const QString subsetText = QString::fromUtf8(subset);
+    if (const std::optional<SafeXml::Entity> entity = SafeXml::entityIn(subsetText))
+        throw AppError(
+            lineError(stream, head.left(open + 1).count('\n') + subsetText.left(entity->at).count(u'\n') + 1,
+                entityRefusal(*entity)));
     QByteArray kept(subset.count('\n'), '\n');
     head.replace(open, close - open + 1, "");
     head.insert(open, kept);
@@ -239,7 +234,9 @@ bool recognises(const QByteArray &head)
 void read(Stream &stream, History &history)
 {
     QXmlStreamReader xml;
-    xml.setEntityExpansionLimit(EntityExpansionLimit);
+    // The export's own DTD declares no entities, and one declared is refused
+    // before its first use; the reader's own bound stays as a second fence.
+    SafeXml::prepare(xml);
     xml.setNamespaceProcessing(false);
     Reader reader(stream, history);
     bool root = false;
@@ -313,16 +310,8 @@ void read(Stream &stream, History &history)
         case QXmlStreamReader::DTD:
             // The export's own DTD declares no entities: one declared, inside
             // or elsewhere, is refused before anything could use it.
-            for (const QXmlStreamEntityDeclaration &entity : xml.entityDeclarations()) {
-                if (!entity.systemId().isEmpty() || !entity.publicId().isEmpty())
-                    throw AppError(lineError(stream, xml.lineNumber(),
-                        QCoreApplication::translate("PhoneReader", "外部の実体 '%1' は読みません")
-                            .arg(entity.name().toString())));
-                throw AppError(lineError(stream, xml.lineNumber(),
-                    QCoreApplication::translate(
-                        "PhoneReader", "文書型宣言で実体 '%1' が宣言されています。安全のため読みません")
-                        .arg(entity.name().toString())));
-            }
+            if (const std::optional<SafeXml::Entity> entity = SafeXml::declaredEntity(xml))
+                throw AppError(lineError(stream, xml.lineNumber(), entityRefusal(*entity)));
             break;
         case QXmlStreamReader::EntityReference:
             // An entity the document does not define in itself: never fetched.

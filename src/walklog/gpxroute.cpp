@@ -3,6 +3,7 @@
 
 #include "core/apperror.h"
 #include "core/filetext.h"
+#include "core/safexml.h"
 #include "walklog/geodesy.h"
 
 #include <QCoreApplication>
@@ -47,6 +48,7 @@ public:
         , m_progress(progress)
         , m_xml(&device)
     {
+        SafeXml::prepare(m_xml);
     }
 
     void read();
@@ -119,8 +121,7 @@ void Reader::read()
     // bounds whatever the document type itself holds.
     while (!m_xml.atEnd()) {
         const QXmlStreamReader::TokenType token = m_xml.readNext();
-        if (token == QXmlStreamReader::DTD
-            && (!m_xml.entityDeclarations().isEmpty() || m_xml.text().contains(u"<!ENTITY")))
+        if (token == QXmlStreamReader::DTD && SafeXml::declaredEntity(m_xml))
             fail(QCoreApplication::translate(
                 "Routes", "文書型宣言 (<!DOCTYPE>) で実体が宣言されています。安全のため取り込みません"));
         if (token == QXmlStreamReader::StartElement)

@@ -15,14 +15,18 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<bool>("bom");
         QTest::addColumn<QByteArray>("rest");
-        QTest::newRow("marked") << QByteArray("\xEF\xBB\xBF" "date,steps") << true << QByteArray("date,steps");
+        QTest::newRow("marked") << QByteArray("\xEF\xBB\xBF"
+                                              "date,steps")
+                                << true << QByteArray("date,steps");
         QTest::newRow("plain") << QByteArray("date,steps") << false << QByteArray("date,steps");
         QTest::newRow("only the mark") << QByteArray("\xEF\xBB\xBF") << true << QByteArray();
         QTest::newRow("empty") << QByteArray() << false << QByteArray();
         // One mark goes; a second is the text's own.
-        QTest::newRow("twice") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF<") << true << QByteArray("\xEF\xBB\xBF<");
+        QTest::newRow("twice") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF<") << true
+                               << QByteArray("\xEF\xBB\xBF<");
         QTest::newRow("cut short") << QByteArray("\xEF\xBB<") << false << QByteArray("\xEF\xBB<");
-        QTest::newRow("UTF-16's mark") << QByteArray("\xFF\xFE<\0", 4) << false << QByteArray("\xFF\xFE<\0", 4);
+        QTest::newRow("UTF-16's mark")
+            << QByteArray("\xFF\xFE<\0", 4) << false << QByteArray("\xFF\xFE<\0", 4);
     }
     void withoutBom()
     {
@@ -50,7 +54,8 @@ private Q_SLOTS:
         QTest::newRow("dots kept") << "lat." << false << "lat";
         QTest::newRow("digits stay") << "Weight2" << false << "weight2";
         QTest::newRow("Japanese as it is") << "地点名" << false << "地点名";
-        QTest::newRow("prefix kept") << "com.samsung.health.weight.weight" << false << "comsamsunghealthweightweight";
+        QTest::newRow("prefix kept") << "com.samsung.health.weight.weight" << false
+                                     << "comsamsunghealthweightweight";
         QTest::newRow("prefix dropped") << "com.samsung.health.weight.weight" << true << "weight";
         QTest::newRow("no prefix to drop") << "Weight (kg)" << true << "weight";
         // The unit goes first, so a dot inside it leaves the name whole.
@@ -63,7 +68,8 @@ private Q_SLOTS:
         QFETCH(QString, name);
         QFETCH(bool, dropPrefix);
         QFETCH(QString, key);
-        QCOMPARE(FileText::headerKey(name, dropPrefix ? FileText::Prefix::Dropped : FileText::Prefix::Kept), key);
+        QCOMPARE(
+            FileText::headerKey(name, dropPrefix ? FileText::Prefix::Dropped : FileText::Prefix::Kept), key);
     }
 
     void degrees_data()

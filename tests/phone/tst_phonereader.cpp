@@ -584,6 +584,14 @@ private Q_SLOTS:
             "<?xml version=\"1.0\"?>\n<!DOCTYPE HealthData [\n"
             "<!ENTITY remote SYSTEM \"http://127.0.0.1:9/x\">\n]>\n<HealthData locale=\"&remote;\"/>\n")
                                                          << "外部の実体 'remote' は読みません";
+        // A document type longer than the first chunk reaches the XML reader
+        // whole, and a parameter entity in it is refused all the same.
+        QByteArray longType = "<?xml version=\"1.0\"?>\n<!DOCTYPE HealthData [\n";
+        while (longType.size() < (2 << 20))
+            longType += "<!ATTLIST HealthData locale CDATA #IMPLIED>\n";
+        longType += "<!ENTITY % p \"x\">\n]>\n<HealthData/>\n";
+        QTest::newRow("parameter entity past the first chunk")
+            << longType << "文書型宣言で実体 'p' が宣言されています";
         QTest::newRow("external DTD") << QByteArray("<?xml version=\"1.0\"?>\n<!DOCTYPE HealthData SYSTEM "
                                                     "\"http://127.0.0.1:9/health.dtd\">\n<HealthData/>\n")
                                       << "に歩数、体重、体脂肪率の記録がありません";

@@ -11,7 +11,8 @@ constexpr int Steps = 1000;
 
 } // namespace
 
-ReadProgressDialog::ReadProgressDialog(const QString &label, const QString &title, Shown shown, QWidget *parent)
+ReadProgressDialog::ReadProgressDialog(
+    const QString &label, const QString &title, Shown shown, QWidget *parent)
     : QProgressDialog(label, tr("キャンセル"), 0, Steps, parent)
 {
     setWindowTitle(title);

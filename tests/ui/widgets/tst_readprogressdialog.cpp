@@ -21,8 +21,8 @@ private Q_SLOTS:
         QFETCH(int, shown);
         QWidget window;
         window.show();
-        ReadProgressDialog progress(
-            QStringLiteral("読んでいます..."), QStringLiteral("取り込む"), ReadProgressDialog::Shown(shown), &window);
+        ReadProgressDialog progress(QStringLiteral("読んでいます..."), QStringLiteral("取り込む"),
+            ReadProgressDialog::Shown(shown), &window);
         QCOMPARE(progress.findChild<QPushButton *>()->text(), QStringLiteral("キャンセル"));
         QCOMPARE(progress.labelText(), QStringLiteral("読んでいます..."));
         QCOMPARE(progress.windowTitle(), QStringLiteral("取り込む"));
