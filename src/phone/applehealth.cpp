@@ -2,6 +2,7 @@
 #include "phone/applehealth.h"
 
 #include "core/apperror.h"
+#include "core/filetext.h"
 #include "core/safexml.h"
 #include "phone/history.h"
 #include "phone/numbers.h"
@@ -226,7 +227,8 @@ namespace Phone::AppleHealth {
 bool recognises(const QByteArray &head)
 {
     const QByteArray start = head.trimmed();
-    return (start.startsWith("<?xml") || start.startsWith("<!DOCTYPE") || start.startsWith("\xEF\xBB\xBF<")
+    return (start.startsWith("<?xml") || start.startsWith("<!DOCTYPE")
+               || (FileText::hasBom(start) && FileText::withoutBom(start).startsWith('<'))
                || start.startsWith("<HealthData"))
         && (head.contains("<!DOCTYPE HealthData") || head.contains("<HealthData"));
 }
