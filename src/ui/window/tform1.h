@@ -88,6 +88,8 @@ Q_SIGNALS:
     // After every change of the days, the profile or the route, once every
     // view of the window shows it: the side windows made since follow it.
     void walkChanged();
+    // After the window's own texts follow a change of language.
+    void languageChanged();
 
 protected:
     // Activating the window reads the date again (see followDateChange).
@@ -304,6 +306,9 @@ private:
     // This period against the last, opened from the menu.
     void showCompare();
     void followCompare();
+    // A side window made now follows every change of the walk and of the
+    // language through follow, so that no list of windows is kept by hand.
+    void subscribe(QObject *window, void (TForm1::*follow)());
     // The help window on its contents (F1).
     void showHelp();
     // The reminder that waits for the day: at the hour kept in the settings,
