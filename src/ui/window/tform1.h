@@ -338,7 +338,8 @@ private:
     // Why the store could not be opened, said now.
     QString storeError() const;
 
-    // What a write changed, for daysChanged; each includes the ones above it.
+    // What a write changed, for daysChanged, which reads again what each one
+    // names below; every one ends with the status bar and the side windows.
     enum class Changed {
         Profile, // the profile's values, such as the target
         Route, // the current challenge's route: the walk shown on it too
