@@ -339,7 +339,7 @@ private:
     QString storeError() const;
 
     // What a write changed, for daysChanged, which reads again what each one
-    // names below; every one ends with the status bar and the side windows.
+    // names below; every one ends by telling the side windows.
     enum class Changed {
         Profile, // the profile's values, such as the target
         Route, // the current challenge's route: the walk shown on it too
