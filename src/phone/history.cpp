@@ -136,27 +136,59 @@ void History::addDaySteps(int source, QDate date, qint64 steps)
     total = std::max(total, steps);
 }
 
-void History::keepLast(QMap<QDate, Measure> &measures, QDate date, QTime time, Decimal value)
+bool History::keepLast(QMap<QDate, Measure> &measures, QDate date, QTime time, Decimal value)
 {
     auto found = measures.find(date);
     // Of two at the same time the one read later wins, as a later line would.
     if (found == measures.end()) {
         measures.insert(date, Measure { time, value });
     } else if (time >= found->time) {
-        if (time == found->time && value == found->value)
-            ++m_measureRepeats;
+        const bool repeat = time == found->time && value == found->value;
         *found = Measure { time, value };
+        return repeat;
     }
+    return false;
+}
+
+void History::keepZoned(QMap<qint64, Decimal> &measures, qint64 utc, Decimal value)
+{
+    const auto found = measures.constFind(utc);
+    if (found != measures.cend() && *found == value)
+        ++m_measureRepeats;
+    measures.insert(utc, value);
+    m_zoned = true;
 }
 
 void History::addWeight(QDate date, QTime time, Decimal kg)
 {
-    keepLast(m_weights, date, time, kg);
+    m_measureRepeats += keepLast(m_weights, date, time, kg);
 }
 
 void History::addBodyFat(QDate date, QTime time, Decimal percent)
 {
-    keepLast(m_bodyFat, date, time, percent);
+    m_measureRepeats += keepLast(m_bodyFat, date, time, percent);
+}
+
+void History::addWeightAt(qint64 utc, Decimal kg)
+{
+    keepZoned(m_zonedWeights, utc, kg);
+}
+
+void History::addBodyFatAt(qint64 utc, Decimal percent)
+{
+    keepZoned(m_zonedBodyFat, utc, percent);
+}
+
+QMap<QDate, History::Measure> History::placed(
+    const QMap<QDate, Measure> &dated, const QMap<qint64, Decimal> &zoned) const
+{
+    QMap<QDate, Measure> measures = dated;
+    ZoneOffsets zone(m_zone);
+    for (auto it = zoned.cbegin(); it != zoned.cend(); ++it) {
+        const QDateTime local = QDateTime::fromSecsSinceEpoch(it.key() + zone.at(it.key()), Qt::UTC);
+        keepLast(measures, local.date(), local.time(), *it);
+    }
+    return measures;
 }
 
 void History::skip(const QString &where, const QString &why)
@@ -212,6 +244,10 @@ QDate History::lastDay() const
         latest = std::max(latest, m_weights.lastKey().toJulianDay());
     if (!m_bodyFat.isEmpty())
         latest = std::max(latest, m_bodyFat.lastKey().toJulianDay());
+    for (const QMap<qint64, Decimal> *zoned : { &m_zonedWeights, &m_zonedBodyFat }) {
+        if (!zoned->isEmpty())
+            latest = std::max(latest, julianDayAt(zoned->lastKey(), zone.at(zoned->lastKey())));
+    }
     return latest == std::numeric_limits<qint64>::min() ? QDate() : QDate::fromJulianDay(latest);
 }
 
@@ -333,7 +369,7 @@ bool History::isEmpty() const
     return m_records.empty()
         && std::all_of(
             m_dayTotals.begin(), m_dayTotals.end(), [](const auto &totals) { return totals.isEmpty(); })
-        && m_weights.isEmpty() && m_bodyFat.isEmpty();
+        && m_weights.isEmpty() && m_bodyFat.isEmpty() && m_zonedWeights.isEmpty() && m_zonedBodyFat.isEmpty();
 }
 
 std::vector<Import::ReadDay> History::days(const QList<int> &order) const
@@ -354,9 +390,11 @@ std::vector<Import::ReadDay> History::days(const QList<int> &order) const
             day.steps = std::max(day.steps.value_or(0), *it);
         }
     }
-    for (auto it = m_weights.cbegin(); it != m_weights.cend(); ++it)
+    const QMap<QDate, Measure> weights = placed(m_weights, m_zonedWeights);
+    for (auto it = weights.cbegin(); it != weights.cend(); ++it)
         dayOf(it.key().toJulianDay()).weight = it->value;
-    for (auto it = m_bodyFat.cbegin(); it != m_bodyFat.cend(); ++it)
+    const QMap<QDate, Measure> bodyFat = placed(m_bodyFat, m_zonedBodyFat);
+    for (auto it = bodyFat.cbegin(); it != bodyFat.cend(); ++it)
         dayOf(it.key().toJulianDay()).bfp = it->value;
     std::vector<Import::ReadDay> days;
     days.reserve(byDay.size());

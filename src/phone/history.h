@@ -72,6 +72,10 @@ public:
     // A measurement taken at the local date and time; the day keeps its last.
     void addWeight(QDate date, QTime time, Decimal kg);
     void addBodyFat(QDate date, QTime time, Decimal percent);
+    // A measurement at a moment in UTC seconds, which falls on the local day
+    // of zone() when the days are built, so that it follows the zone too.
+    void addWeightAt(qint64 utc, Decimal kg);
+    void addBodyFatAt(qint64 utc, Decimal percent);
 
     // A record, row or object that could not be read: where ("'a.xml' の 12
     // 行目") and why. The rest of the file is read.
@@ -144,7 +148,12 @@ private:
     static constexpr int OffsetBias = 18 * 60;
     static constexpr quint32 NoOffset = 4095;
 
-    void keepLast(QMap<QDate, Measure> &measures, QDate date, QTime time, Decimal value);
+    // Whether the measurement repeats the one the day has.
+    static bool keepLast(QMap<QDate, Measure> &measures, QDate date, QTime time, Decimal value);
+    void keepZoned(QMap<qint64, Decimal> &measures, qint64 utc, Decimal value);
+    // The measurements of the date written, with those at a moment put on
+    // their local dates.
+    QMap<QDate, Measure> placed(const QMap<QDate, Measure> &dated, const QMap<qint64, Decimal> &zoned) const;
     // The records sorted with every repeat dropped.
     void settle() const;
     // The steps of each local day (ten-thousandths) merged from the sources.
@@ -162,6 +171,8 @@ private:
     std::vector<QHash<qint64, qint64>> m_dayTotals;
     QMap<QDate, Measure> m_weights;
     QMap<QDate, Measure> m_bodyFat;
+    QMap<qint64, Decimal> m_zonedWeights; // by their moment in UTC
+    QMap<qint64, Decimal> m_zonedBodyFat;
     qint64 m_skippedCount = 0;
     QStringList m_firstSkipped;
     QDate m_exportDate;

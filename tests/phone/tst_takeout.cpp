@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimeZone>
 
 #include "files.h"
 #include "phoneexports.h"
@@ -75,6 +76,28 @@ private Q_SLOTS:
         QCOMPARE(daysOf(history), QStringList({ "2024/03/01 50 - -", "2024/03/02 - 65.4321 -" }));
         QCOMPARE(daysOf(history, QList<int> { 0, 1 }),
             QStringList({ "2024/03/01 80 - -", "2024/03/02 - 65.4321 -" }));
+    }
+
+    // A weighing in UTC falls on a day of the account's zone like the
+    // minutes: the zone of a profile read after it, and another zone chosen
+    // in the preview.
+    void weighingsFollowTheZone()
+    {
+        const QString folder = path("zoned/Takeout/Fitbit/");
+        QVERIFY(QDir().mkpath(folder + "Physical Activity_GoogleData"));
+        QVERIFY(QDir().mkpath(folder + "Your Profile"));
+        writeFile(folder + "Physical Activity_GoogleData/steps_2024-03-01.csv",
+            stepsTable({ "2024-03-01T22:00:00Z,50,Charge 6" }));
+        writeFile(folder + "Physical Activity_GoogleData/weight.csv",
+            "timestamp,weight grams,data source\n2024-03-01T22:00:00Z,65432.1,Aria\n");
+        writeFile(folder + "Your Profile/Profile.csv", "id,timezone\n1,America/Los_Angeles\n");
+        Phone::History history = Phone::read(path("zoned"));
+        QCOMPARE(history.zone().id(), QByteArray("America/Los_Angeles"));
+        QCOMPARE(daysOf(history), QStringList { "2024/03/01 50 65.4321 -" });
+        QCOMPARE(history.lastDay(), QDate(2024, 3, 1));
+        history.setZone(QTimeZone("Asia/Tokyo"), false);
+        QCOMPARE(daysOf(history), QStringList { "2024/03/02 50 65.4321 -" });
+        QCOMPARE(history.lastDay(), QDate(2024, 3, 2));
     }
 
     // A row that does not read is passed over; the rest of the file reads.
