@@ -378,7 +378,8 @@ qint64 History::sourceSteps(int source) const
 
 bool History::isEmpty() const
 {
-    return m_records.empty()
+    return std::all_of(
+               m_records.begin(), m_records.end(), [](const auto &records) { return records.empty(); })
         && std::all_of(
             m_dayTotals.begin(), m_dayTotals.end(), [](const auto &totals) { return totals.isEmpty(); })
         && m_weights.isEmpty() && m_bodyFat.isEmpty() && m_zonedWeights.isEmpty() && m_zonedBodyFat.isEmpty();
