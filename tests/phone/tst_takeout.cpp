@@ -124,12 +124,19 @@ private Q_SLOTS:
         writeFile(folder + "DI-Connect-User/12345_userBioMetrics.json",
             R"([{"metaData":{"calendarDate":"2021-05-02T00:00:00.0"},"weight":{"weight":70500.0,"timestampGMT":"2021-05-01T21:30:00.0"}},
                {"metaData":{"calendarDate":"2021-05-03T00:00:00.0"},"height":175.0},
-               {"weight":{"weight":70123.4,"timestampGMT":"2021-05-03T12:00:00.0"}}])");
+               {"weight":{"weight":70123.4,"timestampGMT":"2021-05-03T12:00:00.0"}},
+               {"weight":{"weight":71000.0,"timestampGMT":"yesterday"}},
+               {"weight":{"weight":"heavy","timestampGMT":"2021-05-04T12:00:00.0"}}])");
         writeFile(folder + "DI-Connect-Aggregator/UDSFile_1.json",
             R"([{"calendarDate":"2021-05-02","totalSteps":8100}])");
         const Phone::History history = Phone::read(path("garmin"));
         QCOMPARE(history.format, QStringLiteral("Garmin"));
         QCOMPARE(daysOf(history), QStringList({ "2021/05/02 8100 70.5 -", "2021/05/03 - 70.1234 -" }));
+        // A weighing that does not read is counted and named.
+        const QString file = QDir::toNativeSeparators("DI_CONNECT/DI-Connect-User/12345_userBioMetrics.json");
+        QCOMPARE(history.firstSkipped(),
+            QStringList({ QStringLiteral("'%1' の 4 番目の項目: 日時 'yesterday' を読めません").arg(file),
+                QStringLiteral("'%1' の 5 番目の項目: 値 'heavy' を読めません").arg(file) }));
     }
 };
 
