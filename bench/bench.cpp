@@ -450,6 +450,16 @@ int main(int argc, char *argv[])
         return peakMemoryChild(arguments.back());
     if (arguments.size() == 2 && arguments.front() == QLatin1String("--route-peak-memory"))
         return routePeakMemoryChild(arguments.back());
+    // The GPX route import alone, and its file written for a run of another
+    // build's --route-peak-memory beside this one's.
+    if (arguments == QStringList { QStringLiteral("--gpx") }) {
+        benchRouteImport();
+        return 0;
+    }
+    if (arguments.size() == 2 && arguments.front() == QLatin1String("--write-gpx")) {
+        writeRouteTrack(arguments.back());
+        return 0;
+    }
     if (arguments.size() == 2 && arguments.front() == QLatin1String("--peak-phone"))
         return phonePeakChild(arguments.back());
     // The phone's export alone, of about that many MiB of XML.

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A user's own route from a GPX file of 50 MB: a track of some 520,000 points,
 // each with its height and time as a phone records them, and 100 named
-// waypoints beside it. Timed twice: the reader alone (the XML, the line on
-// the ellipsoid and the waypoints placed on it), and through the real window
-// from the menu command until the preview is on the screen. Then the peak
-// memory of reading it, in a child of its own.
+// waypoints beside it. Timed twice: the reader alone (the XML and the
+// thinning of the line, then the route the preview offers made of it: the
+// line kept measured on the ellipsoid and the waypoints placed on it), and
+// through the real window from the menu command until the preview is on the
+// screen. Then the peak memory of reading it, in a child of its own
+// (--route-peak-memory FILE, which another build runs the same on a file
+// --write-gpx FILE wrote, to compare one reader with another).
 #include "gpxbench.h"
 
 #include "common.h"
@@ -71,15 +74,25 @@ QString writeTrack(const QString &path)
     return path;
 }
 
+// The file read and its line thinned, and the route the preview offers
+// first made of it.
 std::optional<Routes::Route> readTrack(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         qFatal("cannot read %s", qPrintable(path));
-    return GpxRoute::read(file, path);
+    const std::optional<GpxRoute::File> read = GpxRoute::read(file, path);
+    if (!read)
+        return std::nullopt;
+    return GpxRoute::make(*read, GpxRoute::firstChoice(*read)).route;
 }
 
 } // namespace
+
+void writeRouteTrack(const QString &path)
+{
+    writeTrack(path);
+}
 
 void benchRouteImport()
 {
@@ -90,12 +103,24 @@ void benchRouteImport()
     QElapsedTimer timer;
     double cpuStart = cpuMs();
     timer.start();
-    const std::optional<Routes::Route> route = readTrack(path);
-    out() << QStringLiteral("  reader alone              %1 ms (cpu %2)   %3 points, %4 km")
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", qPrintable(path));
+    const std::optional<GpxRoute::File> read = GpxRoute::read(file, path);
+    const double readMs = timer.nsecsElapsed() / 1e6;
+    const double readCpuMs = cpuMs() - cpuStart;
+    const std::optional<Routes::Route> route
+        = read ? std::optional(GpxRoute::make(*read, GpxRoute::firstChoice(*read)).route) : std::nullopt;
+    out() << QStringLiteral("  reading and thinning      %1 ms (cpu %2)")
+                 .arg(readMs, 7, 'f', 1)
+                 .arg(readCpuMs, 7, 'f', 1)
+          << Qt::endl;
+    out() << QStringLiteral("  with the route made       %1 ms (cpu %2)   %3 points, %4 km, line of %5")
                  .arg(timer.nsecsElapsed() / 1e6, 7, 'f', 1)
                  .arg(cpuMs() - cpuStart, 7, 'f', 1)
                  .arg(route ? route->points.size() : 0)
                  .arg(route ? Values::decimalText(route->length()) : QString())
+                 .arg(route ? route->line.size() : 0)
           << Qt::endl;
 
     // Through the window: the progress dialog moves while the file is read,

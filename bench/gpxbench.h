@@ -7,6 +7,9 @@
 // prints the figures.
 void benchRouteImport();
 
+// Writes the bench's GPX file of 50 MB at path.
+void writeRouteTrack(const QString &path);
+
 // The child's part of the peak memory: reads the GPX file at path and prints
 // the peak resident memory in KiB before and after.
 int routePeakMemoryChild(const QString &path);

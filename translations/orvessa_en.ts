@@ -2471,6 +2471,70 @@ Points without coordinates are not on the map: %2</translation>
             <numerusform>… (%n points left out)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>区間 (経路にする区間にチェックを付けます)(&amp;P)</source>
+        <translation>&amp;Pieces (tick those that make the route)</translation>
+    </message>
+    <message>
+        <source>ファイルの区間の一覧</source>
+        <translation>Pieces of the file</translation>
+    </message>
+    <message>
+        <source>チェックを付けた続きの区間が経路になります</source>
+        <translation>The ticked pieces that follow on make the route</translation>
+    </message>
+    <message>
+        <source>区間</source>
+        <translation>Piece</translation>
+    </message>
+    <message>
+        <source>名前</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>日付</source>
+        <translation>Dates</translation>
+    </message>
+    <message>
+        <source>前の区間との間 (km)</source>
+        <translation>Gap before (km)</translation>
+    </message>
+    <message>
+        <source>間を直線でつなぐ</source>
+        <translation>Join gaps with straight lines</translation>
+    </message>
+    <message>
+        <source>1 km を超える区間の間も、直線を歩いたものとして数えます</source>
+        <translation>Counts gaps over 1 km as walked in a straight line</translation>
+    </message>
+    <message>
+        <source>線から離れたウェイポイント (チェックすると地点に入れます)(&amp;W)</source>
+        <translation>&amp;Waypoints off the line (tick to make them points)</translation>
+    </message>
+    <message>
+        <source>線から離れたウェイポイントの一覧</source>
+        <translation>Waypoints off the line</translation>
+    </message>
+    <message>
+        <source>ウェイポイント</source>
+        <translation>Waypoint</translation>
+    </message>
+    <message>
+        <source>線からの距離 (km)</source>
+        <translation>Off the line (km)</translation>
+    </message>
+    <message>
+        <source>続いている区間にチェックを付けてください</source>
+        <translation>Tick pieces that follow on</translation>
+    </message>
+    <message>
+        <source>線の点の名前が %1 個あるため、地点にしていません (%2 個まで)</source>
+        <translation>The line has %1 names of its own, so none became points (up to %2)</translation>
+    </message>
+    <message>
+        <source>ウェイポイントが多すぎるため、最初の %1 個だけを読みました (ほか %2 個)</source>
+        <translation>Too many waypoints: only the first %1 were read (%2 more)</translation>
+    </message>
 </context>
 <context>
     <name>RouteTables</name>
@@ -2595,11 +2659,6 @@ Points without coordinates are not on the map: %2</translation>
         <translation>The %2 %3 of &lt;%1&gt; is out of range (-%4 to %4)</translation>
     </message>
     <message>
-        <location line="+36"/>
-        <source>線から %1 km</source>
-        <translation>%1 km off the line</translation>
-    </message>
-    <message>
         <location line="+18"/>
         <source>GPXファイルに経路の線 (&lt;trk&gt; の &lt;trkpt&gt; または &lt;rte&gt; の &lt;rtept&gt;) がありません</source>
         <translation>The GPX file has no route line (&lt;trkpt&gt; in &lt;trk&gt; or &lt;rtept&gt; in &lt;rte&gt;)</translation>
@@ -2610,14 +2669,24 @@ Points without coordinates are not on the map: %2</translation>
         <translation>The route line of the GPX file has only one point</translation>
     </message>
     <message>
-        <location line="+31"/>
-        <source>始点</source>
+        <source>出発地</source>
         <translation>Start</translation>
     </message>
     <message>
-        <location line="+14"/>
-        <source>終点</source>
-        <translation>End</translation>
+        <source>到着地</source>
+        <translation>Goal</translation>
+    </message>
+    <message>
+        <source>GPXファイルの経路の線に、点が2つ以上ある区間がありません</source>
+        <translation>The route line of the GPX file has no piece of two points or more</translation>
+    </message>
+    <message>
+        <source>経路にする区間が選ばれていません</source>
+        <translation>No pieces are chosen for the route</translation>
+    </message>
+    <message>
+        <source>選んだ区間の間が %1 km 離れています。「間を直線でつなぐ」を選ぶか、続いている区間だけを選んでください</source>
+        <translation>The chosen pieces are %1 km apart. Tick &quot;Join gaps with straight lines&quot; or choose only pieces that follow on</translation>
     </message>
     <message>
         <location filename="../src/walklog/route.cpp" line="+38"/>
@@ -4447,6 +4516,10 @@ A backup is made before the deletion.</translation>
         <location filename="../src/ui/window/tform1_map.cpp" line="+48"/>
         <source>地図</source>
         <translation>Map</translation>
+    </message>
+    <message>
+        <source>同じ経路が「%1」としてすでにあります。取り込みません</source>
+        <translation>The same route is already stored as &quot;%1&quot;; it was not imported</translation>
     </message>
 </context>
 <context>

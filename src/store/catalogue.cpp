@@ -73,9 +73,10 @@ constexpr Entry Entries[] = {
     { Statement::RecentDays, u"qryRecentDays",
         uR"(SELECT rcd_date,rcd_km FROM "velmoro:zkrecord" where rcd_dateInt>=:fromint and rcd_dateInt<=:toint order by rcd_date)" },
     // The points of a route other than the station table, each marked passed
-    // or ahead as qryStnNavi marks the stations.
+    // or ahead as qryStnNavi marks the stations; an end stored without a name
+    // is named as the window's language names it.
     { Statement::RouteNavi, u"qryRouteNavi",
-        uR"(SELECT pt_number,pt_name,pt_read,pt_km,pt_region,CASE WHEN pt_km<=:NowKM THEN 1 ELSE 0 END as pass FROM "velmoro:routepoint" where route_id=:route_id order by pt_number)" },
+        uR"(SELECT pt_number,COALESCE(pt_name,CASE WHEN pt_number=1 THEN :startname ELSE :goalname END) as pt_name,pt_read,pt_km,pt_region,CASE WHEN pt_km<=:NowKM THEN 1 ELSE 0 END as pass FROM "velmoro:routepoint" where route_id=:route_id order by pt_number)" },
     // A day deleted by its date key.
     { Statement::DeleteDay, u"qryDeleteDay",
         uR"(delete from "velmoro:zkrecord" where rcd_dateint=:dateint)" },
@@ -318,6 +319,11 @@ QStringList createRouteTables()
         QStringLiteral("PRIMARY KEY (%1, %2)").arg(quoted(Column::route_id), quoted(Column::pt_number)));
     QStringList challenges = columnsOf(Schema::ChallengeRouteTable);
     challenges[0] += QStringLiteral(" PRIMARY KEY");
+    // A line of 20,000 coordinates is 20,000 rows, kept in its key's order
+    // without a rowid beside them.
+    QStringList line = columnsOf(Schema::RouteLineTable);
+    line.append(
+        QStringLiteral("PRIMARY KEY (%1, %2)").arg(quoted(Column::route_id), quoted(Column::ln_number)));
     return {
         QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2) STRICT")
             .arg(quoted(Schema::RouteTable), route.join(QStringLiteral(", "))),
@@ -328,6 +334,8 @@ QStringList createRouteTables()
             .arg(quoted(Schema::RoutePointTable), points.join(QStringLiteral(", "))),
         QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2) STRICT")
             .arg(quoted(Schema::ChallengeRouteTable), challenges.join(QStringLiteral(", "))),
+        QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2) STRICT, WITHOUT ROWID")
+            .arg(quoted(Schema::RouteLineTable), line.join(QStringLiteral(", "))),
     };
 }
 
@@ -369,6 +377,23 @@ QString routePoints()
 {
     return QStringLiteral("SELECT pt_name,pt_read,pt_km,pt_region,pt_note,pt_lat,pt_lon FROM "
                           "\"velmoro:routepoint\" WHERE route_id=? ORDER BY pt_number");
+}
+
+QString routeLine()
+{
+    return QStringLiteral("SELECT %1,%2 FROM %3 WHERE %4=? ORDER BY %5")
+        .arg(quoted(Column::ln_lat), quoted(Column::ln_lon), quoted(Schema::RouteLineTable),
+            quoted(Column::route_id), quoted(Column::ln_number));
+}
+
+QString routesOfLength()
+{
+    // The user's routes of the same number of points and the same length:
+    // the only ones that can equal a new one.
+    return QStringLiteral("SELECT r.route_id,r.route_name FROM \"velmoro:route\" r WHERE r.route_key IS NULL "
+                          "AND (SELECT count(*) FROM \"velmoro:routepoint\" p WHERE p.route_id=r.route_id)=? "
+                          "AND (SELECT pt_km FROM \"velmoro:routepoint\" p WHERE p.route_id=r.route_id "
+                          "ORDER BY pt_number DESC LIMIT 1)=? ORDER BY r.route_id");
 }
 
 QString challengeRoute()

@@ -58,8 +58,11 @@ inline const QString NowKM = QStringLiteral("NowKM");
 // The recent days: the first and the last date key.
 inline const QString fromint = QStringLiteral("fromint");
 inline const QString toint = QStringLiteral("toint");
-// A route of the catalogue, in the points' route strip and grid.
+// A route of the catalogue, in the points' route strip and grid, and the
+// names its unnamed ends are shown by.
 inline const QString route_id = QStringLiteral("route_id");
+inline const QString startname = QStringLiteral("startname");
+inline const QString goalname = QStringLiteral("goalname");
 
 } // namespace Param
 
@@ -154,14 +157,18 @@ QString totalSteps(); // every day's steps as "high low count" (see the summarie
 // a table is there (one bound value, the name; result: its count);
 // the delivered routes' keys; a route's summary for the list (route 1's from
 // the station table); its points in route order (one bound value, the
-// route); the route of a challenge (bound: the challenge) and setting it
-// (bound: the challenge, the route).
+// route); a route's line, its latitudes and longitudes in order (bound: the
+// route); the user's routes with a number of points and a length (bound:
+// both; result: id and name); the route of a challenge (bound: the
+// challenge) and setting it (bound: the challenge, the route).
 QStringList createRouteTables();
 QString tableCount();
 QString deliveredRouteKeys();
 QString routeSummaries();
 QString stationTableSummary();
 QString routePoints();
+QString routeLine();
+QString routesOfLength();
 QString challengeRoute();
 QString setChallengeRoute();
 QString lastRowId(); // the rowid the connection's last insert gave

@@ -110,13 +110,38 @@ void insertPoints(QSqlDatabase database, qint64 routeId, const QList<RouteTables
         };
         query.addBindValue(routeId);
         query.addBindValue(qint64(i + 1));
-        query.addBindValue(point.name);
+        // An end its file left unnamed stays without a name.
+        query.addBindValue(storedText(point.name));
         query.addBindValue(storedText(point.reading));
         query.addBindValue(stored(Column::pt_km, QVariant::fromValue(point.km)));
         query.addBindValue(storedText(point.region));
         query.addBindValue(storedText(point.note));
         query.addBindValue(coordinate(true));
         query.addBindValue(coordinate(false));
+        run(query);
+    }
+}
+
+qint64 scaled(double degrees)
+{
+    return std::llround(degrees * CoordinateScale);
+}
+
+// A coordinate as the store gives it back.
+double asStored(double degrees)
+{
+    return scaled(degrees) / CoordinateScale;
+}
+
+void insertLine(QSqlDatabase database, qint64 routeId, const QList<RouteTables::Position> &line)
+{
+    QSqlQuery query(database);
+    prepare(query, Catalogue::insertRow(Schema::RouteLineTable, Schema::columns(Schema::RouteLineTable)));
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        query.addBindValue(routeId);
+        query.addBindValue(qint64(i + 1));
+        query.addBindValue(scaled(line.at(i).first));
+        query.addBindValue(scaled(line.at(i).second));
         run(query);
     }
 }
@@ -252,6 +277,15 @@ bool present(QSqlDatabase database)
     return true;
 }
 
+bool hasLines(QSqlDatabase database)
+{
+    QSqlQuery query(database);
+    prepare(query, Catalogue::tableCount());
+    query.addBindValue(Schema::RouteLineTable);
+    run(query);
+    return query.next() && query.value(0).toLongLong() > 0;
+}
+
 void install(QSqlDatabase database, const QList<Delivered> &delivered)
 {
     QSqlQuery query(database);
@@ -341,14 +375,72 @@ QList<PointRow> points(QSqlDatabase database, qint64 routeId)
     return points;
 }
 
-qint64 insert(QSqlDatabase database, const RouteRow &route, const QList<PointRow> &points)
+QList<Position> line(QSqlDatabase database, qint64 routeId)
+{
+    QList<Position> line;
+    if (!hasLines(database))
+        return line;
+    QSqlQuery query(database);
+    query.setForwardOnly(true);
+    prepare(query, Catalogue::routeLine());
+    query.addBindValue(routeId);
+    run(query);
+    while (query.next())
+        line.append(
+            { query.value(0).toLongLong() / CoordinateScale, query.value(1).toLongLong() / CoordinateScale });
+    if (query.lastError().isValid())
+        Engine::fail(query.lastError());
+    return line;
+}
+
+qint64 insert(
+    QSqlDatabase database, const RouteRow &route, const QList<PointRow> &points, const QList<Position> &line)
 {
     RouteRow own = route;
     own.key.clear();
     insertRoute(database, own, false);
     const qint64 id = lastId(database);
     insertPoints(database, id, points);
+    if (!line.isEmpty())
+        insertLine(database, id, line);
     return id;
+}
+
+std::optional<RouteRow> sameAs(
+    QSqlDatabase database, const QList<PointRow> &points, const QList<Position> &line)
+{
+    if (points.isEmpty() || !present(database))
+        return std::nullopt;
+    // Compared as they would come back from the store.
+    QList<PointRow> wanted = points;
+    for (PointRow &point : wanted) {
+        if (point.position)
+            point.position = Position(asStored(point.position->first), asStored(point.position->second));
+    }
+    QList<Position> wantedLine = line;
+    for (Position &position : wantedLine)
+        position = Position(asStored(position.first), asStored(position.second));
+
+    QSqlQuery query(database);
+    query.setForwardOnly(true);
+    prepare(query, Catalogue::routesOfLength());
+    query.addBindValue(qint64(points.size()));
+    query.addBindValue(stored(Column::pt_km, QVariant::fromValue(points.constLast().km)));
+    run(query);
+    QList<RouteRow> candidates;
+    while (query.next()) {
+        RouteRow row;
+        row.id = query.value(0).toLongLong();
+        row.name = query.value(1).toString();
+        candidates.append(row);
+    }
+    query.finish();
+    for (const RouteRow &candidate : std::as_const(candidates)) {
+        if (RouteTables::points(database, candidate.id) == wanted
+            && RouteTables::line(database, candidate.id) == wantedLine)
+            return candidate;
+    }
+    return std::nullopt;
 }
 
 qint64 routeOf(QSqlDatabase database, qint64 challenge)

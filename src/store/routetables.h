@@ -21,6 +21,9 @@ namespace RouteTables {
 inline constexpr qint64 StationTableRouteId = 1;
 inline const QString StationTableKey = QStringLiteral("tokaido-honsen");
 
+// Latitude and longitude, in degrees.
+using Position = std::pair<double, double>;
+
 struct PointRow
 {
     QString name;
@@ -66,8 +69,9 @@ Delivered parseDelivered(const QString &fileName, const QString &content);
 // Every "NN-key.csv" of the folder, in their numbers' order.
 QList<Delivered> readDelivered(const QString &folder);
 
-// Whether the file has the catalogue's tables.
+// Whether the file has the catalogue's tables, and the table of the lines.
 bool present(QSqlDatabase database);
+bool hasLines(QSqlDatabase database);
 // Makes the tables a file lacks and stores each delivered route whose key is
 // not there yet; the station table's route keeps its id 1 and no point rows.
 // Runs inside the caller's transaction; engine failures are thrown.
@@ -78,9 +82,17 @@ void install(QSqlDatabase database, const QList<Delivered> &delivered);
 QList<RouteRow> list(QSqlDatabase database);
 // The points of a route other than the station table's, in route order.
 QList<PointRow> points(QSqlDatabase database, qint64 routeId);
-// Stores a route of the user's (no key) with its points; returns its id.
-// Inside the caller's transaction.
-qint64 insert(QSqlDatabase database, const RouteRow &route, const QList<PointRow> &points);
+// A route's line, where it has one (empty without the table).
+QList<Position> line(QSqlDatabase database, qint64 routeId);
+// Stores a route of the user's (no key) with its points and its line (none
+// for a route of points alone); returns its id. Inside the caller's
+// transaction.
+qint64 insert(QSqlDatabase database, const RouteRow &route, const QList<PointRow> &points,
+    const QList<Position> &line = {});
+// The user's stored route whose points and line are these, as the store
+// keeps them (coordinates to the ten-millionth of a degree), if one is.
+std::optional<RouteRow> sameAs(
+    QSqlDatabase database, const QList<PointRow> &points, const QList<Position> &line);
 // The route a challenge walks: the station table's without a row of its own
 // (or without the tables).
 qint64 routeOf(QSqlDatabase database, qint64 challenge);

@@ -110,6 +110,17 @@ const std::vector<ColumnDef> &challengeRouteColumns()
     return Columns;
 }
 
+const std::vector<ColumnDef> &routeLineColumns()
+{
+    static const std::vector<ColumnDef> Columns {
+        { Column::route_id, K::Integer },
+        { Column::ln_number, K::Integer },
+        { Column::ln_lat, K::Integer },
+        { Column::ln_lon, K::Integer },
+    };
+    return Columns;
+}
+
 // Every name a result can carry, lower case. A column that two tables share
 // (cha_count, tgt_footstep) has the same kind in both.
 const QHash<QString, FieldKind> &kindsByName()
@@ -117,7 +128,7 @@ const QHash<QString, FieldKind> &kindsByName()
     static const QHash<QString, FieldKind> Kinds = [] {
         QHash<QString, FieldKind> kinds;
         for (const auto *defs : { &stationColumns(), &dailyColumns(), &profileColumns(), &routeColumns(),
-                 &routePointColumns(), &challengeRouteColumns() }) {
+                 &routePointColumns(), &challengeRouteColumns(), &routeLineColumns() }) {
             for (const ColumnDef &def : *defs)
                 kinds.insert(def.name.toLower(), def.kind);
         }
@@ -157,6 +168,8 @@ const std::vector<ColumnDef> &columnDefs(const QString &table)
         return routePointColumns();
     if (table.compare(ChallengeRouteTable, Qt::CaseInsensitive) == 0)
         return challengeRouteColumns();
+    if (table.compare(RouteLineTable, Qt::CaseInsensitive) == 0)
+        return routeLineColumns();
     return None;
 }
 

@@ -73,6 +73,11 @@ inline const QString pt_note = QStringLiteral("pt_note");
 inline const QString pt_lat = QStringLiteral("pt_lat");
 inline const QString pt_lon = QStringLiteral("pt_lon");
 // The route of a challenge is (cha_count, route_id).
+// A route's line (route_id shared): its coordinates in order, in
+// ten-millionths of a degree.
+inline const QString ln_number = QStringLiteral("ln_number");
+inline const QString ln_lat = QStringLiteral("ln_lat");
+inline const QString ln_lon = QStringLiteral("ln_lon");
 
 } // namespace Column
 
@@ -88,6 +93,10 @@ inline const QString ProfileTable = QStringLiteral("velmoro:gbasic");
 inline const QString RouteTable = QStringLiteral("velmoro:route");
 inline const QString RoutePointTable = QStringLiteral("velmoro:routepoint");
 inline const QString ChallengeRouteTable = QStringLiteral("velmoro:challengeroute");
+// The line of a route read from a track; not among routeTables(): a file
+// made before it lacks it and is given it at open with the catalogue, and one
+// that takes no writes goes on without the lines.
+inline const QString RouteLineTable = QStringLiteral("velmoro:routeline");
 // The user's goals, one row; not among tables(): an older file lacks it and
 // is given it at open (Goals::addTable).
 inline const QString GoalTable = QStringLiteral("velmoro:goal");

@@ -246,7 +246,7 @@ void Store::addRouteCatalogue()
     try {
         const QList<RouteTables::Delivered> delivered
             = RouteTables::readDelivered(RouteTables::deliveredFolder());
-        if (RouteTables::present(database())) {
+        if (RouteTables::present(database()) && RouteTables::hasLines(database())) {
             QStringList stored;
             for (const RouteTables::RouteRow &route : RouteTables::list(database()))
                 stored.append(route.key);

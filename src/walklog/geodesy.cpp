@@ -8,6 +8,8 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <optional>
+#include <vector>
 
 namespace Geodesy {
 
@@ -79,7 +81,155 @@ double flatSquaredDistance(
     return dx * dx + dy * dy;
 }
 
+// A place as a point of the unit sphere, for thinning: a sphere's distances
+// are within half a percent of the ellipsoid's, and the weights need no more.
+struct Vector
+{
+    double x = 0;
+    double y = 0;
+    double z = 0;
+};
+
+Vector onSphere(Routes::Coordinate place)
+{
+    const double phi = place.latitude * std::numbers::pi / 180;
+    const double lambda = place.longitude * std::numbers::pi / 180;
+    return { std::cos(phi) * std::cos(lambda), std::cos(phi) * std::sin(lambda), std::sin(phi) };
+}
+
+double dot(Vector a, Vector b)
+{
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
+
+Vector cross(Vector a, Vector b)
+{
+    return { a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x };
+}
+
+double chord(Vector a, Vector b)
+{
+    const Vector d { a.x - b.x, a.y - b.y, a.z - b.z };
+    return std::sqrt(dot(d, d));
+}
+
+// The great circle from a to b, to measure how far points lie from it.
+struct Arc
+{
+    Arc(Vector a, Vector b)
+        : a(a)
+        , b(b)
+    {
+        const Vector n = cross(a, b);
+        const double size = std::sqrt(dot(n, n));
+        degenerate = !(size > 1e-15);
+        if (degenerate)
+            return;
+        normal = { n.x / size, n.y / size, n.z / size };
+        afterA = cross(normal, a);
+        beforeB = cross(b, normal);
+        wide = dot(a, b) < 0.5;
+    }
+
+    // How far p lies from the arc, in radians (for small angles; larger
+    // ones only need to compare), and how far along it, where it lies beside
+    // the arc (in a measure that grows along it).
+    struct Off
+    {
+        double off = 0;
+        std::optional<double> along;
+    };
+    Off off(Vector p) const
+    {
+        if (degenerate)
+            return { chord(p, a), std::nullopt };
+        if (dot(p, afterA) >= 0 && dot(p, beforeB) >= 0) {
+            // The sine grows up to a quarter of the earth, which a span
+            // passes only on a line round much of it.
+            const double along = wide ? std::atan2(dot(p, afterA), dot(p, a)) : dot(p, afterA);
+            return { std::abs(dot(p, normal)), along };
+        }
+        return { std::min(chord(p, a), chord(p, b)), std::nullopt };
+    }
+
+    Vector a;
+    Vector b;
+    Vector normal {};
+    Vector afterA {};
+    Vector beforeB {};
+    bool degenerate = false;
+    bool wide = false;
+};
+
 } // namespace
+
+QList<float> weights(const QList<Routes::Coordinate> &line, double floor, const std::function<void()> &tick)
+{
+    // The sphere's mean radius (IUGG), to turn its angles into metres.
+    constexpr double Radius = 6'371'008.8;
+    constexpr qsizetype TickEvery = 1 << 20;
+    const qsizetype count = line.size();
+    QList<float> weight(count, 0.0f);
+    if (count == 0)
+        return weight;
+    weight.first() = std::numeric_limits<float>::infinity();
+    weight.last() = std::numeric_limits<float>::infinity();
+    std::vector<Vector> points;
+    points.reserve(count);
+    for (const Routes::Coordinate &place : line)
+        points.push_back(onSphere(place));
+
+    struct Span
+    {
+        qsizetype from;
+        qsizetype to;
+        float cap; // a coordinate weighs no more than the one that split its span
+    };
+    std::vector<Span> spans { { 0, count - 1, std::numeric_limits<float>::infinity() } };
+    qsizetype measured = 0;
+    while (!spans.empty()) {
+        const Span span = spans.back();
+        spans.pop_back();
+        if (span.to - span.from < 2)
+            continue;
+        const Arc arc(points[span.from], points[span.to]);
+        // The farthest splits the span; of nearly equal ones the nearest the
+        // middle, so that a track walked round the same loop many times
+        // splits in halves and not a lap at a time.
+        const qsizetype middle = span.from + (span.to - span.from) / 2;
+        qsizetype farthest = span.from + 1;
+        double most = -1;
+        // A line that goes back along the arc (there and back on one road)
+        // is as far from it as it goes back: thinned, it keeps its turns and
+        // so its length.
+        double furthestAlong = -2;
+        for (qsizetype i = span.from + 1; i < span.to; ++i) {
+            const Arc::Off place = arc.off(points[i]);
+            double off = place.off;
+            if (place.along) {
+                off = std::max(off, furthestAlong - *place.along);
+                furthestAlong = std::max(furthestAlong, *place.along);
+            }
+            if (off > most * (1 + 1e-9) + 1e-13
+                || (off >= most * (1 - 1e-9) - 1e-13 && std::abs(i - middle) < std::abs(farthest - middle))) {
+                most = std::max(most, off);
+                farthest = i;
+            }
+        }
+        measured += span.to - span.from;
+        if (tick && measured >= TickEvery) {
+            measured = 0;
+            tick();
+        }
+        const double metresOff = most * Radius;
+        if (!(metresOff > floor))
+            continue;
+        weight[farthest] = std::min(span.cap, float(metresOff));
+        spans.push_back({ span.from, farthest, weight[farthest] });
+        spans.push_back({ farthest, span.to, weight[farthest] });
+    }
+    return weight;
+}
 
 double metres(Routes::Coordinate from, Routes::Coordinate to)
 {
@@ -105,7 +255,7 @@ Line::Place Line::nearest(Routes::Coordinate point) const
     if (m_coordinates.isEmpty())
         return {};
     if (m_coordinates.size() == 1)
-        return { 0, metres(point, m_coordinates.constFirst()) };
+        return { 0, metres(point, m_coordinates.constFirst()), m_coordinates.constFirst() };
 
     // A flat map around the point chooses the pieces worth measuring on the
     // ellipsoid: the nearest on the map and any nearly as near, such as a
@@ -171,7 +321,7 @@ Line::Place Line::nearestOnPiece(qsizetype i, Routes::Coordinate point) const
             break;
     }
     const double along = std::min(m_along.at(i) + metres(a, foot), m_along.at(i + 1));
-    return { along, metres(point, foot) };
+    return { along, metres(point, foot), foot };
 }
 
 Decimal kilometres(double metres)

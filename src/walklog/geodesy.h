@@ -5,6 +5,8 @@
 
 #include <QList>
 
+#include <functional>
+
 // Distances on the WGS84 ellipsoid, along a line of coordinates such as a
 // track: what a user's own route measures, and where its named places lie on
 // it. The earth is not a sphere here; a sphere would be off by up to half a
@@ -26,12 +28,13 @@ public:
     double length() const { return m_along.isEmpty() ? 0 : m_along.constLast(); }
 
     // The place on the line nearest to a point: how far along the line it
-    // lies and how far the point is from it, both in metres. Of places
-    // equally near, the first along the line.
+    // lies and how far the point is from it, both in metres, and where it
+    // is. Of places equally near, the first along the line.
     struct Place
     {
         double along = 0;
         double off = 0;
+        Routes::Coordinate at {};
     };
     Place nearest(Routes::Coordinate point) const;
 
@@ -42,6 +45,14 @@ private:
     QList<Routes::Coordinate> m_coordinates;
     QList<double> m_along;
 };
+
+// How much each coordinate of a line matters to its shape, in metres, for
+// thinning it (Douglas–Peucker): keeping the coordinates whose weight is above
+// a distance keeps a line that stays within that distance of the whole one.
+// The ends weigh infinity; a coordinate the thinning never needs within
+// floor metres weighs 0. tick is called now and then on a long line.
+QList<float> weights(
+    const QList<Routes::Coordinate> &line, double floor, const std::function<void()> &tick = {});
 
 // Metres as the kilometres of a route point, to the ten-thousandth (0.1 m).
 Decimal kilometres(double metres);

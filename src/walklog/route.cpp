@@ -32,6 +32,35 @@ bool Route::hasPositions() const
     });
 }
 
+QString shownStart(const QString &name)
+{
+    return name.isEmpty() ? QCoreApplication::translate("Routes", "出発地") : name;
+}
+
+QString shownGoal(const QString &name)
+{
+    return name.isEmpty() ? QCoreApplication::translate("Routes", "到着地") : name;
+}
+
+QString shownName(const Route &route, qsizetype index)
+{
+    const QString &name = route.points.at(index).name;
+    if (index == 0)
+        return shownStart(name);
+    if (index == route.points.size() - 1)
+        return shownGoal(name);
+    return name;
+}
+
+Route shown(Route route)
+{
+    for (qsizetype index : { qsizetype(0), route.points.size() - 1 }) {
+        if (index >= 0 && index < route.points.size())
+            route.points[index].name = shownName(route, index);
+    }
+    return route;
+}
+
 void check(const Route &route)
 {
     if (route.points.size() < 2)

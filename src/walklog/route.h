@@ -63,6 +63,15 @@ struct Route
     bool operator==(const Route &) const = default;
 };
 
+// The name a point is shown by: its own, or for an end its file left
+// unnamed (stored without a name, so that the stored route reads the same in
+// every language) 出発地 or 到着地 in the language of the moment.
+QString shownName(const Route &route, qsizetype index);
+QString shownStart(const QString &name); // the name of a route's first point, shown
+QString shownGoal(const QString &name); // the name of its last
+// The route with its unnamed ends named so, as the window shows it.
+Route shown(Route route);
+
 // Throws AppError with the user's text when the route cannot be walked: no
 // points or fewer than two, a first point not at 0 km, a distance less than
 // the one before (naming the point), a coordinate out of range (naming the

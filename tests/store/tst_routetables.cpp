@@ -46,6 +46,8 @@ private Q_SLOTS:
     void firstStart();
     void olderFileGivenTheCatalogue();
     void userRoute();
+    void lineOfARoute();
+    void olderFileGivenTheLines();
     void challengeRoute();
     void delivered();
     void refused_data();
@@ -133,6 +135,67 @@ void TestRouteTables::userRoute()
     QCOMPARE(listed.pointCount, 3);
     QCOMPARE(listed.length, Decimal::fromUnits(25001));
     QCOMPARE(listed.start + listed.goal, QStringLiteral("家駅"));
+}
+
+// A route read from a track keeps its line beside its points; the same
+// points and line are found again, as the store keeps them, and a route
+// differing in one coordinate or one name is another.
+void TestRouteTables::lineOfARoute()
+{
+    StoreFixture f;
+    RouteTables::RouteRow row;
+    row.name = QStringLiteral("川沿い");
+    const QList<RouteTables::PointRow> points {
+        { QString(), {}, Decimal(), {}, {}, std::pair(35.0, 139.0) },
+        { QStringLiteral("橋"), {}, Decimal::fromUnits(9129), {}, {}, std::pair(35.00000412, 139.01) },
+        { QString(), {}, Decimal::fromUnits(18259), {}, {}, std::pair(35.0, 139.02) },
+    };
+    const QList<RouteTables::Position> line { { 35.0, 139.0 }, { 35.000000049, 139.01 }, { 35.0, 139.02 } };
+    qint64 id = 0;
+    f.store().transaction([&] { id = RouteTables::insert(f.store().database(), row, points, line); });
+    QCOMPARE(RouteTables::line(f.store().database(), id),
+        (QList<RouteTables::Position> { { 35.0, 139.0 }, { 35.0, 139.01 }, { 35.0, 139.02 } }));
+    // The unnamed ends come back without a name.
+    QCOMPARE(RouteTables::points(f.store().database(), id).constFirst().name, QString());
+
+    const std::optional<RouteTables::RouteRow> same = RouteTables::sameAs(f.store().database(), points, line);
+    QVERIFY(same);
+    QCOMPARE(same->id, id);
+    QCOMPARE(same->name, QStringLiteral("川沿い"));
+    QList<RouteTables::Position> moved = line;
+    moved[1].first += 0.00001;
+    QVERIFY(!RouteTables::sameAs(f.store().database(), points, moved));
+    QList<RouteTables::PointRow> renamed = points;
+    renamed[1].name = QStringLiteral("大橋");
+    QVERIFY(!RouteTables::sameAs(f.store().database(), renamed, line));
+    QVERIFY(!RouteTables::sameAs(f.store().database(), points, {}));
+}
+
+// A file of the version before the lines is given their table at open, its
+// routes as they were; one that takes no writes reads its routes without
+// lines.
+void TestRouteTables::olderFileGivenTheLines()
+{
+    StoreFixture f;
+    RouteTables::RouteRow row;
+    row.name = QStringLiteral("古い道");
+    const QList<RouteTables::PointRow> points { { QStringLiteral("家"), {}, Decimal(), {}, {}, std::nullopt },
+        { QStringLiteral("駅"), {}, Decimal::fromUnits(25001), {}, {}, std::nullopt } };
+    qint64 id = 0;
+    f.store().transaction([&] {
+        id = RouteTables::insert(f.store().database(), row, points);
+        QSqlQuery query(f.store().database());
+        QVERIFY(query.exec(QStringLiteral("DROP TABLE \"%1\"").arg(Schema::RouteLineTable)));
+    });
+    QVERIFY(!RouteTables::hasLines(f.store().database()));
+    QVERIFY(RouteTables::line(f.store().database(), id).isEmpty());
+    QCOMPARE(RouteTables::list(f.store().database()).constLast().name, row.name);
+
+    std::unique_ptr<Store> reopened = Store::open(f.folder(), f.routeCsv());
+    QVERIFY(reopened->routeCatalogueProblem().isEmpty());
+    QVERIFY(RouteTables::hasLines(reopened->database()));
+    QCOMPARE(RouteTables::points(reopened->database(), id), points);
+    QVERIFY(RouteTables::line(reopened->database(), id).isEmpty());
 }
 
 void TestRouteTables::challengeRoute()

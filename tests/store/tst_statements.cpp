@@ -96,7 +96,8 @@ void TestStatements::parameterNames_data()
     // Twice in the text, once as a parameter.
     QTest::newRow("qryStnNavi") << Statement::StnNavi << QStringList { "NowKM" };
     QTest::newRow("qryRecentDays") << Statement::RecentDays << QStringList { "fromint", "toint" };
-    QTest::newRow("qryRouteNavi") << Statement::RouteNavi << QStringList { "NowKM", "route_id" };
+    QTest::newRow("qryRouteNavi") << Statement::RouteNavi
+                                  << QStringList { "startname", "goalname", "NowKM", "route_id" };
     QTest::newRow("qryDeleteDay") << Statement::DeleteDay << QStringList { "dateint" };
     QTest::newRow("qryWeightDays") << Statement::WeightDays << QStringList {};
 }
@@ -190,7 +191,9 @@ void TestStatements::namedConstants_data()
                                 << QStringList { Result::pass };
     QTest::newRow("qryRecentDays") << Statement::RecentDays << QStringList { Param::fromint, Param::toint }
                                    << QStringList {};
-    QTest::newRow("qryRouteNavi") << Statement::RouteNavi << QStringList { Param::NowKM, Param::route_id }
+    QTest::newRow("qryRouteNavi") << Statement::RouteNavi
+                                  << QStringList { Param::startname, Param::goalname, Param::NowKM,
+                                         Param::route_id }
                                   << QStringList { Result::pass };
 }
 

@@ -120,20 +120,22 @@ const std::array Cases {
         },
         "GPXファイルではありません (最初の要素が <gpx> ではなく <kml> です)",
         "Not a GPX file (the first element is <kml>, not <gpx>)" },
-    Case { "a GPX route's unnamed ends and a waypoint off its line",
+    // Stored without a name and a note, shown in the language of the moment.
+    Case { "a GPX route's unnamed ends",
         [] {
             QByteArray bytes("<gpx version=\"1.1\" creator=\"t\" xmlns=\"http://www.topografix.com/GPX/1/1\">"
                              "<wpt lat=\"35.1\" lon=\"139.05\"><name>W</name></wpt><rte>"
                              "<rtept lat=\"35.0\" lon=\"139.0\"/><rtept lat=\"35.0\" lon=\"139.11\"/></rte></gpx>");
             QBuffer buffer(&bytes);
             buffer.open(QIODevice::ReadOnly);
-            const std::optional<Routes::Route> route = GpxRoute::read(buffer, QStringLiteral("r.gpx"));
+            const GpxRoute::File file = *GpxRoute::read(buffer, QStringLiteral("r.gpx"));
+            const Routes::Route route = GpxRoute::make(file, GpxRoute::firstChoice(file)).route;
             QStringList texts;
-            for (const Routes::Point &point : route->points)
-                texts.append(QString(point.name + u' ' + point.note).trimmed());
+            for (qsizetype i = 0; i < route.points.size(); ++i)
+                texts.append(route.points.at(i).name + u'=' + Routes::shownName(route, i) + route.points.at(i).note);
             return texts.join(u'|');
         },
-        "始点|W 線から 11.1 km|終点", "Start|W 11.1 km off the line|End" },
+        "=出発地|=到着地", "=Start|=Goal" },
     Case { "milestones, the station's name kept",
         [] {
             return Milestones::message({ Milestones::Milestone { QStringLiteral("品川"), 0, {}, {}, 3 },

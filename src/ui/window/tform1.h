@@ -237,6 +237,9 @@ private:
     // apart, as start-up shows them later.
     void showRoute();
     void showRouteEnds();
+    // The current route's ends that its file left unnamed, named again in
+    // the window's language, and the walk shown with them.
+    void renameRouteEnds();
     // The length the figures count with: the station table's 589.5 km as
     // always, another route's last point.
     static Decimal routeKm(const Routes::Route &route);

@@ -162,6 +162,7 @@ void TForm1::retranslate()
     if (!m_store)
         return;
     runHandler(&TForm1::showWeekday, Needs::Store);
+    runHandler(&TForm1::renameRouteEnds, Needs::Store);
     runHandler(&TForm1::showDailyFeedback, Needs::Store);
     runHandler(&TForm1::followJourney, Needs::Store);
     runHandler(&TForm1::followMap, Needs::Store);

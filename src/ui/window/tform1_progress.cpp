@@ -79,6 +79,8 @@ void TForm1::reopenRouteNavi(Decimal nowKm)
         const int row = qryRouteNavi->isActive() ? qryRouteNavi->currentRow() : 0;
         qryRouteNavi->close();
         qryRouteNavi->setInteger(Param::route_id, m_route.id);
+        qryRouteNavi->setText(Param::startname, Routes::shownStart(QString()));
+        qryRouteNavi->setText(Param::goalname, Routes::shownGoal(QString()));
         qryRouteNavi->setDecimal(Param::NowKM, nowKm);
         qryRouteNavi->open();
         qryRouteNavi->moveTo(row);

@@ -41,9 +41,9 @@ bool looksLikeGpx(const QString &fileName, QFile &file)
     return start.trimmed().startsWith('<');
 }
 
-// The route of a GPX file, read as it streams; nothing when the user
-// stopped the reading.
-std::optional<Routes::Route> readGpx(QFile &file, const QString &fileName, QWidget *parent)
+// The pieces and waypoints of a GPX file, read as it streams; nothing when
+// the user stopped the reading.
+std::optional<GpxRoute::File> readGpx(QFile &file, const QString &fileName, QWidget *parent)
 {
     const qint64 size = file.size();
     if (size < ProgressShownFrom)
@@ -57,14 +57,20 @@ std::optional<Routes::Route> readGpx(QFile &file, const QString &fileName, QWidg
     progress.setMinimumDuration(0);
     progress.setValue(0);
     // A modal progress dialog handles the window's events as it moves, so
-    // the window is drawn and the stop button answers while the file is read.
+    // the window is drawn and the stop button answers while the file is
+    // read; while its lines are thinned after the reading the figure stays,
+    // and the events are handled all the same.
     return GpxRoute::read(file, fileName, [&](qint64 bytesRead) {
-        progress.setValue(int(std::min<qint64>(1000, bytesRead * 1000 / size)));
+        const int value = int(std::min<qint64>(1000, bytesRead * 1000 / size));
+        if (value == progress.value())
+            QCoreApplication::processEvents();
+        progress.setValue(value);
         return !progress.wasCanceled();
     });
 }
 
-std::optional<Routes::Route> readRouteFile(const QString &fileName, QWidget *parent)
+// The preview of the file's route; nothing when the user stopped the reading.
+std::unique_ptr<RouteImportDialog> previewOf(const QString &fileName, QWidget *parent)
 {
     // Through the system's call, so that a refusal has its Japanese text.
     const int descriptor = ::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_CLOEXEC);
@@ -76,11 +82,14 @@ std::optional<Routes::Route> readRouteFile(const QString &fileName, QWidget *par
         throw AppError(TForm1::tr("'%1' を読めません: %2")
                            .arg(QDir::toNativeSeparators(fileName), SaveFile::errorText(code)));
     }
-    if (looksLikeGpx(fileName, file))
-        return readGpx(file, fileName, parent);
+    if (looksLikeGpx(fileName, file)) {
+        std::optional<GpxRoute::File> read = readGpx(file, fileName, parent);
+        return read ? std::make_unique<RouteImportDialog>(std::move(*read), parent) : nullptr;
+    }
     file.close();
     const CsvTable table = CsvImport::readFile(fileName);
-    return RouteCsv::read(table.header, table.records, table.lines, fileName);
+    return std::make_unique<RouteImportDialog>(
+        RouteCsv::read(table.header, table.records, table.lines, fileName), parent);
 }
 
 } // namespace
@@ -91,15 +100,11 @@ void TForm1::actImportRouteClick()
         tr("経路ファイル (*.gpx *.csv *.txt);;GPXファイル (*.gpx);;CSVファイル (*.csv *.txt)"));
     if (fileName.isEmpty())
         return;
-    const std::optional<Routes::Route> read = readRouteFile(fileName, this);
-    if (!read)
-        return;
-
-    RouteImportDialog dialog(*read, this);
-    if (dialog.exec() != QDialog::Accepted)
+    const std::unique_ptr<RouteImportDialog> dialog = previewOf(fileName, this);
+    if (!dialog || dialog->exec() != QDialog::Accepted)
         return;
     // One transaction; the route dialog offers it from now on.
-    const Routes::Route route = dialog.route();
+    const Routes::Route route = dialog->route();
     backupBeforeRewrite(Backups::Reason::BeforeRouteImport);
     addRoute(route);
     MessageBox::information(this,

@@ -91,8 +91,17 @@ qint64 TForm1::addRoute(const Routes::Route &route)
     points.reserve(route.points.size());
     for (const Routes::Point &point : route.points)
         points.append(pointRow(point));
+    QList<RouteTables::Position> line;
+    line.reserve(route.line.size());
+    for (const Routes::Coordinate &coordinate : route.line)
+        line.append({ coordinate.latitude, coordinate.longitude });
     qint64 id = 0;
-    m_store->transaction([&] { id = RouteTables::insert(m_store->database(), row, points); });
+    m_store->transaction([&] {
+        if (const std::optional<RouteTables::RouteRow> same
+            = RouteTables::sameAs(m_store->database(), points, line))
+            throw AppError(tr("同じ経路が「%1」としてすでにあります。取り込みません").arg(same->name));
+        id = RouteTables::insert(m_store->database(), row, points, line);
+    });
     return id;
 }
 
@@ -129,6 +138,10 @@ Routes::Route TForm1::storedRoute(qint64 id) const
     } else {
         for (const RouteTables::PointRow &point : RouteTables::points(m_store->database(), id))
             route.points.append(pointOf(point));
+        for (const auto &[latitude, longitude] : RouteTables::line(m_store->database(), id))
+            route.line.append({ latitude, longitude });
+        // Ends stored without a name are named in the window's language.
+        route = Routes::shown(std::move(route));
     }
     return route;
 }
@@ -168,6 +181,15 @@ void TForm1::showRouteEnds()
     ui->edtGoalStn->setText(m_route.goal());
 }
 
+void TForm1::renameRouteEnds()
+{
+    if (onStationTable() || m_route.points.isEmpty())
+        return;
+    loadCurrentRoute();
+    showRouteEnds();
+    daysChanged(Changed::Route);
+}
+
 void TForm1::showRoute()
 {
     ui->edtChallengeKM->setText(Values::decimalText(routeKm(m_route)));
@@ -186,7 +208,12 @@ void TForm1::showRoute()
 
 std::optional<qint64> TForm1::chooseRoute(const QString &title)
 {
-    RouteDialog dialog(RouteTables::list(m_store->database()), m_route.id, this);
+    QList<RouteTables::RouteRow> routes = RouteTables::list(m_store->database());
+    for (RouteTables::RouteRow &route : routes) {
+        route.start = Routes::shownStart(route.start);
+        route.goal = Routes::shownGoal(route.goal);
+    }
+    RouteDialog dialog(routes, m_route.id, this);
     dialog.setWindowTitle(title);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;

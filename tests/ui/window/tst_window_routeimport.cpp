@@ -2,17 +2,20 @@
 #include "core/values.h"
 #include "ui/import/routeimportdialog.h"
 #include "ui/widgets/filedialog.h"
+#include "ui/widgets/language.h"
 #include "walklog/geodesy.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QSqlQuery>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTimer>
@@ -106,6 +109,78 @@ QString kmAlongTheParallel(double degrees)
         Geodesy::kilometres(Geodesy::metres({ 35.0, 139.0 }, { 35.0, 139.0 + degrees })));
 }
 
+// Where the waypoint on the parallel at 139 degrees and the degrees given
+// lies on the route's line, as the preview writes it: "latitude|longitude".
+QString placeOnTheLine(double degrees)
+{
+    const Geodesy::Line line({ { 35.0, 139.0 }, { 35.0, 139.11 } });
+    const Routes::Coordinate at = line.nearest({ 35.0, 139.0 + degrees }).at;
+    return QString::number(at.latitude, 'f', 6) + u'|' + QString::number(at.longitude, 'f', 6);
+}
+
+// Two walks 2 km apart, the morning's 2.7 km and the afternoon's 4.6 km, each
+// in steps of some 90 m, a shrine 2 km off them both, and no names at the ends.
+QByteArray twoWalks()
+{
+    const auto segment = [](int from, int to) {
+        QByteArray points = "<trkseg>";
+        for (int thousandth = from; thousandth <= to; ++thousandth)
+            points += "<trkpt lat=\"35.0\" lon=\"" + QByteArray::number(139.0 + thousandth / 1000.0, 'f', 3)
+                + "\"><time>2026-12-01T09:00:00Z</time></trkpt>";
+        points += "</trkseg>";
+        return points;
+    };
+    QByteArray bytes
+        = "<?xml version=\"1.0\"?>\n<gpx version=\"1.1\" xmlns=\"http://www.topografix.com/GPX/1/1\">\n"
+          "<wpt lat=\"35.018\" lon=\"139.01\"><name>山の神社</name></wpt>\n";
+    bytes += "<trk><name>朝</name>";
+    bytes += segment(0, 30);
+    bytes += "</trk>\n<trk><name>昼</name>";
+    bytes += segment(52, 102);
+    bytes += "</trk>\n</gpx>\n";
+    return bytes;
+}
+
+// Chooses the route named in the route dialog for the current challenge.
+void chooseRouteNamed(WindowFixture &fixture, const QString &name)
+{
+    bool chosen = false;
+    QTimer::singleShot(0, [&] {
+        QTRY_VERIFY(QApplication::activeModalWidget());
+        auto *routes
+            = QApplication::activeModalWidget()->findChild<QTableView *>(QStringLiteral("tblRoutes"));
+        for (int row = 0; row < routes->model()->rowCount(); ++row) {
+            if (routes->model()->index(row, 0).data().toString() == name)
+                routes->selectRow(row);
+        }
+        QApplication::activeModalWidget()
+            ->findChild<QAbstractButton *>(QStringLiteral("btnRouteChoose"))
+            ->click();
+        chosen = true;
+    });
+    fixture.window->findChild<QAction *>(QStringLiteral("actChooseRoute"))->trigger();
+    QTRY_VERIFY(chosen);
+}
+
+void switchLanguage(const QString &code)
+{
+    Language::apply(code);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QCoreApplication::processEvents();
+}
+
+// One value of the database, read after the window closed it.
+QVariant stored(WindowFixture &fixture, const QString &sql)
+{
+    QVariant value;
+    fixture.prepare([&](Store &store) {
+        QSqlQuery query(store.database());
+        if (query.exec(sql) && query.next())
+            value = query.value(0);
+    });
+    return value;
+}
+
 } // namespace
 
 // A user's own route through the menu, the open dialog and the real preview.
@@ -169,12 +244,12 @@ private Q_SLOTS:
         QCOMPARE(preview.lines.size(), 11);
         QCOMPARE(preview.lines.at(0), QStringLiteral("1|地点1|0|35.000000|139.000000|"));
         QCOMPARE(preview.lines.at(1),
-            QStringLiteral("2|地点2|%1|35.000000|139.010000|").arg(kmAlongTheParallel(0.01)));
+            QStringLiteral("2|地点2|%1|%2|").arg(kmAlongTheParallel(0.01), placeOnTheLine(0.01)));
         QCOMPARE(preview.lines.at(4),
-            QStringLiteral("5|地点5|%1|35.000000|139.040000|").arg(kmAlongTheParallel(0.04)));
+            QStringLiteral("5|地点5|%1|%2|").arg(kmAlongTheParallel(0.04), placeOnTheLine(0.04)));
         QCOMPARE(preview.lines.at(5), QStringLiteral("|… (2 地点を省略)||||"));
         QCOMPARE(preview.lines.at(6),
-            QStringLiteral("8|地点8|%1|35.000000|139.070000|").arg(kmAlongTheParallel(0.07)));
+            QStringLiteral("8|地点8|%1|%2|").arg(kmAlongTheParallel(0.07), placeOnTheLine(0.07)));
         QCOMPARE(preview.lines.at(10),
             QStringLiteral("12|地点12|%1|35.000000|139.110000|").arg(kmAlongTheParallel(0.11)));
         QCOMPARE(MessageBox::takeCaptured().size(), 0);
@@ -282,6 +357,149 @@ private Q_SLOTS:
         QCOMPARE(shownTexts(MessageBox::takeCaptured()),
             QStringList { QStringLiteral("'%1' を読めません: ファイルが見つかりません.")
                               .arg(QDir::toNativeSeparators(path)) });
+    }
+
+    // The same route twice is refused the second time, naming the one kept.
+    void duplicateRefused()
+    {
+        WindowFixture fixture;
+        fixture.writeProfile();
+        QVERIFY(fixture.openShown());
+        const QString path = fileIn(fixture, QStringLiteral("川.gpx"), twelveWaypoints());
+        for (const QString &name : { QStringLiteral("散歩道"), QStringLiteral("二度目") }) {
+            importRoute(fixture, path, [&](RouteImportDialog &dialog) {
+                dialog.findChild<QLineEdit *>(QStringLiteral("edtRouteName"))->setText(name);
+                QTest::mouseClick(
+                    dialog.findChild<QPushButton *>(QStringLiteral("btnRouteImport")), Qt::LeftButton);
+            });
+        }
+        const QStringList shown = shownTexts(MessageBox::takeCaptured());
+        QCOMPARE(shown.size(), 2);
+        QCOMPARE(shown.at(1), QStringLiteral("同じ経路が「散歩道」としてすでにあります。取り込みません."));
+        fixture.window.reset();
+        QCOMPARE(
+            stored(fixture, QStringLiteral("SELECT count(*) FROM \"velmoro:route\" WHERE route_key IS NULL")),
+            QVariant(qint64(1)));
+    }
+
+    // The pieces of a file: the longer walk is offered, the other may be
+    // ticked beside it only with its gap joined; a waypoint off the line is
+    // listed with its distance and may be ticked in. The line is stored.
+    void piecesAndWaypointsInThePreview()
+    {
+        WindowFixture fixture;
+        fixture.writeProfile();
+        QVERIFY(fixture.openShown());
+        const QString path = fileIn(fixture, QStringLiteral("二回.gpx"), twoWalks());
+        QStringList seen;
+        qsizetype lineKept = 0;
+        importRoute(fixture, path, [&](RouteImportDialog &dialog) {
+            auto *pieces = dialog.findChild<QTableWidget *>(QStringLiteral("tblRoutePieces"));
+            auto *join = dialog.findChild<QCheckBox *>(QStringLiteral("chkRouteJoinGaps"));
+            auto *leftOut = dialog.findChild<QTableWidget *>(QStringLiteral("tblRouteLeftOut"));
+            auto *ok = dialog.findChild<QPushButton *>(QStringLiteral("btnRouteImport"));
+            auto *length = dialog.findChild<QLabel *>(QStringLiteral("lblRouteLength"));
+            const auto rowText = [](QTableWidget *table, int row) {
+                QStringList cells;
+                for (int column = 0; column < table->columnCount(); ++column)
+                    cells.append(table->item(row, column)->text()
+                        + (!table->item(row, column)->data(Qt::CheckStateRole).isValid() ? ""
+                                : table->item(row, column)->checkState() == Qt::Checked  ? "[x]"
+                                                                                         : "[ ]"));
+                return cells.join(u'|');
+            };
+            seen.append(rowText(pieces, 0));
+            seen.append(rowText(pieces, 1));
+            seen.append(length->text());
+            seen.append(rowText(leftOut, 0));
+            pieces->item(0, 0)->setCheckState(Qt::Checked);
+            seen.append(dialog.findChild<QLabel *>(QStringLiteral("lblRouteChoice"))->text());
+            seen.append(ok->isEnabled() ? "enabled" : "disabled");
+            join->click();
+            seen.append(ok->isEnabled() ? "enabled" : "disabled");
+            seen.append(length->text());
+            leftOut->item(0, 0)->setCheckState(Qt::Checked);
+            seen.append(dialog.findChild<QLabel *>(QStringLiteral("lblRoutePointCount"))->text());
+            lineKept = dialog.route().line.size();
+            if (ok->isEnabled())
+                QTest::mouseClick(ok, Qt::LeftButton);
+            else
+                dialog.reject();
+        });
+        const QString morning
+            = Values::decimalText(Geodesy::kilometres(Geodesy::metres({ 35, 139 }, { 35, 139.03 })));
+        const QString afternoon
+            = Values::decimalText(Geodesy::kilometres(Geodesy::metres({ 35, 139.052 }, { 35, 139.102 })));
+        const QString both
+            = Values::decimalText(Geodesy::kilometres(Geodesy::metres({ 35, 139 }, { 35, 139.102 })));
+        QCOMPARE(seen,
+            (QStringList { "1[ ]|朝|2.7|2026/12/01|", "2[x]|昼|4.6|2026/12/01|2.0", afternoon + " km",
+                "山の神社[ ]|4.3",
+                "選んだ区間の間が 2.0 km "
+                "離れています。「間を直線でつなぐ」を選ぶか、続いている区間だけを選んでください",
+                "disabled", "enabled", both + " km", "3" }));
+        Q_UNUSED(morning);
+        QCOMPARE(MessageBox::takeCaptured().size(), 1);
+        fixture.window.reset();
+        // Two straight walks joined by a straight gap: their ends are the line.
+        QCOMPARE(lineKept, 4);
+        QCOMPARE(stored(fixture, QStringLiteral("SELECT count(*) FROM \"velmoro:routeline\"")),
+            QVariant(qint64(4)));
+        QCOMPARE(stored(fixture,
+                     QStringLiteral("SELECT ln_lon FROM \"velmoro:routeline\" ORDER BY ln_number DESC")),
+            QVariant(qint64(1391020000)));
+    }
+
+    // The ends a file left unnamed are stored without a name and named in
+    // the language the window speaks, whichever it was imported in.
+    void unnamedEndsInTheWindowsLanguage_data()
+    {
+        QTest::addColumn<QString>("importedIn");
+        QTest::addColumn<QString>("shownIn");
+        QTest::addColumn<QString>("ends");
+        QTest::newRow("imported in English, shown in Japanese") << "en"
+                                                                << "ja"
+                                                                << "出発地 到着地";
+        QTest::newRow("imported in Japanese, shown in English") << "ja"
+                                                                << "en"
+                                                                << "Start Goal";
+    }
+    void unnamedEndsInTheWindowsLanguage()
+    {
+        QFETCH(QString, importedIn);
+        QFETCH(QString, shownIn);
+        QFETCH(QString, ends);
+        WindowFixture fixture;
+        fixture.writeProfile();
+        QVERIFY(fixture.openShown());
+        switchLanguage(importedIn);
+        importRoute(
+            fixture, fileIn(fixture, QStringLiteral("朝.gpx"), twoWalks()), [](RouteImportDialog &dialog) {
+                dialog.findChild<QLineEdit *>(QStringLiteral("edtRouteName"))
+                    ->setText(QStringLiteral("朝の道"));
+                QTest::mouseClick(
+                    dialog.findChild<QPushButton *>(QStringLiteral("btnRouteImport")), Qt::LeftButton);
+            });
+        MessageBox::takeCaptured();
+        chooseRouteNamed(fixture, QStringLiteral("朝の道"));
+        switchLanguage(shownIn);
+        QCOMPARE(fixture.text("edtStartStn") + u' ' + fixture.text("edtGoalStn"), ends);
+        // The points' grid names them too.
+        auto *grid = fixture.find<QTableView>(QStringLiteral("dbgRoutePoints"));
+        const QAbstractItemModel *model = grid->model();
+        QString first;
+        for (int column = 0; column < model->columnCount(); ++column) {
+            if (model->index(0, column).data().toString() == ends.section(u' ', 0, 0))
+                first = ends.section(u' ', 0, 0);
+        }
+        QCOMPARE(first, ends.section(u' ', 0, 0));
+        switchLanguage(QStringLiteral("ja"));
+        QCOMPARE(MessageBox::takeCaptured().size(), 0);
+        fixture.window.reset();
+        QCOMPARE(stored(fixture,
+                     QStringLiteral("SELECT count(*) FROM \"velmoro:routepoint\" p JOIN \"velmoro:route\" r "
+                                    "USING (route_id) WHERE r.route_key IS NULL AND p.pt_name IS NULL")),
+            QVariant(qint64(2)));
     }
 
     // A large file shows its reading; stopping it shows nothing more.
