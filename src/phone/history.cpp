@@ -370,9 +370,20 @@ QMap<qint64, qint64> History::mergedDays(const QList<int> &order) const
 
 qint64 History::sourceSteps(int source) const
 {
+    // As days() counts the source alone, without building the days of the
+    // measurements once for every source.
+    std::map<qint64, qint64> steps;
+    const QMap<qint64, qint64> merged = mergedDays({ source });
+    for (auto it = merged.cbegin(); it != merged.cend(); ++it)
+        steps[it.key()] = Decimal::fromUnits(*it).roundedWhole();
+    const QHash<qint64, qint64> &totals = m_dayTotals[std::size_t(source)];
+    for (auto it = totals.cbegin(); it != totals.cend(); ++it)
+        steps[it.key()] = std::max(steps[it.key()], *it);
     qint64 total = 0;
-    for (const Import::ReadDay &day : days({ source }))
-        total += day.steps.value_or(0);
+    for (const auto &[julianDay, count] : steps) {
+        if (!cutDay.isValid() || julianDay < cutDay.toJulianDay())
+            total += count;
+    }
     return total;
 }
 
