@@ -14,6 +14,7 @@
 // one entry) on 0 days and on each length, each in a child process of its
 // own (orvessa-bench --peak-memory FOLDER).
 #include "common.h"
+#include "deliveredbench.h"
 #include "gpxbench.h"
 #include "healthconnectbench.h"
 #include "importbench.h"
@@ -22,11 +23,14 @@
 #include "sampledata.h"
 #include "store/backup.h"
 #include "store/catalogue.h"
+#include "store/query.h"
 #include "store/schema.h"
 #include "store/store.h"
 #include "ui/widgets/filedialog.h"
 #include "ui/widgets/messagebox.h"
 #include "ui/window/tform1.h"
+#include "walklog/compare.h"
+#include "walklog/pacers.h"
 
 #include <QAction>
 #include <QApplication>
@@ -352,6 +356,87 @@ struct Sample
     QString file;
 };
 
+// The comparison's figures and bars and the walkers beside the user, each
+// against the entry's whole time in the same run: the rules on every day of
+// the sample, and the walkers as the window shows them after an entry.
+void benchWalkersAndComparison(Window &window, const Sample &sample, const Timing &entry)
+{
+    const auto share = [&](const char *what, const Timing &timing) {
+        out() << QStringLiteral("  %1 %2 ms, %3 % of the entry's %4 ms")
+                     .arg(QString::fromLatin1(what), -34)
+                     .arg(timing.ms, 6, 'f', 2)
+                     .arg(100 * timing.ms / entry.ms, 4, 'f', 1)
+                     .arg(entry.ms, 0, 'f', 1)
+              << Qt::endl;
+    };
+
+    // Every day as the comparison and the walkers read them, untimed.
+    QList<Compare::Day> compareDays;
+    QList<Pacers::Day> pacerDays;
+    {
+        std::unique_ptr<Store> store = Store::open(sample.folder.path());
+        Query days(*store, Statement::zkrecordSort);
+        days.open();
+        const int challenge = days.requireColumn(Column::cha_count);
+        const int date = days.requireColumn(Column::rcd_date);
+        const int steps = days.requireColumn(Column::rcd_footstep);
+        const int target = days.requireColumn(Column::tgt_footstep);
+        const int km = days.requireColumn(Column::rcd_km);
+        const int weight = days.requireColumn(Column::rcd_weight);
+        const int fat = days.requireColumn(Column::bfp);
+        for (int row = 0; row < days.rowCount(); ++row) {
+            const QDate day = days.value(row, date).toDate();
+            const Decimal distance = days.decimal(row, km).value_or(Decimal());
+            compareDays.append(
+                { day, days.value(row, steps).toLongLong(), days.value(row, target).toLongLong(), distance,
+                    days.decimal(row, weight), days.decimal(row, fat) });
+            pacerDays.append({ int(days.value(row, challenge).toLongLong()), day, distance });
+        }
+    }
+
+    // The window's figures: this week, month and year against the ones
+    // before; then the bars of the weeks and of the months.
+    volatile qint64 sink = 0;
+    const Timing figures = median(11, [&] {
+        for (const Compare::Span span : { Compare::Span::Week, Compare::Span::Month, Compare::Span::Year }) {
+            sink = sink + Compare::figures(compareDays, Compare::current(span, Today)).walked
+                + Compare::figures(compareDays, Compare::previous(span, Today)).walked;
+        }
+    });
+    share("comparison figures, three spans", figures);
+    const Timing bars = median(11, [&] {
+        sink = sink + Compare::bars(compareDays, Compare::Span::Week, Today).size()
+            + Compare::bars(compareDays, Compare::Span::Month, Today).size();
+    });
+    share("comparison bars, weeks and months", bars);
+
+    // The three walkers on the current challenge's walk, with a goal date a
+    // month ahead.
+    const int current = sample.summary.challenges;
+    QList<ChallengeWalk::Day> own;
+    for (const Pacers::Day &day : std::as_const(pacerDays)) {
+        if (day.challenge == current)
+            own.append({ day.date, 0, day.km });
+    }
+    Routes::Route stations;
+    stations.id = Routes::StationTableRouteId;
+    const ChallengeWalk::Walk walk = ChallengeWalk::walk(own, stations, 70);
+    const QList<Pacers::Kind> all(std::cbegin(Pacers::Kinds), std::cend(Pacers::Kinds));
+    const Timing rule = median(11, [&] {
+        sink = sink + Pacers::places(all, pacerDays, current, walk, Today.addMonths(1), Today).size();
+    });
+    share("walkers, the rule alone", rule);
+
+    // In the window: every day read from the daily table, the rule, the
+    // status bar, the strip's marks.
+    for (const char *name : { "actPacerGoal", "actPacerLastYear", "actPacerPrevious" })
+        window.form.findChild<QAction *>(QLatin1String(name))->trigger();
+    const Timing shown = median(11, [&] { QMetaObject::invokeMethod(&window.form, "showPacers"); });
+    share("walkers in the window", shown);
+    for (const char *name : { "actPacerGoal", "actPacerLastYear", "actPacerPrevious" })
+        window.form.findChild<QAction *>(QLatin1String(name))->trigger();
+}
+
 void bench(Sample &sample)
 {
     const QString folder = sample.folder.path();
@@ -396,6 +481,7 @@ void bench(Sample &sample)
                  .arg(100 * feedback.ms / entry.ms, 0, 'f', 1)
                  .arg(entry.ms, 0, 'f', 1)
           << Qt::endl;
+    benchWalkersAndComparison(window, sample, entry);
 
     // The CSV export from its button, the file name given through the dialog's
     // seam; the floor reads the same rows and writes them as they are stored.
@@ -468,6 +554,13 @@ int main(int argc, char *argv[])
         return 0;
     }
 
+    // The longest delivered route alone: orvessa-bench --delivered
+    if (arguments == QStringList { QStringLiteral("--delivered") }) {
+        out() << "the longest delivered route:" << Qt::endl;
+        benchDeliveredRoute();
+        return 0;
+    }
+
     // Health Connect's export alone: orvessa-bench --health-connect
     if (arguments == QStringList { QStringLiteral("--health-connect") }) {
         benchHealthConnect();
@@ -503,6 +596,9 @@ int main(int argc, char *argv[])
 
     out() << "a route of 2000 points:" << Qt::endl;
     benchRoute(2000);
+
+    out() << "the longest delivered route:" << Qt::endl;
+    benchDeliveredRoute();
 
     out() << "GPX route import:" << Qt::endl;
     benchRouteImport();

@@ -1595,6 +1595,14 @@ Licence: GPL-3.0-or-later (GNU General Public License, version 3 or later). Ther
         <source>未到達</source>
         <translation>Not reached</translation>
     </message>
+    <message>
+        <source>この場所を地図で見る</source>
+        <translation>See this place on a map</translation>
+    </message>
+    <message>
+        <source>ブラウザで %1 を開けませんでした</source>
+        <translation>Could not open %1 in the browser</translation>
+    </message>
 </context>
 <context>
     <name>Language</name>
@@ -1692,6 +1700,14 @@ Points without coordinates are not on the map: %2</translation>
     <message>
         <source>陸と海・川・国境: %1、%2</source>
         <translation>Land and water, rivers, borders: %1, %2</translation>
+    </message>
+    <message>
+        <source>この場所を地図で見る</source>
+        <translation>See this place on a map</translation>
+    </message>
+    <message>
+        <source>ブラウザで %1 を開けませんでした</source>
+        <translation>Could not open %1 in the browser</translation>
     </message>
 </context>
 <context>
@@ -1831,6 +1847,45 @@ Points without coordinates are not on the map: %2</translation>
         <location line="+48"/>
         <source>PDFファイル(*.pdf)</source>
         <translation>PDF files (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>Pacers</name>
+    <message>
+        <source>目標ペースより %1 km 先</source>
+        <translation>%1 km ahead of the goal pace</translation>
+    </message>
+    <message>
+        <source>目標ペースより %1 km 後</source>
+        <translation>%1 km behind the goal pace</translation>
+    </message>
+    <message>
+        <source>目標ペースと並んでいます</source>
+        <translation>Level with the goal pace</translation>
+    </message>
+    <message>
+        <source>1年前の自分より %1 km 先</source>
+        <translation>%1 km ahead of yourself a year ago</translation>
+    </message>
+    <message>
+        <source>1年前の自分より %1 km 後</source>
+        <translation>%1 km behind yourself a year ago</translation>
+    </message>
+    <message>
+        <source>1年前の自分と並んでいます</source>
+        <translation>Level with yourself a year ago</translation>
+    </message>
+    <message>
+        <source>前回の挑戦より %1 km 先</source>
+        <translation>%1 km ahead of the previous challenge</translation>
+    </message>
+    <message>
+        <source>前回の挑戦より %1 km 後</source>
+        <translation>%1 km behind the previous challenge</translation>
+    </message>
+    <message>
+        <source>前回の挑戦と並んでいます</source>
+        <translation>Level with the previous challenge</translation>
     </message>
 </context>
 <context>
@@ -2098,6 +2153,124 @@ Points without coordinates are not on the map: %2</translation>
     <message>
         <source>%1 は目録にある大きさ (%2 バイト) を超えて展開されます</source>
         <translation>%1 inflates past the size its directory states (%2 bytes)</translation>
+    </message>
+</context>
+<context>
+    <name>PointCard</name>
+    <message>
+        <source>地点</source>
+        <translation>Point</translation>
+    </message>
+    <message>
+        <source>読み</source>
+        <translation>Reading</translation>
+    </message>
+    <message>
+        <source>地域</source>
+        <translation>Region</translation>
+    </message>
+    <message>
+        <source>起点から</source>
+        <translation>From the start</translation>
+    </message>
+    <message>
+        <source>到着日</source>
+        <translation>Reached on</translation>
+    </message>
+    <message>
+        <source>自分のメモ(&amp;M)</source>
+        <translation>My &amp;note</translation>
+    </message>
+    <message>
+        <source>この地点の自分のメモ</source>
+        <translation>My note on this point</translation>
+    </message>
+    <message>
+        <source>「メモを保存」でデータベースに残ります</source>
+        <translation>&apos;Save note&apos; keeps it in the database</translation>
+    </message>
+    <message>
+        <source>メモを保存(&amp;S)</source>
+        <translation>&amp;Save note</translation>
+    </message>
+    <message>
+        <source>%1 km</source>
+        <translation>%1 km</translation>
+    </message>
+    <message>
+        <source>まだ着いていません</source>
+        <translation>Not reached yet</translation>
+    </message>
+    <message>
+        <source>出典: %1</source>
+        <translation>Source: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PointFacts</name>
+    <message>
+        <source>人口</source>
+        <translation>Population</translation>
+    </message>
+    <message>
+        <source>家数</source>
+        <translation>Houses</translation>
+    </message>
+    <message>
+        <source>本陣</source>
+        <translation>Honjin (main inns)</translation>
+    </message>
+    <message>
+        <source>脇本陣</source>
+        <translation>Waki-honjin (second inns)</translation>
+    </message>
+    <message>
+        <source>旅籠</source>
+        <translation>Hatago (inns)</translation>
+    </message>
+    <message>
+        <source>開業</source>
+        <translation>Opened</translation>
+    </message>
+    <message>
+        <source>宗派</source>
+        <translation>Sect</translation>
+    </message>
+    <message>
+        <source>本尊</source>
+        <translation>Principal image</translation>
+    </message>
+    <message>
+        <source>区間の起点</source>
+        <translation>Stage from</translation>
+    </message>
+    <message>
+        <source>区間の終点</source>
+        <translation>Stage to</translation>
+    </message>
+    <message>
+        <source>登り (m)</source>
+        <translation>Ascent (m)</translation>
+    </message>
+    <message>
+        <source>通る町</source>
+        <translation>Towns passed</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>事実「%1」が読めません</source>
+        <translation>Cannot read the fact &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>事実「%1」が二度あります</source>
+        <translation>The fact &apos;%1&apos; is given twice</translation>
     </message>
 </context>
 <context>
@@ -2381,6 +2554,66 @@ Points without coordinates are not on the map: %2</translation>
         <source>取り込んだ経路</source>
         <translation>Imported route</translation>
     </message>
+    <message>
+        <source>この経路の地点には緯度と経度がないため、地図はありません</source>
+        <translation>The points of this route have no latitude and longitude, so there is no map</translation>
+    </message>
+    <message>
+        <source>選んだ経路の地図</source>
+        <translation>Map of the selected route</translation>
+    </message>
+    <message>
+        <source>地点(&amp;P)</source>
+        <translation>&amp;Points</translation>
+    </message>
+    <message>
+        <source>選んだ経路の地点</source>
+        <translation>Points of the selected route</translation>
+    </message>
+    <message>
+        <source>地点</source>
+        <translation>Point</translation>
+    </message>
+    <message>
+        <source>起点から (km)</source>
+        <translation>From the start (km)</translation>
+    </message>
+    <message>
+        <source>この地点のこと</source>
+        <translation>About the point</translation>
+    </message>
+    <message>
+        <source>取り込んだ経路の名前(&amp;N)</source>
+        <translation>&amp;Name of the imported route</translation>
+    </message>
+    <message>
+        <source>取り込んだ経路の名前</source>
+        <translation>Name of the imported route</translation>
+    </message>
+    <message>
+        <source>名前を変える(&amp;M)</source>
+        <translation>Rena&amp;me</translation>
+    </message>
+    <message>
+        <source>削除(&amp;D)...</source>
+        <translation>&amp;Delete...</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>経路の名前を入れてください</source>
+        <translation>Enter a name for the route</translation>
+    </message>
+    <message>
+        <source>経路「%1」を歩いている挑戦があるため、削除できません</source>
+        <translation>A challenge walks the route &apos;%1&apos;, so it cannot be deleted</translation>
+    </message>
+    <message>
+        <source>経路「%1」を削除しますか？ 地点とメモも消えます</source>
+        <translation>Delete the route &apos;%1&apos;? Its points and notes go with it.</translation>
+    </message>
 </context>
 <context>
     <name>RouteImportDialog</name>
@@ -2534,6 +2767,14 @@ Points without coordinates are not on the map: %2</translation>
     <message>
         <source>ウェイポイントが多すぎるため、最初の %1 個だけを読みました (ほか %2 個)</source>
         <translation>Too many waypoints: only the first %1 were read (%2 more)</translation>
+    </message>
+</context>
+<context>
+    <name>RouteStrip</name>
+    <message>
+        <source>、</source>
+        <comment>between the route and each walker's lead</comment>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -4516,6 +4757,34 @@ A backup is made before the deletion.</translation>
         <location filename="../src/ui/window/tform1_map.cpp" line="+48"/>
         <source>地図</source>
         <translation>Map</translation>
+    </message>
+    <message>
+        <source>旅の便り(&amp;I)...</source>
+        <translation>Latest arr&amp;ival...</translation>
+    </message>
+    <message>
+        <source>最後に着いた地点を旅の記録で開きます</source>
+        <translation>Opens the journey on the point last reached</translation>
+    </message>
+    <message>
+        <source>経路の訂正を保存できませんでした: %1
+記録はこのまま続けられます。</source>
+        <translation>Could not store the corrected routes: %1
+You can go on recording as usual.</translation>
+        <source>並走(&amp;S)</source>
+        <translation>Wal&amp;kers</translation>
+    </message>
+    <message>
+        <source>目標ペース(&amp;G)</source>
+        <translation>&amp;Goal pace</translation>
+    </message>
+    <message>
+        <source>1年前の自分(&amp;Y)</source>
+        <translation>Myself a &amp;year ago</translation>
+    </message>
+    <message>
+        <source>前回の挑戦(&amp;P)</source>
+        <translation>&amp;Previous challenge</translation>
     </message>
     <message>
         <source>同じ経路が「%1」としてすでにあります。取り込みません</source>

@@ -164,14 +164,41 @@ QString totalSteps(); // every day's steps as "high low count" (see the summarie
 QStringList createRouteTables();
 QString tableCount();
 QString deliveredRouteKeys();
-QString routeSummaries();
 QString stationTableSummary();
-QString routePoints();
 QString routeLine();
 QString routesOfLength();
 QString challengeRoute();
 QString setChallengeRoute();
 QString lastRowId(); // the rowid the connection's last insert gave
+// What the catalogue gained after its first version: a column added to a
+// table of an older file, and the notes' table. A file without the added
+// columns is read with nulls in their place (detailed false), so that one
+// that takes no writes still shows its routes.
+QString addColumn(const QString &table, const QString &column);
+QString createPointNoteTable();
+QString routeSummaries(bool detailed);
+QString routePoints(bool detailed);
+// A delivered route corrected by a later version, by its key: its row's texts
+// (bound: order, name, reading, source, licence, English name, facts' source,
+// then the key), its id (bound: the key), and its points removed (bound: the
+// route) before the corrected ones are inserted.
+QString updateDeliveredRoute();
+QString routeIdOfKey();
+QString deleteRoutePoints();
+// The user's own routes: renamed (bound: the name, the route) and deleted
+// (bound: the route; the points and notes first); how many challenges walk a
+// route (bound: the route).
+QString renameOwnRoute();
+QString deleteOwnRoute();
+QString deletePointNotes();
+QString deleteRouteLine();
+QString routeWalkers();
+// A note on a point (bound: the route, the point's name; result: the note),
+// kept (bound: the route, the name, the note) and removed (bound: the route,
+// the name).
+QString pointNote();
+QString setPointNote();
+QString deletePointNote();
 
 // The header's number kept for the program's own use; a backup keeps its
 // record there.

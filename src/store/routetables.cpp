@@ -37,6 +37,41 @@ const QStringList &pointHeader()
     return Header;
 }
 
+const QString FactsColumn = QStringLiteral("facts");
+
+// Whether a table has a column, for what a later version added.
+bool hasColumn(QSqlDatabase database, const QString &table, const QString &column)
+{
+    QSqlQuery query(database);
+    query.setForwardOnly(true);
+    Engine::exec(query, Catalogue::tableColumns(table));
+    while (query.next()) {
+        if (query.value(0).toString().compare(column, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    if (query.lastError().isValid())
+        Engine::fail(query.lastError());
+    return false;
+}
+
+// The columns the catalogue gained after its first version.
+const QList<std::pair<QString, QString>> &addedColumns()
+{
+    static const QList<std::pair<QString, QString>> Added { { Schema::RouteTable, Column::route_name_en },
+        { Schema::RouteTable, Column::route_facts_source }, { Schema::RoutePointTable, Column::pt_facts } };
+    return Added;
+}
+
+// Whether the file has the added columns and the notes' table.
+bool detailed(QSqlDatabase database)
+{
+    for (const auto &[table, column] : addedColumns()) {
+        if (!hasColumn(database, table, column))
+            return false;
+    }
+    return hasColumn(database, Schema::PointNoteTable, Column::pn_note);
+}
+
 std::optional<double> degrees(const QString &text, double limit)
 {
     bool ok = false;
@@ -71,10 +106,11 @@ QVariant storedText(const QString &text)
 void insertRoute(QSqlDatabase database, const RouteTables::RouteRow &route, bool withId)
 {
     QStringList columns { Column::route_key, Column::route_order, Column::route_name, Column::route_read,
-        Column::route_source, Column::route_licence };
+        Column::route_source, Column::route_licence, Column::route_name_en, Column::route_facts_source };
     QVariantList values { storedText(route.key),
         route.key.isEmpty() ? QVariant() : QVariant(qint64(route.order)), route.name,
-        storedText(route.reading), storedText(route.source), storedText(route.licence) };
+        storedText(route.reading), storedText(route.source), storedText(route.licence),
+        storedText(route.nameEn), storedText(route.factsSource) };
     if (withId) {
         columns.prepend(Column::route_id);
         values.prepend(route.id);
@@ -118,6 +154,7 @@ void insertPoints(QSqlDatabase database, qint64 routeId, const QList<RouteTables
         query.addBindValue(storedText(point.note));
         query.addBindValue(coordinate(true));
         query.addBindValue(coordinate(false));
+        query.addBindValue(storedText(PointFacts::text(point.facts)));
         run(query);
     }
 }
@@ -196,12 +233,22 @@ Delivered parseDelivered(const QString &fileName, const QString &content)
         *value = line.mid(prefix.size()).trimmed();
         ++at;
     }
-    while (at < records.size() && records.at(at).value(0).startsWith(u'#'))
-        ++at;
-    if (at >= records.size() || records.at(at) != pointHeader())
+    const QList<std::pair<QString, QString *>> optional { { QStringLiteral("# name-en: "),
+                                                              &delivered.route.nameEn },
+        { QStringLiteral("# facts-source: "), &delivered.route.factsSource } };
+    for (; at < records.size() && records.at(at).value(0).startsWith(u'#'); ++at) {
+        const QString line = records.at(at).join(u',');
+        for (const auto &[prefix, value] : optional) {
+            if (line.startsWith(prefix))
+                *value = line.mid(prefix.size()).trimmed();
+        }
+    }
+    const bool withFacts = at < records.size() && records.at(at) == QStringList(pointHeader()) << FactsColumn;
+    if (at >= records.size() || (records.at(at) != pointHeader() && !withFacts))
         throw wrong(at < lines.size() ? lines.at(at) : 1,
             QCoreApplication::translate("RouteTables", "見出しが「%1」ではありません")
                 .arg(pointHeader().join(u',')));
+    const qsizetype columnCount = records.at(at).size();
     const int headerLine = lines.at(at);
     ++at;
 
@@ -210,7 +257,7 @@ Delivered parseDelivered(const QString &fileName, const QString &content)
         const int line = lines.at(at);
         if (fields.size() == 1 && fields.constFirst().trimmed().isEmpty())
             continue;
-        if (fields.size() != pointHeader().size())
+        if (fields.size() != columnCount)
             throw wrong(line, QCoreApplication::translate("RouteTables", "列の数が見出しと違います"));
         PointRow point;
         point.name = fields.at(0);
@@ -236,6 +283,13 @@ Delivered parseDelivered(const QString &fileName, const QString &content)
                 throw wrong(
                     line, QCoreApplication::translate("RouteTables", "緯度・経度が読めないか範囲外です"));
             point.position = std::pair(*latitude, *longitude);
+        }
+        if (withFacts) {
+            try {
+                point.facts = PointFacts::parse(fields.at(7));
+            } catch (const AppError &error) {
+                throw wrong(line, error.message());
+            }
         }
         delivered.points.append(point);
     }
@@ -291,6 +345,12 @@ void install(QSqlDatabase database, const QList<Delivered> &delivered)
     QSqlQuery query(database);
     for (const QString &statement : Catalogue::createRouteTables())
         Engine::exec(query, statement);
+    // A file of an earlier catalogue gains the columns added since.
+    for (const auto &[table, column] : addedColumns()) {
+        if (!hasColumn(database, table, column))
+            Engine::exec(query, Catalogue::addColumn(table, column));
+    }
+    Engine::exec(query, Catalogue::createPointNoteTable());
     Engine::exec(query, Catalogue::deliveredRouteKeys());
     QStringList keys;
     while (query.next())
@@ -311,6 +371,67 @@ void install(QSqlDatabase database, const QList<Delivered> &delivered)
     }
 }
 
+bool complete(QSqlDatabase database, const QList<Delivered> &delivered)
+{
+    if (!present(database) || !detailed(database))
+        return false;
+    QStringList stored;
+    for (const RouteRow &route : list(database))
+        stored.append(route.key);
+    return std::all_of(delivered.cbegin(), delivered.cend(),
+        [&](const Delivered &route) { return stored.contains(route.route.key); });
+}
+
+QStringList corrected(QSqlDatabase database, const QList<Delivered> &delivered)
+{
+    QStringList keys;
+    if (!present(database) || !detailed(database))
+        return keys;
+    const QList<RouteRow> rows = list(database);
+    for (const Delivered &file : delivered) {
+        const auto row = std::find_if(
+            rows.cbegin(), rows.cend(), [&](const RouteRow &stored) { return stored.key == file.route.key; });
+        if (row == rows.cend())
+            continue;
+        const RouteRow &route = file.route;
+        const bool sameRow = row->order == route.order && row->name == route.name
+            && row->reading == route.reading && row->source == route.source && row->licence == route.licence
+            && row->nameEn == route.nameEn && row->factsSource == route.factsSource;
+        if (!sameRow || (row->id != StationTableRouteId && points(database, row->id) != file.points))
+            keys.append(route.key);
+    }
+    return keys;
+}
+
+void update(QSqlDatabase database, const QList<Delivered> &delivered, const QStringList &keys)
+{
+    QSqlQuery query(database);
+    for (const Delivered &file : delivered) {
+        if (!keys.contains(file.route.key))
+            continue;
+        const RouteRow &route = file.route;
+        prepare(query, Catalogue::updateDeliveredRoute());
+        for (const QVariant &value : { QVariant(qint64(route.order)), QVariant(route.name),
+                 storedText(route.reading), storedText(route.source), storedText(route.licence),
+                 storedText(route.nameEn), storedText(route.factsSource), QVariant(route.key) })
+            query.addBindValue(value);
+        run(query);
+        if (route.key == StationTableKey)
+            continue;
+        prepare(query, Catalogue::routeIdOfKey());
+        query.addBindValue(route.key);
+        run(query);
+        if (!query.next())
+            Engine::fail(query.lastError());
+        const qint64 id = query.value(0).toLongLong();
+        query.finish();
+        prepare(query, Catalogue::deleteRoutePoints());
+        query.addBindValue(id);
+        run(query);
+        insertPoints(database, id, file.points);
+    }
+}
+
 QList<RouteRow> list(QSqlDatabase database)
 {
     QList<RouteRow> routes;
@@ -318,7 +439,7 @@ QList<RouteRow> list(QSqlDatabase database)
         return routes;
     QSqlQuery query(database);
     query.setForwardOnly(true);
-    Engine::exec(query, Catalogue::routeSummaries());
+    Engine::exec(query, Catalogue::routeSummaries(detailed(database)));
     while (query.next()) {
         RouteRow row;
         row.id = query.value(0).toLongLong();
@@ -330,6 +451,10 @@ QList<RouteRow> list(QSqlDatabase database)
         row.length = Decimal::fromUnits(query.value(6).toLongLong());
         row.start = query.value(7).toString();
         row.goal = query.value(8).toString();
+        row.order = query.value(9).toInt();
+        row.licence = query.value(10).toString();
+        row.nameEn = query.value(11).toString();
+        row.factsSource = query.value(12).toString();
         routes.append(row);
     }
     if (query.lastError().isValid())
@@ -354,7 +479,7 @@ QList<PointRow> points(QSqlDatabase database, qint64 routeId)
 {
     QSqlQuery query(database);
     query.setForwardOnly(true);
-    prepare(query, Catalogue::routePoints());
+    prepare(query, Catalogue::routePoints(detailed(database)));
     query.addBindValue(routeId);
     run(query);
     QList<PointRow> points;
@@ -368,6 +493,8 @@ QList<PointRow> points(QSqlDatabase database, qint64 routeId)
         if (!query.value(5).isNull() && !query.value(6).isNull())
             point.position = std::pair(
                 query.value(5).toLongLong() / CoordinateScale, query.value(6).toLongLong() / CoordinateScale);
+        // Written by the program after the file's facts were checked.
+        point.facts = PointFacts::parse(query.value(7).toString());
         points.append(point);
     }
     if (query.lastError().isValid())
@@ -404,6 +531,65 @@ qint64 insert(
     if (!line.isEmpty())
         insertLine(database, id, line);
     return id;
+}
+
+void rename(QSqlDatabase database, qint64 routeId, const QString &name)
+{
+    QSqlQuery query(database);
+    prepare(query, Catalogue::renameOwnRoute());
+    query.addBindValue(name);
+    query.addBindValue(routeId);
+    run(query);
+}
+
+void remove(QSqlDatabase database, qint64 routeId)
+{
+    QSqlQuery query(database);
+    QStringList statements { Catalogue::deletePointNotes(), Catalogue::deleteRoutePoints(),
+        Catalogue::deleteOwnRoute() };
+    if (hasLines(database))
+        statements.prepend(Catalogue::deleteRouteLine());
+    for (const QString &statement : std::as_const(statements)) {
+        prepare(query, statement);
+        query.addBindValue(routeId);
+        run(query);
+    }
+}
+
+int walkers(QSqlDatabase database, qint64 routeId)
+{
+    QSqlQuery query(database);
+    query.setForwardOnly(true);
+    prepare(query, Catalogue::routeWalkers());
+    query.addBindValue(routeId);
+    run(query);
+    return query.next() ? query.value(0).toInt() : 0;
+}
+
+QString note(QSqlDatabase database, qint64 routeId, const QString &pointName)
+{
+    if (!hasColumn(database, Schema::PointNoteTable, Column::pn_note))
+        return {};
+    QSqlQuery query(database);
+    query.setForwardOnly(true);
+    prepare(query, Catalogue::pointNote());
+    query.addBindValue(routeId);
+    query.addBindValue(pointName);
+    run(query);
+    return query.next() ? query.value(0).toString() : QString();
+}
+
+void setNote(QSqlDatabase database, qint64 routeId, const QString &pointName, const QString &note)
+{
+    QSqlQuery query(database);
+    // A backup restored from before the notes has no table for them.
+    Engine::exec(query, Catalogue::createPointNoteTable());
+    prepare(query, note.isEmpty() ? Catalogue::deletePointNote() : Catalogue::setPointNote());
+    query.addBindValue(routeId);
+    query.addBindValue(pointName);
+    if (!note.isEmpty())
+        query.addBindValue(note);
+    run(query);
 }
 
 std::optional<RouteRow> sameAs(

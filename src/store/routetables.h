@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/decimal.h"
+#include "core/pointfacts.h"
 
 #include <QList>
 #include <QSqlDatabase>
@@ -32,6 +33,7 @@ struct PointRow
     QString region;
     QString note;
     std::optional<std::pair<double, double>> position; // latitude, longitude
+    PointFacts::List facts {};
 
     bool operator==(const PointRow &) const = default;
 };
@@ -45,6 +47,8 @@ struct RouteRow
     QString reading;
     QString source;
     QString licence;
+    QString nameEn; // "" for the user's own
+    QString factsSource; // "" where the points have no facts
     // The summary the route list shows.
     int pointCount = 0;
     Decimal length;
@@ -62,8 +66,10 @@ struct Delivered
 QString deliveredFolder();
 
 // A delivered route file "NN-key.csv": the "# route:", "# reading:",
-// "# source:" and "# licence:" lines, free "# " notes, the header
-// "name,reading,km,region,note,latitude,longitude" and the points. Throws an
+// "# source:" and "# licence:" lines, free "# " notes (among them
+// "# name-en:", the English name, and "# facts-source:", where the facts come
+// from), the header "name,reading,km,region,note,latitude,longitude" with an
+// optional last column "facts" (see PointFacts) and the points. Throws an
 // AppError naming the file and the line that is wrong.
 Delivered parseDelivered(const QString &fileName, const QString &content);
 // Every "NN-key.csv" of the folder, in their numbers' order.
@@ -77,11 +83,36 @@ bool hasLines(QSqlDatabase database);
 // Runs inside the caller's transaction; engine failures are thrown.
 void install(QSqlDatabase database, const QList<Delivered> &delivered);
 
+// Whether the file has every table and column of the catalogue and every
+// delivered route's key, so that nothing is to be added at open.
+bool complete(QSqlDatabase database, const QList<Delivered> &delivered);
+// The delivered routes whose stored row or points differ from their file's
+// (a later version corrected them), by key; the station table's route is
+// compared by its row alone.
+QStringList corrected(QSqlDatabase database, const QList<Delivered> &delivered);
+// Stores the file's row and points for each of keys, in place: the route
+// keeps its id, and so every challenge on it keeps its route and its days,
+// and every note its point. Inside the caller's transaction.
+void update(QSqlDatabase database, const QList<Delivered> &delivered, const QStringList &keys);
+
 // Every stored route with its summary: the delivered in their order, then
 // the user's. Empty without the tables.
 QList<RouteRow> list(QSqlDatabase database);
 // The points of a route other than the station table's, in route order.
 QList<PointRow> points(QSqlDatabase database, qint64 routeId);
+// A route of the user's (no key) renamed, and deleted with its points and
+// notes. Inside the caller's transaction.
+void rename(QSqlDatabase database, qint64 routeId, const QString &name);
+void remove(QSqlDatabase database, qint64 routeId);
+// How many challenges walk the route by a row of their own.
+int walkers(QSqlDatabase database, qint64 routeId);
+
+// The user's note on a point of a route, "" without one (or without the
+// notes' table). setNote keeps it, an empty one removes it; inside the
+// caller's transaction.
+QString note(QSqlDatabase database, qint64 routeId, const QString &pointName);
+void setNote(QSqlDatabase database, qint64 routeId, const QString &pointName, const QString &note);
+
 // A route's line, where it has one (empty without the table).
 QList<Position> line(QSqlDatabase database, qint64 routeId);
 // Stores a route of the user's (no key) with its points and its line (none

@@ -81,6 +81,8 @@ const std::vector<ColumnDef> &routeColumns()
         { Column::route_read, K::Text },
         { Column::route_source, K::Text },
         { Column::route_licence, K::Text },
+        { Column::route_name_en, K::Text },
+        { Column::route_facts_source, K::Text },
     };
     return Columns;
 }
@@ -97,6 +99,17 @@ const std::vector<ColumnDef> &routePointColumns()
         { Column::pt_note, K::Text },
         { Column::pt_lat, K::Integer },
         { Column::pt_lon, K::Integer },
+        { Column::pt_facts, K::Text },
+    };
+    return Columns;
+}
+
+const std::vector<ColumnDef> &pointNoteColumns()
+{
+    static const std::vector<ColumnDef> Columns {
+        { Column::route_id, K::Integer },
+        { Column::pn_name, K::Text },
+        { Column::pn_note, K::Text },
     };
     return Columns;
 }
@@ -128,7 +141,7 @@ const QHash<QString, FieldKind> &kindsByName()
     static const QHash<QString, FieldKind> Kinds = [] {
         QHash<QString, FieldKind> kinds;
         for (const auto *defs : { &stationColumns(), &dailyColumns(), &profileColumns(), &routeColumns(),
-                 &routePointColumns(), &challengeRouteColumns(), &routeLineColumns() }) {
+                 &routePointColumns(), &challengeRouteColumns(), &pointNoteColumns(), &routeLineColumns() }) {
             for (const ColumnDef &def : *defs)
                 kinds.insert(def.name.toLower(), def.kind);
         }
@@ -168,6 +181,8 @@ const std::vector<ColumnDef> &columnDefs(const QString &table)
         return routePointColumns();
     if (table.compare(ChallengeRouteTable, Qt::CaseInsensitive) == 0)
         return challengeRouteColumns();
+    if (table.compare(PointNoteTable, Qt::CaseInsensitive) == 0)
+        return pointNoteColumns();
     if (table.compare(RouteLineTable, Qt::CaseInsensitive) == 0)
         return routeLineColumns();
     return None;

@@ -63,6 +63,9 @@ inline const QString route_name = QStringLiteral("route_name");
 inline const QString route_read = QStringLiteral("route_read");
 inline const QString route_source = QStringLiteral("route_source");
 inline const QString route_licence = QStringLiteral("route_licence");
+// Added after the first routes were delivered; an older file is given them at open.
+inline const QString route_name_en = QStringLiteral("route_name_en");
+inline const QString route_facts_source = QStringLiteral("route_facts_source");
 // A route's points (route_id shared), the coordinates in ten-millionths of a degree.
 inline const QString pt_number = QStringLiteral("pt_number");
 inline const QString pt_name = QStringLiteral("pt_name");
@@ -72,6 +75,12 @@ inline const QString pt_region = QStringLiteral("pt_region");
 inline const QString pt_note = QStringLiteral("pt_note");
 inline const QString pt_lat = QStringLiteral("pt_lat");
 inline const QString pt_lon = QStringLiteral("pt_lon");
+// The point's facts as its file writes them, "key=value;key=value" (see PointFacts).
+inline const QString pt_facts = QStringLiteral("pt_facts");
+// The user's own note on a point (route_id shared), found by the point's name
+// so that it stays with its place when a later version adds points before it.
+inline const QString pn_name = QStringLiteral("pn_name");
+inline const QString pn_note = QStringLiteral("pn_note");
 // The route of a challenge is (cha_count, route_id).
 // A route's line (route_id shared): its coordinates in order, in
 // ten-millionths of a degree.
@@ -93,6 +102,9 @@ inline const QString ProfileTable = QStringLiteral("velmoro:gbasic");
 inline const QString RouteTable = QStringLiteral("velmoro:route");
 inline const QString RoutePointTable = QStringLiteral("velmoro:routepoint");
 inline const QString ChallengeRouteTable = QStringLiteral("velmoro:challengeroute");
+// The user's notes on points; not among routeTables(): a file of the catalogue
+// without it is given it at open with the columns added since.
+inline const QString PointNoteTable = QStringLiteral("velmoro:pointnote");
 // The line of a route read from a track; not among routeTables(): a file
 // made before it lacks it and is given it at open with the catalogue, and one
 // that takes no writes goes on without the lines.

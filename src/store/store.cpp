@@ -246,14 +246,8 @@ void Store::addRouteCatalogue()
     try {
         const QList<RouteTables::Delivered> delivered
             = RouteTables::readDelivered(RouteTables::deliveredFolder());
-        if (RouteTables::present(database()) && RouteTables::hasLines(database())) {
-            QStringList stored;
-            for (const RouteTables::RouteRow &route : RouteTables::list(database()))
-                stored.append(route.key);
-            if (std::all_of(delivered.cbegin(), delivered.cend(),
-                    [&](const RouteTables::Delivered &route) { return stored.contains(route.route.key); }))
-                return;
-        }
+        if (RouteTables::complete(database(), delivered) && RouteTables::hasLines(database()))
+            return;
         transaction([&] { RouteTables::install(database(), delivered); });
     } catch (const AppError &error) {
         m_routeCatalogueProblem = QCoreApplication::translate(

@@ -32,6 +32,11 @@ bool Route::hasPositions() const
     });
 }
 
+QString Route::shownName(bool japanese) const
+{
+    return japanese || nameEn.isEmpty() ? name : nameEn;
+}
+
 QString shownStart(const QString &name)
 {
     return name.isEmpty() ? QCoreApplication::translate("Routes", "出発地") : name;

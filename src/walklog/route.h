@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/decimal.h"
+#include "core/pointfacts.h"
 
 #include <QList>
 #include <QString>
@@ -40,6 +41,7 @@ struct Point
     QString region {}; // prefecture or province; "" where none is known
     QString note {};
     std::optional<Coordinate> position {}; // where a source gives it
+    PointFacts::List facts {}; // what a delivered file tells of the place
 
     bool operator==(const Point &) const = default;
 };
@@ -54,11 +56,16 @@ struct Route
     // The way itself where a file gives it (a GPX track), in route order;
     // empty where the route is only its points, drawn straight between them.
     QList<Coordinate> line {};
+    QString nameEn {}; // the English name of a delivered route; "" for the user's own
+    QString factsSource {}; // where the points' facts come from, as the file names it
 
     Decimal length() const; // the last point's distance; 0 without points
     QString start() const; // the first point's name; "" without points
     QString goal() const; // the last point's name; "" without points
     bool hasPositions() const; // every point has a coordinate
+    // The name in the window's language: the Japanese one, or the English
+    // where the route has one.
+    QString shownName(bool japanese) const;
 
     bool operator==(const Route &) const = default;
 };

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The delivered route files: each reads as the program reads it, can be
-// walked, and names its source and licence; the 東海道本線's file lists the
-// station table's stations.
+// walked, and names its source and licence; its ends, its number of points and
+// its length agree with what its head says, the length with a second source's
+// within 2 %, and no two neighbouring places lie further apart than the way
+// between them; the 東海道本線's file lists the station table's stations.
 #include "core/csvrecords.h"
 #include "core/values.h"
 #include "store/routetables.h"
+#include "walklog/geodesy.h"
 #include "walklog/route.h"
 
 #include <QDir>
@@ -12,7 +15,49 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
+
+// What each delivered file must hold. The second total is another source's
+// length of the same way, as the file's head names it. The allowance is how far
+// the straight line between neighbours may exceed the way: coordinates and
+// kilometres are rounded (0.2 km), the 東海道本線's 尾頭橋→名古屋 is shorter by
+// operating kilometres than in a straight line (0.41 km), the 宿 stand where
+// Wikipedia places the town rather than where the distance was measured to
+// (二川→吉田 2.3 km), and the Portuguese stages are whole kilometres.
+struct Expected
+{
+    const char *file;
+    const char *start;
+    const char *goal;
+    int points;
+    double km;
+    double secondKm;
+    double allowanceKm;
+};
+
+constexpr Expected Routes[] {
+    { "01-tokaido-honsen.csv", "東京", "神戸", 167, 589.5, 589.5, 0.5 },
+    { "02-tokaido-53tsugi.csv", "日本橋", "三条大橋", 55, 492.1, 495.5, 2.5 },
+    { "05-camino-frances.csv", "Saint-Jean-Pied-de-Port", "Santiago de Compostela", 34, 763.7, 775, 0.2 },
+    { "06-camino-norte.csv", "Irún", "Arzúa", 35, 781.6, 780, 0.2 },
+    { "07-camino-portugues.csv", "Porto", "Santiago de Compostela", 12, 243, 240, 0.5 },
+    { "08-camino-primitivo.csv", "Oviedo", "Melide", 12, 262.9, 266, 0.2 },
+    { "09-via-de-la-plata.csv", "Sevilla", "Santiago de Compostela", 38, 970.4, 963, 0.2 },
+    { "10-via-francigena.csv", "Canterbury", "Roma", 106, 2240.7, 2200, 0.2 },
+    { "11-south-downs-way.csv", "Winchester", "Eastbourne", 10, 159.3, 160, 0.2 },
+    { "12-cotswold-way.csv", "Chipping Campden", "Bath", 16, 164.7, 164, 0.2 },
+};
+
+const Expected *expected(const QString &file)
+{
+    for (const Expected &route : Routes)
+        if (file == QLatin1String(route.file))
+            return &route;
+    return nullptr;
+}
 
 QString read(const QString &path)
 {
@@ -55,6 +100,13 @@ void TestRouteFiles::eachFile()
     QVERIFY(!delivered.route.name.isEmpty());
     QVERIFY(!delivered.route.source.isEmpty());
     QVERIFY(!delivered.route.licence.isEmpty());
+    // The English name; the 東海道本線's file stays as it was, and its name is
+    // the station table's.
+    QVERIFY(delivered.route.key == RouteTables::StationTableKey || !delivered.route.nameEn.isEmpty());
+    // Facts only with their source, and a source only with facts.
+    const bool anyFacts = std::any_of(delivered.points.cbegin(), delivered.points.cend(),
+        [](const RouteTables::PointRow &row) { return !row.facts.isEmpty(); });
+    QCOMPARE(anyFacts, !delivered.route.factsSource.isEmpty());
 
     Routes::Route route;
     route.name = delivered.route.name;
@@ -67,6 +119,30 @@ void TestRouteFiles::eachFile()
         QVERIFY(Values::decimalText(row.km).section(u'.', 1).size() <= 4);
     }
     Routes::check(route);
+
+    const Expected *want = expected(name);
+    QVERIFY2(want, "a delivered file the table of expected routes lacks");
+    QCOMPARE(route.start(), QString::fromUtf8(want->start));
+    QCOMPARE(route.goal(), QString::fromUtf8(want->goal));
+    QCOMPARE(route.points.size(), want->points);
+    QCOMPARE(Values::decimalText(route.length()),
+        Values::decimalText(Values::toDecimal(QString::number(want->km))));
+    QVERIFY2(std::abs(want->km - want->secondKm) <= 0.02 * want->secondKm,
+        "the length differs from the second source's");
+    for (qsizetype i = 1; i < route.points.size(); ++i) {
+        const Routes::Point &from = route.points.at(i - 1);
+        const Routes::Point &to = route.points.at(i);
+        QVERIFY2(from.name != to.name, qPrintable(to.name));
+        if (!from.position || !to.position)
+            continue;
+        const double straightKm = Geodesy::metres(*from.position, *to.position) / 1000;
+        const double wayKm = to.km.toDouble() - from.km.toDouble();
+        QVERIFY2(straightKm <= wayKm + want->allowanceKm,
+            qPrintable(QStringLiteral("%1→%2: %3 km straight, %4 km by the way")
+                           .arg(from.name, to.name)
+                           .arg(straightKm, 0, 'f', 2)
+                           .arg(wayKm, 0, 'f', 1)));
+    }
     // Readings in hiragana where there are any.
     static const QRegularExpression Hiragana(QStringLiteral("^[\\x{3041}-\\x{309F}ー]*$"));
     for (const Routes::Point &point : std::as_const(route.points))

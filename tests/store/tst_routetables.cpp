@@ -50,6 +50,11 @@ private Q_SLOTS:
     void olderFileGivenTheLines();
     void challengeRoute();
     void delivered();
+    void namesAndFacts();
+    void olderCatalogueGivenItsColumns();
+    void correctedByKey();
+    void ownRouteRenamedAndDeleted();
+    void pointNotes();
     void refused_data();
     void refused();
 };
@@ -237,6 +242,171 @@ void TestRouteTables::delivered()
     QCOMPARE(route.route.length, Decimal::fromUnits(35000));
 }
 
+void TestRouteTables::namesAndFacts()
+{
+    const QString content = QString(Header)
+                                .replace(QStringLiteral("# 覚え書き\n"),
+                                    QStringLiteral("# name-en: Trial Way\n# facts-source: 試しの表\n"))
+                                .replace(QStringLiteral("longitude\n"), QStringLiteral("longitude,facts\n"))
+        + QStringLiteral("起点,,0,,,,,opened=1872-10-14\n"
+                         "宿,,1.5,,,,,hatago=30; population=1000 ;towns=甲/乙\n終点,,3,,,,,\n");
+    const RouteTables::Delivered route
+        = RouteTables::parseDelivered(QStringLiteral("07-test-way.csv"), content);
+    QCOMPARE(route.route.name, QStringLiteral("試しの道"));
+    QCOMPARE(route.route.nameEn, QStringLiteral("Trial Way"));
+    QCOMPARE(route.route.factsSource, QStringLiteral("試しの表"));
+    QCOMPARE(route.points.at(0).facts, (PointFacts::List { { "opened", "1872-10-14" } }));
+    // In the card's order, whatever the file's.
+    QCOMPARE(route.points.at(1).facts,
+        (PointFacts::List { { "population", "1000" }, { "hatago", "30" }, { "towns", "甲/乙" } }));
+    QVERIFY(route.points.at(2).facts.isEmpty());
+
+    // Stored and read back with the route.
+    StoreFixture f;
+    QSqlDatabase db = f.store().database();
+    qint64 id = 0;
+    f.store().transaction([&] { id = RouteTables::insert(db, route.route, route.points); });
+    QCOMPARE(RouteTables::points(db, id), route.points);
+}
+
+// A file of the catalogue's first version: its routes without the English
+// name and facts, no notes' table. It reads as it is, and the next open gives
+// it what it lacks without touching its points.
+void TestRouteTables::olderCatalogueGivenItsColumns()
+{
+    StoreFixture f;
+    const qint64 routeId = RouteTables::list(f.store().database()).constLast().id;
+    const QList<RouteTables::PointRow> points = RouteTables::points(f.store().database(), routeId);
+    f.store().transaction([&] {
+        QSqlQuery query(f.store().database());
+        QVERIFY(query.exec(QStringLiteral("DROP TABLE \"velmoro:pointnote\"")));
+        for (const char *drop : { "\"velmoro:route\" DROP COLUMN route_name_en",
+                 "\"velmoro:route\" DROP COLUMN route_facts_source",
+                 "\"velmoro:routepoint\" DROP COLUMN pt_facts" })
+            QVERIFY2(query.exec(QStringLiteral("ALTER TABLE ") + QLatin1String(drop)), drop);
+    });
+    QCOMPARE(RouteTables::list(f.store().database()).constLast().id, routeId);
+    QVERIFY(RouteTables::list(f.store().database()).constLast().nameEn.isEmpty());
+    QCOMPARE(RouteTables::points(f.store().database(), routeId).size(), points.size());
+    QVERIFY(RouteTables::note(f.store().database(), routeId, points.constFirst().name).isEmpty());
+    const QStringList before = dump(f.store());
+
+    std::unique_ptr<Store> reopened = Store::open(f.folder(), f.routeCsv());
+    QVERIFY(reopened->routeCatalogueProblem().isEmpty());
+    QCOMPARE(dump(*reopened), before);
+    QSqlQuery query(reopened->database());
+    QVERIFY(query.exec(Catalogue::tableColumns(Schema::RouteTable)));
+    QStringList columns;
+    while (query.next())
+        columns.append(query.value(0).toString());
+    QCOMPARE(columns, Schema::columns(Schema::RouteTable));
+    // The points stay as they were; a later version's corrections wait for
+    // the day's backup.
+    QCOMPARE(RouteTables::points(reopened->database(), routeId).size(), points.size());
+    reopened->transaction(
+        [&] { RouteTables::setNote(reopened->database(), routeId, points.constFirst().name, "x"); });
+    QCOMPARE(RouteTables::note(reopened->database(), routeId, points.constFirst().name), QStringLiteral("x"));
+}
+
+void TestRouteTables::correctedByKey()
+{
+    StoreFixture f;
+    QSqlDatabase db = f.store().database();
+    const QList<RouteTables::Delivered> delivered
+        = RouteTables::readDelivered(RouteTables::deliveredFolder());
+    QVERIFY(RouteTables::corrected(db, delivered).isEmpty());
+    const RouteTables::Delivered &file = delivered.constLast();
+    const qint64 id = RouteTables::list(db).constLast().id;
+    const QString last = file.points.constLast().name;
+    // The older version: its last point missing, the route on challenge 2,
+    // and a note on its start.
+    f.store().transaction([&] {
+        QSqlQuery query(db);
+        QVERIFY(
+            query.exec(QStringLiteral("DELETE FROM \"velmoro:routepoint\" WHERE route_id=%1 AND pt_number=%2")
+                           .arg(id)
+                           .arg(file.points.size())));
+        RouteTables::setRouteOf(db, 2, id);
+        RouteTables::setNote(db, id, file.points.constFirst().name, QStringLiteral("出発の日は晴れ"));
+    });
+    QCOMPARE(RouteTables::corrected(db, delivered), QStringList { file.route.key });
+
+    f.store().transaction([&] { RouteTables::update(db, delivered, RouteTables::corrected(db, delivered)); });
+    QVERIFY(RouteTables::corrected(db, delivered).isEmpty());
+    QCOMPARE(RouteTables::points(db, id), file.points);
+    QCOMPARE(RouteTables::list(db).constLast().goal, last);
+    QCOMPARE(RouteTables::routeOf(db, 2), id);
+    QCOMPARE(RouteTables::note(db, id, file.points.constFirst().name), QStringLiteral("出発の日は晴れ"));
+
+    // The station table's route by its row alone: its points are the table's.
+    f.store().transaction([&] {
+        QSqlQuery query(db);
+        QVERIFY(
+            query.exec(QStringLiteral("UPDATE \"velmoro:route\" SET route_source='old' WHERE route_id=1")));
+    });
+    QCOMPARE(RouteTables::corrected(db, delivered), QStringList { RouteTables::StationTableKey });
+    f.store().transaction([&] { RouteTables::update(db, delivered, { RouteTables::StationTableKey }); });
+    QCOMPARE(RouteTables::list(db).constFirst().source, delivered.constFirst().route.source);
+    QVERIFY(RouteTables::points(db, RouteTables::StationTableRouteId).isEmpty());
+}
+
+void TestRouteTables::ownRouteRenamedAndDeleted()
+{
+    StoreFixture f;
+    QSqlDatabase db = f.store().database();
+    RouteTables::RouteRow row;
+    row.name = QStringLiteral("散歩道");
+    const QList<RouteTables::PointRow> points { { QStringLiteral("家"), {}, Decimal(), {}, {}, std::nullopt },
+        { QStringLiteral("駅"), {}, Decimal::fromWhole(2), {}, {}, std::nullopt } };
+    qint64 id = 0;
+    f.store().transaction([&] {
+        id = RouteTables::insert(db, row, points, { { 35.0, 139.0 }, { 35.01, 139.0 } });
+        RouteTables::setNote(db, id, QStringLiteral("駅"), QStringLiteral("パン屋"));
+    });
+    QCOMPARE(RouteTables::walkers(db, id), 0);
+    f.store().transaction([&] { RouteTables::rename(db, id, QStringLiteral("朝の道")); });
+    QCOMPARE(RouteTables::list(db).constLast().name, QStringLiteral("朝の道"));
+    // A delivered route keeps its name.
+    const qint64 delivered = RouteTables::list(db).at(1).id;
+    const QString deliveredName = RouteTables::list(db).at(1).name;
+    f.store().transaction([&] {
+        RouteTables::rename(db, delivered, QStringLiteral("別名"));
+        RouteTables::remove(db, delivered);
+    });
+    QCOMPARE(RouteTables::list(db).at(1).name, deliveredName);
+
+    f.store().transaction([&] { RouteTables::setRouteOf(db, 3, id); });
+    QCOMPARE(RouteTables::walkers(db, id), 1);
+    const qsizetype routes = RouteTables::list(db).size();
+    f.store().transaction([&] { RouteTables::remove(db, id); });
+    QCOMPARE(RouteTables::list(db).size(), routes - 1);
+    QVERIFY(RouteTables::points(db, id).isEmpty());
+    QVERIFY(RouteTables::line(db, id).isEmpty());
+    QVERIFY(RouteTables::note(db, id, QStringLiteral("駅")).isEmpty());
+}
+
+void TestRouteTables::pointNotes()
+{
+    StoreFixture f;
+    QSqlDatabase db = f.store().database();
+    QVERIFY(RouteTables::note(db, 1, QStringLiteral("品川")).isEmpty());
+    f.store().transaction(
+        [&] { RouteTables::setNote(db, 1, QStringLiteral("品川"), QStringLiteral("一行目\n二行目")); });
+    QCOMPARE(RouteTables::note(db, 1, QStringLiteral("品川")), QStringLiteral("一行目\n二行目"));
+    QVERIFY(RouteTables::note(db, 2, QStringLiteral("品川")).isEmpty());
+    // A refused save leaves the note as it was; an empty one removes it.
+    try {
+        f.store().transaction([&] {
+            RouteTables::setNote(db, 1, QStringLiteral("品川"), QStringLiteral("消える"));
+            throw AppError(QStringLiteral("stop"));
+        });
+    } catch (const AppError &) {
+    }
+    QCOMPARE(RouteTables::note(db, 1, QStringLiteral("品川")), QStringLiteral("一行目\n二行目"));
+    f.store().transaction([&] { RouteTables::setNote(db, 1, QStringLiteral("品川"), QString()); });
+    QVERIFY(RouteTables::note(db, 1, QStringLiteral("品川")).isEmpty());
+}
+
 void TestRouteTables::refused_data()
 {
     QTest::addColumn<QString>("fileName");
@@ -266,6 +436,16 @@ void TestRouteTables::refused_data()
         << "経路データ '07-test-way.csv' 8 行目: 緯度・経度が読めないか範囲外です";
     QTest::newRow("no name") << name << Header + start + ",,1,,,,\n"
                              << "経路データ '07-test-way.csv' 8 行目: 地点の名前がありません";
+    const QString facts
+        = QString(Header).replace(QStringLiteral("longitude\n"), QStringLiteral("longitude,facts\n"));
+    QTest::newRow("unknown fact") << name << facts + "起点,,0,,,,,height=3\n終点,,1,,,,,\n"
+                                  << "経路データ '07-test-way.csv' 7 行目: 事実「height=3」が読めません";
+    QTest::newRow("fact without value") << name << facts + "起点,,0,,,,,sect\n終点,,1,,,,,\n"
+                                        << "経路データ '07-test-way.csv' 7 行目: 事実「sect」が読めません";
+    QTest::newRow("fact twice") << name << facts + "起点,,0,,,,,sect=a;sect=b\n終点,,1,,,,,\n"
+                                << "経路データ '07-test-way.csv' 7 行目: 事実「sect」が二度あります";
+    QTest::newRow("facts column missing") << name << facts + "起点,,0,,,,\n終点,,1,,,,,\n"
+                                          << "経路データ '07-test-way.csv' 7 行目: 列の数が見出しと違います";
     QTest::newRow("one point") << name << Header + start
                                << "経路データ '07-test-way.csv' 6 行目: 地点が2つ以上ありません";
 }

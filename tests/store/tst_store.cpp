@@ -157,18 +157,19 @@ void TestStore::olderFileGetsTheOrderIndexesOnce()
         return names;
     };
     const QStringList made = indexNames();
-    // The route catalogue's key and its points' primary key come with it.
+    // The route catalogue's key and its points' and notes' primary keys come with it.
     QCOMPARE(made,
-        QStringList({ "sqlite_autoindex_velmoro:routepoint_1", "velmoro:route_key", "velmoro:zkrecord_best",
-            "velmoro:zkrecord_challenge", "velmoro:zkrecord_rcd_dateInt", "velmoro:zkrecord_worst" }));
+        QStringList({ "sqlite_autoindex_velmoro:pointnote_1", "sqlite_autoindex_velmoro:routepoint_1",
+            "velmoro:route_key", "velmoro:zkrecord_best", "velmoro:zkrecord_challenge",
+            "velmoro:zkrecord_rcd_dateInt", "velmoro:zkrecord_worst" }));
     QVERIFY(!store->addMissingIndexes());
 
     QSqlQuery query(store->database());
     for (const Catalogue::Index &index : Catalogue::orderIndexes())
         QVERIFY(query.exec(QStringLiteral("DROP INDEX \"%1\"").arg(index.name)));
     QCOMPARE(indexNames(),
-        QStringList({ "sqlite_autoindex_velmoro:routepoint_1", "velmoro:route_key",
-            "velmoro:zkrecord_rcd_dateInt" }));
+        QStringList({ "sqlite_autoindex_velmoro:pointnote_1", "sqlite_autoindex_velmoro:routepoint_1",
+            "velmoro:route_key", "velmoro:zkrecord_rcd_dateInt" }));
     Table stations(*store, Schema::StationTable);
     stations.open();
     const QStringList rows = rowTexts(stations);

@@ -87,18 +87,21 @@ const std::array Cases {
             return Engine::message(QSqlError(QString(), QStringLiteral("database is locked"),
                 QSqlError::StatementError, QStringLiteral("5")));
         },
-        "データベースは他のプログラムが使用中です。しばらくしてからもう一度お試しください (database is locked)",
+        "データベースは他のプログラムが使用中です。しばらくしてからもう一度お試しください (database is "
+        "locked)",
         "The database is in use by another program. Please try again in a moment (database is locked)" },
-    Case { "a backup's reason", [] { return Backups::reasonText(Backups::Reason::BeforeImport); }, "取り込み前",
-        "Before import" },
+    Case { "a backup's reason", [] { return Backups::reasonText(Backups::Reason::BeforeImport); },
+        "取り込み前", "Before import" },
     Case { "an import refusal", [] { return Import::columnCountError(17, 3); },
         "列の数が見出しと違います (見出しは 17 列、この行は 3 列)",
         "The number of columns differs from the header (the header has 17, this line 3)" },
     Case { "an import state", [] { return Import::stateText(Import::State::Locked); }, "ロック", "Locked" },
     Case { "a phone refusal naming what it reads", [] { return errorOf([] { Phone::read(layoutPath()); }); },
-        "'%1' はスマートフォンの書き出しとして読めません (Apple ヘルスケア、Health Connect、Google Fit、Fitbit、"
+        "'%1' はスマートフォンの書き出しとして読めません (Apple ヘルスケア、Health Connect、Google "
+        "Fit、Fitbit、"
         "Samsung Health、Garmin の書き出し を読みます)",
-        "'%1' cannot be read as a phone export (the import reads exports of Apple Health, Health Connect, Google "
+        "'%1' cannot be read as a phone export (the import reads exports of Apple Health, Health Connect, "
+        "Google "
         "Fit, Fitbit, Samsung Health and Garmin)" },
     Case { "a route refusal", [] { return errorOf([] { Routes::check(onePointRoute()); }); },
         "経路には地点が2つ以上必要です (地点数 1)", "A route needs at least two points (it has 1)" },
@@ -132,7 +135,8 @@ const std::array Cases {
             const Routes::Route route = GpxRoute::make(file, GpxRoute::firstChoice(file)).route;
             QStringList texts;
             for (qsizetype i = 0; i < route.points.size(); ++i)
-                texts.append(route.points.at(i).name + u'=' + Routes::shownName(route, i) + route.points.at(i).note);
+                texts.append(
+                    route.points.at(i).name + u'=' + Routes::shownName(route, i) + route.points.at(i).note);
             return texts.join(u'|');
         },
         "=出発地|=到着地", "=Start|=Goal" },
@@ -153,7 +157,8 @@ const std::array Cases {
         "品川に到着しました (ほか 1 駅を通過)|品川に到着しました (ほか 2 駅を通過)",
         "Arrived at 品川 (1 other station passed)|Arrived at 品川 (2 other stations passed)" },
     Case { "the report's captions", reportTexts,
-        "歩行記録|記録はありません|1 / 2|挑戦回数|歩行日|曜日|歩数|距離(km)|体重(kg)|BMI|体脂肪率(%)|メモ|合計|0|0",
+        "歩行記録|記録はありません|1 / "
+        "2|挑戦回数|歩行日|曜日|歩数|距離(km)|体重(kg)|BMI|体脂肪率(%)|メモ|合計|0|0",
         "Walking record|No records|1 / 2|Challenge|Date|Day|Steps|km|kg|BMI|Body fat (%)|Note|Total|0|0" },
     Case { "one thing a restore would drop, a count of one",
         [] {

@@ -9,6 +9,7 @@
 #include "store/query.h"
 #include "store/schema.h"
 #include "ui/journey/walkdays.h"
+#include "ui/widgets/language.h"
 #include "ui/widgets/messagebox.h"
 #include "walklog/datekeys.h"
 #include "walklog/goalpace.h"
@@ -68,6 +69,8 @@ JourneyDialog::JourneyDialog(Store &store, const Clock &clock, RouteOf routeOf, 
              std::pair { DistanceColumn, 100 }, std::pair { DateColumn, 100 }, std::pair { DayColumn, 60 } })
         header->resizeSection(column, width);
 
+    setUpPointCard(store);
+
     connect(ui->cmbJourneyChallenge, &QComboBox::currentIndexChanged, this, [this] {
         try {
             showChosen();
@@ -82,8 +85,10 @@ JourneyDialog::~JourneyDialog() = default;
 void JourneyDialog::changeEvent(QEvent *event)
 {
     QDialog::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
+        m_lookAround->setText(tr("この場所を地図で見る"));
+    }
 }
 
 void JourneyDialog::follow(const Context &context)
@@ -160,9 +165,9 @@ void JourneyDialog::showChosen()
     }
 
     const Routes::Route route = m_routeOf(challenge);
-    ui->lblJourneyRoute->setText(
-        QStringLiteral("%1 %2 → %3 %4 km")
-            .arg(route.name, route.start(), route.goal(), Values::decimalText(route.length())));
+    ui->lblJourneyRoute->setText(QStringLiteral("%1 %2 → %3 %4 km")
+                                     .arg(route.shownName(Language::current() == Language::Japanese),
+                                         route.start(), route.goal(), Values::decimalText(route.length())));
     const ChallengeWalk::Walk walked = ChallengeWalk::walk(days, route, m_context.strideCm);
     const Journey::Walk walk = Journey::walk(route.points, walked, pace, today);
     QTableWidget *grid = ui->tblJourney;
@@ -190,6 +195,7 @@ void JourneyDialog::showChosen()
         grid->scrollToItem(grid->item(firstAhead, 0), QAbstractItemView::PositionAtCenter);
 
     ui->lblForecast->setText(Journey::summary(walk, pace));
+    showCardAfterFill(route, walk);
 
     // The points reached are marked in the grid; the quarters of the route,
     // milestones of their own, are listed under it with their day.
@@ -206,4 +212,23 @@ void JourneyDialog::showChosen()
     ui->lblGoalPace->setVisible(goal);
     ui->lblGoalPace->setText(
         goal ? GoalPace::text(walked, today, *m_context.goalDate, m_context.strideCm) : QString());
+    showPacers();
+}
+
+void JourneyDialog::setPacers(const QList<Pacers::Pacer> &pacers)
+{
+    m_pacers = pacers;
+    showPacers();
+}
+
+void JourneyDialog::showPacers()
+{
+    // The walkers walk beside the current challenge alone.
+    QStringList leads;
+    if (chosenChallenge() == m_context.currentChallenge) {
+        for (const Pacers::Pacer &pacer : std::as_const(m_pacers))
+            leads.append(Pacers::leadText(pacer));
+    }
+    ui->lblPacers->setVisible(!leads.isEmpty());
+    ui->lblPacers->setText(leads.join(u'\n'));
 }

@@ -2,6 +2,8 @@
 #pragma once
 
 #include "core/decimal.h"
+#include "walklog/journey.h"
+#include "walklog/pacers.h"
 #include "walklog/route.h"
 
 #include <QDate>
@@ -12,6 +14,8 @@
 #include <optional>
 
 class Clock;
+class PointCard;
+class QAction;
 class Query;
 class Store;
 
@@ -51,6 +55,13 @@ public:
     // unless the current challenge is another than before; then it is the
     // current one. Engine failures are thrown as AppError.
     void follow(const Context &context);
+    // The walkers beside the current challenge, each with its lead, shown
+    // under its journey.
+    void setPacers(const QList<Pacers::Pacer> &pacers);
+
+    // The challenge chosen and its point of that name and distance selected,
+    // with its card (journeydialog_card.cpp).
+    void showPoint(int challenge, const QString &name, Decimal km);
 
 protected:
     // The form's texts follow the language; the window then reads the
@@ -61,6 +72,16 @@ private:
     void fillChallenges(int choose);
     int chosenChallenge() const;
     void showChosen();
+    // The point's card beside the grid and the look around command on both
+    // (journeydialog_card.cpp): the card follows the selected row; after the
+    // grid is filled anew it shows the row it showed before on the same
+    // route, else the last point reached.
+    void setUpPointCard(Store &store);
+    void showCardAfterFill(const Routes::Route &route, const Journey::Walk &walk);
+    void showSelectedPoint();
+    void lookAround();
+    void hideEvent(QHideEvent *event) override;
+    void showPacers();
 
     std::unique_ptr<Ui::JourneyDialog> ui;
     const Clock &m_clock;
@@ -69,5 +90,10 @@ private:
     std::unique_ptr<Query> m_days;
     std::unique_ptr<Query> m_recentDays;
     Context m_context;
+    QList<Pacers::Pacer> m_pacers;
     bool m_followed = false;
+    PointCard *m_card = nullptr;
+    QAction *m_lookAround = nullptr;
+    Routes::Route m_shownRoute;
+    QList<std::optional<QDate>> m_reachedOn; // a point's arrival, by its row
 };

@@ -6,10 +6,30 @@
 #include "core/values.h"
 #include "output/coastline.h"
 #include "ui/map/mapview.h"
+#include "ui/widgets/browser.h"
+#include "ui/widgets/language.h"
+#include "ui/widgets/messagebox.h"
+#include "walklog/lookaround.h"
 #include "walklog/routemap.h"
 
+#include <QAction>
 #include <QEvent>
+#include <QMenu>
 #include <QPainter>
+
+#include <cmath>
+
+namespace {
+
+// How near to a point a right click names it, in pixels.
+constexpr double LookAroundPixels = 40;
+
+QString shownName(const Routes::Route &route)
+{
+    return route.shownName(Language::current() == Language::Japanese);
+}
+
+} // namespace
 
 MapDialog::MapDialog(QWidget *parent)
     : QDialog(parent)
@@ -22,6 +42,35 @@ MapDialog::MapDialog(QWidget *parent)
         if (point >= 0 && point < m_shownPoints.size())
             Q_EMIT pointActivated(m_shownPoints[point]);
     });
+    m_lookAround = new QAction(tr("この場所を地図で見る"), this);
+    m_lookAround->setObjectName(QStringLiteral("actLookAround"));
+    connect(m_lookAround, &QAction::triggered, this, [this] {
+        if (!m_lookAroundPlace)
+            return;
+        const QUrl url = LookAround::url(*m_lookAroundPlace);
+        if (!Browser::open(url))
+            showError(this, tr("ブラウザで %1 を開けませんでした").arg(url.toString()));
+    });
+    ui->mapView->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ui->mapView, &QWidget::customContextMenuRequested, this, &MapDialog::showContextMenu);
+}
+
+void MapDialog::showContextMenu(const QPoint &at)
+{
+    m_lookAroundPlace.reset();
+    double nearest = LookAroundPixels;
+    for (const Routes::Point &point : std::as_const(m_placed.points)) {
+        const QPointF offset = ui->mapView->pixelOf(*point.position) - QPointF(at);
+        const double distance = std::hypot(offset.x(), offset.y());
+        if (distance <= nearest) {
+            nearest = distance;
+            m_lookAroundPlace = point.position;
+        }
+    }
+    m_lookAround->setEnabled(m_lookAroundPlace.has_value());
+    QMenu menu(this);
+    menu.addAction(m_lookAround);
+    menu.exec(ui->mapView->mapToGlobal(at));
 }
 
 MapDialog::~MapDialog() = default;
@@ -31,9 +80,10 @@ void MapDialog::follow(const Routes::Route &route, const ChallengeWalk::Walk &wa
     const Decimal walkedKm = walk.km;
     const Routes::Route placed = RouteMap::located(route);
     if (placed.points.size() < 2) {
+        m_placed = {};
         ui->stkMap->setCurrentWidget(ui->pgNoMap);
         ui->lblMapMessage->setText(
-            tr("経路「%1」の地点には緯度と経度がないため、地図を表示できません。").arg(route.name));
+            tr("経路「%1」の地点には緯度と経度がないため、地図を表示できません。").arg(shownName(route)));
         ui->lblMapStatus->clear();
         return;
     }
@@ -43,10 +93,11 @@ void MapDialog::follow(const Routes::Route &route, const ChallengeWalk::Walk &wa
         if (route.points[i].position)
             m_shownPoints.append(i);
     }
+    m_placed = placed;
     ui->mapView->setWalk(placed, walkedKm);
     const Decimal shownKm = std::min(walkedKm, route.length());
     QString status = QStringLiteral("%1  %2 → %3  %4 / %5 km")
-                         .arg(route.name, route.start(), route.goal(), Values::decimalText(shownKm),
+                         .arg(shownName(route), route.start(), route.goal(), Values::decimalText(shownKm),
                              Values::decimalText(route.length()));
     QStringList unplaced;
     for (const Routes::Point &point : route.points) {
@@ -57,6 +108,11 @@ void MapDialog::follow(const Routes::Route &route, const ChallengeWalk::Walk &wa
         status = tr("%1\n座標のない地点は地図にありません: %2").arg(status, unplaced.join(tr("、")));
     m_status = status;
     showSource();
+}
+
+void MapDialog::setPacers(const QList<Pacers::Pacer> &pacers)
+{
+    ui->mapView->setPacers(pacers);
 }
 
 void MapDialog::showSource()
@@ -92,6 +148,7 @@ void MapDialog::changeEvent(QEvent *event)
     // The window draws the walk again in the new language.
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
+        m_lookAround->setText(tr("この場所を地図で見る"));
         showSource();
     }
     if (event->type() == QEvent::ActivationChange && isActiveWindow())

@@ -3,6 +3,7 @@
 
 #include "core/decimal.h"
 #include "ui/views/chartpicture.h"
+#include "walklog/pacers.h"
 #include "walklog/route.h"
 #include "walklog/walk.h"
 
@@ -11,8 +12,10 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class MapView;
+class QAction;
 
 namespace Ui {
 class MapDialog;
@@ -32,6 +35,8 @@ public:
 
     // The route and how far the challenge's walk has come along it.
     void follow(const Routes::Route &route, const ChallengeWalk::Walk &walk);
+    // The walkers beside the user on that route.
+    void setPacers(const QList<Pacers::Pacer> &pacers);
     bool showsMap() const;
     MapView *view() const;
     // The map as it is shown now, as a PNG or an SVG.
@@ -49,8 +54,14 @@ protected:
 private:
     // The background's resolution and credit, and its error if any.
     void showSource();
+    // The context menu at a place of the map: "この場所を地図で見る" for the
+    // point nearest to it, opened in the browser only when chosen.
+    void showContextMenu(const QPoint &at);
 
     std::unique_ptr<Ui::MapDialog> ui;
     QString m_status; // the route's line of the status, without the background's error
     QList<int> m_shownPoints; // the route's index of each point on the map
+    Routes::Route m_placed; // the points on the map, in their order
+    QAction *m_lookAround = nullptr;
+    std::optional<Routes::Coordinate> m_lookAroundPlace;
 };

@@ -2,11 +2,13 @@
 #include "ui/map/mapview.h"
 
 #include "core/apperror.h"
+#include "ui/views/routestrip.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QToolTip>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -60,9 +62,31 @@ void MapView::setWalk(const Routes::Route &route, Decimal walkedKm)
     m_walked = projected(parts.walked);
     m_remaining = projected(parts.remaining);
     m_walker = m_projection->toPlane(RouteMap::placeAt(route, walkedKm).position);
+    placePacers();
     if (other)
         fit();
     update();
+}
+
+void MapView::setPacers(const QList<Pacers::Pacer> &pacers)
+{
+    m_pacers = pacers;
+    placePacers();
+    update();
+}
+
+void MapView::placePacers()
+{
+    m_pacerPlaces.clear();
+    if (!m_projection || m_route.points.isEmpty())
+        return;
+    for (const Pacers::Pacer &pacer : std::as_const(m_pacers))
+        m_pacerPlaces.append(m_projection->toPlane(RouteMap::placeAt(m_route, pacer.km).position));
+}
+
+QPointF MapView::pacerPixel(int pacer) const
+{
+    return pacer >= 0 && pacer < m_pacerPlaces.size() ? toPixel(m_pacerPlaces.at(pacer), size()) : QPointF();
 }
 
 void MapView::setResolutions(const QList<Coastline::Resolution> &resolutions)
@@ -339,6 +363,13 @@ void MapView::draw(QPainter &painter, QSizeF size) const
             painter.drawEllipse(at, radius, radius);
     }
 
+    // The walkers beside the user, under the user's own mark.
+    for (int i = 0; i < m_pacerPlaces.size(); ++i) {
+        painter.setPen(QPen(Qt::white, 2));
+        painter.setBrush(RouteStrip::colour(m_pacers.at(i).kind)); // as on the strip
+        painter.drawEllipse(toPixel(m_pacerPlaces.at(i), size), 5.5, 5.5);
+    }
+
     // The walker.
     painter.setPen(QPen(Qt::white, 2));
     painter.setBrush(WalkerColour);
@@ -374,6 +405,27 @@ void MapView::draw(QPainter &painter, QSizeF size) const
     painter.drawLine(north, north + QPointF(5, 7));
     painter.drawText(QRectF(north.x() - 20, north.y() + 22, 40, metrics.height()), Qt::AlignCenter, tr("北"));
     painter.restore();
+}
+
+bool MapView::event(QEvent *event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    // The walker nearest the pointer, named with its lead.
+    const auto *help = static_cast<QHelpEvent *>(event);
+    QStringList texts;
+    for (int i = 0; i < m_pacerPlaces.size(); ++i) {
+        const QPointF offset = pacerPixel(i) - QPointF(help->pos());
+        if (std::hypot(offset.x(), offset.y()) <= HitPixels)
+            texts.append(Pacers::leadText(m_pacers.at(i)));
+    }
+    if (texts.isEmpty()) {
+        QToolTip::hideText();
+        event->ignore();
+    } else {
+        QToolTip::showText(help->globalPos(), texts.join(u'\n'), this);
+    }
+    return true;
 }
 
 void MapView::paintEvent(QPaintEvent *)

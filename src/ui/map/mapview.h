@@ -4,6 +4,7 @@
 #include "core/decimal.h"
 #include "output/coastline.h"
 #include "ui/map/mapbackground.h"
+#include "walklog/pacers.h"
 #include "walklog/route.h"
 #include "walklog/routemap.h"
 
@@ -30,6 +31,11 @@ public:
     // route other than the one shown is fitted into view; the same route
     // keeps the view the user chose.
     void setWalk(const Routes::Route &route, Decimal walkedKm);
+    // The walkers beside the user, each at its km on the route drawn, named
+    // with its lead when the mouse rests on it.
+    void setPacers(const QList<Pacers::Pacer> &pacers);
+    const QList<Pacers::Pacer> &pacers() const { return m_pacers; }
+    QPointF pacerPixel(int pacer) const;
     // The resolutions to choose from; by default those installed.
     void setResolutions(const QList<Coastline::Resolution> &resolutions);
 
@@ -76,6 +82,7 @@ Q_SIGNALS:
     void backgroundChanged();
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
@@ -95,6 +102,7 @@ private:
     // Reads the background again when the view needs another resolution or
     // leaves the box read last.
     void followView();
+    void placePacers();
 
     Routes::Route m_route;
     Decimal m_walkedKm;
@@ -107,6 +115,8 @@ private:
     QPolygonF m_remaining;
     QList<QPointF> m_points;
     QPointF m_walker;
+    QList<Pacers::Pacer> m_pacers;
+    QList<QPointF> m_pacerPlaces; // in the plane, one for each of m_pacers
     // The view: the plane's point at the widget's centre and the scale.
     QPointF m_centre;
     double m_metresPerPixel = 1000;

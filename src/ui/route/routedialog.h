@@ -2,32 +2,60 @@
 #pragma once
 
 #include "store/routetables.h"
+#include "walklog/route.h"
 
 #include <QDialog>
 
+#include <functional>
 #include <memory>
+
+class Store;
 
 namespace Ui {
 class RouteDialog;
 }
 
 // The routes a challenge can take, one row each (name, start → goal, length,
-// points, source): the delivered ones, then the user's own. The current
-// route is selected to begin with; "この経路で始める" or a double click takes
-// the selected one, キャンセル none.
+// points, source): the delivered ones, then the user's own under
+// "取り込んだ経路". The selected route shows on a small map beside its points.
+// The current route is selected to begin with; "この経路で始める" or a double
+// click takes the selected one, キャンセル none. While choosing is refused
+// (the challenge has days) the routes can still be looked at, and
+// lblRouteWhy says why. A route of the user's can be renamed, and deleted
+// while no challenge walks it.
 class RouteDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    RouteDialog(QList<RouteTables::RouteRow> routes, qint64 current, QWidget *parent = nullptr);
+    struct Context
+    {
+        qint64 current = 0; // the route selected to begin with
+        // Why no route may be chosen now; "" when one may.
+        QString refusal;
+        // A stored route with its points, for the map and the points' grid.
+        std::function<Routes::Route(qint64)> routeOf;
+    };
+
+    RouteDialog(Store &store, Context context, QWidget *parent = nullptr);
     ~RouteDialog() override;
 
     // The route of the selected row; the current one when none is selected.
     qint64 chosenRoute() const;
+    // Whether a route was renamed or deleted while the dialog was open.
+    bool routesChanged() const { return m_changed; }
 
 private:
+    void fillRoutes(qint64 select);
+    const RouteTables::RouteRow *selectedRoute() const;
+    void showSelected();
+    void renameRoute();
+    void deleteRoute();
+
     std::unique_ptr<Ui::RouteDialog> ui;
+    Store &m_store;
+    Context m_context;
     QList<RouteTables::RouteRow> m_routes;
-    qint64 m_current;
+    QList<int> m_routeOfRow; // the index into m_routes of each row; -1 for a heading
+    bool m_changed = false;
 };

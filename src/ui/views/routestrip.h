@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "walklog/pacers.h"
+
+#include <QColor>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
@@ -13,6 +17,7 @@ class QCategoryAxis;
 class QChart;
 class QChartView;
 class QLineSeries;
+class QScatterSeries;
 class QValueAxis;
 
 // The route strip: the stations one below the other, the start at the top,
@@ -27,8 +32,21 @@ public:
     RouteStrip(QChartView *view, Dataset &dataset);
 
     // Draws another dataset's points from now on, each named by labelField
-    // (the station table's stn_name, a route point's pt_name).
-    void setDataset(Dataset &dataset, const QString &labelField);
+    // and at the km of kmField (the station table's stn_name and distance, a
+    // route point's pt_name and pt_km).
+    void setDataset(Dataset &dataset, const QString &labelField, const QString &kmField);
+
+    // The walkers beside the user, each a mark at its km between the points
+    // it lies between, named with its lead when the mouse rests on it.
+    void setPacers(const QList<Pacers::Pacer> &pacers);
+    struct Marker
+    {
+        Pacers::Pacer pacer;
+        double row = 0; // the points' rows from 0, a fraction between two
+    };
+    QList<Marker> markers() const { return m_markers; }
+    // Each walker's colour, on the strip and the map alike.
+    static QColor colour(Pacers::Kind kind);
 
     QChart *chart() const { return m_chart; }
     QAreaSeries *area() const { return m_area; }
@@ -41,10 +59,13 @@ public:
 
 private:
     void fitMargins();
+    // The walkers' marks on the rows as last drawn.
+    void placeMarkers();
 
     QChartView *m_view;
     QPointer<Dataset> m_dataset;
     QString m_labelField;
+    QString m_kmField;
     QMetaObject::Connection m_resetConnection;
     QChart *m_chart;
     QCategoryAxis *m_stationAxis;
@@ -54,6 +75,9 @@ private:
     QAreaSeries *m_area;
     CategoryLabels *m_labels;
     ChartMouse *m_mouse;
+    QList<QScatterSeries *> m_pacerSeries; // one for each of Pacers::Kinds
+    QList<Pacers::Pacer> m_pacers;
+    QList<Marker> m_markers;
     // The points' names and how many are passed, as last drawn.
     QStringList m_names;
     int m_passed = 0;

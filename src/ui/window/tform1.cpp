@@ -254,9 +254,11 @@ void TForm1::connectHandlers()
     onTrigger(ui->actSavePdf, &TForm1::savePdf, Needs::Store);
     onTrigger(ui->actMovingAverage, &TForm1::showMovingAverage, Needs::Nothing);
     onTrigger(ui->actTargetLine, &TForm1::showTargetLine, Needs::Nothing);
+    setupPacers();
     onTrigger(ui->actQuit, &TForm1::Button26Click, Needs::Nothing);
     onTrigger(ui->actJourney, &TForm1::showJourney, Needs::Store);
-    onTrigger(ui->actChooseRoute, &TForm1::actChooseRouteClick, Needs::WritableStore);
+    onTrigger(ui->actShowArrival, &TForm1::showArrival, Needs::Store);
+    onTrigger(ui->actChooseRoute, &TForm1::actChooseRouteClick, Needs::Store);
     onTrigger(ui->actWeightChart, &TForm1::showWeightChart, Needs::Store);
     onTrigger(ui->actCompare, &TForm1::showCompare, Needs::Store);
     onTrigger(ui->actGoalDate, &TForm1::actGoalDateClick, Needs::WritableStore);

@@ -5,6 +5,7 @@
 #include "core/decimal.h"
 #include "ui/views/chartpicture.h"
 #include "ui/window/datasets.h"
+#include "walklog/pacers.h"
 #include "walklog/route.h"
 #include "walklog/walk.h"
 
@@ -19,6 +20,7 @@
 #include <optional>
 
 class Clock;
+class QAction;
 class ImportDialog;
 class JourneyDialog;
 class WeightDialog;
@@ -96,6 +98,9 @@ private Q_SLOTS:
     // marks. A slot so that the bench times it on its own, as the entry runs
     // it.
     void showDailyFeedback();
+    // The walkers beside the user where they are switched on, after every
+    // reading of the walk; a slot for the bench likewise.
+    void showPacers();
 
 private:
     // Start-up: opens the store and fills the window for today.
@@ -109,6 +114,10 @@ private:
     void backUpForTheDay();
     void addMissingIndexes();
     void addGoalTable();
+    // The delivered routes a later version corrected, stored again by their
+    // keys in one transaction (tform1_routes.cpp), with 全行程の歩数 of the
+    // current challenge when it walks one of them.
+    void correctDeliveredRoutes();
     void backupNow();
     void restoreFromBackup();
     bool restoreAtDamagedStart();
@@ -209,6 +218,9 @@ private:
     // walk while it is shown.
     void showJourney();
     void followJourney();
+    // "旅の便り": the journey window opened on the card of the point an entry
+    // or import last reached; the window never opens by itself.
+    void showArrival();
     // The map of the current route (tform1_map.cpp): opened from the menu,
     // told of every change of the walk and of the route while it is shown.
     void showMap();
@@ -228,7 +240,9 @@ private:
     Routes::Route challengeRoute(qint64 challenge) const;
     // 全行程の歩数 for the route at the stored stride (cha_footstep).
     Decimal storedRouteSteps(const Routes::Route &route) const;
-    std::optional<qint64> chooseRoute(const QString &title);
+    // With a refusal (why no route may be chosen now) the routes are only
+    // looked at, and none is returned.
+    std::optional<qint64> chooseRoute(const QString &title, const QString &refusal = {});
     // The profile row's changes for a challenge's route (its number, 全行程の
     // 歩数, the challenge's route) in one transaction; then the route shows.
     void storeChallengeRoute(const Routes::Route &route, const std::function<void()> &changes);
@@ -274,7 +288,13 @@ private:
         ChallengeWalk::Walk walk;
     };
     WalkSoFar walkSoFar() const;
+    // Says the points and quarters a write passed, and keeps the last point
+    // reached for "旅の便り".
     void sayMilestones(const WalkSoFar &before);
+    // The walkers' switches in the view menu (tform1_pacers.cpp), each kept
+    // in the settings.
+    QList<std::pair<QAction *, Pacers::Kind>> pacerSwitches() const;
+    void setupPacers();
     // A passing message in the status bar; never a box in the way.
     void say(const QString &text);
     // The weight chart, opened from the menu and told of every change of
@@ -384,6 +404,8 @@ private:
     // them.
     QHash<qint64, bool> m_dayMarks;
     ChallengeWalk::Walk m_walk;
+    // The walkers switched on that have a place today, as last read.
+    QList<Pacers::Pacer> m_pacers;
 
     // Made when first asked for; it reads the store, so it goes before it.
     JourneyDialog *m_journey = nullptr;
@@ -394,6 +416,14 @@ private:
     // store says otherwise.
     Routes::Route m_route;
     RouteStrip *m_routeStrip = nullptr;
+    // The point an entry or import of this session last reached.
+    struct Arrival
+    {
+        qint64 challenge = 0;
+        QString name;
+        Decimal km;
+    };
+    std::optional<Arrival> m_arrival;
     WeightDialog *m_weight = nullptr;
     CompareDialog *m_compare = nullptr;
     HelpDialog *m_help = nullptr;

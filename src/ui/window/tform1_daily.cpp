@@ -49,7 +49,7 @@ void TForm1::readWalk()
 void TForm1::setupStatusBar()
 {
     QList<QLabel *> labels;
-    for (const char *name : { "lblStreak", "lblWeek", "lblNextPoint" }) {
+    for (const char *name : { "lblStreak", "lblWeek", "lblNextPoint", "lblPacer" }) {
         auto *label = new QLabel(ui->statusBar);
         label->setObjectName(QLatin1String(name));
         ui->statusBar->addPermanentWidget(label);
@@ -110,6 +110,7 @@ void TForm1::showDailyFeedback()
     ui->statusBar->findChild<QLabel *>(QStringLiteral("lblNextPoint"))->setText(next);
 
     markCalendarPage();
+    showPacers();
 }
 
 void TForm1::markCalendarPage()
@@ -144,6 +145,11 @@ void TForm1::sayMilestones(const WalkSoFar &before)
     const QList<Milestones::Milestone> passed = Milestones::passed(m_route, from, m_walk);
     if (!passed.isEmpty())
         say(Milestones::message(passed));
+    for (const Milestones::Milestone &milestone : passed) {
+        if (milestone.percent == 0)
+            m_arrival = Arrival { Values::toInteger(ui->dbeChacount->text()), milestone.name, milestone.km };
+    }
+    ui->actShowArrival->setEnabled(m_arrival.has_value());
 }
 
 void TForm1::say(const QString &text)
@@ -206,4 +212,5 @@ void TForm1::actGoalDateClick()
     goals.date = dialog.chosen();
     Goals::write(*m_store, goals);
     followJourney();
+    showPacers();
 }

@@ -25,6 +25,7 @@ void TForm1::showJourney()
     if (!m_journey)
         m_journey = new JourneyDialog(
             *m_store, m_clock, [this](int challenge) { return challengeRoute(challenge); }, this);
+    m_journey->setPacers(m_pacers);
     m_journey->follow(context);
     m_journey->show();
     m_journey->raise();
@@ -39,4 +40,12 @@ void TForm1::followJourney()
             ui->dbePace->text(), Goals::read(*m_store).date);
         m_journey->follow(context);
     }
+}
+
+void TForm1::showArrival()
+{
+    if (!m_arrival)
+        return;
+    showJourney();
+    m_journey->showPoint(int(m_arrival->challenge), m_arrival->name, m_arrival->km);
 }

@@ -16,6 +16,7 @@ void TForm1::showMap()
         });
         connect(m_map, &QDialog::finished, this, &TForm1::updateChartImageCommand);
     }
+    m_map->setPacers(m_pacers);
     m_map->show();
     followMap();
     m_map->raise();

@@ -26,7 +26,8 @@ namespace {
 
 RouteTables::PointRow pointRow(const Routes::Point &point)
 {
-    RouteTables::PointRow row { point.name, point.reading, point.km, point.region, point.note, std::nullopt };
+    RouteTables::PointRow row { point.name, point.reading, point.km, point.region, point.note, std::nullopt,
+        point.facts };
     if (point.position)
         row.position = std::pair(point.position->latitude, point.position->longitude);
     return row;
@@ -34,7 +35,7 @@ RouteTables::PointRow pointRow(const Routes::Point &point)
 
 Routes::Point pointOf(const RouteTables::PointRow &row)
 {
-    Routes::Point point { row.name, row.reading, row.km, row.region, row.note, std::nullopt };
+    Routes::Point point { row.name, row.reading, row.km, row.region, row.note, std::nullopt, row.facts };
     if (row.position)
         point.position = Routes::Coordinate { row.position->first, row.position->second };
     return point;
@@ -56,11 +57,11 @@ QList<Routes::Point> stationPoints(const Dataset &stations)
     return points;
 }
 
-// The station table keeps no coordinates; the delivered file of its route
-// has them, station by station in the same order. A station whose name the
-// file does not have at its place keeps none, so an odd station table never
-// borrows another station's place.
-void addDeliveredPositions(QList<Routes::Point> &stations, const QList<RouteTables::Delivered> &delivered)
+// The station table keeps no coordinates or facts; the delivered file of its
+// route has them, station by station in the same order. A station whose name
+// the file does not have at its place keeps none, so an odd station table
+// never borrows another station's place.
+void addDeliveredDetails(QList<Routes::Point> &stations, const QList<RouteTables::Delivered> &delivered)
 {
     const auto file = std::find_if(delivered.cbegin(), delivered.cend(),
         [](const RouteTables::Delivered &route) { return route.route.key == RouteTables::StationTableKey; });
@@ -68,8 +69,10 @@ void addDeliveredPositions(QList<Routes::Point> &stations, const QList<RouteTabl
         return;
     for (qsizetype i = 0; i < stations.size() && i < file->points.size(); ++i) {
         const RouteTables::PointRow &row = file->points.at(i);
-        if (row.name == stations.at(i).name && row.km == stations.at(i).km)
+        if (row.name == stations.at(i).name && row.km == stations.at(i).km) {
             stations[i].position = pointOf(row).position;
+            stations[i].facts = row.facts;
+        }
     }
 }
 
@@ -87,6 +90,7 @@ qint64 TForm1::addRoute(const Routes::Route &route)
     row.name = route.name;
     row.reading = route.reading;
     row.source = route.source;
+    row.factsSource = route.factsSource;
     QList<RouteTables::PointRow> points;
     points.reserve(route.points.size());
     for (const Routes::Point &point : route.points)
@@ -114,8 +118,10 @@ Routes::Route TForm1::storedRoute(qint64 id) const
         rows.cbegin(), rows.cend(), [id](const RouteTables::RouteRow &stored) { return stored.id == id; });
     if (row != rows.cend()) {
         route.name = row->name;
+        route.nameEn = row->nameEn;
         route.reading = row->reading;
         route.source = row->source;
+        route.factsSource = row->factsSource;
     } else if (id != Routes::StationTableRouteId) {
         throw AppError(tr("経路 %1 がデータベースにありません").arg(id));
     }
@@ -128,13 +134,15 @@ Routes::Route TForm1::storedRoute(qint64 id) const
             for (const RouteTables::Delivered &file : delivered) {
                 if (file.route.key == RouteTables::StationTableKey) {
                     route.name = file.route.name;
+                    route.nameEn = file.route.nameEn;
                     route.reading = file.route.reading;
                     route.source = file.route.source;
+                    route.factsSource = file.route.factsSource;
                 }
             }
         }
         route.points = stationPoints(*tblRailroad);
-        addDeliveredPositions(route.points, delivered);
+        addDeliveredDetails(route.points, delivered);
     } else {
         for (const RouteTables::PointRow &point : RouteTables::points(m_store->database(), id))
             route.points.append(pointOf(point));
@@ -200,22 +208,25 @@ void TForm1::showRoute()
     ui->dbgRoutePoints->setVisible(!stations);
     if (stations) {
         qryRouteNavi->close();
-        m_routeStrip->setDataset(*qryStnNavi, Column::stn_name);
+        m_routeStrip->setDataset(*qryStnNavi, Column::stn_name, Column::distance);
     } else {
-        m_routeStrip->setDataset(*qryRouteNavi, Column::pt_name);
+        m_routeStrip->setDataset(*qryRouteNavi, Column::pt_name, Column::pt_km);
     }
 }
 
-std::optional<qint64> TForm1::chooseRoute(const QString &title)
+std::optional<qint64> TForm1::chooseRoute(const QString &title, const QString &refusal)
 {
-    QList<RouteTables::RouteRow> routes = RouteTables::list(m_store->database());
-    for (RouteTables::RouteRow &route : routes) {
-        route.start = Routes::shownStart(route.start);
-        route.goal = Routes::shownGoal(route.goal);
-    }
-    RouteDialog dialog(routes, m_route.id, this);
+    RouteDialog dialog(*m_store,
+        { m_route.id, refusal, [this](qint64 id) { return id == m_route.id ? m_route : storedRoute(id); } },
+        this);
     dialog.setWindowTitle(title);
-    if (dialog.exec() != QDialog::Accepted)
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    // A route renamed in the dialog may be the one walked now.
+    if (dialog.routesChanged()) {
+        m_route = storedRoute(m_route.id);
+        showRoute();
+    }
+    if (!accepted || !refusal.isEmpty())
         return std::nullopt;
     return dialog.chosenRoute();
 }
@@ -225,15 +236,14 @@ void TForm1::actChooseRouteClick()
     if (!RouteTables::present(m_store->database()))
         throw AppError(tr("このデータベースには経路の一覧がないため、経路を選べません"));
     const qint64 challenge = Values::toInteger(ui->dbeChacount->text());
-    // The days already walked lie on the route they were walked on.
-    if (qryNowChaSort->isActive() && qryNowChaSort->rowCount() > 0) {
-        MessageBox::information(this,
-            tr("第%1回の挑戦には記録した日があるため、経路を変えられません。"
-               "経路は次の挑戦を始めるときに選べます")
-                .arg(challenge));
-        return;
-    }
-    const std::optional<qint64> chosen = chooseRoute(tr("経路を選ぶ"));
+    // The days already walked lie on the route they were walked on; the
+    // routes can still be looked at.
+    QString refusal = m_store->writeRefusal();
+    if (qryNowChaSort->isActive() && qryNowChaSort->rowCount() > 0)
+        refusal = tr("第%1回の挑戦には記録した日があるため、経路を変えられません。"
+                     "経路は次の挑戦を始めるときに選べます")
+                      .arg(challenge);
+    const std::optional<qint64> chosen = chooseRoute(tr("経路を選ぶ"), refusal);
     if (!chosen || *chosen == m_route.id)
         return;
     const Routes::Route route = storedRoute(*chosen);
@@ -244,6 +254,42 @@ void TForm1::actChooseRouteClick()
         tblBasic->setDecimal(Column::cha_footstep, routeSteps);
     });
     daysChanged(Changed::Route);
+}
+
+void TForm1::correctDeliveredRoutes()
+{
+    // The route keeps its id, so every challenge keeps its route and its
+    // days; a failure is said and the routes stay as they were until the
+    // next start.
+    try {
+        const QList<RouteTables::Delivered> delivered
+            = RouteTables::readDelivered(RouteTables::deliveredFolder());
+        const QStringList keys = RouteTables::corrected(m_store->database(), delivered);
+        if (keys.isEmpty())
+            return;
+        m_store->transaction([&] {
+            RouteTables::update(m_store->database(), delivered, keys);
+            // The current challenge's 全行程の歩数 follows its route's length.
+            tblBasic->open();
+            if (tblBasic->rowCount() == 0)
+                return;
+            const QVariant challenge = tblBasic->value(0, tblBasic->requireColumn(Column::cha_count));
+            const qint64 id = challenge.isNull()
+                ? Routes::StationTableRouteId
+                : RouteTables::routeOf(m_store->database(), challenge.toLongLong());
+            if (id == Routes::StationTableRouteId)
+                return;
+            const Decimal steps = storedRouteSteps(storedRoute(id));
+            if (tblBasic->decimal(0, tblBasic->requireColumn(Column::cha_footstep)) == steps)
+                return;
+            tblBasic->edit();
+            tblBasic->setDecimal(Column::cha_footstep, steps);
+            tblBasic->post();
+        });
+    } catch (const AppError &error) {
+        MessageBox::warning(this,
+            tr("経路の訂正を保存できませんでした: %1\n記録はこのまま続けられます。").arg(error.message()));
+    }
 }
 
 void TForm1::storeChallengeRoute(const Routes::Route &route, const std::function<void()> &changes)

@@ -64,10 +64,12 @@ void TForm1::backUpForTheDay()
 {
     // The day's first start keeps a copy of the database as it was; a store
     // that takes no writes needs none. A file made before the order indexes
-    // gets them once there is a copy of today to go back to.
+    // gets them, and a delivered route a later version corrected its
+    // corrected points, once there is a copy of today to go back to.
     if (m_store->writeRefusal().isEmpty() && backUpAtStart()) {
         addMissingIndexes();
         addGoalTable();
+        correctDeliveredRoutes();
     }
 }
 

@@ -158,7 +158,14 @@ void walkDialog(WindowFixture &f, const QString &which, Walked &walked)
         RouteImportDialog dialog(route, window);
         walkShown(&dialog, walked);
     } else if (which == u"route") {
-        RouteDialog dialog({}, 1, window);
+        // A route of the user's selected, so that its name and buttons take the focus too.
+        Routes::Route own;
+        own.name = QStringLiteral("川沿いの道");
+        own.points = { { QStringLiteral("橋"), {}, Decimal::fromWhole(0), {}, {}, {} },
+            { QStringLiteral("堰"), {}, Decimal::fromWhole(12), {}, {}, {} } };
+        const qint64 id = f.window->addRoute(own);
+        std::unique_ptr<Store> store = Store::open(f.folder());
+        RouteDialog dialog(*store, { id, {}, [&own](qint64) { return own; } }, window);
         walkShown(&dialog, walked);
     } else if (which == u"goal date") {
         GoalDateDialog dialog(std::nullopt, QDate(2009, 7, 26), window);

@@ -155,8 +155,12 @@ QStringList flat(const QList<Text> &texts)
 
 // Each language under its own name whatever the window speaks; the routes'
 // names quoted in the journey and map are data.
+// Besides, the point card's data: a point's name, reading, region, the facts'
+// values and their source, as the route's file writes them.
 const QStringList Exempt
-    = { QStringLiteral("actLanguage_ja"), QStringLiteral("lblJourneyRoute"), QStringLiteral("lblMapStatus") };
+    = { QStringLiteral("actLanguage_ja"), QStringLiteral("lblJourneyRoute"), QStringLiteral("lblMapStatus"),
+          QStringLiteral("lblPointName"), QStringLiteral("lblPointReading"), QStringLiteral("lblPointRegion"),
+          QStringLiteral("lblPointFacts"), QStringLiteral("lblPointFactsSource") };
 
 void choose(WindowFixture &f, const QString &code)
 {

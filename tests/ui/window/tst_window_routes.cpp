@@ -334,14 +334,32 @@ void TestWindowRoutes::routeChangedOnlyBeforeTheFirstDay()
 
     Walk::recordDay(f, QStringLiteral("1000"));
     QCOMPARE(MessageBox::takeCaptured().size(), 0);
-    bool asked = false;
-    Walk::answerRouteDialog(QStringLiteral("試しの道"), false, &asked);
+    // The dialog still opens to look at the routes, but takes none.
+    QString why;
+    bool choosable = true;
+    QTimer::singleShot(0, [&] {
+        QTRY_VERIFY(QApplication::activeModalWidget());
+        QWidget *dialog = QApplication::activeModalWidget();
+        why = dialog->findChild<QLabel *>(QStringLiteral("lblRouteWhy"))->text();
+        auto *choose = dialog->findChild<QAbstractButton *>(QStringLiteral("btnRouteChoose"));
+        choosable = choose->isEnabled();
+        auto *routes = dialog->findChild<QTableView *>(QStringLiteral("tblRoutes"));
+        for (int row = 0; row < routes->model()->rowCount(); ++row) {
+            if (routes->model()->index(row, 0).data().toString() == u"試しの道")
+                routes->selectRow(row);
+        }
+        QTest::mouseDClick(routes->viewport(), Qt::LeftButton, {},
+            routes->visualRect(routes->selectionModel()->selectedRows().constFirst()).center());
+        choose->click();
+        dialog->findChild<QAbstractButton *>(QStringLiteral("btnRouteCancel"))->click();
+    });
     f.window->findChild<QAction *>(QStringLiteral("actChooseRoute"))->trigger();
-    QCoreApplication::processEvents();
-    QVERIFY(!asked);
-    QCOMPARE(shownTexts(MessageBox::takeCaptured()),
-        QStringList { "第1回の挑戦には記録した日があるため、経路を変えられません。経路は次の挑戦を始めるとき"
-                      "に選べます" });
+    QTRY_VERIFY(!why.isEmpty());
+    QVERIFY(!choosable);
+    QCOMPARE(why,
+        QStringLiteral("第1回の挑戦には記録した日があるため、経路を変えられません。経路は次の挑戦を始めるとき"
+                       "に選べます"));
+    QCOMPARE(MessageBox::takeCaptured().size(), 0);
     QCOMPARE(f.text("edtGoalStn"), QStringLiteral("神戸"));
 }
 
