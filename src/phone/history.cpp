@@ -88,14 +88,20 @@ bool History::Stored::operator==(const Stored &other) const
     return std::tie(start, spanAndOffset, units) == std::tie(other.start, other.spanAndOffset, other.units);
 }
 
-int History::source(const QString &name, Device device)
+int History::source(const QString &name, Device device, const QString &key)
 {
-    const auto found = m_sourceNumbers.constFind(name);
-    if (found != m_sourceNumbers.cend())
+    QHash<QString, int> &numbers = key.isEmpty() ? m_sourceNumbers : m_keyedSources;
+    const QString &id = key.isEmpty() ? name : key;
+    const auto found = numbers.constFind(id);
+    if (found != numbers.cend())
         return *found;
+    QString shown = name;
+    for (int n = 2; m_shownNames.contains(shown); ++n)
+        shown = QStringLiteral("%1 (%2)").arg(name).arg(n);
     const int number = int(m_sources.size());
-    m_sources.append(name);
-    m_sourceNumbers.insert(name, number);
+    m_sources.append(shown);
+    m_shownNames.insert(shown);
+    numbers.insert(id, number);
     m_devices.append(device == Device::Unknown ? guessedDevice(name) : device);
     m_dayTotals.emplace_back();
     m_records.emplace_back();

@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QList>
 #include <QMap>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QTime>
@@ -54,8 +55,11 @@ struct StepRecord
 class History
 {
 public:
-    // The source's number, adding it when it is new.
-    int source(const QString &name, Device device = Device::Unknown);
+    // The source's number, adding it when it is new. A source is told apart
+    // by its name, or by the key given (an application's package): two of
+    // one name from different places stay two, the later one shown with a
+    // number ("Fitbit (2)"), so that neither counts the other's steps again.
+    int source(const QString &name, Device device = Device::Unknown, const QString &key = QString());
     // A record of steps, spread evenly over its span minute by minute. The
     // same record twice (source, span, offset and steps alike: an export
     // given twice) counts once. False for a record that cannot be counted
@@ -160,7 +164,9 @@ private:
     QMap<qint64, qint64> mergedDays(const QList<int> &order) const;
 
     QStringList m_sources;
-    QHash<QString, int> m_sourceNumbers;
+    QHash<QString, int> m_sourceNumbers; // by name
+    QHash<QString, int> m_keyedSources; // by the key given
+    QSet<QString> m_shownNames;
     QList<Device> m_devices;
     // Per source, in chunks, so that no growth copies them all at once.
     mutable std::vector<std::deque<Stored>> m_records;
