@@ -483,6 +483,19 @@ void bench(Sample &sample)
           << Qt::endl;
     benchWalkersAndComparison(window, sample, entry);
 
+    // The same entry with the comparison window open, which follows it: what
+    // the window adds, against the entry's whole time with it closed.
+    window.form.findChild<QAction *>(QStringLiteral("actCompare"))->trigger();
+    QApplication::processEvents();
+    const Timing withCompare = median(11, [&] { window.enter(count++); });
+    window.form.findChild<QDialog *>(QStringLiteral("CompareDialog"))->close();
+    out() << QStringLiteral("  entry with the comparison open %1 ms: the comparison %2 ms, %3 % of the entry's %4 ms")
+                 .arg(withCompare.ms, 0, 'f', 1)
+                 .arg(withCompare.ms - entry.ms, 0, 'f', 1)
+                 .arg(100 * (withCompare.ms - entry.ms) / entry.ms, 0, 'f', 1)
+                 .arg(entry.ms, 0, 'f', 1)
+          << Qt::endl;
+
     // The CSV export from its button, the file name given through the dialog's
     // seam; the floor reads the same rows and writes them as they are stored.
     const QString exported = QDir(folder).filePath(QStringLiteral("export.txt"));

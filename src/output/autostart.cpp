@@ -17,17 +17,21 @@ const QString EntryName = QStringLiteral("org.orvessa.Orvessa.desktop");
 QString quoted(const QString &argument)
 {
     static const QString Reserved = QStringLiteral(" \t\n\"'\\><~|&;$*?#()`");
+    // A percent sign starts a field code, quoted or not: a literal one is doubled.
+    QString text = argument;
+    text.replace(u'%', QStringLiteral("%%"));
     const bool plain = !argument.isEmpty()
         && std::none_of(argument.cbegin(), argument.cend(), [](QChar c) { return Reserved.contains(c); });
     if (plain)
-        return argument;
-    QString text = argument;
+        return text;
     // Inside double quotes the format escapes these four with a backslash,
     // and the key file's own escape doubles every backslash once more.
     text.replace(u'\\', QStringLiteral("\\\\"));
     for (const QChar c : { u'"', u'`', u'$' })
         text.replace(c, QStringLiteral("\\") + c);
     text.replace(u'\\', QStringLiteral("\\\\"));
+    // A line break would end the key file's line: the key file writes it as an escape.
+    text.replace(u'\n', QStringLiteral("\\n"));
     return u'"' + text + u'"';
 }
 

@@ -305,9 +305,13 @@ QString make(const QString &databasePath, const QDateTime &now, Reason reason, c
             QCoreApplication::translate("Backups", "バックアップを作成できません: %1").arg(detail));
     };
     const QString backups = folder(databasePath);
+    const bool newFolder = !QFileInfo(backups).isDir();
     if (!QDir().mkpath(backups))
         throw failure(
             QCoreApplication::translate("Backups", "フォルダ '%1' を作成できません").arg(shown(backups)));
+    // A new folder is only there after a power cut once the folder holding it is synced.
+    if (newFolder)
+        flushFolder(QFileInfo(backups).absolutePath());
 
     removeLeftovers(databasePath);
 

@@ -47,6 +47,7 @@ private Q_SLOTS:
     void everyConnectionCommitsDurably_data();
     void everyConnectionCommitsDurably();
     void backupIsSyncedBeforeItsNameAndItsFolderAfter();
+    void firstBackupsFolderIsSyncedIntoTheDataFolder();
     void restoreSyncsItsCopyAndEachRename();
 };
 
@@ -96,6 +97,8 @@ void TestDurable::backupIsSyncedBeforeItsNameAndItsFolderAfter()
     StoreFixture fixture;
     const QString database = fixture.store().filePath();
     const QString folder = Backups::folder(database);
+    // A folder of backups already there; a new one is synced into its own below.
+    QVERIFY(QDir().mkpath(folder));
     const SyncLog log([&] { return listing(folder); });
 
     const QString backup = Backups::make(database, Morning, Backups::Reason::Manual);
@@ -110,6 +113,27 @@ void TestDurable::backupIsSyncedBeforeItsNameAndItsFolderAfter()
     QCOMPARE(named.call, DiskSync::Call::Folder);
     QCOMPARE(named.path, folder);
     QCOMPARE(named.seen, QFileInfo(backup).fileName());
+}
+
+void TestDurable::firstBackupsFolderIsSyncedIntoTheDataFolder()
+{
+    // Without it a power cut could take the new folder, and the backup in it.
+    QTemporaryDir dir;
+    std::unique_ptr<Store> store = Store::open(dir.path());
+    const QString folder = Backups::folder(store->filePath());
+    QVERIFY(!QFileInfo::exists(folder));
+    const SyncLog log([&] { return listing(folder); });
+
+    const QString backup = Backups::make(store->filePath(), Morning, Backups::Reason::Manual);
+
+    const auto dataFolder = std::find_if(log.entries.cbegin(), log.entries.cend(),
+        [&](const SyncLog::Entry &entry) {
+            return entry.call == DiskSync::Call::Folder && entry.path == QDir(dir.path()).absolutePath();
+        });
+    QVERIFY(dataFolder != log.entries.cend());
+    // Synced when the folder is there, before the backup counts as made.
+    QVERIFY(dataFolder < log.entries.cend() - 1);
+    QVERIFY(QFileInfo(backup).isFile());
 }
 
 void TestDurable::restoreSyncsItsCopyAndEachRename()

@@ -4,8 +4,7 @@
 
 #include "core/clock.h"
 #include "core/values.h"
-#include "store/catalogue.h"
-#include "store/query.h"
+#include "store/dataset.h"
 #include "store/schema.h"
 #include "ui/widgets/tableaves.h"
 
@@ -40,10 +39,8 @@ QString difference(const std::optional<Decimal> &now, const std::optional<Decima
     return change > Decimal() ? QLatin1Char('+') + text : text;
 }
 
-QList<Compare::Day> readDays(Store &store)
+QList<Compare::Day> readDays(const Dataset &query)
 {
-    Query query(store, Statement::zkrecordSort);
-    query.open();
     const int date = query.requireColumn(Column::rcd_date);
     const int steps = query.requireColumn(Column::rcd_footstep);
     const int target = query.requireColumn(Column::tgt_footstep);
@@ -62,10 +59,9 @@ QList<Compare::Day> readDays(Store &store)
 
 } // namespace
 
-CompareDialog::CompareDialog(Store &store, const Clock &clock, QWidget *parent)
+CompareDialog::CompareDialog(const Clock &clock, QWidget *parent)
     : QDialog(parent)
     , ui(std::make_unique<Ui::CompareDialog>())
-    , m_store(store)
     , m_clock(clock)
 {
     ui->setupUi(this);
@@ -95,9 +91,10 @@ void CompareDialog::changeEvent(QEvent *event)
     }
 }
 
-void CompareDialog::follow(qint64 dailyTarget)
+void CompareDialog::follow(const Dataset &days, qint64 dailyTarget)
 {
-    m_days = readDays(m_store);
+    // A daily table closed by a failed re-opening shows no days.
+    m_days = days.isActive() ? readDays(days) : QList<Compare::Day>();
     m_dailyTarget = dailyTarget;
     chooseSpan();
     showBars();

@@ -8,7 +8,7 @@
 #include <memory>
 
 class Clock;
-class Store;
+class Dataset;
 
 namespace Ui {
 class CompareDialog;
@@ -17,18 +17,20 @@ class CompareDialog;
 // This period against the last: the week, the month, the year or a range of
 // the user's beside the one before it, and the bars of the last year's weekly
 // or monthly averages with the daily target as a line. It reads the days from
-// the store whenever the window says they have changed.
+// the window's daily table, already read, whenever the window says they have
+// changed: reading them from the store again would cost a long history's
+// entry more than its whole refresh.
 class CompareDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    CompareDialog(Store &store, const Clock &clock, QWidget *parent = nullptr);
+    CompareDialog(const Clock &clock, QWidget *parent = nullptr);
     ~CompareDialog() override;
 
-    // Reads the days again; dailyTarget is the profile's, drawn over the bars.
-    // Engine failures are thrown as AppError.
-    void follow(qint64 dailyTarget);
+    // Reads the days again from days (every column of the daily table);
+    // dailyTarget is the profile's, drawn over the bars.
+    void follow(const Dataset &days, qint64 dailyTarget);
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -39,7 +41,6 @@ private:
     void showBars();
 
     std::unique_ptr<Ui::CompareDialog> ui;
-    Store &m_store;
     const Clock &m_clock;
     QList<Compare::Day> m_days;
     qint64 m_dailyTarget = 0;

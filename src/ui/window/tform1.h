@@ -429,4 +429,5 @@ private:
     HelpDialog *m_help = nullptr;
     Notifier *m_notifier = nullptr;
     bool m_notifierMissingSaid = false;
+    QDate m_remindedOn; // the day the reminder was last given
 };

@@ -10,7 +10,7 @@
 void TForm1::showCompare()
 {
     if (!m_compare) {
-        m_compare = new CompareDialog(*m_store, m_clock, this);
+        m_compare = new CompareDialog(m_clock, this);
         connect(this, &TForm1::walkChanged, m_compare,
             [this] { runHandler(&TForm1::followCompare, Needs::Store); });
     }
@@ -28,5 +28,5 @@ void TForm1::followCompare()
     qint64 dailyTarget = 0;
     if (tblBasic->rowCount() > 0)
         dailyTarget = tblBasic->value(0, tblBasic->requireColumn(Column::tgt_footstep)).toLongLong();
-    m_compare->follow(dailyTarget);
+    m_compare->follow(*tblWalkRecord, dailyTarget);
 }

@@ -82,8 +82,12 @@ void TForm1::checkReminder()
         m_notifier->withdraw();
         return;
     }
-    if (m_notifier->shown())
+    // Given once a day: one the user dismissed, or the desktop let expire,
+    // is not put up again at the next check.
+    const QDate today = m_clock.now().date();
+    if (m_notifier->shown() || m_remindedOn == today)
         return;
+    m_remindedOn = today;
     if (!m_notifier->show(QStringLiteral("Orvessa"), tr("今日の歩数がまだ記録されていません"))
         && !m_notifierMissingSaid) {
         m_notifierMissingSaid = true;

@@ -91,6 +91,7 @@ private Q_SLOTS:
     void shownAtTheHourOnAnEmptyDay();
     void notShownWhenRecorded();
     void withdrawnAfterAnEntry();
+    void closedByTheDesktopStaysClosed();
     void withoutAServiceTheStatusBarSays();
     void settingsKeepTheHour();
     void autostartWrittenAndRemoved();
@@ -186,6 +187,29 @@ void TestWindowReminder::withdrawnAfterAnEntry()
     QCOMPARE(int(m_service->closed), 1);
     checkNow(f);
     QCOMPARE(int(m_service->shown), 1);
+}
+
+void TestWindowReminder::closedByTheDesktopStaysClosed()
+{
+    WindowFixture f(Today);
+    f.writeProfile();
+    keepReminder(f, QStringLiteral("20:00"));
+    f.clock.set(QDateTime(Today, QTime(20, 30)));
+    QVERIFY(f.open());
+    checkNow(f);
+    QCOMPARE(int(m_service->shown), 1);
+    // The user dismissed it, or the desktop let it expire: it is not given again that day.
+    QDBusMessage closed = QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/Notifications"),
+        QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("NotificationClosed"));
+    closed << uint(m_service->shown) << uint(2);
+    QVERIFY(QDBusConnection(QStringLiteral("service")).send(closed));
+    QTest::qWait(100);
+    checkNow(f);
+    QCOMPARE(int(m_service->shown), 1);
+    // The next day's hour gives it again.
+    f.clock.set(QDateTime(Today.addDays(1), QTime(20, 30)));
+    checkNow(f);
+    QCOMPARE(int(m_service->shown), 2);
 }
 
 void TestWindowReminder::withoutAServiceTheStatusBarSays()
