@@ -265,6 +265,11 @@ private Q_SLOTS:
         QTest::newRow("only records that do not read")
             << "unread.xml" << appleXml({ steps(Phone1, "20.7.2009 08:00", 10) })
             << "'%1' に歩数、体重、体脂肪率の記録がありません";
+        // Its source is named before its span is found to be none.
+        QTest::newRow("only records that cannot be counted")
+            << "uncounted.xml"
+            << appleXml({ steps(Phone1, "2009-07-20 08:00:00 +0900", 10, "2009-07-20 07:00:00 +0900") })
+            << "'%1' に歩数、体重、体脂肪率の記録がありません";
         QByteArray deep = "<HealthData>\n";
         for (int i = 0; i < 300; ++i)
             deep += "<Record>\n";
