@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "phone/history.h"
 
+#include "walklog/limits.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 
@@ -120,6 +122,10 @@ bool History::addSteps(int source, const StepRecord &record)
             return false;
         offset = quint32(*record.offset / 60 + OffsetBias);
     }
+    // More steps than a day can hold is no count a device makes, and many of
+    // them would overflow a day's sum.
+    if (record.steps < Decimal() || record.steps > Decimal::fromWhole(Limits::MaxSteps))
+        return false;
     if (record.steps.units() == 0)
         return true;
     m_records[std::size_t(source)].push_back(
@@ -132,7 +138,7 @@ bool History::addSteps(int source, const StepRecord &record)
 QString History::spanError()
 {
     return QCoreApplication::translate("PhoneReader",
-        "記録の日時か期間を数えられません (1970 年から 2105 年までの、0 から %n 時間の記録を数えます)",
+        "記録の日時か期間か歩数を数えられません (1970 年から 2105 年までの、0 から %n 時間で 1 日に数えられる歩数までの記録を数えます)",
         nullptr, int(MaxStepSpan / 3600));
 }
 
