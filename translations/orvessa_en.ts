@@ -2116,10 +2116,10 @@ Points without coordinates are not on the map: %2</translation>
         <translation>Cannot read the end time &apos;%1&apos;</translation>
     </message>
     <message numerus="yes">
-        <source>記録の日時か期間を数えられません (1970 年から 2105 年までの、0 から %n 時間の記録を数えます)</source>
+        <source>記録の日時か期間か歩数を数えられません (1970 年から 2105 年までの、0 から %n 時間で 1 日に数えられる歩数までの記録を数えます)</source>
         <translation>
-            <numerusform>The record&apos;s time or span cannot be counted (records from 1970 to 2105 of 0 to %n hour are counted)</numerusform>
-            <numerusform>The record&apos;s time or span cannot be counted (records from 1970 to 2105 of 0 to %n hours are counted)</numerusform>
+            <numerusform>The record&apos;s time, span or steps cannot be counted (records from 1970 to 2105 of 0 to %n hour with no more steps than a day holds are counted)</numerusform>
+            <numerusform>The record&apos;s time, span or steps cannot be counted (records from 1970 to 2105 of 0 to %n hours with no more steps than a day holds are counted)</numerusform>
         </translation>
     </message>
     <message>

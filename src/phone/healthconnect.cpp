@@ -345,11 +345,13 @@ private:
     void addSources()
     {
         QHash<qint64, QString> names;
+        QHash<qint64, QString> packages;
         {
             Statement applications(m_reading, ApplicationsStatement);
             while (applications.next()) {
                 const QString name = applications.text(2).trimmed();
                 names.insert(applications.integer(0), name.isEmpty() ? applications.text(1) : name);
+                packages.insert(applications.integer(0), applications.text(1));
             }
         }
         std::vector<std::pair<qint64, qint64>> counts; // application, records
@@ -382,9 +384,15 @@ private:
                 continue;
             const QString name = names.value(application);
             // Health Connect's order is the default, whatever each app is.
+            // An app is known by its package: the same app in a second copy
+            // of the export is the same source, another of the same name
+            // (or another export's source of that name) is not.
+            const QString package = packages.value(application);
             m_sources.insert(application,
                 m_history.source(name.isEmpty() ? tr("(名前のないアプリ %1)").arg(application) : name,
-                    Phone::Device::Other));
+                    Phone::Device::Other,
+                    QStringLiteral("Health Connect %1")
+                        .arg(package.isEmpty() ? QString::number(application) : package)));
         }
     }
 

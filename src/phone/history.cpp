@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "phone/history.h"
 
+#include "walklog/limits.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 
@@ -88,14 +90,20 @@ bool History::Stored::operator==(const Stored &other) const
     return std::tie(start, spanAndOffset, units) == std::tie(other.start, other.spanAndOffset, other.units);
 }
 
-int History::source(const QString &name, Device device)
+int History::source(const QString &name, Device device, const QString &key)
 {
-    const auto found = m_sourceNumbers.constFind(name);
-    if (found != m_sourceNumbers.cend())
+    QHash<QString, int> &numbers = key.isEmpty() ? m_sourceNumbers : m_keyedSources;
+    const QString &id = key.isEmpty() ? name : key;
+    const auto found = numbers.constFind(id);
+    if (found != numbers.cend())
         return *found;
+    QString shown = name;
+    for (int n = 2; m_shownNames.contains(shown); ++n)
+        shown = QStringLiteral("%1 (%2)").arg(name).arg(n);
     const int number = int(m_sources.size());
-    m_sources.append(name);
-    m_sourceNumbers.insert(name, number);
+    m_sources.append(shown);
+    m_shownNames.insert(shown);
+    numbers.insert(id, number);
     m_devices.append(device == Device::Unknown ? guessedDevice(name) : device);
     m_dayTotals.emplace_back();
     m_records.emplace_back();
@@ -114,6 +122,10 @@ bool History::addSteps(int source, const StepRecord &record)
             return false;
         offset = quint32(*record.offset / 60 + OffsetBias);
     }
+    // More steps than a day can hold is no count a device makes, and many of
+    // them would overflow a day's sum.
+    if (record.steps < Decimal() || record.steps > Decimal::fromWhole(Limits::MaxSteps))
+        return false;
     if (record.steps.units() == 0)
         return true;
     m_records[std::size_t(source)].push_back(
@@ -126,7 +138,7 @@ bool History::addSteps(int source, const StepRecord &record)
 QString History::spanError()
 {
     return QCoreApplication::translate("PhoneReader",
-        "記録の日時か期間を数えられません (1970 年から 2105 年までの、0 から %n 時間の記録を数えます)",
+        "記録の日時か期間か歩数を数えられません (1970 年から 2105 年までの、0 から %n 時間で 1 日に数えられる歩数までの記録を数えます)",
         nullptr, int(MaxStepSpan / 3600));
 }
 
@@ -136,27 +148,59 @@ void History::addDaySteps(int source, QDate date, qint64 steps)
     total = std::max(total, steps);
 }
 
-void History::keepLast(QMap<QDate, Measure> &measures, QDate date, QTime time, Decimal value)
+bool History::keepLast(QMap<QDate, Measure> &measures, QDate date, QTime time, Decimal value)
 {
     auto found = measures.find(date);
     // Of two at the same time the one read later wins, as a later line would.
     if (found == measures.end()) {
         measures.insert(date, Measure { time, value });
     } else if (time >= found->time) {
-        if (time == found->time && value == found->value)
-            ++m_measureRepeats;
+        const bool repeat = time == found->time && value == found->value;
         *found = Measure { time, value };
+        return repeat;
     }
+    return false;
+}
+
+void History::keepZoned(QMap<qint64, Decimal> &measures, qint64 utc, Decimal value)
+{
+    const auto found = measures.constFind(utc);
+    if (found != measures.cend() && *found == value)
+        ++m_measureRepeats;
+    measures.insert(utc, value);
+    m_zoned = true;
 }
 
 void History::addWeight(QDate date, QTime time, Decimal kg)
 {
-    keepLast(m_weights, date, time, kg);
+    m_measureRepeats += keepLast(m_weights, date, time, kg);
 }
 
 void History::addBodyFat(QDate date, QTime time, Decimal percent)
 {
-    keepLast(m_bodyFat, date, time, percent);
+    m_measureRepeats += keepLast(m_bodyFat, date, time, percent);
+}
+
+void History::addWeightAt(qint64 utc, Decimal kg)
+{
+    keepZoned(m_zonedWeights, utc, kg);
+}
+
+void History::addBodyFatAt(qint64 utc, Decimal percent)
+{
+    keepZoned(m_zonedBodyFat, utc, percent);
+}
+
+QMap<QDate, History::Measure> History::placed(
+    const QMap<QDate, Measure> &dated, const QMap<qint64, Decimal> &zoned) const
+{
+    QMap<QDate, Measure> measures = dated;
+    ZoneOffsets zone(m_zone);
+    for (auto it = zoned.cbegin(); it != zoned.cend(); ++it) {
+        const QDateTime local = QDateTime::fromSecsSinceEpoch(it.key() + zone.at(it.key()), Qt::UTC);
+        keepLast(measures, local.date(), local.time(), *it);
+    }
+    return measures;
 }
 
 void History::skip(const QString &where, const QString &why)
@@ -212,6 +256,10 @@ QDate History::lastDay() const
         latest = std::max(latest, m_weights.lastKey().toJulianDay());
     if (!m_bodyFat.isEmpty())
         latest = std::max(latest, m_bodyFat.lastKey().toJulianDay());
+    for (const QMap<qint64, Decimal> *zoned : { &m_zonedWeights, &m_zonedBodyFat }) {
+        if (!zoned->isEmpty())
+            latest = std::max(latest, julianDayAt(zoned->lastKey(), zone.at(zoned->lastKey())));
+    }
     return latest == std::numeric_limits<qint64>::min() ? QDate() : QDate::fromJulianDay(latest);
 }
 
@@ -230,110 +278,134 @@ QList<int> History::defaultOrder() const
 QMap<qint64, qint64> History::mergedDays(const QList<int> &order) const
 {
     settle();
-    // Each record's share of each minute of its span, in proportion to the
-    // seconds of the minute it covers; the shares add up to the record's
-    // steps exactly.
-    struct Piece
-    {
-        qint64 minute;
-        qint64 units;
-        qint64 julianDay;
-        int rank;
-    };
-    ZoneOffsets zone(m_zone);
-    const auto spread = [&zone](const Stored &record, int rank, std::vector<Piece> &pieces) {
-        const std::optional<int> offset = record.offset();
-        const auto julianDay = [&](qint64 at) { return julianDayAt(at, offset ? *offset : zone.at(at)); };
+    // Each record's share of each minute of its span from the minute `from`
+    // until the minute `until`, in proportion to the seconds of the minute it
+    // covers; over the whole span the shares add up to the record's steps
+    // exactly. give(minute, units, second) takes each share with the second
+    // that dates it.
+    const auto spread = [](const Stored &record, qint64 from, qint64 until, auto &&give) {
         const qint64 start = record.start;
         const qint64 span = record.span();
         if (span == 0) {
-            pieces.push_back({ floorDiv(start, 60), record.units, julianDay(start), rank });
+            const qint64 minute = floorDiv(start, 60);
+            if (minute >= from && minute < until)
+                give(minute, record.units, start);
             return;
         }
-        qint64 given = 0;
-        for (qint64 minute = floorDiv(start, 60); minute * 60 < start + span; ++minute) {
+        qint64 minute = std::max(floorDiv(start, 60), from);
+        qint64 given = qint64(__int128(record.units) * (std::max(start, minute * 60) - start) / span);
+        for (; minute < until && minute * 60 < start + span; ++minute) {
             const qint64 to = std::min(start + span, (minute + 1) * 60);
             const qint64 upTo = qint64(__int128(record.units) * (to - start) / span);
             if (upTo > given)
-                pieces.push_back({ minute, upTo - given, julianDay(std::max(start, minute * 60)), rank });
+                give(minute, upTo - given, std::max(start, minute * 60));
             given = upTo;
         }
     };
+    const auto lastMinute = [](const Stored &record) {
+        return floorDiv(qint64(record.start) + std::max<qint64>(0, record.span() - 1), 60);
+    };
 
     // The sources' records are sorted by their start, so a window of time
-    // at a time holds only its own minutes: the pieces of the whole export
-    // are never held together. A record reaching past its window leaves the
-    // rest of its pieces for the next.
-    constexpr qint64 Window = 30 * SecondsPerDay;
-    std::vector<std::pair<std::size_t, std::size_t>> cursors; // per rank: next record, end
+    // at a time holds only its own records, and each minute of the window
+    // only the rank of the first source with steps in it. Two passes over
+    // the window's records (which source has each minute, then its shares)
+    // hold nothing per share, however many records overlap. A record
+    // reaching past its window is carried into the next.
+    constexpr qint64 WindowMinutes = 30 * SecondsPerDay / 60;
+    const int ranks = int(order.size());
+    std::vector<const std::deque<Stored> *> records;
     for (const int source : order)
-        cursors.emplace_back(0, m_records[std::size_t(source)].size());
-    std::vector<Piece> pieces;
-    std::vector<Piece> later;
+        records.push_back(&m_records[std::size_t(source)]);
+    std::vector<std::size_t> next(ranks, 0);
+    std::vector<std::vector<std::size_t>> carried(ranks);
+    std::vector<int> best(WindowMinutes);
+    ZoneOffsets zone(m_zone);
     QMap<qint64, qint64> days;
+    qint64 from = 0;
     while (true) {
-        qint64 from = std::numeric_limits<qint64>::max();
-        for (std::size_t rank = 0; rank < cursors.size(); ++rank) {
-            if (cursors[rank].first < cursors[rank].second)
-                from = std::min<qint64>(
-                    from, m_records[std::size_t(order.at(int(rank)))][cursors[rank].first].start);
-        }
-        for (const Piece &piece : later)
-            from = std::min(from, piece.minute * 60);
-        if (from == std::numeric_limits<qint64>::max())
-            break;
-        const qint64 until = from + Window;
-        pieces.clear();
-        std::vector<Piece> next;
-        for (const Piece &piece : later)
-            (piece.minute * 60 < until ? pieces : next).push_back(piece);
-        for (std::size_t rank = 0; rank < cursors.size(); ++rank) {
-            const std::deque<Stored> &records = m_records[std::size_t(order.at(int(rank)))];
-            auto &[at, end] = cursors[rank];
-            for (; at < end && records[at].start < until; ++at) {
-                const std::size_t first = pieces.size();
-                spread(records[at], int(rank), pieces);
-                // Pieces past the window wait for the next.
-                for (std::size_t i = first; i < pieces.size();) {
-                    if (pieces[i].minute * 60 >= until) {
-                        next.push_back(pieces[i]);
-                        pieces[i] = pieces.back();
-                        pieces.pop_back();
-                    } else {
-                        ++i;
-                    }
-                }
+        const bool carrying
+            = std::any_of(carried.begin(), carried.end(), [](const auto &kept) { return !kept.empty(); });
+        if (!carrying) {
+            // Over a gap without records to the next one's minute.
+            from = std::numeric_limits<qint64>::max();
+            for (int rank = 0; rank < ranks; ++rank) {
+                if (next[std::size_t(rank)] < records[std::size_t(rank)]->size())
+                    from = std::min(
+                        from, floorDiv((*records[std::size_t(rank)])[next[std::size_t(rank)]].start, 60));
             }
+            if (from == std::numeric_limits<qint64>::max())
+                break;
         }
-        later = std::move(next);
-        std::sort(pieces.begin(), pieces.end(), [](const Piece &a, const Piece &b) {
-            return a.minute != b.minute ? a.minute < b.minute : a.rank < b.rank;
+        const qint64 until = from + WindowMinutes;
+        std::vector<std::pair<std::size_t, std::size_t>> ranges;
+        for (int rank = 0; rank < ranks; ++rank) {
+            const std::deque<Stored> &kept = *records[std::size_t(rank)];
+            std::size_t &at = next[std::size_t(rank)];
+            const std::size_t first = at;
+            while (at < kept.size() && qint64(kept[at].start) < until * 60)
+                ++at;
+            ranges.emplace_back(first, at);
+        }
+        const auto eachRecord = [&](auto &&visit) {
+            for (int rank = 0; rank < ranks; ++rank) {
+                const std::deque<Stored> &kept = *records[std::size_t(rank)];
+                for (const std::size_t index : carried[std::size_t(rank)])
+                    visit(rank, index, kept[index]);
+                for (std::size_t index = ranges[std::size_t(rank)].first;
+                     index < ranges[std::size_t(rank)].second; ++index)
+                    visit(rank, index, kept[index]);
+            }
+        };
+        std::fill(best.begin(), best.end(), std::numeric_limits<int>::max());
+        eachRecord([&](int rank, std::size_t, const Stored &record) {
+            spread(record, from, until, [&](qint64 minute, qint64, qint64) {
+                int &first = best[std::size_t(minute - from)];
+                first = std::min(first, rank);
+            });
         });
-        for (std::size_t i = 0; i < pieces.size();) {
-            const Piece &first = pieces[i];
-            for (; i < pieces.size() && pieces[i].minute == first.minute; ++i) {
-                if (pieces[i].rank == first.rank)
-                    days[pieces[i].julianDay] += pieces[i].units;
-            }
-        }
+        std::vector<std::vector<std::size_t>> carry(ranks);
+        eachRecord([&](int rank, std::size_t index, const Stored &record) {
+            const std::optional<int> offset = record.offset();
+            spread(record, from, until, [&](qint64 minute, qint64 units, qint64 at) {
+                if (best[std::size_t(minute - from)] == rank)
+                    days[julianDayAt(at, offset ? *offset : zone.at(at))] += units;
+            });
+            if (lastMinute(record) >= until)
+                carry[std::size_t(rank)].push_back(index);
+        });
+        carried = std::move(carry);
+        from = until;
     }
     return days;
 }
 
 qint64 History::sourceSteps(int source) const
 {
+    // As days() counts the source alone, without building the days of the
+    // measurements once for every source.
+    std::map<qint64, qint64> steps;
+    const QMap<qint64, qint64> merged = mergedDays({ source });
+    for (auto it = merged.cbegin(); it != merged.cend(); ++it)
+        steps[it.key()] = Decimal::fromUnits(*it).roundedWhole();
+    const QHash<qint64, qint64> &totals = m_dayTotals[std::size_t(source)];
+    for (auto it = totals.cbegin(); it != totals.cend(); ++it)
+        steps[it.key()] = std::max(steps[it.key()], *it);
     qint64 total = 0;
-    for (const Import::ReadDay &day : days({ source }))
-        total += day.steps.value_or(0);
+    for (const auto &[julianDay, count] : steps) {
+        if (!cutDay.isValid() || julianDay < cutDay.toJulianDay())
+            total += count;
+    }
     return total;
 }
 
 bool History::isEmpty() const
 {
-    return m_records.empty()
+    return std::all_of(
+               m_records.begin(), m_records.end(), [](const auto &records) { return records.empty(); })
         && std::all_of(
             m_dayTotals.begin(), m_dayTotals.end(), [](const auto &totals) { return totals.isEmpty(); })
-        && m_weights.isEmpty() && m_bodyFat.isEmpty();
+        && m_weights.isEmpty() && m_bodyFat.isEmpty() && m_zonedWeights.isEmpty() && m_zonedBodyFat.isEmpty();
 }
 
 std::vector<Import::ReadDay> History::days(const QList<int> &order) const
@@ -354,9 +426,11 @@ std::vector<Import::ReadDay> History::days(const QList<int> &order) const
             day.steps = std::max(day.steps.value_or(0), *it);
         }
     }
-    for (auto it = m_weights.cbegin(); it != m_weights.cend(); ++it)
+    const QMap<QDate, Measure> weights = placed(m_weights, m_zonedWeights);
+    for (auto it = weights.cbegin(); it != weights.cend(); ++it)
         dayOf(it.key().toJulianDay()).weight = it->value;
-    for (auto it = m_bodyFat.cbegin(); it != m_bodyFat.cend(); ++it)
+    const QMap<QDate, Measure> bodyFat = placed(m_bodyFat, m_zonedBodyFat);
+    for (auto it = bodyFat.cbegin(); it != bodyFat.cend(); ++it)
         dayOf(it.key().toJulianDay()).bfp = it->value;
     std::vector<Import::ReadDay> days;
     days.reserve(byDay.size());

@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QList>
 #include <QMap>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QTime>
@@ -54,8 +55,11 @@ struct StepRecord
 class History
 {
 public:
-    // The source's number, adding it when it is new.
-    int source(const QString &name, Device device = Device::Unknown);
+    // The source's number, adding it when it is new. A source is told apart
+    // by its name, or by the key given (an application's package): two of
+    // one name from different places stay two, the later one shown with a
+    // number ("Fitbit (2)"), so that neither counts the other's steps again.
+    int source(const QString &name, Device device = Device::Unknown, const QString &key = QString());
     // A record of steps, spread evenly over its span minute by minute. The
     // same record twice (source, span, offset and steps alike: an export
     // given twice) counts once. False for a record that cannot be counted
@@ -72,6 +76,10 @@ public:
     // A measurement taken at the local date and time; the day keeps its last.
     void addWeight(QDate date, QTime time, Decimal kg);
     void addBodyFat(QDate date, QTime time, Decimal percent);
+    // A measurement at a moment in UTC seconds, which falls on the local day
+    // of zone() when the days are built, so that it follows the zone too.
+    void addWeightAt(qint64 utc, Decimal kg);
+    void addBodyFatAt(qint64 utc, Decimal percent);
 
     // A record, row or object that could not be read: where ("'a.xml' の 12
     // 行目") and why. The rest of the file is read.
@@ -144,14 +152,21 @@ private:
     static constexpr int OffsetBias = 18 * 60;
     static constexpr quint32 NoOffset = 4095;
 
-    void keepLast(QMap<QDate, Measure> &measures, QDate date, QTime time, Decimal value);
+    // Whether the measurement repeats the one the day has.
+    static bool keepLast(QMap<QDate, Measure> &measures, QDate date, QTime time, Decimal value);
+    void keepZoned(QMap<qint64, Decimal> &measures, qint64 utc, Decimal value);
+    // The measurements of the date written, with those at a moment put on
+    // their local dates.
+    QMap<QDate, Measure> placed(const QMap<QDate, Measure> &dated, const QMap<qint64, Decimal> &zoned) const;
     // The records sorted with every repeat dropped.
     void settle() const;
     // The steps of each local day (ten-thousandths) merged from the sources.
     QMap<qint64, qint64> mergedDays(const QList<int> &order) const;
 
     QStringList m_sources;
-    QHash<QString, int> m_sourceNumbers;
+    QHash<QString, int> m_sourceNumbers; // by name
+    QHash<QString, int> m_keyedSources; // by the key given
+    QSet<QString> m_shownNames;
     QList<Device> m_devices;
     // Per source, in chunks, so that no growth copies them all at once.
     mutable std::vector<std::deque<Stored>> m_records;
@@ -162,6 +177,8 @@ private:
     std::vector<QHash<qint64, qint64>> m_dayTotals;
     QMap<QDate, Measure> m_weights;
     QMap<QDate, Measure> m_bodyFat;
+    QMap<qint64, Decimal> m_zonedWeights; // by their moment in UTC
+    QMap<qint64, Decimal> m_zonedBodyFat;
     qint64 m_skippedCount = 0;
     QStringList m_firstSkipped;
     QDate m_exportDate;

@@ -156,9 +156,14 @@ bool readZip(Walk &walk, const QString &path)
             return readCutZip(walk, path);
         throw AppError(damagedZipError(path));
     }
+    // Summed entry by entry: a list of every entry's details at once would
+    // hold a directory of many small entries several times over.
     qint64 total = 0;
-    for (const QuaZipFileInfo64 &info : zip.getFileInfoList64())
-        total += qint64(std::min<quint64>(info.uncompressedSize, quint64(1) << 50));
+    for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
+        QuaZipFileInfo64 info;
+        if (zip.getCurrentFileInfo(&info))
+            total += qint64(std::min<quint64>(info.uncompressedSize, quint64(1) << 50));
+    }
     walk.meter.setTotal(total);
     bool any = false;
     for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {

@@ -9,12 +9,17 @@ namespace {
 
 constexpr qint64 LargestOffset = 18 * 3600;
 
-// The wall clock of a moment: at its own offset, else in the history's zone.
-QDateTime wallClock(const Phone::History &history, qint64 ms, std::optional<int> offset)
+// The wall clock of a moment at its own offset. A moment without one is
+// handed over in UTC: the history puts it on a day of its zone, whichever
+// zone that is when the days are built.
+QDateTime wallClock(qint64 ms, int offset)
 {
-    const QDateTime utc = QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC);
-    const int seconds = offset ? *offset : history.zone().offsetFromUtc(utc);
-    return utc.addSecs(seconds);
+    return QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC).addSecs(offset);
+}
+
+qint64 utcSeconds(qint64 ms)
+{
+    return ms / 1000 - (ms % 1000 < 0);
 }
 
 } // namespace
@@ -36,13 +41,21 @@ bool addSteps(History &history, const StepSpan &span)
 
 void addWeight(History &history, const Measurement &kg)
 {
-    const QDateTime at = wallClock(history, kg.timeMs, kg.offset);
+    if (!kg.offset) {
+        history.addWeightAt(utcSeconds(kg.timeMs), kg.value);
+        return;
+    }
+    const QDateTime at = wallClock(kg.timeMs, *kg.offset);
     history.addWeight(at.date(), at.time(), kg.value);
 }
 
 void addBodyFat(History &history, const Measurement &percent)
 {
-    const QDateTime at = wallClock(history, percent.timeMs, percent.offset);
+    if (!percent.offset) {
+        history.addBodyFatAt(utcSeconds(percent.timeMs), percent.value);
+        return;
+    }
+    const QDateTime at = wallClock(percent.timeMs, *percent.offset);
     history.addBodyFat(at.date(), at.time(), percent.value);
 }
 

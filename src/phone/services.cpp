@@ -199,9 +199,9 @@ void readFitTable(Kind kind, const QString &name, Phone::Stream &stream, Phone::
                     throw Unread { valueError(text) };
                 if (kind == Kind::FitDailyTable)
                     history.addDaySteps(source, date, count->roundedWhole());
-                else
-                    history.addSteps(
-                        source, { start->utc(), start->utc() + FitRowSeconds, start->offset, *count });
+                else if (!history.addSteps(
+                             source, { start->utc(), start->utc() + FitRowSeconds, start->offset, *count }))
+                    throw Unread { Phone::History::spanError() };
             }
             if (const QString text = record.value(weight).trimmed(); weight >= 0 && !text.isEmpty()) {
                 const std::optional<Decimal> kg = Phone::Numbers::scaled(text);

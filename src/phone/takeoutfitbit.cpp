@@ -221,19 +221,29 @@ void read(Stream &stream, History &history)
                            .arg(error.offset)
                            .arg(error.errorString()));
     const QJsonArray entries = document.array();
-    for (const QJsonValue &entry : entries) {
-        const QJsonObject weight = entry.toObject().value(QStringLiteral("weight")).toObject();
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        const QJsonObject weight = entries.at(i).toObject().value(QStringLiteral("weight")).toObject();
         const QJsonValue grams = weight.value(QStringLiteral("weight"));
-        if (!grams.isDouble())
+        if (grams.isUndefined() || grams.isNull())
             continue; // an entry of the height or the other measures alone
-        const std::optional<Decimal> kg = Phone::Numbers::scaled(
-            QString::number(grams.toDouble(), 'f', QLocale::FloatingPointShortest), 1, 1000);
+        // A weighing that does not read is one bad entry, passed over.
+        const auto where = [&] { return tr("%1 の %2 番目の項目").arg(stream.where()).arg(i + 1); };
+        const std::optional<Decimal> kg = grams.isDouble()
+            ? Phone::Numbers::scaled(
+                QString::number(grams.toDouble(), 'f', QLocale::FloatingPointShortest), 1, 1000)
+            : std::nullopt;
+        if (!kg || *kg <= Decimal()) {
+            history.skip(where(), tr("値 '%1' を読めません").arg(grams.toVariant().toString()));
+            continue;
+        }
         // "2021-05-01T06:30:00.0": the moment in UTC, put on the local day
         // of the export's zone.
-        QDateTime at = QDateTime::fromString(
-            weight.value(QStringLiteral("timestampGMT")).toString(), Qt::ISODateWithMs);
-        if (!kg || *kg <= Decimal() || !at.isValid())
+        const QString time = weight.value(QStringLiteral("timestampGMT")).toString();
+        QDateTime at = QDateTime::fromString(time, Qt::ISODateWithMs);
+        if (!at.isValid()) {
+            history.skip(where(), tr("日時 '%1' を読めません").arg(time));
             continue;
+        }
         at.setTimeSpec(Qt::UTC);
         Phone::addWeight(history, { at.toMSecsSinceEpoch(), std::nullopt, *kg });
     }

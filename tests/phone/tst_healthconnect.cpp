@@ -103,6 +103,26 @@ private Q_SLOTS:
         QCOMPARE(daysOf(history, QList<int> { 0 }), QStringList({ "2024/03/10 4000 - -" }));
     }
 
+    // An app is known by its package: Fitbit's app in Health Connect beside
+    // Fitbit's own archive is another source of the same minutes, counted
+    // once; the export copied twice into the folder is still one source.
+    void appsKnownByTheirPackage()
+    {
+        QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("both/copy")));
+        Database data;
+        data.apps = { { 1, "com.fitbit.FitbitMobile", QStringLiteral("Fitbit") } };
+        data.steps = { { 1, "2024-03-09T23:00:00Z", "2024-03-09T23:01:00Z", Tokyo, Tokyo, 500 } };
+        write(path("both/health_connect_export.db"), data);
+        QVERIFY(
+            QFile::copy(path("both/health_connect_export.db"), path("both/copy/health_connect_export.db")));
+        writeFile(path("both/steps-2024-03-09.json"),
+            R"([{"dateTime":"03/09/24 23:00:00","value":"500"},{"dateTime":"03/09/24 23:10:00","value":"40"}])");
+        const Phone::History history = Phone::read(path("both"));
+        QCOMPARE(history.sources(), QStringList({ "Fitbit", "Fitbit (2)" }));
+        QCOMPARE(daysOf(history), QStringList({ "2024/03/10 540 - -" }));
+        QCOMPARE(history.duplicateCount(), 1);
+    }
+
     // Health Connect's own order for activity, where the export holds it,
     // comes before the count of records.
     void priorityOfTheExport()

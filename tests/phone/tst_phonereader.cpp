@@ -265,6 +265,11 @@ private Q_SLOTS:
         QTest::newRow("only records that do not read")
             << "unread.xml" << appleXml({ steps(Phone1, "20.7.2009 08:00", 10) })
             << "'%1' に歩数、体重、体脂肪率の記録がありません";
+        // Its source is named before its span is found to be none.
+        QTest::newRow("only records that cannot be counted")
+            << "uncounted.xml"
+            << appleXml({ steps(Phone1, "2009-07-20 08:00:00 +0900", 10, "2009-07-20 07:00:00 +0900") })
+            << "'%1' に歩数、体重、体脂肪率の記録がありません";
         QByteArray deep = "<HealthData>\n";
         for (int i = 0; i < 300; ++i)
             deep += "<Record>\n";
@@ -289,7 +294,7 @@ private Q_SLOTS:
             "2009-07-20 08:00:00 +0900", 10) << "XML で使えない文字があります";
         QTest::newRow("an end before its start")
             << steps(Phone1, "2009-07-20 08:00:00 +0900", 10, "2009-07-20 07:00:00 +0900")
-            << "記録の日時か期間を数えられません (1970 年から 2105 年までの、0 から 48 時間の記録を数えます)";
+            << "記録の日時か期間か歩数を数えられません (1970 年から 2105 年までの、0 から 48 時間で 1 日に数えられる歩数までの記録を数えます)";
     }
     void skippedAndCounted()
     {

@@ -194,6 +194,18 @@ private Q_SLOTS:
             << "2009-07-20.csv"
             << QByteArray("Start time,Step count\n08:00:00.000+09:00,5\n24:00:00.000+09:00,12\n")
             << "の 3 行目: 開始時間 '24:00:00.000+09:00' を読めません" << QStringList { "2009/07/20 5 - -" };
+        QTest::newRow("Fit, an offset no clock has")
+            << "2009-07-20.csv"
+            << QByteArray("Start time,Step count\n08:00:00.000+19:00,12\n08:00:00.000+09:00,5\n")
+            << "の 2 行目: "
+               "記録の日時か期間か歩数を数えられません (1970 年から 2105 年までの、0 から 48 時間で 1 日に数えられる歩数までの記録を数えます)"
+            << QStringList { "2009/07/20 5 - -" };
+        QTest::newRow("Fit, more steps than a day holds")
+            << "2009-07-20.csv"
+            << QByteArray("Start time,Step count\n08:00:00.000+09:00,21474837\n09:00:00.000+09:00,5\n")
+            << "の 2 行目: "
+               "記録の日時か期間か歩数を数えられません (1970 年から 2105 年までの、0 から 48 時間で 1 日に数えられる歩数までの記録を数えます)"
+            << QStringList { "2009/07/20 5 - -" };
         QTest::newRow("Fitbit, a time that does not read")
             << "steps-2009-07-20.json"
             << QByteArray("[{\"dateTime\":\"07/20/09 "

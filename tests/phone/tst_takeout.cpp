@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimeZone>
 
 #include "files.h"
 #include "phoneexports.h"
@@ -77,6 +78,28 @@ private Q_SLOTS:
             QStringList({ "2024/03/01 80 - -", "2024/03/02 - 65.4321 -" }));
     }
 
+    // A weighing in UTC falls on a day of the account's zone like the
+    // minutes: the zone of a profile read after it, and another zone chosen
+    // in the preview.
+    void weighingsFollowTheZone()
+    {
+        const QString folder = path("zoned/Takeout/Fitbit/");
+        QVERIFY(QDir().mkpath(folder + "Physical Activity_GoogleData"));
+        QVERIFY(QDir().mkpath(folder + "Your Profile"));
+        writeFile(folder + "Physical Activity_GoogleData/steps_2024-03-01.csv",
+            stepsTable({ "2024-03-01T22:00:00Z,50,Charge 6" }));
+        writeFile(folder + "Physical Activity_GoogleData/weight.csv",
+            "timestamp,weight grams,data source\n2024-03-01T22:00:00Z,65432.1,Aria\n");
+        writeFile(folder + "Your Profile/Profile.csv", "id,timezone\n1,America/Los_Angeles\n");
+        Phone::History history = Phone::read(path("zoned"));
+        QCOMPARE(history.zone().id(), QByteArray("America/Los_Angeles"));
+        QCOMPARE(daysOf(history), QStringList { "2024/03/01 50 65.4321 -" });
+        QCOMPARE(history.lastDay(), QDate(2024, 3, 1));
+        history.setZone(QTimeZone("Asia/Tokyo"), false);
+        QCOMPARE(daysOf(history), QStringList { "2024/03/02 50 65.4321 -" });
+        QCOMPARE(history.lastDay(), QDate(2024, 3, 2));
+    }
+
     // A row that does not read is passed over; the rest of the file reads.
     void badRowPassedOver()
     {
@@ -101,12 +124,19 @@ private Q_SLOTS:
         writeFile(folder + "DI-Connect-User/12345_userBioMetrics.json",
             R"([{"metaData":{"calendarDate":"2021-05-02T00:00:00.0"},"weight":{"weight":70500.0,"timestampGMT":"2021-05-01T21:30:00.0"}},
                {"metaData":{"calendarDate":"2021-05-03T00:00:00.0"},"height":175.0},
-               {"weight":{"weight":70123.4,"timestampGMT":"2021-05-03T12:00:00.0"}}])");
+               {"weight":{"weight":70123.4,"timestampGMT":"2021-05-03T12:00:00.0"}},
+               {"weight":{"weight":71000.0,"timestampGMT":"yesterday"}},
+               {"weight":{"weight":"heavy","timestampGMT":"2021-05-04T12:00:00.0"}}])");
         writeFile(folder + "DI-Connect-Aggregator/UDSFile_1.json",
             R"([{"calendarDate":"2021-05-02","totalSteps":8100}])");
         const Phone::History history = Phone::read(path("garmin"));
         QCOMPARE(history.format, QStringLiteral("Garmin"));
         QCOMPARE(daysOf(history), QStringList({ "2021/05/02 8100 70.5 -", "2021/05/03 - 70.1234 -" }));
+        // A weighing that does not read is counted and named.
+        const QString file = QDir::toNativeSeparators("DI_CONNECT/DI-Connect-User/12345_userBioMetrics.json");
+        QCOMPARE(history.firstSkipped(),
+            QStringList({ QStringLiteral("'%1' の 4 番目の項目: 日時 'yesterday' を読めません").arg(file),
+                QStringLiteral("'%1' の 5 番目の項目: 値 'heavy' を読めません").arg(file) }));
     }
 };
 

@@ -188,6 +188,8 @@ ImportDialog::ImportDialog(Phone::History history, Import::Context context, QWid
         showZone();
         connect(ui->cmbImportZone, &QComboBox::currentIndexChanged, this, [this] {
             m_history->setZone(QTimeZone(ui->cmbImportZone->currentData().toByteArray()), false);
+            // Without a date of export, the last day is the zone's too.
+            m_source.partialDay = m_history->lastDay();
             showZone();
             showPreview();
         });

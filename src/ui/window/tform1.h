@@ -88,6 +88,8 @@ Q_SIGNALS:
     // After every change of the days, the profile or the route, once every
     // view of the window shows it: the side windows made since follow it.
     void walkChanged();
+    // After the window's own texts follow a change of language.
+    void languageChanged();
 
 protected:
     // Activating the window reads the date again (see followDateChange).
@@ -304,6 +306,9 @@ private:
     // This period against the last, opened from the menu.
     void showCompare();
     void followCompare();
+    // A side window made now follows every change of the walk and of the
+    // language through follow, so that no list of windows is kept by hand.
+    void subscribe(QObject *window, void (TForm1::*follow)());
     // The help window on its contents (F1).
     void showHelp();
     // The reminder that waits for the day: at the hour kept in the settings,
@@ -333,7 +338,8 @@ private:
     // Why the store could not be opened, said now.
     QString storeError() const;
 
-    // What a write changed, for daysChanged; each includes the ones above it.
+    // What a write changed, for daysChanged, which reads again what each one
+    // names below; every one ends by telling the side windows.
     enum class Changed {
         Profile, // the profile's values, such as the target
         Route, // the current challenge's route: the walk shown on it too

@@ -11,8 +11,7 @@ void TForm1::showCompare()
 {
     if (!m_compare) {
         m_compare = new CompareDialog(m_clock, this);
-        connect(this, &TForm1::walkChanged, m_compare,
-            [this] { runHandler(&TForm1::followCompare, Needs::Store); });
+        subscribe(m_compare, &TForm1::followCompare);
     }
     m_compare->show();
     followCompare();

@@ -163,6 +163,7 @@ void TForm1::showWeightChart()
         m_weight = new WeightDialog(*m_store, m_clock, this);
         m_weight->keepSettingsIn(m_settings.get());
         m_weight->setBeforeGoalChange([this] { backupBeforeRewrite(Backups::Reason::BeforeGoal); });
+        subscribe(m_weight, &TForm1::followWeightChart);
     }
     m_weight->follow();
     m_weight->show();

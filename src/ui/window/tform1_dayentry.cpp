@@ -154,8 +154,6 @@ void TForm1::daysChanged(Changed what)
     case Changed::Profile:
         break;
     }
-    followJourney();
-    followWeightChart();
     if (what != Changed::Everything)
         showDailyFeedback();
     // The walk comes last: when it stops at a sum beyond the numbers, every
@@ -165,7 +163,7 @@ void TForm1::daysChanged(Changed what)
     // A route chosen before the challenge's first day: the walk laid on it.
     if (what == Changed::Route)
         runProgress(false);
-    followMap();
+    // The side windows follow last, from the walk as every view shows it.
     Q_EMIT walkChanged();
 }
 

@@ -22,9 +22,11 @@ void TForm1::showJourney()
 {
     const JourneyDialog::Context context = contextOf(
         ui->dbeChacount->text(), ui->dbetargetKM->text(), ui->dbePace->text(), Goals::read(*m_store).date);
-    if (!m_journey)
+    if (!m_journey) {
         m_journey = new JourneyDialog(
             *m_store, m_clock, [this](int challenge) { return challengeRoute(challenge); }, this);
+        subscribe(m_journey, &TForm1::followJourney);
+    }
     m_journey->setPacers(m_pacers);
     m_journey->follow(context);
     m_journey->show();

@@ -15,6 +15,7 @@ void TForm1::showMap()
             updateChartImageCommand();
         });
         connect(m_map, &QDialog::finished, this, &TForm1::updateChartImageCommand);
+        subscribe(m_map, &TForm1::followMap);
     }
     m_map->setPacers(m_pacers);
     m_map->show();

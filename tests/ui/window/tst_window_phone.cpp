@@ -388,6 +388,37 @@ private Q_SLOTS:
         QCOMPARE(days, QList<QStringList>({ { "2009/07/20 10", "2009/07/21 20" }, { "2009/07/20 30" } }));
     }
 
+    // The export's last day, whose count may be partial, is that of the
+    // zone chosen: in Melbourne the 21st, in Tokyo the 20th.
+    void partialDayFollowsTheZone()
+    {
+        WindowFixture fixture;
+        fixture.writeProfile();
+        QVERIFY(fixture.openShown());
+        const QString path = QDir(fixture.folder()).filePath(QStringLiteral("fitbit.zip"));
+        writeZip(path,
+            { { QStringLiteral("Fitbit/Your Profile/Profile.csv"),
+                  "id,full_name,timezone\nABC123,Taro Yamada,Australia/Melbourne\n" },
+                { QStringLiteral("Fitbit/Global Export Data/steps-2009-07-20.json"),
+                    "[{\"dateTime\":\"07/20/09 13:59:00\",\"value\":\"10\"},"
+                    "{\"dateTime\":\"07/20/09 14:00:00\",\"value\":\"20\"}]" } });
+
+        QList<QStringList> lines;
+        importPhone(fixture, path, [&](ImportDialog &dialog) {
+            Seen seen;
+            see(dialog, seen);
+            lines.append(seen.lines);
+            auto *box = dialog.findChild<QComboBox *>(QStringLiteral("cmbImportZone"));
+            box->setCurrentIndex(box->findText(QStringLiteral("Asia/Tokyo")));
+            see(dialog, seen);
+            lines.append(seen.lines);
+            dialog.reject();
+        });
+        QCOMPARE(lines,
+            QList<QStringList>({ { "x|2009/07/20|新規|10||||||||", "x|2009/07/21|新規|20||||||||途中の値" },
+                { "x|2009/07/20|新規|30||||||||途中の値" } }));
+    }
+
     // Records that do not read are counted and the first few named with
     // their lines; records that came twice are said too. An Apple export
     // says nothing of a zone.
