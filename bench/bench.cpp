@@ -28,6 +28,7 @@
 #include "store/store.h"
 #include "ui/widgets/filedialog.h"
 #include "ui/widgets/messagebox.h"
+#include "ui/window/dailyfeedback.h"
 #include "ui/window/tform1.h"
 #include "walklog/compare.h"
 #include "walklog/pacers.h"
@@ -431,7 +432,8 @@ void benchWalkersAndComparison(Window &window, const Sample &sample, const Timin
     // status bar, the strip's marks.
     for (const char *name : { "actPacerGoal", "actPacerLastYear", "actPacerPrevious" })
         window.form.findChild<QAction *>(QLatin1String(name))->trigger();
-    const Timing shown = median(11, [&] { QMetaObject::invokeMethod(&window.form, "showPacers"); });
+    auto *feedback = window.form.findChild<DailyFeedback *>();
+    const Timing shown = median(11, [&] { QMetaObject::invokeMethod(feedback, "showPacers"); });
     share("walkers in the window", shown);
     for (const char *name : { "actPacerGoal", "actPacerLastYear", "actPacerPrevious" })
         window.form.findChild<QAction *>(QLatin1String(name))->trigger();
@@ -475,7 +477,12 @@ void bench(Sample &sample)
     report("daily entry with refresh", entry, entryFloor);
     // The status bar's figures and the calendar's marks, as every entry runs
     // them, against the entry's whole time in the same run.
-    const Timing feedback = median(11, [&] { QMetaObject::invokeMethod(&window.form, "showDailyFeedback"); });
+    // The walk read again, then what the log says back about it.
+    auto *daily = window.form.findChild<DailyFeedback *>();
+    const Timing feedback = median(11, [&] {
+        QMetaObject::invokeMethod(&window.form, "readWalk");
+        QMetaObject::invokeMethod(daily, "showDailyFeedback");
+    });
     out() << QStringLiteral("  status bar and calendar marks %1 ms, %2 % of the entry's %3 ms")
                  .arg(feedback.ms, 0, 'f', 2)
                  .arg(100 * feedback.ms / entry.ms, 0, 'f', 1)

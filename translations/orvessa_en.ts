@@ -530,6 +530,25 @@ Licence: GPL-3.0-or-later (GNU General Public License, version 3 or later). Ther
     </message>
 </context>
 <context>
+    <name>DailyFeedback</name>
+    <message>
+        <source>連続達成 %1日 (最長 %2日)</source>
+        <translation>Streak %1 (best %2)</translation>
+    </message>
+    <message>
+        <source>今週 %1 / %2 歩</source>
+        <translation>This week %1 / %2 steps</translation>
+    </message>
+    <message>
+        <source>次の地点 %1 まで %2 km</source>
+        <translation>Next point: %1 in %2 km</translation>
+    </message>
+    <message>
+        <source>%1 に到着済み</source>
+        <translation>Arrived at %1</translation>
+    </message>
+</context>
+<context>
     <name>Dataset</name>
     <message>
         <location filename="../src/store/dataset.cpp" line="+43"/>
@@ -4553,26 +4572,6 @@ The damaged file is kept as &apos;%2&apos;.</translation>
 置き換えたデータはバックアップ &apos;%2&apos; に残しています。</source>
         <translation>%1
 The data it replaced is kept in the backup &apos;%2&apos;.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/window/tform1_daily.cpp" line="+87"/>
-        <source>連続達成 %1日 (最長 %2日)</source>
-        <translation>Streak %1 (best %2)</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>今週 %1 / %2 歩</source>
-        <translation>This week %1 / %2 steps</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>次の地点 %1 まで %2 km</source>
-        <translation>Next point: %1 in %2 km</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>%1 に到着済み</source>
-        <translation>Arrived at %1</translation>
     </message>
     <message>
         <location filename="../src/ui/window/tform1_deleteday.cpp" line="+19"/>

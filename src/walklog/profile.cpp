@@ -12,17 +12,51 @@ QString birthdayText(const PanelTexts &texts)
     return texts.year + u'/' + texts.month + u'/' + texts.day;
 }
 
+namespace {
+
+Read<int> whole(const QString &text)
+{
+    return Read<int>::of([&] { return Values::toInteger(text); });
+}
+
+Read<bool> on(const QString &text)
+{
+    return Read<bool>::of([&] { return Values::toInteger(text) == 1; });
+}
+
+Read<Decimal> decimal(const QString &text)
+{
+    return Read<Decimal>::of([&] { return Values::toDecimal(text); });
+}
+
+} // namespace
+
 Current current(const CurrentTexts &texts)
 {
-    const auto whole
-        = [](const QString &text) { return Read<int>::of([&] { return Values::toInteger(text); }); };
-    const auto on
-        = [](const QString &text) { return Read<bool>::of([&] { return Values::toInteger(text) == 1; }); };
     Current profile;
     profile.challenge = whole(texts.challenge);
     profile.target = whole(texts.target);
     profile.stride = whole(texts.stride);
     profile.height = Read<Decimal>::of([&] { return Limits::height(texts.height); });
+    profile.useWeight = on(texts.useWeight);
+    profile.useBfp = on(texts.useBfp);
+    profile.birthday = texts.birthday;
+    return profile;
+}
+
+QString Stored::challengeText() const
+{
+    return challenge.isValid() ? Values::integerText(challenge.value()) : QString();
+}
+
+Stored stored(const StoredTexts &texts)
+{
+    Stored profile;
+    profile.challenge = whole(texts.challenge);
+    profile.stride = whole(texts.stride);
+    profile.target = whole(texts.target);
+    profile.targetKm = decimal(texts.targetKm);
+    profile.routeSteps = decimal(texts.routeSteps);
     profile.useWeight = on(texts.useWeight);
     profile.useBfp = on(texts.useBfp);
     profile.birthday = texts.birthday;

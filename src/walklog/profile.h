@@ -8,6 +8,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include <optional>
+
 // Saving the profile: the panel's texts become the profile row. The texts are
 // converted in the order the panel lists them, so the first text that does
 // not convert or lies beyond its limit (see Limits) decides the message
@@ -76,6 +78,8 @@ public:
             throw AppError(m_error);
         return m_value;
     }
+    // The value, or fallback when the text did not convert.
+    T valueOr(T fallback) const { return m_error.isEmpty() ? m_value : fallback; }
 
 private:
     T m_value;
@@ -113,6 +117,47 @@ struct CurrentTexts
 // whole numbers, so a switch that is not one (an empty profile) keeps the
 // integer error.
 Current current(const CurrentTexts &texts);
+
+// The profile as the profile row stores it, whatever an unlocked panel shows:
+// read once after each write (CurrentWalk) for every view but the day entry,
+// so that no handler reads a value back from a box. Each value is converted
+// as its box's text was, so a missing row or value keeps the message that
+// text gave.
+struct Stored
+{
+    Read<int> challenge; // cha_count
+    Read<int> stride; // bsc_pace, cm
+    Read<int> target; // tgt_footstep, steps a day
+    Read<Decimal> targetKm; // tgt_km, the target distance per day
+    Read<Decimal> routeSteps; // cha_footstep, the route's steps at the stride
+    Read<bool> useWeight; // use_weight is 1
+    Read<bool> useBfp; // use_bfp is 1
+    // bsc_birthday as its box shows it: the age and the panel's year, month
+    // and day are cut out of it by position.
+    QString birthday;
+    std::optional<QDate> goalDate; // the date by which to reach the goal, from the goals' table
+
+    // The challenge as its box shows it, "" without one: a day's row is
+    // compared with it as text.
+    QString challengeText() const;
+};
+
+// The profile row's texts, as its bound boxes show them ("" without a row).
+struct StoredTexts
+{
+    QString challenge;
+    QString stride;
+    QString target;
+    QString targetKm;
+    QString routeSteps;
+    QString useWeight;
+    QString useBfp;
+    QString birthday;
+};
+
+// Each text converted as Current converts a box; the goal date is not among
+// the texts (it is read from its own table).
+Stored stored(const StoredTexts &texts);
 
 // The birthday text the panel's three boxes form: "1970/5/5".
 QString birthdayText(const PanelTexts &texts);

@@ -13,9 +13,9 @@
 // gives it a dark theme. Runs without a display.
 #include "app/identity.h"
 #include "core/clock.h"
+#include "logbook/currentwalk.h"
 #include "store/routetables.h"
 #include "ui/map/mapdialog.h"
-#include "walklog/walk.h"
 #include "ui/widgets/language.h"
 #include "ui/widgets/messagebox.h"
 #include "ui/window/tform1.h"
@@ -215,10 +215,11 @@ int main(int argc, char *argv[])
         MapDialog map(&window);
         map.resize(900, 640);
         map.show();
-        // A third of the way walked in one day, at the profile's stride of 70 cm.
+        // A third of the way walked in one day, in steps of 70 cm.
         const Decimal third = Decimal::fromUnits(route.length().units() / 3);
-        map.follow(route,
-            ChallengeWalk::walk({ { QDate(2026, 12, 1), third.units() * 10 / 70, third } }, route, 70));
+        CurrentWalk walk;
+        walk.readWalk({ { QDate(2026, 12, 1), third.units() * 10 / 70, third } }, route);
+        map.follow(walk);
         QApplication::processEvents();
         const QString path = output.filePath(QStringLiteral("map-%1.png").arg(file.route.key));
         if (!map.grab().save(path))

@@ -4,6 +4,7 @@
 
 #include "core/clock.h"
 #include "core/values.h"
+#include "logbook/currentwalk.h"
 #include "store/dataset.h"
 #include "store/schema.h"
 #include "ui/widgets/tableaves.h"
@@ -91,11 +92,12 @@ void CompareDialog::changeEvent(QEvent *event)
     }
 }
 
-void CompareDialog::follow(const Dataset &days, qint64 dailyTarget)
+void CompareDialog::follow(const CurrentWalk &walk)
 {
     // A daily table closed by a failed re-opening shows no days.
-    m_days = days.isActive() ? readDays(days) : QList<Compare::Day>();
-    m_dailyTarget = dailyTarget;
+    const Dataset *days = walk.daily();
+    m_days = days && days->isActive() ? readDays(*days) : QList<Compare::Day>();
+    m_dailyTarget = walk.profile().target.valueOr(0);
     chooseSpan();
     showBars();
 }

@@ -8,7 +8,7 @@
 #include <memory>
 
 class Clock;
-class Dataset;
+class CurrentWalk;
 
 namespace Ui {
 class CompareDialog;
@@ -17,7 +17,7 @@ class CompareDialog;
 // This period against the last: the week, the month, the year or a range of
 // the user's beside the one before it, and the bars of the last year's weekly
 // or monthly averages with the daily target as a line. It reads the days from
-// the window's daily table, already read, whenever the window says they have
+// the walk's daily table, already read, whenever the window says the walk has
 // changed: reading them from the store again would cost a long history's
 // entry more than its whole refresh.
 class CompareDialog : public QDialog
@@ -28,9 +28,9 @@ public:
     CompareDialog(const Clock &clock, QWidget *parent = nullptr);
     ~CompareDialog() override;
 
-    // Reads the days again from days (every column of the daily table);
-    // dailyTarget is the profile's, drawn over the bars.
-    void follow(const Dataset &days, qint64 dailyTarget);
+    // Reads every day again from the walk's daily table, and the stored
+    // daily target, drawn over the bars.
+    void follow(const CurrentWalk &walk);
 
 protected:
     void changeEvent(QEvent *event) override;

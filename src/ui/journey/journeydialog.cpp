@@ -5,10 +5,11 @@
 #include "core/apperror.h"
 #include "core/clock.h"
 #include "core/values.h"
+#include "logbook/currentwalk.h"
 #include "store/catalogue.h"
 #include "store/query.h"
 #include "store/schema.h"
-#include "ui/journey/walkdays.h"
+#include "logbook/walkdays.h"
 #include "ui/widgets/language.h"
 #include "ui/widgets/messagebox.h"
 #include "walklog/datekeys.h"
@@ -91,8 +92,11 @@ void JourneyDialog::changeEvent(QEvent *event)
     }
 }
 
-void JourneyDialog::follow(const Context &context)
+void JourneyDialog::follow(const CurrentWalk &walk)
 {
+    const Profile::Stored &profile = walk.profile();
+    const Context context { profile.challenge.value(), profile.targetKm.value(), profile.goalDate,
+        profile.stride.valueOr(0) };
     const bool newChallenge = !m_followed || context.currentChallenge != m_context.currentChallenge;
     const int keep = chosenChallenge();
     m_context = context;

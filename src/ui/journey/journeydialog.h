@@ -14,6 +14,7 @@
 #include <optional>
 
 class Clock;
+class CurrentWalk;
 class PointCard;
 class QAction;
 class Query;
@@ -32,17 +33,6 @@ class JourneyDialog : public QDialog
     Q_OBJECT
 
 public:
-    // What the journey is read against: the profile's challenge and target
-    // distance per day.
-    struct Context
-    {
-        int currentChallenge = 0;
-        Decimal targetPerDay;
-        // The user's goal date and stride (cm), for the pace it needs.
-        std::optional<QDate> goalDate;
-        qint64 strideCm = 0;
-    };
-
     // The route a challenge walks, as the store holds it.
     using RouteOf = std::function<Routes::Route(int challenge)>;
 
@@ -51,10 +41,11 @@ public:
     JourneyDialog(Store &store, const Clock &clock, RouteOf routeOf, QWidget *parent = nullptr);
     ~JourneyDialog() override;
 
-    // Reads the challenges and the chosen one's days again. The choice stays
-    // unless the current challenge is another than before; then it is the
-    // current one. Engine failures are thrown as AppError.
-    void follow(const Context &context);
+    // Reads the challenges and the chosen one's days again, against the
+    // walk's stored profile. The choice stays unless the current challenge
+    // is another than before; then it is the current one. Engine failures
+    // are thrown as AppError.
+    void follow(const CurrentWalk &walk);
     // The walkers beside the current challenge, each with its lead, shown
     // under its journey.
     void setPacers(const QList<Pacers::Pacer> &pacers);
@@ -69,6 +60,17 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // What the journey is read against: the profile's challenge and target
+    // distance per day.
+    struct Context
+    {
+        int currentChallenge = 0;
+        Decimal targetPerDay;
+        // The user's goal date and stride (cm), for the pace it needs.
+        std::optional<QDate> goalDate;
+        qint64 strideCm = 0;
+    };
+
     void fillChallenges(int choose);
     int chosenChallenge() const;
     void showChosen();

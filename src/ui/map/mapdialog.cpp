@@ -4,6 +4,7 @@
 
 #include "core/apperror.h"
 #include "core/values.h"
+#include "logbook/currentwalk.h"
 #include "output/coastline.h"
 #include "ui/map/mapview.h"
 #include "ui/widgets/browser.h"
@@ -75,9 +76,10 @@ void MapDialog::showContextMenu(const QPoint &at)
 
 MapDialog::~MapDialog() = default;
 
-void MapDialog::follow(const Routes::Route &route, const ChallengeWalk::Walk &walk)
+void MapDialog::follow(const CurrentWalk &walk)
 {
-    const Decimal walkedKm = walk.km;
+    const Routes::Route &route = walk.route();
+    const Decimal walkedKm = walk.walked().km;
     const Routes::Route placed = RouteMap::located(route);
     if (placed.points.size() < 2) {
         m_placed = {};

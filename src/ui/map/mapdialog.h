@@ -5,7 +5,6 @@
 #include "ui/views/chartpicture.h"
 #include "walklog/pacers.h"
 #include "walklog/route.h"
-#include "walklog/walk.h"
 
 #include <QDialog>
 #include <QList>
@@ -14,6 +13,7 @@
 #include <memory>
 #include <optional>
 
+class CurrentWalk;
 class MapView;
 class QAction;
 
@@ -33,8 +33,8 @@ public:
     explicit MapDialog(QWidget *parent = nullptr);
     ~MapDialog() override;
 
-    // The route and how far the challenge's walk has come along it.
-    void follow(const Routes::Route &route, const ChallengeWalk::Walk &walk);
+    // The walk's route and how far it has come along it.
+    void follow(const CurrentWalk &walk);
     // The walkers beside the user on that route.
     void setPacers(const QList<Pacers::Pacer> &pacers);
     bool showsMap() const;

@@ -102,7 +102,7 @@ void WeightDialog::changeEvent(QEvent *event)
     }
 }
 
-void WeightDialog::follow()
+void WeightDialog::follow(const CurrentWalk &)
 {
     m_days->close();
     m_days->open();

@@ -7,6 +7,7 @@
 #include <memory>
 
 class Clock;
+class CurrentWalk;
 class LineChart;
 class QLineSeries;
 class QSettings;
@@ -29,9 +30,9 @@ public:
     WeightDialog(Store &store, const Clock &clock, QWidget *parent = nullptr);
     ~WeightDialog() override;
 
-    // Reads the weights and the goal again. Engine failures are thrown as
-    // AppError.
-    void follow();
+    // Reads the weights and the goal weight again from the store, whatever
+    // changed in the walk. Engine failures are thrown as AppError.
+    void follow(const CurrentWalk &walk);
 
     // Runs before the goal weight changes and may stop it with an AppError:
     // the window's backup, so that a restore never drops a goal silently.

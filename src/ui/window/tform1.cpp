@@ -84,7 +84,7 @@ TForm1::TForm1(QString dataFolder, const Clock &clock, QWidget *parent)
     ui->udnYear->setBuddy(ui->edtYear);
     ui->udnMonth->setBuddy(ui->edtMonth);
     ui->udnDay->setBuddy(ui->edtDay);
-    setupStatusBar();
+    setupDailyFeedback();
     applyLook();
     connectHandlers();
     installKeyFilters();
@@ -254,7 +254,6 @@ void TForm1::connectHandlers()
     onTrigger(ui->actSavePdf, &TForm1::savePdf, Needs::Store);
     onTrigger(ui->actMovingAverage, &TForm1::showMovingAverage, Needs::Nothing);
     onTrigger(ui->actTargetLine, &TForm1::showTargetLine, Needs::Nothing);
-    setupPacers();
     onTrigger(ui->actQuit, &TForm1::Button26Click, Needs::Nothing);
     onTrigger(ui->actJourney, &TForm1::showJourney, Needs::Store);
     onTrigger(ui->actShowArrival, &TForm1::showArrival, Needs::Store);
@@ -302,6 +301,11 @@ void TForm1::connectHandlers()
 
 void TForm1::runHandler(void (TForm1::*handler)(), Needs needs)
 {
+    runHandler([this, handler] { (this->*handler)(); }, needs);
+}
+
+void TForm1::runHandler(const std::function<void()> &handler, Needs needs)
+{
     if (needs != Needs::Nothing && !m_store) {
         // Without a store the handler reports why it is missing, as the
         // engine would.
@@ -322,7 +326,7 @@ void TForm1::runHandler(void (TForm1::*handler)(), Needs needs)
         return;
     }
     try {
-        (this->*handler)();
+        handler();
     } catch (const AppError &error) {
         showError(this, error.message());
     } catch (const std::exception &error) {

@@ -4,10 +4,9 @@
 #include "core/apperror.h"
 #include "core/decimal.h"
 #include "ui/views/chartpicture.h"
+#include "logbook/currentwalk.h"
 #include "ui/window/datasets.h"
-#include "walklog/pacers.h"
 #include "walklog/route.h"
-#include "walklog/walk.h"
 
 #include <QDate>
 #include <QHash>
@@ -20,6 +19,7 @@
 #include <optional>
 
 class Clock;
+class DailyFeedback;
 class QAction;
 class ImportDialog;
 class JourneyDialog;
@@ -86,7 +86,8 @@ public:
 
 Q_SIGNALS:
     // After every change of the days, the profile or the route, once every
-    // view of the window shows it: the side windows made since follow it.
+    // view of the window shows it: the side windows made since follow the
+    // walk (subscribe).
     void walkChanged();
     // After the window's own texts follow a change of language.
     void languageChanged();
@@ -96,13 +97,10 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private Q_SLOTS:
-    // Reads every day once for the status bar's figures and the calendar's
-    // marks. A slot so that the bench times it on its own, as the entry runs
-    // it.
-    void showDailyFeedback();
-    // The walkers beside the user where they are switched on, after every
-    // reading of the walk; a slot for the bench likewise.
-    void showPacers();
+    // The current challenge's walk read again from its days, the route and
+    // the stored stride: the one every view of the walk shows. A slot so that
+    // the bench times it with the daily feedback, as the entry runs both.
+    void readWalk();
 
 private:
     // Start-up: opens the store and fills the window for today.
@@ -217,7 +215,8 @@ private:
     void Label112Click();
     void installKeyFilters();
     // The journey window: opened from the menu, told of every change of the
-    // walk while it is shown.
+    // walk while it is shown (subscribe), and of a new day and a new goal
+    // date, from which its forecast counts.
     void showJourney();
     void followJourney();
     // "旅の便り": the journey window opened on the card of the point an entry
@@ -226,7 +225,6 @@ private:
     // The map of the current route (tform1_map.cpp): opened from the menu,
     // told of every change of the walk and of the route while it is shown.
     void showMap();
-    void followMap();
     // The map is in front: it came in front after the page was last chosen.
     bool mapInFront() const;
     // Days brought in from a CSV file through the preview dialog.
@@ -275,40 +273,30 @@ private:
     // and a backup.
     void actDeleteDayClick();
 
-    // What the log says back (tform1_daily.cpp): the status bar's streaks,
-    // week and next point, the calendar's marks and the milestones.
-    void setupStatusBar();
-    void markCalendarPage();
-    // The current challenge's walk read again from its days, the route and
-    // the stored stride: the one every view of the walk shows.
-    void readWalk();
-    // The current challenge and its walk before a write, so that the
-    // milestones it passed can be said after it.
-    struct WalkSoFar
-    {
-        QString challenge;
-        ChallengeWalk::Walk walk;
-    };
-    WalkSoFar walkSoFar() const;
-    // Says the points and quarters a write passed, and keeps the last point
-    // reached for "旅の便り".
-    void sayMilestones(const WalkSoFar &before);
-    // The walkers' switches in the view menu (tform1_pacers.cpp), each kept
-    // in the settings.
-    QList<std::pair<QAction *, Pacers::Kind>> pacerSwitches() const;
-    void setupPacers();
+    // What the log says back (DailyFeedback, dailyfeedback.h), made with the
+    // window: the status bar, the calendar's marks, the milestones and the
+    // walkers beside the user, whose switches are kept in the settings.
+    void setupDailyFeedback();
+    // The stored profile read again into the walk, after every write of it.
+    void readStoredProfile();
+    // The walk read again, then what the log says back about it.
+    void showDailyFeedback();
     // A passing message in the status bar; never a box in the way.
     void say(const QString &text);
     // The weight chart, opened from the menu and told of every change of
     // the days while it is shown; the period the window's charts show.
     void showWeightChart();
-    void followWeightChart();
     // This period against the last, opened from the menu.
     void showCompare();
-    void followCompare();
     // A side window made now follows every change of the walk and of the
-    // language through follow, so that no list of windows is kept by hand.
-    void subscribe(QObject *window, void (TForm1::*follow)());
+    // language with its follow(const CurrentWalk &) while it is shown (a
+    // closed one is read again when it is next opened), so that no list of
+    // windows is kept by hand.
+    template <typename SideWindow> void subscribe(SideWindow *window)
+    {
+        subscribe(window, [window](const CurrentWalk &walk) { window->follow(walk); });
+    }
+    void subscribe(QWidget *window, const std::function<void(const CurrentWalk &)> &follow);
     // The help window on its contents (F1).
     void showHelp();
     // The reminder that waits for the day: at the hour kept in the settings,
@@ -335,6 +323,7 @@ private:
     // the handler reads a single box or asks for a file; an AppError ends it
     // and goes to the error display.
     void runHandler(void (TForm1::*handler)(), Needs needs);
+    void runHandler(const std::function<void()> &handler, Needs needs);
     // Why the store could not be opened, said now.
     QString storeError() const;
 
@@ -405,13 +394,10 @@ private:
     bool m_selectionIsToday = false;
     bool m_askBeforeRecording = false;
 
-    // The recorded days by their Julian day, true for those that met their
-    // target, and the current challenge's walk, as the feedback last read
-    // them.
-    QHash<qint64, bool> m_dayMarks;
-    ChallengeWalk::Walk m_walk;
-    // The walkers switched on that have a place today, as last read.
-    QList<Pacers::Pacer> m_pacers;
+    // The current challenge's walk and the stored profile, as last read
+    // after a write, and what the log says back about them.
+    CurrentWalk m_walk;
+    DailyFeedback *m_feedback = nullptr;
 
     // Made when first asked for; it reads the store, so it goes before it.
     JourneyDialog *m_journey = nullptr;
@@ -422,14 +408,6 @@ private:
     // store says otherwise.
     Routes::Route m_route;
     RouteStrip *m_routeStrip = nullptr;
-    // The point an entry or import of this session last reached.
-    struct Arrival
-    {
-        qint64 challenge = 0;
-        QString name;
-        Decimal km;
-    };
-    std::optional<Arrival> m_arrival;
     WeightDialog *m_weight = nullptr;
     CompareDialog *m_compare = nullptr;
     HelpDialog *m_help = nullptr;

@@ -11,6 +11,7 @@
 #include "store/store.h"
 #include "store/table.h"
 #include "ui/widgets/messagebox.h"
+#include "ui/window/dailyfeedback.h"
 #include "ui/window/dayrow.h"
 #include "walklog/dayentry.h"
 
@@ -92,7 +93,7 @@ void TForm1::btnWalkRecordClick()
     if (!confirmShownDate())
         return;
 
-    const WalkSoFar before = walkSoFar();
+    const DailyFeedback::WalkSoFar before = m_feedback->walkSoFar();
 
     // One entry is one transaction: the new row, or all of its changes, or
     // nothing at all. When nothing is stored, the daily table holds no more
@@ -120,11 +121,15 @@ void TForm1::btnWalkRecordClick()
     }
 
     daysChanged(Changed::EnteredDay);
-    sayMilestones(before);
+    m_feedback->sayMilestones(before);
 }
 
 void TForm1::daysChanged(Changed what)
 {
+    // The stored profile first: every step below takes its values from it.
+    // After a restore the start-up steps read it once the tables are open.
+    if (what != Changed::Everything)
+        readStoredProfile();
     switch (what) {
     case Changed::Everything:
         showStoredData();
@@ -189,7 +194,7 @@ void TForm1::reopenHistory()
 void TForm1::reopenNowChallenge()
 {
     qryNowChaSort->close();
-    qryNowChaSort->setInteger(Param::cha_count, Values::toInteger(ui->dbeChacount->text()));
+    qryNowChaSort->setInteger(Param::cha_count, m_walk.profile().challenge.value());
     qryNowChaSort->openOver(*tblWalkRecord);
 }
 

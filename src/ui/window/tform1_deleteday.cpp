@@ -32,10 +32,11 @@ void TForm1::actDeleteDayClick()
     }
     // An earlier challenge's days are its history: its sums and its journey
     // stay as they were walked.
-    if (ui->dbeRcha_count->text() != ui->dbeChacount->text()) {
+    const QString challenge = m_walk.profile().challengeText();
+    if (ui->dbeRcha_count->text() != challenge) {
         MessageBox::information(this,
             tr("%1 は第%2回の挑戦の記録です。削除できるのは今の挑戦 (第%3回) の記録だけです")
-                .arg(date, ui->dbeRcha_count->text(), ui->dbeChacount->text()));
+                .arg(date, ui->dbeRcha_count->text(), challenge));
         return;
     }
     const QString question

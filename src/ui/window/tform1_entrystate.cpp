@@ -79,6 +79,8 @@ void TForm1::followDateChange()
         return;
     m_today = today;
     backUpForTheDay();
+    // The day's first start may have stored a corrected route's steps.
+    readStoredProfile();
     // The streaks and the week count up to the new today.
     showDailyFeedback();
     if (m_selectionIsToday && !dayInputsTyped()) {
@@ -118,8 +120,13 @@ bool TForm1::dayInputsTyped() const
 
 void TForm1::applyEntryState()
 {
+    // The rule compares the stored texts: the stored profile's values are
+    // written as the profile row's boxes show them.
+    const Profile::Stored &profile = m_walk.profile();
+    const auto flag
+        = [](const Profile::Read<bool> &on) { return on.valueOr(false) ? QStringLiteral("1") : QString(); };
     const EntryState::State state = EntryState::entryState(
-        ui->dbeRcha_count->text(), ui->dbeChacount->text(), ui->dbeUseWeight->text(), ui->dbeUseBFP->text());
+        ui->dbeRcha_count->text(), profile.challengeText(), flag(profile.useWeight), flag(profile.useBfp));
     ui->edtRFootstep->setEnabled(state.dayOpen);
     ui->edtRDiary->setEnabled(state.dayOpen);
     ui->btnWalkRecord->setEnabled(state.dayOpen);
@@ -144,7 +151,7 @@ void TForm1::setBoxColour(QWidget *box, bool inputYellow)
 void TForm1::showAge()
 {
     ui->edtAge->setText(
-        Values::integerText(DateKeys::age(ui->dbeBirthday->text(), ui->edtInputdate->text())));
+        Values::integerText(DateKeys::age(m_walk.profile().birthday, ui->edtInputdate->text())));
 }
 
 void TForm1::showWeekday()

@@ -15,6 +15,7 @@
 #include "ui/import/importdialog.h"
 #include "ui/widgets/filedialog.h"
 #include "ui/widgets/messagebox.h"
+#include "ui/window/dailyfeedback.h"
 #include "ui/window/dayrow.h"
 
 #include <limits>
@@ -81,7 +82,7 @@ void TForm1::runImport(ImportDialog &dialog)
     if (days.empty() && laterChallenge == 0)
         return;
 
-    const WalkSoFar before = walkSoFar();
+    const DailyFeedback::WalkSoFar before = m_feedback->walkSoFar();
 
     // The backup comes first, so that what the import replaces can be had back.
     backupBeforeRewrite(Backups::Reason::BeforeImport);
@@ -118,7 +119,7 @@ void TForm1::runImport(ImportDialog &dialog)
 
     // The selected day may be one of the days brought in.
     daysChanged(Changed::Days);
-    sayMilestones(before);
+    m_feedback->sayMilestones(before);
     // Each count with its own plural in English.
     const QString addedDays = tr("%n 日", nullptr, int(added));
     const QString replacedDays = tr("%n 日", nullptr, int(replaced));

@@ -166,10 +166,3 @@ void TForm1::retranslate()
     runHandler(&TForm1::showDailyFeedback, Needs::Store);
     Q_EMIT languageChanged();
 }
-
-void TForm1::subscribe(QObject *window, void (TForm1::*follow)())
-{
-    const auto run = [this, follow] { runHandler(follow, Needs::Store); };
-    connect(this, &TForm1::walkChanged, window, run);
-    connect(this, &TForm1::languageChanged, window, run);
-}

@@ -5,6 +5,7 @@
 #include "ui_tform1.h"
 
 #include "ui/map/mapdialog.h"
+#include "ui/window/dailyfeedback.h"
 
 void TForm1::showMap()
 {
@@ -15,25 +16,18 @@ void TForm1::showMap()
             updateChartImageCommand();
         });
         connect(m_map, &QDialog::finished, this, &TForm1::updateChartImageCommand);
-        subscribe(m_map, &TForm1::followMap);
+        subscribe(m_map);
+        connect(m_feedback, &DailyFeedback::pacersChanged, m_map, &MapDialog::setPacers);
     }
-    m_map->setPacers(m_pacers);
+    m_map->setPacers(m_feedback->pacers());
     m_map->show();
-    followMap();
+    m_map->follow(m_walk);
     m_map->raise();
     m_map->activateWindow();
     // The window system may tell of the activation later, or not at all
     // without a display; the map is in front once asked for.
     m_mapInFront = true;
     updateChartImageCommand();
-}
-
-void TForm1::followMap()
-{
-    // A closed map is drawn afresh when it is next opened.
-    if (!m_map || !m_map->isVisible())
-        return;
-    m_map->follow(m_route, m_walk);
 }
 
 bool TForm1::mapInFront() const

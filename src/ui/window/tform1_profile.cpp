@@ -68,6 +68,7 @@ void TForm1::btnPinfoRegiClick()
         restoreBoxTexts(typed);
         throw;
     }
+    readStoredProfile();
 
     showAge();
     // The daily steps chart's target line follows the new target.

@@ -13,7 +13,8 @@
 #include "store/store.h"
 #include "store/table.h"
 #include "walklog/formulas.h"
-#include "walklog/progress.h"
+#include "walklog/challengeprogress.h"
+#include "walklog/profile.h"
 
 namespace {
 
@@ -28,18 +29,20 @@ void showIfSet(QLineEdit *box, const std::optional<QString> &text)
 void TForm1::runProgress(bool exactGoalAdjustment)
 {
     qryNowSum->close();
-    qryNowSum->setInteger(Param::cha_count, Values::toInteger(ui->dbeChacount->text()));
+    qryNowSum->setInteger(Param::cha_count, m_walk.profile().challenge.value());
     qryNowSum->open();
 
-    Progress::Inputs inputs;
-    inputs.stride = ui->dbePace->text();
+    ChallengeProgress::Inputs inputs;
+    // The banner counts at the stride its box shows, typed after "修正" or
+    // saved, as the day just entered was.
+    inputs.stride = shownProfile().stride;
     inputs.stepsSum = qryNowSum->fieldText(Result::SUM_rcd_footstep);
     inputs.kmSum = qryNowSum->fieldText(Result::SUM_rcd_km);
     inputs.challengeKm = ui->edtChallengeKM->text();
     inputs.goalName = ui->edtGoalStn->text();
     inputs.points = m_route.points;
     inputs.exactGoalAdjustment = exactGoalAdjustment;
-    const Progress::Result result = Progress::run(inputs);
+    const ChallengeProgress::Result result = ChallengeProgress::run(inputs);
 
     // What the run got to stays shown when a later step failed.
     showIfSet(ui->edtNowFootstepSum, result.nowFootstepSum);
@@ -89,7 +92,7 @@ void TForm1::reopenRouteNavi(Decimal nowKm)
 
 void TForm1::btnNextChallengeClick()
 {
-    const qint64 next = qint64(Values::toInteger(ui->dbeChacount->text())) + 1;
+    const qint64 next = qint64(m_walk.profile().challenge.value()) + 1;
     // The new challenge's route; without one chosen the current challenge goes on.
     const bool catalogue = RouteTables::present(m_store->database());
     const std::optional<qint64> chosen
@@ -113,13 +116,15 @@ void TForm1::btnNextChallengeClick()
         if (catalogue)
             RouteTables::setRouteOf(m_store->database(), next, *chosen);
     });
+    readStoredProfile();
 
     ui->btnNextChallenge->setEnabled(false);
     ui->lblNextTry->setVisible(false);
 
     ui->edtNowFootstepSum->setText(QStringLiteral("0"));
     ui->edtNowKMSum->setText(QStringLiteral("0"));
-    ui->edtRestFootstep->setText(ui->dbeChafootstep->text());
+    const Profile::Read<Decimal> &storedSteps = m_walk.profile().routeSteps;
+    ui->edtRestFootstep->setText(storedSteps.isValid() ? Values::decimalText(storedSteps.value()) : QString());
     ui->edtRestKM->setText(ui->edtChallengeKM->text());
     ui->edtProgressRate->setText(QStringLiteral("0"));
 

@@ -156,7 +156,7 @@ Routes::Route TForm1::storedRoute(qint64 id) const
 
 Routes::Route TForm1::challengeRoute(qint64 challenge) const
 {
-    if (challenge == Values::toInteger(ui->dbeChacount->text()))
+    if (challenge == m_walk.profile().challenge.value())
         return m_route;
     return storedRoute(RouteTables::routeOf(m_store->database(), challenge));
 }
@@ -177,10 +177,9 @@ void TForm1::loadCurrentRoute()
 {
     // A profile without a challenge number walks the station table, as every
     // challenge did before there were routes.
-    bool number = false;
-    const qint64 challenge = ui->dbeChacount->text().toLongLong(&number);
-    m_route = storedRoute(
-        number ? RouteTables::routeOf(m_store->database(), challenge) : Routes::StationTableRouteId);
+    const Profile::Read<int> &challenge = m_walk.profile().challenge;
+    m_route = storedRoute(challenge.isValid() ? RouteTables::routeOf(m_store->database(), challenge.value())
+                                              : Routes::StationTableRouteId);
 }
 
 void TForm1::showRouteEnds()
@@ -235,7 +234,7 @@ void TForm1::actChooseRouteClick()
 {
     if (!RouteTables::present(m_store->database()))
         throw AppError(tr("このデータベースには経路の一覧がないため、経路を選べません"));
-    const qint64 challenge = Values::toInteger(ui->dbeChacount->text());
+    const qint64 challenge = m_walk.profile().challenge.value();
     // The days already walked lie on the route they were walked on; the
     // routes can still be looked at.
     QString refusal = m_store->writeRefusal();

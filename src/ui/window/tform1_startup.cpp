@@ -52,6 +52,7 @@ void TForm1::FormCreate()
     else if (!m_store->routeCatalogueProblem().isEmpty())
         MessageBox::warning(this, m_store->routeCatalogueProblem());
     createDatasets(*m_store, this);
+    m_walk.keepDaily(*tblWalkRecord);
     bindBoxes();
     bindViews();
 
@@ -78,6 +79,7 @@ void TForm1::showStoredData()
     tblRailroad->open();
     tblWalkRecord->open();
     tblBasic->open();
+    readStoredProfile();
     reportStoredOutOfRange();
     // The extra chart lines as the switches say, now that the target is read.
     applyChartLines();
@@ -87,7 +89,7 @@ void TForm1::showStoredData()
     showRoute();
 
     // The birthday's year, month and day, cut out of its date text.
-    const QString birthday = ui->dbeBirthday->text();
+    const QString birthday = m_walk.profile().birthday;
     ui->udnYear->setPosition(Values::toInteger(birthday.mid(0, 4)));
     ui->udnMonth->setPosition(Values::toInteger(birthday.mid(5, 2)));
     ui->udnDay->setPosition(Values::toInteger(birthday.mid(8, 2)));
@@ -115,8 +117,8 @@ void TForm1::showStoredData()
     setProfileEditable(false);
 
     // The stored switches; anything but "1" leaves a box unticked.
-    ui->ckbUseWeight->setChecked(ui->dbeUseWeight->text() == QLatin1String("1"));
-    ui->ckbUseBFP->setChecked(ui->dbeUseBFP->text() == QLatin1String("1"));
+    ui->ckbUseWeight->setChecked(m_walk.profile().useWeight.valueOr(false));
+    ui->ckbUseBFP->setChecked(m_walk.profile().useBfp.valueOr(false));
 
     // The history, standing on its last day.
     reopenHistory();
@@ -129,7 +131,9 @@ void TForm1::showStoredData()
     // The summaries; the one per challenge stands on the last.
     reopenSummaries();
 
-    // The streaks, the week, the next point and the calendar's marks.
+    // The streaks, the week, the next point and the calendar's marks, with
+    // the walkers, the goal date's pace among them.
+    m_walk.readGoal(*m_store);
     showDailyFeedback();
 
     // The walk so far, without the exact-goal adjustment.

@@ -20,6 +20,7 @@
 #include "ui/views/routestrip.h"
 #include "ui/widgets/filedialog.h"
 #include "ui/widgets/messagebox.h"
+#include "ui/window/dailyfeedback.h"
 
 #include <QChartView>
 #include <QDir>
@@ -116,6 +117,7 @@ void TForm1::bindViews()
         { ui->DBChart1, ui->DBChart2, ui->DBChart3, ui->DBChart4, ui->DBChart5, ui->DBChart6 })
         m_charts.insert(view->objectName(), makeChart(view->objectName(), view));
     m_routeStrip = new RouteStrip(ui->DBChart7, *qryStnNavi);
+    connect(m_feedback, &DailyFeedback::pacersChanged, m_routeStrip, &RouteStrip::setPacers);
 }
 
 void TForm1::applyChartLines()

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/values.h"
-#include "walklog/progress.h"
+#include "walklog/challengeprogress.h"
 
 #include <QTest>
 
@@ -22,10 +22,10 @@ QList<Routes::Point> route()
     };
 }
 
-Progress::Inputs inputs(const QString &stride, const QString &stepsSum, const QString &kmSum, bool adjustment)
+ChallengeProgress::Inputs inputs(const QString &stride, const QString &stepsSum, const QString &kmSum, bool adjustment)
 {
-    Progress::Inputs in;
-    in.stride = stride;
+    ChallengeProgress::Inputs in;
+    in.stride = Profile::Read<int>::of([&] { return Values::toInteger(stride); });
     in.stepsSum = stepsSum;
     in.kmSum = kmSum;
     in.challengeKm = QStringLiteral("589.5");
@@ -37,7 +37,7 @@ Progress::Inputs inputs(const QString &stride, const QString &stepsSum, const QS
 
 } // namespace
 
-class TestProgress : public QObject
+class TestChallengeProgress : public QObject
 {
     Q_OBJECT
 
@@ -48,7 +48,7 @@ private Q_SLOTS:
     void failure();
 };
 
-void TestProgress::run_data()
+void TestChallengeProgress::run_data()
 {
     QTest::addColumn<QString>("stride");
     QTest::addColumn<QString>("stepsSum");
@@ -118,13 +118,13 @@ void TestProgress::run_data()
         << 8;
 }
 
-void TestProgress::run()
+void TestChallengeProgress::run()
 {
     QFETCH(QString, stride);
     QFETCH(QString, stepsSum);
     QFETCH(QString, kmSum);
     QFETCH(bool, adjustment);
-    const Progress::Result r = Progress::run(inputs(stride, stepsSum, kmSum, adjustment));
+    const ChallengeProgress::Result r = ChallengeProgress::run(inputs(stride, stepsSum, kmSum, adjustment));
     QCOMPARE(r.error, QString());
     const QStringList banner { *r.nowFootstepSum, *r.nowKmSum, *r.restFootstep, *r.restKm, *r.progressRate,
         *r.nextStn, *r.nextStnKm };
@@ -134,7 +134,7 @@ void TestProgress::run()
     QCOMPARE(*r.nowKm, Values::toDecimal(*r.nowKmSum));
 }
 
-void TestProgress::failure_data()
+void TestChallengeProgress::failure_data()
 {
     QTest::addColumn<QString>("stride");
     QTest::addColumn<bool>("stations");
@@ -147,15 +147,15 @@ void TestProgress::failure_data()
     QTest::newRow("empty station table") << "70" << false << Values::decimalError("") << 5;
 }
 
-void TestProgress::failure()
+void TestChallengeProgress::failure()
 {
     QFETCH(QString, stride);
     QFETCH(bool, stations);
     QFETCH(int, written);
-    Progress::Inputs in = inputs(stride, QStringLiteral("123456"), QStringLiteral("86.4192"), true);
+    ChallengeProgress::Inputs in = inputs(stride, QStringLiteral("123456"), QStringLiteral("86.4192"), true);
     if (!stations)
         in.points.clear();
-    const Progress::Result r = Progress::run(in);
+    const ChallengeProgress::Result r = ChallengeProgress::run(in);
     QTEST(r.error, "error");
     const QList<bool> set { r.nowFootstepSum.has_value(), r.nowKmSum.has_value(), r.restFootstep.has_value(),
         r.restKm.has_value(), r.progressRate.has_value(), r.nextStn.has_value(), r.nextStnKm.has_value() };
@@ -166,5 +166,5 @@ void TestProgress::failure()
     QVERIFY(!r.stationRow && !r.nowKm);
 }
 
-QTEST_GUILESS_MAIN(TestProgress)
-#include "tst_progress.moc"
+QTEST_GUILESS_MAIN(TestChallengeProgress)
+#include "tst_challengeprogress.moc"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/journey/walkdays.h"
+#include "logbook/walkdays.h"
 
 #include "store/dataset.h"
 #include "store/schema.h"

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/decimal.h"
+#include "walklog/profile.h"
 #include "walklog/route.h"
 
 #include <QList>
@@ -9,14 +10,17 @@
 
 #include <optional>
 
-// The walk of the current challenge laid onto the route. Each step reads back
-// the texts the steps before it wrote, so the rounding of a shown text carries
-// into the goal test and the station search.
-namespace Progress {
+// The walk of the current challenge laid onto the route, for the entry page's
+// banner. Each step reads back the texts the steps before it wrote, so the
+// rounding of a shown text carries into the goal test and the station search.
+namespace ChallengeProgress {
 
 struct Inputs
 {
-    QString stride; // dbePace, cm
+    // The stride the day was entered with, cm: the profile as its boxes show
+    // it (Profile::Current), its conversion's error raised where the run
+    // first needs it.
+    Profile::Read<int> stride;
     QString stepsSum; // sum(rcd_footstep) of the challenge, "" without day rows
     QString kmSum; // sum(rcd_km) of the challenge
     QString challengeKm; // edtChallengeKM, the route's length as shown
@@ -44,4 +48,4 @@ struct Result
 
 Result run(const Inputs &inputs);
 
-} // namespace Progress
+} // namespace ChallengeProgress

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "walklog/progress.h"
+#include "walklog/challengeprogress.h"
 
 #include "core/apperror.h"
 #include "core/values.h"
@@ -7,7 +7,7 @@
 
 namespace {
 
-void walk(const Progress::Inputs &in, Progress::Result &out)
+void walk(const ChallengeProgress::Inputs &in, ChallengeProgress::Result &out)
 {
     // Sums: an empty challenge has empty sums and shows nothing walked.
     if (!in.stepsSum.isEmpty()) {
@@ -19,7 +19,7 @@ void walk(const Progress::Inputs &in, Progress::Result &out)
     }
 
     // Remaining steps, rounded once to ten-thousandths, shown as a whole number.
-    const int stride = Values::toInteger(in.stride);
+    const int stride = in.stride.value();
     const Decimal walkedSteps = Values::toDecimal(*out.nowFootstepSum);
     out.restFootstep = Values::integerText(
         Formulas::remainingSteps(stride, walkedSteps, Values::toDecimal(in.challengeKm)).roundedWhole());
@@ -65,7 +65,7 @@ void walk(const Progress::Inputs &in, Progress::Result &out)
 
 } // namespace
 
-namespace Progress {
+namespace ChallengeProgress {
 
 Result run(const Inputs &inputs)
 {
@@ -78,4 +78,4 @@ Result run(const Inputs &inputs)
     return result;
 }
 
-} // namespace Progress
+} // namespace ChallengeProgress

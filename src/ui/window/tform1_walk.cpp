@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The current walk below the window, read once after each write, and what
+// the log says back about it (DailyFeedback); the side windows follow it.
+#include "ui/window/tform1.h"
+#include "ui_tform1.h"
+
+#include "store/query.h"
+#include "store/table.h"
+#include "ui/views/routestrip.h"
+#include "ui/window/dailyfeedback.h"
+
+void TForm1::setupDailyFeedback()
+{
+    DailyFeedback::Parts parts;
+    parts.statusBar = ui->statusBar;
+    parts.calendar = ui->MonthCalendar1;
+    parts.showArrival = ui->actShowArrival;
+    parts.pacerMenu = ui->menuPacers;
+    parts.pacerSwitches = { { ui->actPacerGoal, Pacers::Kind::GoalPace },
+        { ui->actPacerLastYear, Pacers::Kind::LastYear }, { ui->actPacerPrevious, Pacers::Kind::PreviousChallenge } };
+    m_feedback = new DailyFeedback(m_walk, m_clock, parts, *m_settings, this);
+    connect(m_feedback, &DailyFeedback::pacerSwitched, this, [this](const QString &key, bool on) {
+        saveSwitch(key, on);
+        if (m_store)
+            runHandler([this] { m_feedback->showPacers(); }, Needs::Store);
+    });
+}
+
+void TForm1::readStoredProfile()
+{
+    m_walk.readProfile(*tblBasic);
+}
+
+void TForm1::readWalk()
+{
+    m_walk.readWalk(*qryNowChaSort, m_route);
+}
+
+void TForm1::showDailyFeedback()
+{
+    readWalk();
+    m_feedback->showDailyFeedback();
+}
+
+void TForm1::say(const QString &text)
+{
+    m_feedback->say(text);
+}
+
+void TForm1::subscribe(QWidget *window, const std::function<void(const CurrentWalk &)> &follow)
+{
+    const auto run = [this, window, follow] {
+        runHandler(
+            [&] {
+                if (window->isVisible())
+                    follow(m_walk);
+            },
+            Needs::Store);
+    };
+    connect(this, &TForm1::walkChanged, window, run);
+    connect(this, &TForm1::languageChanged, window, run);
+}
