@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "phone/history.h"
+#include "formats/phone/history.h"
 #include "walklog/import.h"
 
 #include <QDialog>

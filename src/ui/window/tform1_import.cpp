@@ -6,7 +6,7 @@
 
 #include "core/apperror.h"
 #include "core/clock.h"
-#include "output/csvimport.h"
+#include "formats/csvimport.h"
 #include "store/backup.h"
 #include "store/query.h"
 #include "store/schema.h"
