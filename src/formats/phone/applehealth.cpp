@@ -156,7 +156,7 @@ private:
             const Phone::Device kind = device.contains(u"model:Watch") ? Phone::Device::Watch
                 : device.contains(u"model:iPhone")                     ? Phone::Device::Phone
                                                                        : Phone::Device::Unknown;
-            m_lastSource = m_history.source(
+            m_lastSource = m_history.dataSource(
                 m_lastName.isEmpty() ? QCoreApplication::translate("PhoneReader", "(名前なし)") : m_lastName,
                 kind);
         }

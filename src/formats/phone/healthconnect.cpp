@@ -380,7 +380,7 @@ private:
         for (const qint64 application : order) {
             const bool wroteSteps = std::any_of(counts.begin(), counts.end(),
                 [application](const auto &count) { return count.first == application; });
-            if (!wroteSteps || m_sources.contains(application))
+            if (!wroteSteps || m_dataSources.contains(application))
                 continue;
             const QString name = names.value(application);
             // Health Connect's order is the default, whatever each app is.
@@ -388,8 +388,8 @@ private:
             // of the export is the same source, another of the same name
             // (or another export's source of that name) is not.
             const QString package = packages.value(application);
-            m_sources.insert(application,
-                m_history.source(name.isEmpty() ? tr("(名前のないアプリ %1)").arg(application) : name,
+            m_dataSources.insert(application,
+                m_history.dataSource(name.isEmpty() ? tr("(名前のないアプリ %1)").arg(application) : name,
                     Phone::Device::Other,
                     QStringLiteral("Health Connect %1")
                         .arg(package.isEmpty() ? QString::number(application) : package)));
@@ -419,7 +419,7 @@ private:
                 continue;
             }
             Phone::StepSpan span;
-            span.source = m_sources.value(steps.integer(0), -1);
+            span.source = m_dataSources.value(steps.integer(0), -1);
             if (span.source < 0) {
                 m_history.skip(where(),
                     tr("書いたアプリ (app_info_id %1) が %2 にありません")
@@ -462,7 +462,7 @@ private:
     Reading &m_reading;
     Phone::History &m_history;
     QSet<QString> m_tables;
-    QHash<qint64, int> m_sources; // application's row to the history's source
+    QHash<qint64, int> m_dataSources; // application's row to the history's source
 };
 
 } // namespace

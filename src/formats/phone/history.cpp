@@ -90,9 +90,9 @@ bool History::Stored::operator==(const Stored &other) const
     return std::tie(start, spanAndOffset, units) == std::tie(other.start, other.spanAndOffset, other.units);
 }
 
-int History::source(const QString &name, Device device, const QString &key)
+int History::dataSource(const QString &name, Device device, const QString &key)
 {
-    QHash<QString, int> &numbers = key.isEmpty() ? m_sourceNumbers : m_keyedSources;
+    QHash<QString, int> &numbers = key.isEmpty() ? m_dataSourceNumbers : m_keyedDataSources;
     const QString &id = key.isEmpty() ? name : key;
     const auto found = numbers.constFind(id);
     if (found != numbers.cend())
@@ -100,8 +100,8 @@ int History::source(const QString &name, Device device, const QString &key)
     QString shown = name;
     for (int n = 2; m_shownNames.contains(shown); ++n)
         shown = QStringLiteral("%1 (%2)").arg(name).arg(n);
-    const int number = int(m_sources.size());
-    m_sources.append(shown);
+    const int number = int(m_dataSources.size());
+    m_dataSources.append(shown);
     m_shownNames.insert(shown);
     numbers.insert(id, number);
     m_devices.append(device == Device::Unknown ? guessedDevice(name) : device);
@@ -267,7 +267,7 @@ QList<int> History::defaultOrder() const
 {
     QList<int> order;
     for (const Device device : { Device::Watch, Device::Phone, Device::Other }) {
-        for (int source = 0; source < m_sources.size(); ++source) {
+        for (int source = 0; source < m_dataSources.size(); ++source) {
             if (m_devices.at(source) == device)
                 order.append(source);
         }
@@ -380,7 +380,7 @@ QMap<qint64, qint64> History::mergedDays(const QList<int> &order) const
     return days;
 }
 
-qint64 History::sourceSteps(int source) const
+qint64 History::dataSourceSteps(int source) const
 {
     // As days() counts the source alone, without building the days of the
     // measurements once for every source.

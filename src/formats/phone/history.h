@@ -20,11 +20,12 @@
 #include <vector>
 
 // What a phone's or a service's export holds, gathered as the days need it:
-// the step records of each source (a phone, a watch, an app), each date's
-// measurements of weight and body fat, and what could not be read.
+// the step records of each data source (a phone, a watch, an app that
+// recorded them; "source" below), each date's measurements of weight and
+// body fat, and what could not be read.
 //
 // How a reader hands its records over:
-//   const int watch = history.source(name, Phone::Device::Watch);
+//   const int watch = history.dataSource(name, Phone::Device::Watch);
 //   history.addSteps(watch, { startUtc, endUtc, offsetSeconds, steps });
 // with the span in seconds since 1970-01-01 00:00 UTC and the offset the
 // record writes ("+0900" is 32400); a file whose times carry no offset (a
@@ -59,7 +60,7 @@ public:
     // by its name, or by the key given (an application's package): two of
     // one name from different places stay two, the later one shown with a
     // number ("Fitbit (2)"), so that neither counts the other's steps again.
-    int source(const QString &name, Device device = Device::Unknown, const QString &key = QString());
+    int dataSource(const QString &name, Device device = Device::Unknown, const QString &key = QString());
     // A record of steps, spread evenly over its span minute by minute. The
     // same record twice (source, span, offset and steps alike: an export
     // given twice) counts once. False for a record that cannot be counted
@@ -104,12 +105,13 @@ public:
     // Whether any record takes its local day from the zone.
     bool usesZone() const { return m_zoned; }
 
-    QStringList sources() const { return m_sources; }
+    // Each data source's name as shown, by its number.
+    QStringList dataSources() const { return m_dataSources; }
     // Every source: watches first, then phones, then the others, each kind in
     // the order met.
     QList<int> defaultOrder() const;
     // The steps of the source alone, as days() counts them.
-    qint64 sourceSteps(int source) const;
+    qint64 dataSourceSteps(int source) const;
     bool isEmpty() const;
 
     // The days, their steps merged minute by minute from the sources in
@@ -163,9 +165,9 @@ private:
     // The steps of each local day (ten-thousandths) merged from the sources.
     QMap<qint64, qint64> mergedDays(const QList<int> &order) const;
 
-    QStringList m_sources;
-    QHash<QString, int> m_sourceNumbers; // by name
-    QHash<QString, int> m_keyedSources; // by the key given
+    QStringList m_dataSources;
+    QHash<QString, int> m_dataSourceNumbers; // by name
+    QHash<QString, int> m_keyedDataSources; // by the key given
     QSet<QString> m_shownNames;
     QList<Device> m_devices;
     // Per source, in chunks, so that no growth copies them all at once.

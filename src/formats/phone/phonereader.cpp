@@ -37,7 +37,9 @@ QString damagedZipError(const QString &path)
         .arg(shown(path));
 }
 
-struct Walk
+// A walk over the files of a zip, a folder or one file: the history they
+// fill, the bytes read of them all, and the kinds of export met.
+struct FileWalk
 {
     Phone::History &history;
     Phone::Meter &meter;
@@ -63,7 +65,7 @@ QByteArray headOf(QIODevice &device, const QString &where)
 
 // Reads one file when its kind is known; returns whether it was. The path
 // is the file's own, empty for a zip's entry.
-bool readOne(Walk &walk, const QString &name, const QString &where, QIODevice &device, qint64 size,
+bool readOne(FileWalk &walk, const QString &name, const QString &where, QIODevice &device, qint64 size,
     const QString &path = QString())
 {
     const QByteArray head = headOf(device, where);
@@ -101,7 +103,7 @@ bool readOne(Walk &walk, const QString &name, const QString &where, QIODevice &d
     return true;
 }
 
-bool readPlainFile(Walk &walk, const QString &path, const QString &where)
+bool readPlainFile(FileWalk &walk, const QString &path, const QString &where)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -120,7 +122,7 @@ bool isZip(const QString &path)
     return magic == QByteArrayLiteral("PK\x03\x04") || magic == QByteArrayLiteral("PK\x05\x06");
 }
 
-bool readCutZip(Walk &walk, const QString &path)
+bool readCutZip(FileWalk &walk, const QString &path)
 {
     bool any = false;
     const auto each = [&](const QString &name, QIODevice &entry, qint64 size) {
@@ -136,7 +138,7 @@ bool readCutZip(Walk &walk, const QString &path)
     return any;
 }
 
-bool readZip(Walk &walk, const QString &path)
+bool readZip(FileWalk &walk, const QString &path)
 {
     {
         QFile file(path);
@@ -187,7 +189,7 @@ bool readZip(Walk &walk, const QString &path)
     return any;
 }
 
-bool readFolder(Walk &walk, const QString &path)
+bool readFolder(FileWalk &walk, const QString &path)
 {
     QStringList files;
     qint64 total = 0;
@@ -216,7 +218,7 @@ History read(const QString &path, const ReadProgress &progress)
         throw AppError(QCoreApplication::translate("PhoneReader", "%1 が見つかりません").arg(shown(path)));
     History history;
     Meter meter(progress, info.isDir() ? 0 : info.size());
-    Walk walk { history, meter, {} };
+    FileWalk walk { history, meter, {} };
     bool any = false;
     if (info.isDir())
         any = readFolder(walk, path);

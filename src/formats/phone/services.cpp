@@ -171,7 +171,7 @@ void readFitTable(Kind kind, const QString &name, Phone::Stream &stream, Phone::
         throw AppError(QCoreApplication::translate(
             "PhoneReader", "%1: ファイル名から日付が分かりません (年-月-日.csv の名前で読みます)")
                            .arg(stream.where()));
-    const int source = history.source(QStringLiteral("Google Fit"), Phone::Device::Phone);
+    const int source = history.dataSource(QStringLiteral("Google Fit"), Phone::Device::Phone);
     for (int i = 1; i < records.size(); ++i) {
         const QStringList &record = records.at(i);
         const QString whenText = record.value(when).trimmed();
@@ -222,7 +222,7 @@ void readSamsung(Kind kind, Phone::Stream &stream, Phone::History &history)
     if (records.size() < 2)
         return;
     const QStringList &header = records.at(1);
-    const int source = history.source(QStringLiteral("Samsung Health"), Phone::Device::Phone);
+    const int source = history.dataSource(QStringLiteral("Samsung Health"), Phone::Device::Phone);
     const auto number = [&](const QStringList &record, int column) -> std::optional<Decimal> {
         const QString text = record.value(column).trimmed();
         if (column < 0 || text.isEmpty())
@@ -346,7 +346,7 @@ void readFitbit(Kind kind, Phone::Stream &stream, Phone::History &history)
 {
     const QJsonArray entries = jsonArray(stream);
     const int source
-        = kind == Kind::FitbitSteps ? history.source(QStringLiteral("Fitbit"), Phone::Device::Watch) : -1;
+        = kind == Kind::FitbitSteps ? history.dataSource(QStringLiteral("Fitbit"), Phone::Device::Watch) : -1;
     for (qsizetype i = 0; i < entries.size(); ++i) {
         const QJsonObject entry = entries.at(i).toObject();
         readOrSkip(history, entryWhere(stream, i), [&] {
@@ -407,7 +407,7 @@ void readFitbitProfile(Phone::Stream &stream, Phone::History &history)
 void readGarmin(Phone::Stream &stream, Phone::History &history)
 {
     const QJsonArray entries = jsonArray(stream);
-    const int source = history.source(QStringLiteral("Garmin"), Phone::Device::Watch);
+    const int source = history.dataSource(QStringLiteral("Garmin"), Phone::Device::Watch);
     for (qsizetype i = 0; i < entries.size(); ++i) {
         const QJsonObject entry = entries.at(i).toObject();
         readOrSkip(history, entryWhere(stream, i), [&] {

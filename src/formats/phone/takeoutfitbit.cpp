@@ -160,7 +160,7 @@ private:
             // Rows Fitbit took in from Health Connect are that app's records
             // again, which its own export may hold too.
             const bool copied = name.contains(QStringLiteral("Health Connect"), Qt::CaseInsensitive);
-            m_lastSource = m_history.source(name.isEmpty() ? QStringLiteral("Fitbit") : name,
+            m_lastSource = m_history.dataSource(name.isEmpty() ? QStringLiteral("Fitbit") : name,
                 copied ? Phone::Device::Copy : Phone::Device::Unknown);
         }
         return m_lastSource;

@@ -51,7 +51,7 @@ void TForm1::actImportCsvClick()
     if (fileName.isEmpty())
         return;
     CsvTable table = CsvImport::readFile(fileName);
-    Import::Source source;
+    Import::Input source;
     source.ownExport = table.ownExport;
     source.separator = table.separator;
     source.header = std::move(table.header);

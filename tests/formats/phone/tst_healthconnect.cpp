@@ -94,9 +94,9 @@ private Q_SLOTS:
         const Phone::History history = Phone::read(read);
         QCOMPARE(history.format, QStringLiteral("Health Connect"));
         // With no order of its own the app that wrote more records comes first.
-        QCOMPARE(history.sources(), QStringList({ Fit, WatchApp }));
-        QCOMPARE(history.sourceSteps(0), 4000);
-        QCOMPARE(history.sourceSteps(1), 3300);
+        QCOMPARE(history.dataSources(), QStringList({ Fit, WatchApp }));
+        QCOMPARE(history.dataSourceSteps(0), 4000);
+        QCOMPARE(history.dataSourceSteps(1), 3300);
         // The phone's minutes first; the watch fills the ten it has alone
         // (3,300 steps over 40 minutes: 825).
         QCOMPARE(daysOf(history), QStringList({ "2024/03/10 4825 - -" }));
@@ -118,7 +118,7 @@ private Q_SLOTS:
         writeFile(path("both/steps-2024-03-09.json"),
             R"([{"dateTime":"03/09/24 23:00:00","value":"500"},{"dateTime":"03/09/24 23:10:00","value":"40"}])");
         const Phone::History history = Phone::read(path("both"));
-        QCOMPARE(history.sources(), QStringList({ "Fitbit", "Fitbit (2)" }));
+        QCOMPARE(history.dataSources(), QStringList({ "Fitbit", "Fitbit (2)" }));
         QCOMPARE(daysOf(history), QStringList({ "2024/03/10 540 - -" }));
         QCOMPARE(history.duplicateCount(), 1);
     }
@@ -131,14 +131,14 @@ private Q_SLOTS:
         data.priority = QStringLiteral("2,1");
         write(path("priority.db"), data);
         const Phone::History watchFirst = Phone::read(path("priority.db"));
-        QCOMPARE(watchFirst.sources(), QStringList({ WatchApp, Fit }));
+        QCOMPARE(watchFirst.dataSources(), QStringList({ WatchApp, Fit }));
         // The watch's minutes first, the phone's noon fills where it has none.
         QCOMPARE(daysOf(watchFirst), QStringList({ "2024/03/10 4300 - -" }));
         // An app in the order that wrote no steps is no source.
         data.priority = QStringLiteral("7, 1");
         data.apps.push_back({ 7, "com.example.scale", QStringLiteral("体重計") });
         write(path("priority.db"), data);
-        QCOMPARE(Phone::read(path("priority.db")).sources(), QStringList({ Fit, WatchApp }));
+        QCOMPARE(Phone::read(path("priority.db")).dataSources(), QStringList({ Fit, WatchApp }));
     }
 
     // A day of travel from Tokyo to Los Angeles: each record is on the local
@@ -176,7 +176,7 @@ private Q_SLOTS:
         data.bodyFat = { { "2024-03-10T22:30:00Z", Tokyo, 21.5 } };
         write(path("weight.db"), data);
         const Phone::History history = Phone::read(path("weight.db"));
-        QVERIFY(history.sources().isEmpty());
+        QVERIFY(history.dataSources().isEmpty());
         QCOMPARE(daysOf(history), QStringList({ "2024/03/11 - 70.5 21.5", "2024/03/12 - 65.4 -" }));
     }
 
@@ -237,7 +237,7 @@ private Q_SLOTS:
         write(path("trigger.db"), data);
         const QByteArray before = digest(path("trigger.db"));
         const Phone::History history = Phone::read(path("trigger.db"));
-        QCOMPARE(history.sourceSteps(0), 4000);
+        QCOMPARE(history.dataSourceSteps(0), 4000);
         QCOMPARE(digest(path("trigger.db")), before);
         QVERIFY(!QFileInfo::exists(path("trigger.db-journal")));
         QVERIFY(!QFileInfo::exists(path("trigger.db-wal")));
@@ -285,7 +285,7 @@ private Q_SLOTS:
         };
         write(path("bad.db"), data);
         const Phone::History history = Phone::read(path("bad.db"));
-        QCOMPARE(history.sourceSteps(0), 4000);
+        QCOMPARE(history.dataSourceSteps(0), 4000);
         QCOMPARE(daysOf(history), QStringList({ "2024/03/10 4825 - -" }));
         QCOMPARE(history.skippedCount(), 4);
         const QString db = QDir::toNativeSeparators(path("bad.db"));

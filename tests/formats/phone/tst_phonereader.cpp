@@ -137,9 +137,9 @@ private Q_SLOTS:
         }
         const Phone::History history = Phone::read(path(name));
         QCOMPARE(history.format, QStringLiteral("Apple ヘルスケア"));
-        QCOMPARE(history.sources(), QStringList({ Phone1, Watch }));
-        QCOMPARE(history.sourceSteps(0), 4200);
-        QCOMPARE(history.sourceSteps(1), 1900);
+        QCOMPARE(history.dataSources(), QStringList({ Phone1, Watch }));
+        QCOMPARE(history.dataSourceSteps(0), 4200);
+        QCOMPARE(history.dataSourceSteps(1), 1900);
         QCOMPARE(daysOf(history), QStringList({ "2009/07/20 4500 65.4 21.3", "2009/07/21 400 - -" }));
     }
 
@@ -167,7 +167,7 @@ private Q_SLOTS:
                 steps(Phone1, "2009-07-20 08:10:00 +0900", 300, "2009-07-20 08:20:00 +0900"),
                 steps(Watch, "2009-07-20 08:20:00 +0900", 200, "2009-07-20 08:30:00 +0900") }));
         const Phone::History history = Phone::read(path("rules.xml"));
-        QCOMPARE(history.sources(), QStringList({ Phone1, Watch }));
+        QCOMPARE(history.dataSources(), QStringList({ Phone1, Watch }));
         QCOMPARE(history.defaultOrder(), QList<int>({ 1, 0 }));
         QCOMPARE(daysOf(history, order), QStringList { day });
     }
@@ -345,7 +345,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, xml);
         writeFile(path("old.xml"), xml);
         const Phone::History history = Phone::read(path("old.xml"));
-        QCOMPARE(history.sources(), QStringList { "iPhone" });
+        QCOMPARE(history.dataSources(), QStringList { "iPhone" });
         QCOMPARE(daysOf(history), QStringList { "2009/07/20 120 - -" });
         // Its lines are where the file has them: a record after the last
         // one is on the line of the file's end.
@@ -423,7 +423,7 @@ private Q_SLOTS:
         const Phone::History history = Phone::read(path(name));
         QCOMPARE(history.cutDay, QDate(2009, 7, 22));
         QCOMPARE(daysOf(history), QStringList({ "2009/07/20 1000 65.4 -", "2009/07/21 2000 - -" }));
-        QCOMPARE(history.sourceSteps(0), 3000);
+        QCOMPARE(history.dataSourceSteps(0), 3000);
     }
 
     // A zip cut off before its directory (a copy that stopped part way) is

@@ -120,10 +120,10 @@ private Q_SLOTS:
         QFETCH(QString, totals);
         const auto totalsOf = [](const Phone::History &history) {
             QStringList shown;
-            for (int source = 0; source < history.sources().size(); ++source)
+            for (int source = 0; source < history.dataSources().size(); ++source)
                 shown.append(QStringLiteral("%1 %2")
-                                 .arg(history.sources().at(source))
-                                 .arg(history.sourceSteps(source)));
+                                 .arg(history.dataSources().at(source))
+                                 .arg(history.dataSourceSteps(source)));
             return shown.join(u", ");
         };
         QTemporaryDir dir;

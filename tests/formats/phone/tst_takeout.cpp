@@ -51,7 +51,7 @@ private Q_SLOTS:
                     QByteArray("<html>") + QByteArray(200000, ' ') } });
         const Phone::History history = Phone::read(path("takeout.zip"));
         QCOMPARE(history.format, QStringLiteral("Fitbit"));
-        QCOMPARE(history.sources(), QStringList { "Charge 6" });
+        QCOMPARE(history.dataSources(), QStringList { "Charge 6" });
         QCOMPARE(daysOf(history), QStringList({ "2024/03/01 75 - -", "2024/03/02 35 - -" }));
     }
 
@@ -68,9 +68,9 @@ private Q_SLOTS:
         writeFile(
             folder + "weight.csv", "timestamp,weight grams,data source\n2024-03-01T22:00:00Z,65432.1,Aria\n");
         const Phone::History history = Phone::read(path("unpacked"));
-        QCOMPARE(history.sources(), QStringList({ "Charge 6", "Health Connect" }));
-        QCOMPARE(history.sourceSteps(0), 50);
-        QCOMPARE(history.sourceSteps(1), 100);
+        QCOMPARE(history.dataSources(), QStringList({ "Charge 6", "Health Connect" }));
+        QCOMPARE(history.dataSourceSteps(0), 50);
+        QCOMPARE(history.dataSourceSteps(1), 100);
         // Left out by default; ticked in, they fill the minute the watch has none.
         QCOMPARE(history.defaultOrder(), QList<int> { 0 });
         QCOMPARE(daysOf(history), QStringList({ "2024/03/01 50 - -", "2024/03/02 - 65.4321 -" }));
