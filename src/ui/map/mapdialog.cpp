@@ -4,8 +4,8 @@
 
 #include "core/apperror.h"
 #include "core/values.h"
+#include "formats/coastline.h"
 #include "logbook/currentwalk.h"
-#include "output/coastline.h"
 #include "ui/map/mapview.h"
 #include "ui/widgets/browser.h"
 #include "ui/widgets/language.h"
