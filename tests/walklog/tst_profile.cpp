@@ -45,6 +45,7 @@ private Q_SLOTS:
     void refused();
     void currentReadsEachBox();
     void currentKeepsEachError();
+    void storedWithoutRow();
 };
 
 void TestProfile::savedRow()
@@ -220,6 +221,18 @@ void TestProfile::currentKeepsEachError()
     QCOMPARE(errorOf([&] { profile.useBfp.value(); }), Values::integerError(""));
     QCOMPARE(errorOf([&] { profile.height.value(); }),
         Values::rangeError("1700", "身長", Decimal(), Decimal::fromWhole(300), "cm"));
+}
+
+void TestProfile::storedWithoutRow()
+{
+    // No profile row: each value keeps the message its empty box gave, and
+    // a view that does without a value takes its fallback.
+    const Profile::Stored profile = Profile::stored({});
+    QCOMPARE(errorOf([&] { profile.challenge.value(); }), Values::integerError(""));
+    QCOMPARE(errorOf([&] { profile.targetKm.value(); }), Values::decimalError(""));
+    QCOMPARE(profile.challengeText(), QString());
+    QCOMPARE(profile.stride.valueOr(0), 0);
+    QCOMPARE(profile.useWeight.valueOr(false), false);
 }
 
 QTEST_GUILESS_MAIN(TestProfile)

@@ -3,8 +3,8 @@
 
 #include "core/apperror.h"
 #include "core/decimal.h"
-#include "ui/views/chartpicture.h"
 #include "logbook/currentwalk.h"
+#include "ui/views/chartpicture.h"
 #include "ui/window/datasets.h"
 #include "walklog/route.h"
 

@@ -6,7 +6,6 @@
 
 #include "store/query.h"
 #include "store/table.h"
-#include "ui/views/routestrip.h"
 #include "ui/window/dailyfeedback.h"
 
 void TForm1::setupDailyFeedback()
