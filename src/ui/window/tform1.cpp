@@ -8,6 +8,7 @@
 #include "store/schema.h"
 #include "store/store.h"
 #include "store/table.h"
+#include "ui/backup/backupcontrol.h"
 #include "ui/compare/comparedialog.h"
 #include "ui/help/helpdialog.h"
 #include "ui/journey/journeydialog.h"
@@ -15,6 +16,9 @@
 #include "ui/widgets/filedialog.h"
 #include "ui/widgets/homepage.h"
 #include "ui/widgets/messagebox.h"
+#include "ui/window/importcontrol.h"
+#include "ui/window/remindercontrol.h"
+#include "walklog/profile.h"
 
 #include <QDir>
 #include <QHeaderView>
@@ -86,6 +90,7 @@ TForm1::TForm1(QString dataFolder, const Clock &clock, QWidget *parent)
     ui->udnDay->setBuddy(ui->edtDay);
     setupStatusBar();
     applyLook();
+    makeAreas();
     connectHandlers();
     installKeyFilters();
     watchDate();
@@ -217,6 +222,30 @@ void TForm1::applyLook()
     }
 }
 
+void TForm1::makeAreas()
+{
+    m_backups = new BackupControl(m_dataFolder, m_clock, m_store, [this] { return storeError(); }, this);
+    m_imports = new ImportControl({ this, m_clock, *m_backups, m_store, tblWalkRecord, tblBasic,
+        [this] { return shownProfile(); },
+        [this](const std::function<void()> &write) {
+            const WalkSoFar before = walkSoFar();
+            write();
+            daysChanged(Changed::Days);
+            sayMilestones(before);
+        },
+        [this](const Routes::Route &route) { return addRoute(route); } });
+    m_reminder = new ReminderControl(m_clock, *m_settings, m_dataFolder, m_store, tblWalkRecord, this);
+    connect(m_reminder, &ReminderControl::todayAsked, this, [this] {
+        // The notification's action brings the window up on today.
+        showNormal();
+        raise();
+        activateWindow();
+        runHandler(&TForm1::showToday, Needs::Store);
+    });
+    connect(m_reminder, &ReminderControl::said, this, &TForm1::say);
+    connect(this, &TForm1::walkChanged, m_reminder, &ReminderControl::check);
+}
+
 void TForm1::connectHandlers()
 {
     for (QPushButton *exit : { ui->Button10, ui->Button8, ui->Button9, ui->Button7, ui->Button6, ui->Button5,
@@ -237,17 +266,18 @@ void TForm1::connectHandlers()
     onClick(ui->Button11, &TForm1::Button11Click, Needs::Store);
     onClick(ui->Button12, &TForm1::Button12Click, Needs::Store);
 
-    const auto onTrigger = [this](QAction *action, void (TForm1::*handler)(), Needs needs) {
+    // A handler of the window's own, or of an area it owns.
+    const auto onTrigger = [this](QAction *action, auto handler, Needs needs) {
         connect(action, &QAction::triggered, this, [this, handler, needs] { runHandler(handler, needs); });
     };
-    onTrigger(ui->actImportCsv, &TForm1::actImportCsvClick, Needs::WritableStore);
-    onTrigger(ui->actImportRoute, &TForm1::actImportRouteClick, Needs::WritableStore);
-    onTrigger(ui->actImportPhone, &TForm1::actImportPhoneClick, Needs::WritableStore);
+    onTrigger(ui->actImportCsv, [this] { m_imports->importCsv(); }, Needs::WritableStore);
+    onTrigger(ui->actImportRoute, [this] { m_imports->importRoute(); }, Needs::WritableStore);
+    onTrigger(ui->actImportPhone, [this] { m_imports->importPhone(); }, Needs::WritableStore);
     onTrigger(ui->actDeleteDay, &TForm1::actDeleteDayClick, Needs::WritableStore);
     // The calendar's context menu deletes the day it shows selected.
     ui->MonthCalendar1->setContextMenuPolicy(Qt::ActionsContextMenu);
     ui->MonthCalendar1->addAction(ui->actDeleteDay);
-    onTrigger(ui->actBackupNow, &TForm1::backupNow, Needs::Store);
+    onTrigger(ui->actBackupNow, [this] { m_backups->backupNow(); }, Needs::Store);
     // A restore also puts a backup in place of a database that could not be opened.
     onTrigger(ui->actRestore, &TForm1::restoreFromBackup, Needs::Nothing);
     onTrigger(ui->actSaveChartImage, &TForm1::saveChartImage, Needs::Store);
@@ -267,8 +297,7 @@ void TForm1::connectHandlers()
     onTrigger(ui->actMap, &TForm1::showMap, Needs::Store);
     onTrigger(ui->actUserGuide, &TForm1::showUserGuide, Needs::Nothing);
     onTrigger(ui->actHelp, &TForm1::showHelp, Needs::Nothing);
-    onTrigger(ui->actSettings, &TForm1::showSettings, Needs::Nothing);
-    setupReminder();
+    onTrigger(ui->actSettings, [this] { m_reminder->showSettings(); }, Needs::Nothing);
     onTrigger(ui->actAbout, &TForm1::showAbout, Needs::Nothing);
     // Saving the charts as a picture needs a page with charts in front.
     connect(ui->PageControl1, &QTabWidget::currentChanged, this, [this] {
@@ -302,6 +331,11 @@ void TForm1::connectHandlers()
 
 void TForm1::runHandler(void (TForm1::*handler)(), Needs needs)
 {
+    runHandler([this, handler] { (this->*handler)(); }, needs);
+}
+
+void TForm1::runHandler(const std::function<void()> &handler, Needs needs)
+{
     if (needs != Needs::Nothing && !m_store) {
         // Without a store the handler reports why it is missing, as the
         // engine would.
@@ -322,7 +356,7 @@ void TForm1::runHandler(void (TForm1::*handler)(), Needs needs)
         return;
     }
     try {
-        (this->*handler)();
+        handler();
     } catch (const AppError &error) {
         showError(this, error.message());
     } catch (const std::exception &error) {
@@ -338,6 +372,12 @@ QString TForm1::storeError() const
 void TForm1::Button26Click()
 {
     close();
+}
+
+void TForm1::showToday()
+{
+    ui->MonthCalendar1->setSelectedDate(m_clock.now().date());
+    ui->PageControl1->setCurrentIndex(0);
 }
 
 void TForm1::showUserGuide()

@@ -13,25 +13,25 @@
 #include <QHash>
 #include <QWidget>
 
-#include <QTime>
 #include <functional>
 #include <memory>
 
 #include <optional>
 
+class BackupControl;
 class Clock;
+class ImportControl;
 class QAction;
-class ImportDialog;
 class JourneyDialog;
 class WeightDialog;
 class CompareDialog;
 class HelpDialog;
-class Notifier;
 class MapDialog;
 class QLineEdit;
 class LineChart;
 class QChartView;
 class QPicture;
+class ReminderControl;
 class RouteStrip;
 class QSettings;
 class QSizeF;
@@ -43,16 +43,8 @@ namespace Ui {
 class TForm1;
 }
 
-namespace Backups {
-enum class Reason;
-}
-
 namespace Profile {
 struct Current;
-}
-
-namespace Import {
-struct Context;
 }
 
 namespace Routes {
@@ -70,14 +62,6 @@ public:
     // Builds the window and runs its start-up (FormCreate) before returning.
     TForm1(QString dataFolder, const Clock &clock, QWidget *parent = nullptr);
     ~TForm1() override;
-
-    // Makes a verified backup of the database before a change that a restore
-    // of an older backup would drop (many days rewritten, a day deleted, a
-    // route stored or chosen, the next challenge, a goal) and returns its
-    // path; the keeping rule spares the backups named.
-    // An AppError with the reason when it cannot; then nothing may be
-    // rewritten.
-    QString backupBeforeRewrite(Backups::Reason reason, const QStringList &spared = {});
 
     // Stores a route of the user's with its points in one transaction, after
     // Routes::check; returns its id. It is then offered in the route dialog.
@@ -107,27 +91,18 @@ private Q_SLOTS:
 private:
     // Start-up: opens the store and fills the window for today.
     void FormCreate();
-    // Backups: the first start of a day makes one, "backup now", the restore,
-    // and the offer of the newest one when the start finds the database
-    // damaged.
-    bool backUpAtStart(); // true when there is a backup of today
-    // The day's backup and the indexes, at its first start or when the date
-    // changes while the window is open.
+    // The three areas that keep their own state (the backups, the imports
+    // and the reminder), made and connected before the start-up.
+    void makeAreas();
+    // The day's backup and what else changes the file at a day's first start,
+    // or when the date changes while the window is open.
     void backUpForTheDay();
-    void addMissingIndexes();
-    void addGoalTable();
     // The delivered routes a later version corrected, stored again by their
     // keys in one transaction (tform1_routes.cpp), with 全行程の歩数 of the
     // current challenge when it walks one of them.
     void correctDeliveredRoutes();
-    void backupNow();
+    // A backup put in place of the database, and the window showing it.
     void restoreFromBackup();
-    bool restoreAtDamagedStart();
-    // Before the store is opened: a database that is missing where backups
-    // or a damaged one set aside show there was one is not made anew without
-    // a word; the newest backup is offered.
-    void offerRestoreOfMissing();
-    QString databasePath() const;
     // Start-up from the tables' opening on: everything the window shows of
     // the stored data, run again after a restore.
     void showStoredData();
@@ -229,10 +204,6 @@ private:
     void followMap();
     // The map is in front: it came in front after the page was last chosen.
     bool mapInFront() const;
-    // Days brought in from a CSV file through the preview dialog.
-    void actImportCsvClick();
-    // A user's own route from a GPX or CSV file, through its preview.
-    void actImportRouteClick();
     // The routes (tform1_routes.cpp): the current challenge's route read
     // again, a stored route by its id, the route dialog for a new challenge
     // (none when the user cancels) and for the current one while it has no
@@ -262,15 +233,6 @@ private:
     bool onStationTable() const; // the current route is the station table's
     // The strip's points (and another route's grid) marked passed up to nowKm.
     void reopenRouteNavi(Decimal nowKm);
-    // Days brought in from a phone's or a health service's export, through
-    // the same preview.
-    void actImportPhoneClick();
-    // What an import's preview compares with: the stored days, the profile as
-    // the day entry reads it, and now.
-    Import::Context importContext() const;
-    // Shows the preview and writes the days ticked in it, after a backup, in
-    // one transaction; then every view follows.
-    void runImport(ImportDialog &dialog);
     // The selected day of the current challenge removed, after one question
     // and a backup.
     void actDeleteDayClick();
@@ -311,15 +273,8 @@ private:
     void subscribe(QObject *window, void (TForm1::*follow)());
     // The help window on its contents (F1).
     void showHelp();
-    // The reminder that waits for the day: at the hour kept in the settings,
-    // while today holds no steps, a desktop notification, withdrawn once
-    // today is recorded. ファイル → 設定 chooses the hour and the start at login.
-    void setupReminder();
-    std::optional<QTime> reminderHour() const;
-    bool todayRecorded() const;
-    void checkReminder();
+    // The entry page on today, as the reminder's notification asks.
     void showToday();
-    void showSettings();
     void setupPeriodMenu();
     // The date by which to reach the route's goal, kept in the database.
     void actGoalDateClick();
@@ -334,6 +289,7 @@ private:
     // Runs a handler once what it needs is there, else says why not before
     // the handler reads a single box or asks for a file; an AppError ends it
     // and goes to the error display.
+    void runHandler(const std::function<void()> &handler, Needs needs);
     void runHandler(void (TForm1::*handler)(), Needs needs);
     // Why the store could not be opened, said now.
     QString storeError() const;
@@ -433,7 +389,8 @@ private:
     WeightDialog *m_weight = nullptr;
     CompareDialog *m_compare = nullptr;
     HelpDialog *m_help = nullptr;
-    Notifier *m_notifier = nullptr;
-    bool m_notifierMissingSaid = false;
-    QDate m_remindedOn; // the day the reminder was last given
+    // The areas that keep their own state, children of the window.
+    BackupControl *m_backups = nullptr;
+    ImportControl *m_imports = nullptr;
+    ReminderControl *m_reminder = nullptr;
 };

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Bringing in a user's own route from a GPX or CSV file: read, shown, stored.
-#include "ui/window/tform1.h"
-#include "ui_tform1.h"
+#include "ui/window/importcontrol.h"
 
 #include "core/apperror.h"
 #include "core/filetext.h"
@@ -9,6 +8,7 @@
 #include "output/csvimport.h"
 #include "output/savefile.h"
 #include "store/backup.h"
+#include "ui/backup/backupcontrol.h"
 #include "ui/import/routeimportdialog.h"
 #include "ui/widgets/filedialog.h"
 #include "ui/widgets/messagebox.h"
@@ -48,8 +48,8 @@ std::optional<GpxRoute::File> readGpx(QFile &file, const QString &fileName, QWid
     if (size < ProgressShownFrom)
         return GpxRoute::read(file, fileName);
 
-    ReadProgressDialog progress(TForm1::tr("%1 を読んでいます...").arg(QFileInfo(fileName).fileName()),
-        TForm1::tr("経路を取り込む"), ReadProgressDialog::Shown::AtOnce, parent);
+    ReadProgressDialog progress(ImportControl::tr("%1 を読んでいます...").arg(QFileInfo(fileName).fileName()),
+        ImportControl::tr("経路を取り込む"), ReadProgressDialog::Shown::AtOnce, parent);
     progress.setObjectName(QStringLiteral("dlgRouteProgress"));
     // While its lines are thinned after the reading the figure stays at the
     // end, and the events are handled all the same.
@@ -66,7 +66,7 @@ std::unique_ptr<RouteImportDialog> previewOf(const QString &fileName, QWidget *p
         const int code = descriptor < 0 ? errno : EIO;
         if (descriptor >= 0)
             ::close(descriptor);
-        throw AppError(TForm1::tr("'%1' を読めません: %2")
+        throw AppError(ImportControl::tr("'%1' を読めません: %2")
                            .arg(QDir::toNativeSeparators(fileName), SaveFile::errorText(code)));
     }
     if (looksLikeGpx(fileName, file)) {
@@ -81,20 +81,20 @@ std::unique_ptr<RouteImportDialog> previewOf(const QString &fileName, QWidget *p
 
 } // namespace
 
-void TForm1::actImportRouteClick()
+void ImportControl::importRoute()
 {
-    const QString fileName = FileDialog::openFileName(this, FileDialog::Kind::Routes,
+    const QString fileName = FileDialog::openFileName(m_window.widget, FileDialog::Kind::Routes,
         tr("経路ファイル (*.gpx *.csv *.txt);;GPXファイル (*.gpx);;CSVファイル (*.csv *.txt)"));
     if (fileName.isEmpty())
         return;
-    const std::unique_ptr<RouteImportDialog> dialog = previewOf(fileName, this);
+    const std::unique_ptr<RouteImportDialog> dialog = previewOf(fileName, m_window.widget);
     if (!dialog || dialog->exec() != QDialog::Accepted)
         return;
     // One transaction; the route dialog offers it from now on.
     const Routes::Route route = dialog->route();
-    backupBeforeRewrite(Backups::Reason::BeforeRouteImport);
-    addRoute(route);
-    MessageBox::information(this,
+    m_window.backups.beforeRewrite(Backups::Reason::BeforeRouteImport);
+    m_window.addRoute(route);
+    MessageBox::information(m_window.widget,
         tr("経路「%1」(%2 地点、%3 km) を取り込みました。")
             .arg(route.name)
             .arg(route.points.size())
