@@ -291,6 +291,75 @@ The data it replaced is kept in the backup &apos;%2&apos;.</translation>
     </message>
 </context>
 <context>
+    <name>ChartControl</name>
+    <message>
+        <source>歩</source>
+        <translation>steps</translation>
+    </message>
+    <message>
+        <source>現在の挑戦回数の日別歩数グラフ</source>
+        <translation>Daily steps of the current challenge</translation>
+    </message>
+    <message>
+        <source>全ての挑戦回数の月別歩数グラフ</source>
+        <translation>Monthly steps of all challenges</translation>
+    </message>
+    <message>
+        <source>現在の挑戦回数の日別目標歩数達成率グラフ</source>
+        <translation>Daily share of the step target reached in the current challenge</translation>
+    </message>
+    <message>
+        <source>全ての挑戦回数の月別目標歩数達成率グラフ</source>
+        <translation>Monthly share of the step target reached in all challenges</translation>
+    </message>
+    <message>
+        <source>全ての挑戦回数の月別平均BMIグラフ</source>
+        <translation>Monthly average BMI of all challenges</translation>
+    </message>
+    <message>
+        <source>全ての挑戦回数の月別平均体脂肪率グラフ</source>
+        <translation>Monthly average body fat of all challenges</translation>
+    </message>
+    <message>
+        <source>現在の挑戦回数の日別歩数グラフ</source>
+        <comment>accessible name</comment>
+        <translation>Daily steps of the current challenge</translation>
+    </message>
+    <message>
+        <source>全ての挑戦回数の月別歩数グラフ</source>
+        <comment>accessible name</comment>
+        <translation>Monthly steps of all challenges</translation>
+    </message>
+    <message>
+        <source>現在の挑戦回数の日別目標歩数達成率グラフ</source>
+        <comment>accessible name</comment>
+        <translation>Daily share of the step target reached in the current challenge</translation>
+    </message>
+    <message>
+        <source>全ての挑戦回数の月別目標歩数達成率グラフ</source>
+        <comment>accessible name</comment>
+        <translation>Monthly share of the step target reached in all challenges</translation>
+    </message>
+    <message>
+        <source>全ての挑戦回数の月別平均BMIグラフ</source>
+        <comment>accessible name</comment>
+        <translation>Monthly average BMI of all challenges</translation>
+    </message>
+    <message>
+        <source>全ての挑戦回数の月別平均体脂肪率グラフ</source>
+        <comment>accessible name</comment>
+        <translation>Monthly average body fat of all challenges</translation>
+    </message>
+    <message>
+        <source>設定ファイル &apos;%1&apos; に書き込めません。表示の切り替えは次の起動に引き継がれません</source>
+        <translation>Cannot write the settings file &apos;%1&apos;. The display switches will not be kept for the next start</translation>
+    </message>
+    <message>
+        <source>PNG画像(*.png);;SVG画像(*.svg)</source>
+        <translation>PNG images (*.png);;SVG images (*.svg)</translation>
+    </message>
+</context>
+<context>
     <name>ChartSummary</name>
     <message>
         <location filename="../src/ui/views/chartsummary.cpp" line="+19"/>
@@ -4723,16 +4792,6 @@ A backup is made before the deletion.</translation>
         <location line="+5"/>
         <source>経路を選ぶ</source>
         <translation>Choose a route</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/window/tform1_views.cpp" line="+111"/>
-        <source>設定ファイル &apos;%1&apos; に書き込めません。表示の切り替えは次の起動に引き継がれません</source>
-        <translation>Cannot write the settings file &apos;%1&apos;. The display switches will not be kept for the next start</translation>
-    </message>
-    <message>
-        <location line="+29"/>
-        <source>PNG画像(*.png);;SVG画像(*.svg)</source>
-        <translation>PNG images (*.png);;SVG images (*.svg)</translation>
     </message>
     <message>
         <location filename="../src/ui/window/tform1_map.cpp" line="+48"/>

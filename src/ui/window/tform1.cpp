@@ -16,6 +16,7 @@
 #include "ui/widgets/filedialog.h"
 #include "ui/widgets/homepage.h"
 #include "ui/widgets/messagebox.h"
+#include "ui/window/chartcontrol.h"
 #include "ui/window/importcontrol.h"
 #include "ui/window/remindercontrol.h"
 #include "walklog/profile.h"
@@ -83,14 +84,13 @@ TForm1::TForm1(QString dataFolder, const Clock &clock, QWidget *parent)
           std::make_unique<QSettings>(QDir(m_dataFolder).filePath(SettingsFileName), QSettings::IniFormat))
 {
     ui->setupUi(this);
-    readChartSwitches();
+    makeAreas();
     FileDialog::setOwnFiles([this](const QString &path) { return isOwnFile(path); });
     ui->udnYear->setBuddy(ui->edtYear);
     ui->udnMonth->setBuddy(ui->edtMonth);
     ui->udnDay->setBuddy(ui->edtDay);
     setupStatusBar();
     applyLook();
-    makeAreas();
     connectHandlers();
     installKeyFilters();
     watchDate();
@@ -225,6 +225,8 @@ void TForm1::applyLook()
 void TForm1::makeAreas()
 {
     m_backups = new BackupControl(m_dataFolder, m_clock, m_store, [this] { return storeError(); }, this);
+    m_charts = new ChartControl({ this, m_clock, *m_settings, ui->actMovingAverage, ui->actTargetLine,
+        qryNowChaSort, qryYMsort, tblBasic });
     m_imports = new ImportControl({ this, m_clock, *m_backups, m_store, tblWalkRecord, tblBasic,
         [this] { return shownProfile(); },
         [this](const std::function<void()> &write) {
@@ -282,8 +284,8 @@ void TForm1::connectHandlers()
     onTrigger(ui->actRestore, &TForm1::restoreFromBackup, Needs::Nothing);
     onTrigger(ui->actSaveChartImage, &TForm1::saveChartImage, Needs::Store);
     onTrigger(ui->actSavePdf, &TForm1::savePdf, Needs::Store);
-    onTrigger(ui->actMovingAverage, &TForm1::showMovingAverage, Needs::Nothing);
-    onTrigger(ui->actTargetLine, &TForm1::showTargetLine, Needs::Nothing);
+    onTrigger(ui->actMovingAverage, [this] { m_charts->showMovingAverage(); }, Needs::Nothing);
+    onTrigger(ui->actTargetLine, [this] { m_charts->showTargetLine(); }, Needs::Nothing);
     setupPacers();
     onTrigger(ui->actQuit, &TForm1::Button26Click, Needs::Nothing);
     onTrigger(ui->actJourney, &TForm1::showJourney, Needs::Store);

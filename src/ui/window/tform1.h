@@ -3,7 +3,6 @@
 
 #include "core/apperror.h"
 #include "core/decimal.h"
-#include "ui/views/chartpicture.h"
 #include "ui/window/datasets.h"
 #include "walklog/pacers.h"
 #include "walklog/route.h"
@@ -19,6 +18,7 @@
 #include <optional>
 
 class BackupControl;
+class ChartControl;
 class Clock;
 class ImportControl;
 class QAction;
@@ -28,13 +28,9 @@ class CompareDialog;
 class HelpDialog;
 class MapDialog;
 class QLineEdit;
-class LineChart;
-class QChartView;
-class QPicture;
 class ReminderControl;
 class RouteStrip;
 class QSettings;
-class QSizeF;
 class Query;
 class Store;
 class Table;
@@ -91,8 +87,8 @@ private Q_SLOTS:
 private:
     // Start-up: opens the store and fills the window for today.
     void FormCreate();
-    // The three areas that keep their own state (the backups, the imports
-    // and the reminder), made and connected before the start-up.
+    // The areas that keep their own state (the backups, the charts, the
+    // imports and the reminder), made and connected before the start-up.
     void makeAreas();
     // The day's backup and what else changes the file at a day's first start,
     // or when the date changes while the window is open.
@@ -160,28 +156,10 @@ private:
     void reopenSummaries();
     // Grids and charts onto their datasets.
     void bindViews();
-    // The extra chart lines, switched in the view menu and remembered.
-    void readChartSwitches();
-    void showMovingAverage();
-    void showTargetLine();
-    void saveSwitch(const QString &key, bool on);
-    // The moving average and the target lines as the switches and the
-    // profile's target say.
-    void applyChartLines();
     // The charts of the page in front as one picture.
     void saveChartImage();
     void updateChartImageCommand();
     void saveMapImage();
-    // Asks for a PNG or SVG file named after title and the day, and writes
-    // the picture image makes in the format chosen.
-    void savePicture(const QString &title, const std::function<QByteArray(ChartPicture::Format)> &image);
-    // The window's chart of that name drawn into a new view; an unknown name
-    // is an AppError.
-    LineChart *makeChart(const QString &name, QChartView *view);
-    // The chart's title and the unit under the mouse in the window's language.
-    void retitleChart(const QString &name, LineChart *chart) const;
-    // A chart for the report: drawn afresh at the box's size, lines as shown.
-    QPicture reportChart(const QString &name, const QSizeF &millimetres);
     // CSV export, printed report, the report as a PDF, home-page link and the
     // key filters.
     void Button11Click();
@@ -348,10 +326,6 @@ private:
     // The window's own settings, in the data folder beside the database.
     static inline const QString SettingsFileName = QStringLiteral("orvessa.ini");
     std::unique_ptr<QSettings> m_settings;
-    // A settings file that cannot be written is said once a run.
-    bool m_settingsRefusalShown = false;
-    // The line charts by the names of their views.
-    QHash<QString, LineChart *> m_charts;
 
     // The day the window last took as today; whether the selection is still
     // today as the start chose it; whether the date changed under a selection
@@ -391,6 +365,7 @@ private:
     HelpDialog *m_help = nullptr;
     // The areas that keep their own state, children of the window.
     BackupControl *m_backups = nullptr;
+    ChartControl *m_charts = nullptr;
     ImportControl *m_imports = nullptr;
     ReminderControl *m_reminder = nullptr;
 };

@@ -17,6 +17,7 @@
 #include "ui/journey/walkdays.h"
 #include "ui/views/linechart.h"
 #include "ui/weight/weightdialog.h"
+#include "ui/window/chartcontrol.h"
 #include "walklog/milestones.h"
 #include "walklog/period.h"
 #include "walklog/streaks.h"
@@ -199,7 +200,7 @@ void TForm1::applyPeriod()
     else if (ui->actPeriodMonth->isChecked())
         span = Period::Span::Month;
     const QDate first = Period::start(span, m_clock.now().date());
-    for (LineChart *chart : std::as_const(m_charts))
+    for (LineChart *chart : m_charts->charts())
         chart->setPeriodStart(first);
 }
 

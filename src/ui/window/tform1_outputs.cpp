@@ -19,6 +19,7 @@
 #include "ui/widgets/filedialog.h"
 #include "ui/widgets/keyfilter.h"
 #include "ui/widgets/messagebox.h"
+#include "ui/window/chartcontrol.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -60,7 +61,7 @@ void TForm1::Button12Click()
     ReportSystem *system = component<ReportSystem>(this, QStringLiteral("rvsWalkRecord"));
     // The connection rvdWalkRecord: the history view, read without moving it.
     system->execute(project->layout(), *qryzkrecordSort, this,
-        [this](const QString &name, const QSizeF &millimetres) { return reportChart(name, millimetres); });
+        [this](const QString &name, const QSizeF &millimetres) { return m_charts->reportChart(name, millimetres); });
 }
 
 void TForm1::savePdf()
@@ -75,7 +76,7 @@ void TForm1::savePdf()
     // The same pages as the preview, made whole in memory before the file is touched.
     ReportProject *project = component<ReportProject>(this, QStringLiteral("rvpWalkRecord"));
     const ReportDocument document = ReportPages::build(project->layout(), *qryzkrecordSort, {},
-        [this](const QString &name, const QSizeF &millimetres) { return reportChart(name, millimetres); });
+        [this](const QString &name, const QSizeF &millimetres) { return m_charts->reportChart(name, millimetres); });
     const QByteArray bytes = ReportPainter::pdf(document, tr("歩行記録"));
     SaveFile::writeWhole(fileName, bytes);
 }

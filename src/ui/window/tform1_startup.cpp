@@ -14,6 +14,7 @@
 #include "store/table.h"
 #include "ui/backup/backupcontrol.h"
 #include "ui/widgets/messagebox.h"
+#include "ui/window/chartcontrol.h"
 #include "walklog/limits.h"
 
 #include <algorithm>
@@ -94,7 +95,7 @@ void TForm1::showStoredData()
     tblBasic->open();
     reportStoredOutOfRange();
     // The extra chart lines as the switches say, now that the target is read.
-    applyChartLines();
+    m_charts->applyLines();
 
     // The current challenge's route: its length and its points.
     loadCurrentRoute();
