@@ -2010,6 +2010,25 @@ Points without coordinates are not on the map: %2</translation>
     </message>
 </context>
 <context>
+    <name>OutputControl</name>
+    <message>
+        <source>テキストファイル(*.txt)</source>
+        <translation>Text files (*.txt)</translation>
+    </message>
+    <message>
+        <source>歩行記録_%1.pdf</source>
+        <translation>Walking record_%1.pdf</translation>
+    </message>
+    <message>
+        <source>PDFファイル(*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
+    </message>
+    <message>
+        <source>歩行記録</source>
+        <translation>Walking record</translation>
+    </message>
+</context>
+<context>
     <name>OutputOptionsDialog</name>
     <message>
         <location filename="../src/ui/report/outputoptions.cpp" line="+51"/>
@@ -4742,26 +4761,6 @@ A backup is made before the deletion.</translation>
         <location filename="../src/ui/window/dayrow.cpp" line="+137"/>
         <source>%1 の記録が見つかりません</source>
         <translation>No record found for %1</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/window/tform1_outputs.cpp" line="+46"/>
-        <source>テキストファイル(*.txt)</source>
-        <translation>Text files (*.txt)</translation>
-    </message>
-    <message>
-        <location line="+24"/>
-        <source>歩行記録_%1.pdf</source>
-        <translation>Walking record_%1.pdf</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>PDFファイル(*.pdf)</source>
-        <translation>PDF files (*.pdf)</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>歩行記録</source>
-        <translation>Walking record</translation>
     </message>
     <message>
         <location filename="../src/ui/window/tform1_progress.cpp" line="+93"/>

@@ -50,7 +50,7 @@ ImportControl::ImportControl(Window window)
 {
 }
 
-void ImportControl::importCsv()
+void ImportControl::actImportCsvClick()
 {
     const QString fileName
         = FileDialog::openFileName(m_window.widget, FileDialog::Kind::Imports, tr("CSVファイル (*.csv *.txt)"));

@@ -55,11 +55,11 @@ public:
     explicit ImportControl(Window window);
 
     // ファイル → "CSVを取り込む(&I)...".
-    void importCsv();
+    void actImportCsvClick();
     // ファイル → "スマートフォンのデータを取り込む(&M)...".
-    void importPhone();
+    void actImportPhoneClick();
     // ファイル → "経路を取り込む(&L)...".
-    void importRoute();
+    void actImportRouteClick();
 
 private:
     // What an import's preview compares with: the stored days, the profile as

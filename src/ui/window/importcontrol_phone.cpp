@@ -11,7 +11,7 @@
 
 #include <optional>
 
-void ImportControl::importPhone()
+void ImportControl::actImportPhoneClick()
 {
     const QString path = FileDialog::openFileOrFolderName(
         m_window.widget, FileDialog::Kind::Imports, tr("スマートフォンの書き出し (*.zip *.xml *.csv *.json *.db)"));

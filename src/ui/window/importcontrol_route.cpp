@@ -81,7 +81,7 @@ std::unique_ptr<RouteImportDialog> previewOf(const QString &fileName, QWidget *p
 
 } // namespace
 
-void ImportControl::importRoute()
+void ImportControl::actImportRouteClick()
 {
     const QString fileName = FileDialog::openFileName(m_window.widget, FileDialog::Kind::Routes,
         tr("経路ファイル (*.gpx *.csv *.txt);;GPXファイル (*.gpx);;CSVファイル (*.csv *.txt)"));

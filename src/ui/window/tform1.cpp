@@ -13,11 +13,14 @@
 #include "ui/help/helpdialog.h"
 #include "ui/journey/journeydialog.h"
 #include "ui/weight/weightdialog.h"
+#include "ui/widgets/browser.h"
 #include "ui/widgets/filedialog.h"
 #include "ui/widgets/homepage.h"
+#include "ui/widgets/keyfilter.h"
 #include "ui/widgets/messagebox.h"
 #include "ui/window/chartcontrol.h"
 #include "ui/window/importcontrol.h"
+#include "ui/window/outputcontrol.h"
 #include "ui/window/remindercontrol.h"
 #include "walklog/profile.h"
 
@@ -85,7 +88,7 @@ TForm1::TForm1(QString dataFolder, const Clock &clock, QWidget *parent)
 {
     ui->setupUi(this);
     makeAreas();
-    FileDialog::setOwnFiles([this](const QString &path) { return isOwnFile(path); });
+    FileDialog::setOwnFiles([this](const QString &path) { return m_outputs->isOwnFile(path); });
     ui->udnYear->setBuddy(ui->edtYear);
     ui->udnMonth->setBuddy(ui->edtMonth);
     ui->udnDay->setBuddy(ui->edtDay);
@@ -227,6 +230,8 @@ void TForm1::makeAreas()
     m_backups = new BackupControl(m_dataFolder, m_clock, m_store, [this] { return storeError(); }, this);
     m_charts = new ChartControl({ this, m_clock, *m_settings, ui->actMovingAverage, ui->actTargetLine,
         qryNowChaSort, qryYMsort, tblBasic });
+    m_outputs = new OutputControl({ this, m_clock, m_dataFolder, SettingsFileName, qryzkrecordSort,
+        [this](const QString &name, const QSizeF &millimetres) { return m_charts->reportChart(name, millimetres); } });
     m_imports = new ImportControl({ this, m_clock, *m_backups, m_store, tblWalkRecord, tblBasic,
         [this] { return shownProfile(); },
         [this](const std::function<void()> &write) {
@@ -258,23 +263,23 @@ void TForm1::connectHandlers()
     // Each handler with what it needs: without a store only the ones that
     // never touch it run, and a store that refuses writes says why before a
     // handler that would write starts.
-    const auto onClick = [this](QPushButton *button, void (TForm1::*handler)(), Needs needs) {
+    const auto onClick = [this](QPushButton *button, auto handler, Needs needs) {
         connect(button, &QPushButton::clicked, this, [this, handler, needs] { runHandler(handler, needs); });
     };
     onClick(ui->btnPinfoUpdate, &TForm1::btnPinfoUpdateClick, Needs::Nothing);
     onClick(ui->btnPinfoRegi, &TForm1::btnPinfoRegiClick, Needs::WritableStore);
     onClick(ui->btnWalkRecord, &TForm1::btnWalkRecordClick, Needs::WritableStore);
     onClick(ui->btnNextChallenge, &TForm1::btnNextChallengeClick, Needs::WritableStore);
-    onClick(ui->Button11, &TForm1::Button11Click, Needs::Store);
-    onClick(ui->Button12, &TForm1::Button12Click, Needs::Store);
+    onClick(ui->Button11, [this] { m_outputs->Button11Click(); }, Needs::Store);
+    onClick(ui->Button12, [this] { m_outputs->Button12Click(); }, Needs::Store);
 
     // A handler of the window's own, or of an area it owns.
     const auto onTrigger = [this](QAction *action, auto handler, Needs needs) {
         connect(action, &QAction::triggered, this, [this, handler, needs] { runHandler(handler, needs); });
     };
-    onTrigger(ui->actImportCsv, [this] { m_imports->importCsv(); }, Needs::WritableStore);
-    onTrigger(ui->actImportRoute, [this] { m_imports->importRoute(); }, Needs::WritableStore);
-    onTrigger(ui->actImportPhone, [this] { m_imports->importPhone(); }, Needs::WritableStore);
+    onTrigger(ui->actImportCsv, [this] { m_imports->actImportCsvClick(); }, Needs::WritableStore);
+    onTrigger(ui->actImportRoute, [this] { m_imports->actImportRouteClick(); }, Needs::WritableStore);
+    onTrigger(ui->actImportPhone, [this] { m_imports->actImportPhoneClick(); }, Needs::WritableStore);
     onTrigger(ui->actDeleteDay, &TForm1::actDeleteDayClick, Needs::WritableStore);
     // The calendar's context menu deletes the day it shows selected.
     ui->MonthCalendar1->setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -283,7 +288,7 @@ void TForm1::connectHandlers()
     // A restore also puts a backup in place of a database that could not be opened.
     onTrigger(ui->actRestore, &TForm1::restoreFromBackup, Needs::Nothing);
     onTrigger(ui->actSaveChartImage, &TForm1::saveChartImage, Needs::Store);
-    onTrigger(ui->actSavePdf, &TForm1::savePdf, Needs::Store);
+    onTrigger(ui->actSavePdf, [this] { m_outputs->savePdf(); }, Needs::Store);
     onTrigger(ui->actMovingAverage, [this] { m_charts->showMovingAverage(); }, Needs::Nothing);
     onTrigger(ui->actTargetLine, [this] { m_charts->showTargetLine(); }, Needs::Nothing);
     setupPacers();
@@ -404,6 +409,22 @@ void TForm1::showAbout()
            "Copyright © 2026 The Orvessa developers\n"
            "このプログラムはフリーソフトウェアです。GNU 一般公衆利用許諾書 (GPL) "
            "バージョン 3 以降の条件で再頒布・改変できます。保証は一切ありません。"));
+}
+
+void TForm1::Label112Click()
+{
+    // Whether a browser opened is not looked at; the link shows it was followed.
+    Browser::open(QUrl(ui->Label112->text()));
+    QPalette palette = ui->Label112->palette();
+    palette.setColor(QPalette::WindowText, QColor(128, 0, 128));
+    ui->Label112->setPalette(palette);
+}
+
+void TForm1::installKeyFilters()
+{
+    new KeyPressFilter(ui->edtRFootstep, edtRFootStepKeyPress);
+    new KeyPressFilter(ui->edtRWeight, edtRWeightKeyPress);
+    new KeyPressFilter(ui->edtRBFP, edtRBFPKeyPress);
 }
 
 void TForm1::bindBoxes()

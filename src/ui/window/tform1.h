@@ -21,6 +21,7 @@ class BackupControl;
 class ChartControl;
 class Clock;
 class ImportControl;
+class OutputControl;
 class QAction;
 class JourneyDialog;
 class WeightDialog;
@@ -88,7 +89,7 @@ private:
     // Start-up: opens the store and fills the window for today.
     void FormCreate();
     // The areas that keep their own state (the backups, the charts, the
-    // imports and the reminder), made and connected before the start-up.
+    // imports, the outputs and the reminder), made first and connected.
     void makeAreas();
     // The day's backup and what else changes the file at a day's first start,
     // or when the date changes while the window is open.
@@ -160,13 +161,7 @@ private:
     void saveChartImage();
     void updateChartImageCommand();
     void saveMapImage();
-    // CSV export, printed report, the report as a PDF, home-page link and the
-    // key filters.
-    void Button11Click();
-    void Button12Click();
-    void savePdf();
-    // The database, the files beside it and the backups: never a save's target.
-    bool isOwnFile(const QString &path) const;
+    // The home-page link and the key filters.
     void Label112Click();
     void installKeyFilters();
     // The journey window: opened from the menu, told of every change of the
@@ -367,5 +362,6 @@ private:
     BackupControl *m_backups = nullptr;
     ChartControl *m_charts = nullptr;
     ImportControl *m_imports = nullptr;
+    OutputControl *m_outputs = nullptr;
     ReminderControl *m_reminder = nullptr;
 };
