@@ -7,7 +7,7 @@
 #include "routebench.h"
 
 #include "common.h"
-#include "output/coastline.h"
+#include "formats/coastline.h"
 #include "sampledata.h"
 #include "ui/map/mapdialog.h"
 #include "ui/map/mapview.h"

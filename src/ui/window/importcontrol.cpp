@@ -5,13 +5,13 @@
 
 #include "core/apperror.h"
 #include "core/clock.h"
-#include "output/csvimport.h"
+#include "formats/csvimport.h"
 #include "store/backup.h"
-#include "ui/backup/backupcontrol.h"
 #include "store/query.h"
 #include "store/schema.h"
 #include "store/store.h"
 #include "store/table.h"
+#include "ui/backup/backupcontrol.h"
 #include "ui/import/importdialog.h"
 #include "ui/widgets/filedialog.h"
 #include "ui/widgets/messagebox.h"
@@ -57,7 +57,7 @@ void ImportControl::actImportCsvClick()
     if (fileName.isEmpty())
         return;
     CsvTable table = CsvImport::readFile(fileName);
-    Import::Source source;
+    Import::Input source;
     source.ownExport = table.ownExport;
     source.separator = table.separator;
     source.header = std::move(table.header);
