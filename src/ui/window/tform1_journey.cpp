@@ -7,6 +7,7 @@
 #include "core/clock.h"
 #include "store/backup.h"
 #include "store/goals.h"
+#include "ui/backup/backupcontrol.h"
 #include "ui/journey/goaldatedialog.h"
 #include "ui/journey/journeydialog.h"
 #include "ui/window/dailyfeedback.h"
@@ -49,7 +50,7 @@ void TForm1::actGoalDateClick()
     if (dialog.exec() != QDialog::Accepted)
         return;
     if (dialog.chosen() != goals.date)
-        backupBeforeRewrite(Backups::Reason::BeforeGoal);
+        m_backups->beforeRewrite(Backups::Reason::BeforeGoal);
     goals.date = dialog.chosen();
     Goals::write(*m_store, goals);
     m_walk.readGoal(*m_store);

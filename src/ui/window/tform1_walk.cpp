@@ -6,6 +6,7 @@
 
 #include "store/query.h"
 #include "store/table.h"
+#include "ui/window/chartcontrol.h"
 #include "ui/window/dailyfeedback.h"
 
 void TForm1::setupDailyFeedback()
@@ -19,7 +20,7 @@ void TForm1::setupDailyFeedback()
         { ui->actPacerLastYear, Pacers::Kind::LastYear }, { ui->actPacerPrevious, Pacers::Kind::PreviousChallenge } };
     m_feedback = new DailyFeedback(m_walk, m_clock, parts, *m_settings, this);
     connect(m_feedback, &DailyFeedback::pacerSwitched, this, [this](const QString &key, bool on) {
-        saveSwitch(key, on);
+        m_charts->saveSwitch(key, on);
         if (m_store)
             runHandler([this] { m_feedback->showPacers(); }, Needs::Store);
     });

@@ -5,8 +5,10 @@
 
 #include "core/clock.h"
 #include "store/backup.h"
+#include "ui/backup/backupcontrol.h"
 #include "ui/views/linechart.h"
 #include "ui/weight/weightdialog.h"
+#include "ui/window/chartcontrol.h"
 #include "walklog/period.h"
 
 #include <QActionGroup>
@@ -16,7 +18,7 @@ void TForm1::showWeightChart()
     if (!m_weight) {
         m_weight = new WeightDialog(*m_store, m_clock, this);
         m_weight->keepSettingsIn(m_settings.get());
-        m_weight->setBeforeGoalChange([this] { backupBeforeRewrite(Backups::Reason::BeforeGoal); });
+        m_weight->setBeforeGoalChange([this] { m_backups->beforeRewrite(Backups::Reason::BeforeGoal); });
         subscribe(m_weight);
     }
     m_weight->follow(m_walk);
@@ -45,6 +47,6 @@ void TForm1::applyPeriod()
     else if (ui->actPeriodMonth->isChecked())
         span = Period::Span::Month;
     const QDate first = Period::start(span, m_clock.now().date());
-    for (LineChart *chart : std::as_const(m_charts))
+    for (LineChart *chart : m_charts->charts())
         chart->setPeriodStart(first);
 }
