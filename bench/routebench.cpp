@@ -7,6 +7,7 @@
 #include "routebench.h"
 
 #include "common.h"
+#include "logbook/routecatalogue.h"
 #include "output/coastline.h"
 #include "sampledata.h"
 #include "ui/map/mapdialog.h"
@@ -136,7 +137,7 @@ void benchRoute(int points)
     QElapsedTimer timer;
     const double cpuStart = cpuMs();
     timer.start();
-    window.addRoute(route);
+    window.routes().add(route);
     line(QStringLiteral("stored (%1 points)").arg(points),
         { double(timer.nsecsElapsed()) / 1e6, cpuMs() - cpuStart });
 
@@ -168,7 +169,7 @@ void benchMap(int points)
     QApplication::processEvents();
 
     const Routes::Route route = arcRoute(points);
-    window.addRoute(route);
+    window.routes().add(route);
     choose(window, route.name);
 
     auto *steps = window.findChild<QLineEdit *>(QStringLiteral("edtRFootstep"));
@@ -305,7 +306,7 @@ void benchMapScales(int points)
         window.show();
         QApplication::processEvents();
         const Routes::Route route = arcRoute(points);
-        window.addRoute(route);
+        window.routes().add(route);
         choose(window, route.name);
         mapAtScales(window, QStringLiteral("%1 points").arg(points));
     }

@@ -2,12 +2,10 @@
 #pragma once
 
 #include "core/decimal.h"
-#include "core/pointfacts.h"
+#include "core/routepoint.h"
 
 #include <QList>
 #include <QString>
-
-#include <optional>
 
 // A route a challenge walks: its points in order, each with its distance from
 // the start. The delivered routes, the user's own (from a GPX or CSV file) and
@@ -23,28 +21,6 @@ inline constexpr Decimal StationTableKm = Decimal::fromUnits(5895000);
 
 // No route on earth is longer than the equator; a longer one is a file's error.
 inline constexpr Decimal LongestKm = Decimal::fromWhole(40000);
-
-// WGS84 degrees.
-struct Coordinate
-{
-    double latitude = 0;
-    double longitude = 0;
-
-    bool operator==(const Coordinate &) const = default;
-};
-
-struct Point
-{
-    QString name;
-    QString reading {}; // in hiragana for the Japanese routes; "" where none is known
-    Decimal km; // from the start, never less than the point before
-    QString region {}; // prefecture or province; "" where none is known
-    QString note {};
-    std::optional<Coordinate> position {}; // where a source gives it
-    PointFacts::List facts {}; // what a delivered file tells of the place
-
-    bool operator==(const Point &) const = default;
-};
 
 struct Route
 {

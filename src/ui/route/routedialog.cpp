@@ -5,6 +5,7 @@
 #include "core/apperror.h"
 #include "core/pointfacts.h"
 #include "core/values.h"
+#include "logbook/routecatalogue.h"
 #include "store/store.h"
 #include "ui/widgets/language.h"
 #include "ui/widgets/messagebox.h"
@@ -31,10 +32,11 @@ QString shownName(const RouteTables::RouteRow &route)
 
 } // namespace
 
-RouteDialog::RouteDialog(Store &store, Context context, QWidget *parent)
+RouteDialog::RouteDialog(Store &store, const RouteCatalogue &routes, Context context, QWidget *parent)
     : QDialog(parent)
     , ui(std::make_unique<Ui::RouteDialog>())
     , m_store(store)
+    , m_catalogue(routes)
     , m_context(std::move(context))
 {
     ui->setupUi(this);
@@ -159,7 +161,7 @@ void RouteDialog::showSelected()
     }
     Routes::Route route;
     try {
-        route = m_context.routeOf(row->id);
+        route = m_catalogue.stored(row->id);
     } catch (const AppError &error) {
         showError(this, error.message());
         return;

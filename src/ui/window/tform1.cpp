@@ -4,6 +4,7 @@
 
 #include "core/apperror.h"
 #include "core/clock.h"
+#include "logbook/routecatalogue.h"
 #include "store/query.h"
 #include "store/schema.h"
 #include "store/store.h"
@@ -102,6 +103,7 @@ TForm1::~TForm1()
     delete m_weight;
     delete m_compare;
     delete ui->PageControl1;
+    m_routes.reset();
     dropDatasets();
     m_store.reset();
 }

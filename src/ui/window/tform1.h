@@ -32,6 +32,7 @@ class QLineEdit;
 class LineChart;
 class QChartView;
 class QPicture;
+class RouteCatalogue;
 class RouteStrip;
 class QSettings;
 class QSizeF;
@@ -79,10 +80,10 @@ public:
     // rewritten.
     QString backupBeforeRewrite(Backups::Reason reason, const QStringList &spared = {});
 
-    // Stores a route of the user's with its points in one transaction, after
-    // Routes::check; returns its id. It is then offered in the route dialog.
-    // An AppError when the route cannot be walked or the store refuses it.
-    qint64 addRoute(const Routes::Route &route);
+    // The routes as the store holds them (a user's own is stored there and
+    // then offered in the route dialog); an AppError while the store is not
+    // open.
+    RouteCatalogue &routes();
 
 Q_SIGNALS:
     // After every change of the days, the profile or the route, once every
@@ -234,12 +235,9 @@ private:
     // A user's own route from a GPX or CSV file, through its preview.
     void actImportRouteClick();
     // The routes (tform1_routes.cpp): the current challenge's route read
-    // again, a stored route by its id, the route dialog for a new challenge
-    // (none when the user cancels) and for the current one while it has no
-    // day.
+    // again from the catalogue, the route dialog for a new challenge (none
+    // when the user cancels) and for the current one while it has no day.
     void loadCurrentRoute();
-    Routes::Route storedRoute(qint64 id) const;
-    Routes::Route challengeRoute(qint64 challenge) const;
     // 全行程の歩数 for the route at the stored stride (cha_footstep).
     Decimal storedRouteSteps(const Routes::Route &route) const;
     // With a refusal (why no route may be chosen now) the routes are only
@@ -256,9 +254,6 @@ private:
     // The current route's ends that its file left unnamed, named again in
     // the window's language, and the walk shown with them.
     void renameRouteEnds();
-    // The length the figures count with: the station table's 589.5 km as
-    // always, another route's last point.
-    static Decimal routeKm(const Routes::Route &route);
     bool onStationTable() const; // the current route is the station table's
     // The strip's points (and another route's grid) marked passed up to nowKm.
     void reopenRouteNavi(Decimal nowKm);
@@ -418,6 +413,9 @@ private:
     MapDialog *m_map = nullptr;
     bool m_mapInFront = false;
 
+    // The routes in the store, made with the datasets (it reads the station
+    // table's cursor) and dropped before them.
+    std::unique_ptr<RouteCatalogue> m_routes;
     // The route the current challenge walks; the station table's until the
     // store says otherwise.
     Routes::Route m_route;

@@ -23,8 +23,7 @@ void TForm1::showJourney()
     const JourneyDialog::Context context = contextOf(
         ui->dbeChacount->text(), ui->dbetargetKM->text(), ui->dbePace->text(), Goals::read(*m_store).date);
     if (!m_journey) {
-        m_journey = new JourneyDialog(
-            *m_store, m_clock, [this](int challenge) { return challengeRoute(challenge); }, this);
+        m_journey = new JourneyDialog(*m_store, m_clock, routes(), this);
         subscribe(m_journey, &TForm1::followJourney);
     }
     m_journey->setPacers(m_pacers);

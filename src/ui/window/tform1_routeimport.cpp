@@ -6,6 +6,7 @@
 #include "core/apperror.h"
 #include "core/filetext.h"
 #include "core/values.h"
+#include "logbook/routecatalogue.h"
 #include "output/csvimport.h"
 #include "output/savefile.h"
 #include "store/backup.h"
@@ -93,7 +94,7 @@ void TForm1::actImportRouteClick()
     // One transaction; the route dialog offers it from now on.
     const Routes::Route route = dialog->route();
     backupBeforeRewrite(Backups::Reason::BeforeRouteImport);
-    addRoute(route);
+    routes().add(route);
     MessageBox::information(this,
         tr("経路「%1」(%2 地点、%3 km) を取り込みました。")
             .arg(route.name)

@@ -237,7 +237,7 @@ void TestWindowPacers::stripAndMapMarks()
     WindowFixture &f = *m_fixture;
     writeHistory();
     QVERIFY(f.openShown());
-    const qint64 route = f.window->addRoute(pacedRoute());
+    const qint64 route = f.window->routes().add(pacedRoute());
     f.window.reset();
     f.prepare([&](Store &store) { RouteTables::setRouteOf(store.database(), 2, route); });
     QVERIFY(f.openShown());

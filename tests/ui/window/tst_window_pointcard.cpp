@@ -119,7 +119,7 @@ void TestWindowPointCard::walkIntoTheInn()
     WindowFixture &f = *m_fixture;
     f.writeProfile();
     QVERIFY(f.openShown());
-    f.window->addRoute(factRoute());
+    f.window->routes().add(factRoute());
     Walk::chooseRoute(f, QStringLiteral("試しの道"));
     QTRY_COMPARE(f.text("edtGoalStn"), QStringLiteral("終点"));
     Walk::recordDay(f, QStringLiteral("3000"));
@@ -182,7 +182,7 @@ void TestWindowPointCard::arrivalOpensTheCard()
     QVERIFY(f.find<QMenu>("menuView")->actions().contains(arrival));
     QCOMPARE(arrival->text(), QStringLiteral("旅の便り(&I)..."));
     QVERIFY(!arrival->isEnabled());
-    f.window->addRoute(factRoute());
+    f.window->routes().add(factRoute());
     Walk::chooseRoute(f, QStringLiteral("試しの道"));
     QTRY_COMPARE(f.text("edtGoalStn"), QStringLiteral("終点"));
     Walk::recordDay(f, QStringLiteral("3000"));
