@@ -69,7 +69,7 @@ Routes::Route longRoute(int points)
 {
     Routes::Route route;
     route.name = QStringLiteral("長い道");
-    route.source = QStringLiteral("bench");
+    route.attribution = QStringLiteral("bench");
     for (int i = 0; i < points; ++i)
         route.points.append({ QStringLiteral("地点%1").arg(i + 1), {}, Decimal::fromUnits(qint64(i) * 7503),
             {}, {}, Routes::Coordinate { 35.0 + i * 1e-4, 139.0 + i * 1e-4 } });
@@ -99,7 +99,7 @@ Routes::Route arcRoute(int points)
 {
     Routes::Route route;
     route.name = QStringLiteral("地図の長い道");
-    route.source = QStringLiteral("bench");
+    route.attribution = QStringLiteral("bench");
     for (int i = 0; i < points; ++i) {
         const double t = double(i) / (points - 1);
         route.points.append(

@@ -68,7 +68,8 @@ File parse(const QString &fileName, const QString &content)
 
     // The named comment lines in their order, then free notes, then the header.
     const QList<std::pair<QString, QString *>> named { { QStringLiteral("# route: "), &route.name },
-        { QStringLiteral("# reading: "), &route.reading }, { QStringLiteral("# source: "), &route.source },
+        { QStringLiteral("# reading: "), &route.reading },
+        { QStringLiteral("# source: "), &route.attribution },
         { QStringLiteral("# licence: "), &file.licence } };
     qsizetype at = 0;
     for (const auto &[prefix, value] : named) {
@@ -81,7 +82,7 @@ File parse(const QString &fileName, const QString &content)
         ++at;
     }
     const QList<std::pair<QString, QString *>> optional { { QStringLiteral("# name-en: "), &route.nameEn },
-        { QStringLiteral("# facts-source: "), &route.factsSource } };
+        { QStringLiteral("# facts-source: "), &route.factsAttribution } };
     for (; at < records.size() && records.at(at).value(0).startsWith(u'#'); ++at) {
         const QString line = records.at(at).join(u',');
         for (const auto &[prefix, value] : optional) {

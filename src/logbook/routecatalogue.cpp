@@ -22,10 +22,10 @@ RouteTables::Delivered toDelivered(const DeliveredRoutes::File &file)
     row.order = file.order;
     row.name = route.name;
     row.reading = route.reading;
-    row.source = route.source;
+    row.attribution = route.attribution;
     row.licence = file.licence;
     row.nameEn = route.nameEn;
-    row.factsSource = route.factsSource;
+    row.factsAttribution = route.factsAttribution;
     row.pointCount = int(route.points.size());
     row.length = route.length();
     row.start = route.start();
@@ -109,8 +109,8 @@ Routes::Route RouteCatalogue::stored(qint64 id) const
         route.name = row->name;
         route.nameEn = row->nameEn;
         route.reading = row->reading;
-        route.source = row->source;
-        route.factsSource = row->factsSource;
+        route.attribution = row->attribution;
+        route.factsAttribution = row->factsAttribution;
     } else if (id != Routes::StationTableRouteId) {
         throw AppError(
             QCoreApplication::translate("RouteCatalogue", "経路 %1 がデータベースにありません").arg(id));
@@ -124,8 +124,8 @@ Routes::Route RouteCatalogue::stored(qint64 id) const
             route.name = file->route.name;
             route.nameEn = file->route.nameEn;
             route.reading = file->route.reading;
-            route.source = file->route.source;
-            route.factsSource = file->route.factsSource;
+            route.attribution = file->route.attribution;
+            route.factsAttribution = file->route.factsAttribution;
         }
         route.points = stationPoints(m_stations);
         if (file != files().cend())
@@ -154,8 +154,8 @@ qint64 RouteCatalogue::add(const Routes::Route &route)
     RouteTables::RouteRow row;
     row.name = route.name;
     row.reading = route.reading;
-    row.source = route.source;
-    row.factsSource = route.factsSource;
+    row.attribution = route.attribution;
+    row.factsAttribution = route.factsAttribution;
     qint64 id = 0;
     m_store.transaction([&] {
         if (const std::optional<RouteTables::RouteRow> same

@@ -77,8 +77,8 @@ void insertRoute(QSqlDatabase database, const RouteTables::RouteRow &route, bool
         Column::route_source, Column::route_licence, Column::route_name_en, Column::route_facts_source };
     QVariantList values { storedText(route.key),
         route.key.isEmpty() ? QVariant() : QVariant(qint64(route.order)), route.name,
-        storedText(route.reading), storedText(route.source), storedText(route.licence),
-        storedText(route.nameEn), storedText(route.factsSource) };
+        storedText(route.reading), storedText(route.attribution), storedText(route.licence),
+        storedText(route.nameEn), storedText(route.factsAttribution) };
     if (withId) {
         columns.prepend(Column::route_id);
         values.prepend(route.id);
@@ -233,8 +233,9 @@ QStringList corrected(QSqlDatabase database, const QList<Delivered> &delivered)
             continue;
         const RouteRow &route = file.route;
         const bool sameRow = row->order == route.order && row->name == route.name
-            && row->reading == route.reading && row->source == route.source && row->licence == route.licence
-            && row->nameEn == route.nameEn && row->factsSource == route.factsSource;
+            && row->reading == route.reading && row->attribution == route.attribution
+            && row->licence == route.licence && row->nameEn == route.nameEn
+            && row->factsAttribution == route.factsAttribution;
         if (!sameRow || (row->id != StationTableRouteId && points(database, row->id) != file.points))
             keys.append(route.key);
     }
@@ -250,8 +251,8 @@ void update(QSqlDatabase database, const QList<Delivered> &delivered, const QStr
         const RouteRow &route = file.route;
         prepare(query, Catalogue::updateDeliveredRoute());
         for (const QVariant &value : { QVariant(qint64(route.order)), QVariant(route.name),
-                 storedText(route.reading), storedText(route.source), storedText(route.licence),
-                 storedText(route.nameEn), storedText(route.factsSource), QVariant(route.key) })
+                 storedText(route.reading), storedText(route.attribution), storedText(route.licence),
+                 storedText(route.nameEn), storedText(route.factsAttribution), QVariant(route.key) })
             query.addBindValue(value);
         run(query);
         if (route.key == StationTableKey)
@@ -284,7 +285,7 @@ QList<RouteRow> list(QSqlDatabase database)
         row.key = query.value(1).toString();
         row.name = query.value(2).toString();
         row.reading = query.value(3).toString();
-        row.source = query.value(4).toString();
+        row.attribution = query.value(4).toString();
         row.pointCount = query.value(5).toInt();
         row.length = Decimal::fromUnits(query.value(6).toLongLong());
         row.start = query.value(7).toString();
@@ -292,7 +293,7 @@ QList<RouteRow> list(QSqlDatabase database)
         row.order = query.value(9).toInt();
         row.licence = query.value(10).toString();
         row.nameEn = query.value(11).toString();
-        row.factsSource = query.value(12).toString();
+        row.factsAttribution = query.value(12).toString();
         routes.append(row);
     }
     if (query.lastError().isValid())

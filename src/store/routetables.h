@@ -29,10 +29,10 @@ struct RouteRow
     int order = 0; // the delivered file's number
     QString name;
     QString reading;
-    QString source;
+    QString attribution; // route_source
     QString licence;
     QString nameEn; // "" for the user's own
-    QString factsSource; // "" where the points have no facts
+    QString factsAttribution; // "" where the points have no facts
     // The summary the route list shows.
     int pointCount = 0;
     Decimal length;

@@ -27,13 +27,13 @@ struct Route
     qint64 id = 0; // route_id in the store; 0 before it is stored
     QString name;
     QString reading;
-    QString source; // where the figures come from, as the route's file names it
+    QString attribution; // where the figures come from, as the route's file names it (its credit)
     QList<Point> points; // in route order, the first at 0 km
     // The way itself where a file gives it (a GPX track), in route order;
     // empty where the route is only its points, drawn straight between them.
     QList<Coordinate> line {};
     QString nameEn {}; // the English name of a delivered route; "" for the user's own
-    QString factsSource {}; // where the points' facts come from, as the file names it
+    QString factsAttribution {}; // where the points' facts come from, as the file names it
 
     Decimal length() const; // the last point's distance; 0 without points
     QString start() const; // the first point's name; "" without points

@@ -100,7 +100,7 @@ void TestRouteFiles::eachFile()
     const DeliveredRoutes::File delivered = DeliveredRoutes::parse(name, content);
     const Routes::Route &route = delivered.route;
     QVERIFY(!route.name.isEmpty());
-    QVERIFY(!route.source.isEmpty());
+    QVERIFY(!route.attribution.isEmpty());
     QVERIFY(!delivered.licence.isEmpty());
     // The English name; the 東海道本線's file stays as it was, and its name is
     // the station table's.
@@ -108,7 +108,7 @@ void TestRouteFiles::eachFile()
     // Facts only with their source, and a source only with facts.
     const bool anyFacts = std::any_of(route.points.cbegin(), route.points.cend(),
         [](const Routes::Point &point) { return !point.facts.isEmpty(); });
-    QCOMPARE(anyFacts, !route.factsSource.isEmpty());
+    QCOMPARE(anyFacts, !route.factsAttribution.isEmpty());
 
     // At most four decimals, as the store keeps them.
     for (const Routes::Point &point : route.points)

@@ -122,7 +122,7 @@ void TestRouteTables::userRoute()
     RouteTables::RouteRow row;
     row.key = QStringLiteral("ignored"); // a user's route has no key
     row.name = QStringLiteral("いつもの散歩道");
-    row.source = QStringLiteral("walk.gpx");
+    row.attribution = QStringLiteral("walk.gpx");
     const QList<Routes::Point> points {
         { QStringLiteral("家"), {}, Decimal(), {}, {}, Routes::Coordinate { 35.6812362, 139.7671248 } },
         { QStringLiteral("公園"), QStringLiteral("こうえん"), Decimal::fromUnits(12345),
@@ -236,7 +236,7 @@ void TestRouteTables::delivered()
     QCOMPARE(route.order, 7);
     QCOMPARE(route.route.name, QStringLiteral("試しの道"));
     QCOMPARE(route.route.reading, QStringLiteral("ためしのみち"));
-    QCOMPARE(route.route.source, QStringLiteral("試しの出典"));
+    QCOMPARE(route.route.attribution, QStringLiteral("試しの出典"));
     QCOMPARE(route.licence, QStringLiteral("事実"));
     QCOMPARE(route.route.points.size(), 3);
     QCOMPARE(route.route.points.at(0).position, std::optional(Routes::Coordinate { 35.5, 139.5 }));
@@ -256,7 +256,7 @@ void TestRouteTables::namesAndFacts()
     const DeliveredRoutes::File route = DeliveredRoutes::parse(QStringLiteral("07-test-way.csv"), content);
     QCOMPARE(route.route.name, QStringLiteral("試しの道"));
     QCOMPARE(route.route.nameEn, QStringLiteral("Trial Way"));
-    QCOMPARE(route.route.factsSource, QStringLiteral("試しの表"));
+    QCOMPARE(route.route.factsAttribution, QStringLiteral("試しの表"));
     QCOMPARE(route.route.points.at(0).facts, (PointFacts::List { { "opened", "1872-10-14" } }));
     // In the card's order, whatever the file's.
     QCOMPARE(route.route.points.at(1).facts,
@@ -348,7 +348,7 @@ void TestRouteTables::correctedByKey()
     });
     QCOMPARE(RouteTables::corrected(db, delivered), QStringList { RouteTables::StationTableKey });
     f.store().transaction([&] { RouteTables::update(db, delivered, { RouteTables::StationTableKey }); });
-    QCOMPARE(RouteTables::list(db).constFirst().source, delivered.constFirst().route.source);
+    QCOMPARE(RouteTables::list(db).constFirst().attribution, delivered.constFirst().route.attribution);
     QVERIFY(RouteTables::points(db, RouteTables::StationTableRouteId).isEmpty());
 }
 

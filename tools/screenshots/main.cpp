@@ -75,7 +75,7 @@ Routes::Route routeOf(const DeliveredRoutes::File &file)
     Routes::Route route;
     route.name = file.route.name;
     route.reading = file.route.reading;
-    route.source = file.route.source;
+    route.attribution = file.route.attribution;
     for (const Routes::Point &point : file.route.points)
         route.points.append(
             { point.name, point.reading, point.km, point.region, point.note, point.position });

@@ -114,8 +114,8 @@ void RouteDialog::fillRoutes(qint64 select)
         grid->setItem(row, LengthColumn, cell(Values::decimalText(route.length), Qt::AlignRight));
         grid->setItem(row, PointsColumn, cell(QString::number(route.pointCount), Qt::AlignRight));
         // A delivered route names its source; the user's own came from a file.
-        auto *source = cell(own ? tr("取り込んだ経路") : route.source, Qt::AlignLeft);
-        source->setToolTip(route.source);
+        auto *source = cell(own ? tr("取り込んだ経路") : route.attribution, Qt::AlignLeft);
+        source->setToolTip(route.attribution);
         grid->setItem(row, SourceColumn, source);
         m_routeOfRow.append(index);
         if (route.id == select)

@@ -31,7 +31,7 @@ Routes::Route mappedRoute()
 {
     Routes::Route route;
     route.name = QStringLiteral("地図の道");
-    route.source = QStringLiteral("test.gpx");
+    route.attribution = QStringLiteral("test.gpx");
     route.points = { point("起点", "0", Routes::Coordinate { 35.00, 137.00 }),
         point("一の橋", "1.3", Routes::Coordinate { 35.00, 137.01 }),
         point("二の橋", "2.6", Routes::Coordinate { 35.01, 137.01 }),
@@ -499,7 +499,7 @@ void TestWindowMap::acrossTheMeridian()
     // Vanua Levu's two sides of the 180th meridian.
     Routes::Route fiji;
     fiji.name = QStringLiteral("Fiji");
-    fiji.source = QStringLiteral("test.gpx");
+    fiji.attribution = QStringLiteral("test.gpx");
     fiji.points = { point("West", "0", Routes::Coordinate { -16.6, 179.9 }),
         point("East", "21.3", Routes::Coordinate { -16.6, -179.9 }) };
     WindowFixture &f = *m_fixture;

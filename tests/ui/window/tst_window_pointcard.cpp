@@ -37,8 +37,8 @@ Routes::Route factRoute()
 {
     Routes::Route route;
     route.name = QStringLiteral("試しの道");
-    route.source = QStringLiteral("test.csv");
-    route.factsSource = QStringLiteral("試しの表");
+    route.attribution = QStringLiteral("test.csv");
+    route.factsAttribution = QStringLiteral("試しの表");
     route.points = { point("起点", "0", {}, Routes::Coordinate { 35.1, 139.1 }),
         point("宿場", "1.3", { { "population", "1000" }, { "hatago", "30" } },
             Routes::Coordinate { 35.5, 139.5 }),

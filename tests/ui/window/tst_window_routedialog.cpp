@@ -21,7 +21,7 @@ Routes::Route shortRoute()
 {
     Routes::Route route;
     route.name = QStringLiteral("試しの道");
-    route.source = QStringLiteral("test.gpx");
+    route.attribution = QStringLiteral("test.gpx");
     route.points = { { QStringLiteral("起点"), {}, Decimal(), {}, {}, std::nullopt },
         { QStringLiteral("終点"), {}, Decimal::fromWhole(5), {}, {}, std::nullopt } };
     return route;

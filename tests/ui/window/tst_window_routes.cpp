@@ -43,7 +43,7 @@ Routes::Route shortRoute()
 {
     Routes::Route route;
     route.name = QStringLiteral("試しの道");
-    route.source = QStringLiteral("test.gpx");
+    route.attribution = QStringLiteral("test.gpx");
     route.points
         = { point("起点", "0"), point("一の橋", "1.3"), point("二の橋", "2.6"), point("終点", "5.2") };
     return route;
