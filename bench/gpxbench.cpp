@@ -11,11 +11,11 @@
 #include "gpxbench.h"
 
 #include "common.h"
+#include "formats/gpxroute.h"
 #include "ui/import/routeimportdialog.h"
 #include "ui/widgets/filedialog.h"
 #include "ui/widgets/messagebox.h"
 #include "ui/window/tform1.h"
-#include "walklog/gpxroute.h"
 
 #include <QAction>
 #include <QApplication>

@@ -11,7 +11,7 @@
 #include "healthconnectbench.h"
 
 #include "common.h"
-#include "phone/phonereader.h"
+#include "formats/phone/phonereader.h"
 #include "sampledata.h"
 #include "ui/import/importdialog.h"
 #include "ui/widgets/filedialog.h"

@@ -7,8 +7,8 @@
 #include "routebench.h"
 
 #include "common.h"
+#include "formats/coastline.h"
 #include "logbook/routecatalogue.h"
-#include "output/coastline.h"
 #include "sampledata.h"
 #include "ui/map/mapdialog.h"
 #include "ui/map/mapview.h"

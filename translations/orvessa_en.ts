@@ -223,7 +223,7 @@
 <context>
     <name>Coastline</name>
     <message>
-        <location filename="../src/output/coastline.cpp" line="+82"/>
+        <location filename="../src/formats/coastline.cpp" line="+82"/>
         <source>地図の背景のファイル &apos;%1&apos; を読めません (%2)</source>
         <translation>Cannot read the map background file &apos;%1&apos; (%2)</translation>
     </message>
@@ -495,15 +495,9 @@ Licence: GPL-3.0-or-later (GNU General Public License, version 3 or later). Ther
 <context>
     <name>CsvImport</name>
     <message>
-        <location filename="../src/output/csvimport.cpp" line="+199"/>
+        <location filename="../src/formats/csvimport.cpp" line="+195"/>
         <source>見出しの行がありません</source>
         <translation>There is no header line</translation>
-    </message>
-    <message>
-        <location line="+18"/>
-        <location line="+24"/>
-        <source>&apos;%1&apos; を読めません: %2</source>
-        <translation>Cannot read &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1891,8 +1885,8 @@ Points without coordinates are not on the map: %2</translation>
 <context>
     <name>PhoneReader</name>
     <message>
-        <location filename="../src/phone/applehealth.cpp" line="+25"/>
-        <location filename="../src/phone/services.cpp" line="+94"/>
+        <location filename="../src/formats/phone/applehealth.cpp" line="+25"/>
+        <location filename="../src/formats/phone/services.cpp" line="+94"/>
         <source>%1 の %2 行目: %3</source>
         <translation>%1, line %2: %3</translation>
     </message>
@@ -1908,7 +1902,7 @@ Points without coordinates are not on the map: %2</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../src/phone/services.cpp" line="+8"/>
+        <location filename="../src/formats/phone/services.cpp" line="+8"/>
         <source>値 &apos;%1&apos; を読めません</source>
         <translation>Cannot read the value &apos;%1&apos;</translation>
     </message>
@@ -1949,7 +1943,7 @@ Points without coordinates are not on the map: %2</translation>
         <translation>The document type declaration declares the entity &apos;%1&apos;; it is not read, for safety</translation>
     </message>
     <message>
-        <location filename="../src/phone/phonereader.cpp" line="+31"/>
+        <location filename="../src/formats/phone/phonereader.cpp" line="+31"/>
         <source>%1 は zip ファイルとして読めません。壊れているか、途中で切れています</source>
         <translation>%1 cannot be read as a zip file. It is damaged or incomplete</translation>
     </message>
@@ -1996,7 +1990,7 @@ Points without coordinates are not on the map: %2</translation>
         <translation>exports of Apple Health, Health Connect, Google Fit, Fitbit, Samsung Health and Garmin</translation>
     </message>
     <message>
-        <location filename="../src/phone/services.cpp" line="+5"/>
+        <location filename="../src/formats/phone/services.cpp" line="+5"/>
         <source>%1 は項目が多すぎて、この書き出しのファイルとして読めません</source>
         <translation>%1 has too many items to be read as a file of this export</translation>
     </message>
@@ -2058,7 +2052,7 @@ Points without coordinates are not on the map: %2</translation>
         <translation>Cannot read the totalSteps</translation>
     </message>
     <message>
-        <location filename="../src/phone/stream.cpp" line="+80"/>
+        <location filename="../src/formats/phone/stream.cpp" line="+80"/>
         <source>%1 を読めません。zip ファイルが壊れているか、途中で切れています</source>
         <translation>Cannot read %1. The zip file is damaged or incomplete</translation>
     </message>
@@ -2271,6 +2265,13 @@ Points without coordinates are not on the map: %2</translation>
     <message>
         <source>事実「%1」が二度あります</source>
         <translation>The fact &apos;%1&apos; is given twice</translation>
+    </message>
+</context>
+<context>
+    <name>ReadFile</name>
+    <message>
+        <source>&apos;%1&apos; を読めません: %2</source>
+        <translation>Cannot read &apos;%1&apos;: %2</translation>
     </message>
 </context>
 <context>
@@ -2860,7 +2861,7 @@ Points without coordinates are not on the map: %2</translation>
 <context>
     <name>Routes</name>
     <message>
-        <location filename="../src/walklog/gpxroute.cpp" line="+67"/>
+        <location filename="../src/formats/gpxroute.cpp" line="+67"/>
         <source>GPXファイルの %1 行目: %2</source>
         <translation>GPX file, line %1: %2</translation>
     </message>
@@ -2896,13 +2897,13 @@ Points without coordinates are not on the map: %2</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../src/walklog/routecsv.cpp" line="+113"/>
+        <location filename="../src/formats/routecsv.cpp" line="+113"/>
         <source>緯度</source>
         <translation>latitude</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/walklog/routecsv.cpp" line="+1"/>
+        <location filename="../src/formats/routecsv.cpp" line="+1"/>
         <source>経度</source>
         <translation>longitude</translation>
     </message>
@@ -2982,7 +2983,7 @@ Points without coordinates are not on the map: %2</translation>
         <translation>The route is too long at %1 km (up to 40000 km)</translation>
     </message>
     <message>
-        <location filename="../src/walklog/routecsv.cpp" line="-72"/>
+        <location filename="../src/formats/routecsv.cpp" line="-72"/>
         <source>%1 行目: %2</source>
         <translation>Line %1: %2</translation>
     </message>
@@ -3023,9 +3024,9 @@ Points without coordinates are not on the map: %2</translation>
     </message>
 </context>
 <context>
-    <name>SaveFile</name>
+    <name>SystemError</name>
     <message>
-        <location filename="../src/output/savefile.cpp" line="+37"/>
+        <location filename="../src/core/systemerror.cpp" line="+14"/>
         <source>ファイルが見つかりません</source>
         <translation>File not found</translation>
     </message>
@@ -4714,11 +4715,6 @@ A backup is made before the deletion.</translation>
         <location line="+2"/>
         <source>経路を取り込む</source>
         <translation>Import a route</translation>
-    </message>
-    <message>
-        <location line="+21"/>
-        <source>&apos;%1&apos; を読めません: %2</source>
-        <translation>Cannot read &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <location line="+15"/>

@@ -2,7 +2,8 @@
 #include "output/csvexport.h"
 
 #include "core/apperror.h"
-#include "output/codepage932.h"
+#include "core/codepage932.h"
+#include "core/ownexport.h"
 #include "output/savefile.h"
 #include "store/dataset.h"
 #include "store/schema.h"
@@ -59,15 +60,6 @@ void writeAll(QIODevice &device, const QByteArray &bytes)
 
 } // namespace
 
-const QString &CsvExport::headerLine()
-{
-    static const QString header = QStringLiteral(
-        "挑戦回数,歩行日(年/月/日),歩行日の整数値,曜日,歩行年月(月-年),歩数(歩),1日の目標歩数(歩),"
-        "目標達成率(%),歩幅(cm),歩行距離(km),身長(cm),体重(kg),BMI(%),体脂肪率(%),年令(才),メモ,"
-        "記録日時(年/月/日 時:分)");
-    return header;
-}
-
 QByteArray CsvExport::encode(const QString &text)
 {
     return CodePage932().encode(text);
@@ -83,7 +75,7 @@ QStringList CsvExport::write(Dataset &view, QIODevice &device)
     // A view that is not open is the store's error, before any line.
     view.requireOpen();
     CodePage932 encoder;
-    writeAll(device, encoder.encode(headerLine()) + LineEnd);
+    writeAll(device, encoder.encode(OwnExport::headerLine()) + LineEnd);
     const int dateColumn = view.columnIndex(Column::rcd_date);
     QStringList lostOn;
     // The rows are read by number; the view moves once, to where a walk

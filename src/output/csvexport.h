@@ -9,13 +9,12 @@ class Dataset;
 class QIODevice;
 
 // The history as comma-separated text for spreadsheets: code page 932 without
-// a byte-order mark, CR LF after every line, the fixed header line, then one
-// line per row of the view with every field's text form.
+// a byte-order mark, CR LF after every line, the fixed header line
+// (OwnExport::headerLine), then one line per row of the view with every
+// field's text form.
 class CsvExport
 {
 public:
-    static const QString &headerLine();
-
     // Walks the view from its first row to its end, as the grid showing it
     // follows; afterwards its current row is the last. A view that is not
     // open is an AppError before anything is written. Returns the dates

@@ -3,8 +3,8 @@
 
 #include "core/apperror.h"
 #include "core/disksync.h"
+#include "core/systemerror.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -31,36 +31,9 @@ void SaveFile::writeWhole(const QString &path, const QByteArray &bytes)
     file.commit();
 }
 
-QString SaveFile::errorText(int code)
-{
-    switch (code) {
-    case ENOENT:
-        return QCoreApplication::translate("SaveFile", "ファイルが見つかりません");
-    case ENOTDIR:
-    case ENAMETOOLONG:
-    case EINVAL:
-    case ELOOP:
-        return QCoreApplication::translate("SaveFile", "ファイル名の指定が間違っています");
-    case EMFILE:
-    case ENFILE:
-        return QCoreApplication::translate("SaveFile", "オープンしたファイルが多すぎます");
-    case EACCES:
-    case EPERM:
-    case EROFS:
-    case EISDIR:
-    case ETXTBSY:
-        return QCoreApplication::translate("SaveFile", "ファイルへのアクセスが拒否されました");
-    case ENOSPC:
-    case EDQUOT:
-        return QCoreApplication::translate("SaveFile", "ディスクがいっぱいです");
-    default:
-        return QCoreApplication::translate("SaveFile", "I/O エラー (%1)").arg(code);
-    }
-}
-
 void SaveFile::fail(int code)
 {
-    throw AppError(errorText(code));
+    throw AppError(SystemError::text(code));
 }
 
 void SaveFile::open()

@@ -9,7 +9,8 @@
 // when everything is on disk, and the folder is synced after the rename, so
 // that a saved file outlives a power cut. Until then the file that was there
 // stays whole.
-// Every failure is an AppError with the text for the system's error code.
+// Every failure is an AppError with the text for the system's error code
+// (SystemError::text).
 // Not QSaveFile: it reports no system error code to give the Japanese text
 // for, and it replaces a read-only target instead of refusing it.
 class SaveFile
@@ -29,9 +30,6 @@ public:
 
     // The whole file at once: open, write and commit, for bytes made in memory.
     static void writeWhole(const QString &path, const QByteArray &bytes);
-
-    // The user's text for a system error code (errno).
-    static QString errorText(int code);
 
 private:
     [[noreturn]] static void fail(int code);

@@ -279,13 +279,13 @@ void checkOwnRow(const Row &row, const QStringList &texts)
 }
 
 // The program's own export: every record is a whole day row.
-std::vector<Day> ownExportDays(const Import::Source &source, const Import::Context &context)
+std::vector<Day> ownExportDays(const Import::Input &input, const Import::Context &context)
 {
     const QHash<int, Import::StoredDay> stored = storedByKey(context.stored);
     QMap<QDate, int> perDate;
     std::vector<Day> days;
-    days.reserve(std::size_t(source.records.size()));
-    for (const QStringList &texts : source.records) {
+    days.reserve(std::size_t(input.records.size()));
+    for (const QStringList &texts : input.records) {
         Day day;
         day.dateText = texts.value(Date);
         try {
@@ -430,18 +430,18 @@ std::vector<Day> joinedDays(const QMap<QDate, Gathered> &dates, std::vector<Day>
     const Import::Context &context, const QHash<int, Import::StoredDay> &stored);
 
 std::vector<Day> tableDays(
-    const Import::Source &source, const Import::Columns &columns, const Import::Context &context)
+    const Import::Input &input, const Import::Columns &columns, const Import::Context &context)
 {
     std::vector<Day> undated;
     QMap<QDate, Gathered> dates;
     const auto fieldOf = [&columns](const QStringList &record, Field field) {
         return columns[field] < 0 ? QString() : record.value(columns[field]).trimmed();
     };
-    for (const QStringList &record : source.records) {
+    for (const QStringList &record : input.records) {
         const QString dateField = record.value(columns[Field::Date]);
         // A field too many or too few shifts every value after it.
-        const QString countError = record.size() != source.header.size()
-            ? Import::columnCountError(source.header.size(), record.size())
+        const QString countError = record.size() != input.header.size()
+            ? Import::columnCountError(input.header.size(), record.size())
             : QString();
         QDate date;
         try {
@@ -457,13 +457,13 @@ std::vector<Day> tableDays(
             day.reason = countError;
         try {
             if (const QString steps = fieldOf(record, Field::Steps); !steps.isEmpty()) {
-                day.steps += Values::toInteger(numberText(steps, source.separator, false));
+                day.steps += Values::toInteger(numberText(steps, input.separator, false));
                 day.hasSteps = true;
             }
             if (const QString weight = fieldOf(record, Field::Weight); !weight.isEmpty())
-                day.weight = numberText(weight, source.separator, true);
+                day.weight = numberText(weight, input.separator, true);
             if (const QString bfp = fieldOf(record, Field::Bfp); !bfp.isEmpty())
-                day.bfp = numberText(bfp, source.separator, true);
+                day.bfp = numberText(bfp, input.separator, true);
             if (const QString note = fieldOf(record, Field::Diary); !note.isEmpty())
                 day.notes.append(note);
         } catch (const AppError &error) {
@@ -544,11 +544,11 @@ std::vector<Day> joinedDays(const QMap<QDate, Gathered> &dates, std::vector<Day>
 
 // The days an export gave, planned as the table's days are. Its last day is
 // partial: a stored day with more steps is not lowered unless asked.
-std::vector<Day> exportDays(const Import::Source &source, const Import::Context &context)
+std::vector<Day> exportDays(const Import::Input &input, const Import::Context &context)
 {
     const QHash<int, Import::StoredDay> stored = storedByKey(context.stored);
     QMap<QDate, Gathered> dates;
-    for (const Import::ReadDay &read : source.days) {
+    for (const Import::ReadDay &read : input.days) {
         Gathered &day = dates[read.date];
         day.date = read.date;
         if (read.steps) {
@@ -573,7 +573,7 @@ std::vector<Day> exportDays(const Import::Source &source, const Import::Context 
         }
     }
     std::vector<Day> days = joinedDays(dates, {}, context, stored);
-    const QDate partial = source.partialDay.isValid() ? source.partialDay : context.now.date();
+    const QDate partial = input.partialDay.isValid() ? input.partialDay : context.now.date();
     for (Day &day : days) {
         if (day.date != partial || day.state == State::Error)
             continue;
@@ -740,24 +740,24 @@ int Preview::count(State state) const
         std::count_if(days.begin(), days.end(), [state](const Day &day) { return day.state == state; }));
 }
 
-Preview preview(const Source &source, const Columns &columns, const Context &context)
+Preview preview(const Input &input, const Columns &columns, const Context &context)
 {
     Preview result;
-    if (source.readDays) {
-        result.days = exportDays(source, context);
-    } else if (source.ownExport) {
-        result.days = ownExportDays(source, context);
+    if (input.readDays) {
+        result.days = exportDays(input, context);
+    } else if (input.ownExport) {
+        result.days = ownExportDays(input, context);
     } else if (columns[Field::Date] < 0) {
         result.problem = noDateColumnError();
         return result;
     } else if (columns.dateOrder == DateOrder::Unchosen
-        && std::any_of(source.records.begin(), source.records.end(), [&columns](const QStringList &record) {
+        && std::any_of(input.records.begin(), input.records.end(), [&columns](const QStringList &record) {
                return yearLast().match(dateOnly(record.value(columns[Field::Date]))).hasMatch();
            })) {
         result.problem = dateOrderError();
         return result;
     } else {
-        result.days = tableDays(source, columns, context);
+        result.days = tableDays(input, columns, context);
     }
     sortDays(result.days);
     return result;

@@ -75,14 +75,15 @@ struct ReadDay
     std::optional<Decimal> bfp;
 };
 
-// The table as read from the file, or the days an export gave.
-struct Source
+// What the preview is given: the table as read from a file, or the days a
+// phone's export gave.
+struct Input
 {
     bool ownExport = false;
     QChar separator = u',';
     QStringList header;
     QList<QStringList> records;
-    // When set, the days below are the source and the table is not read.
+    // When set, the days below are read and the table is not.
     bool readDays = false;
     std::vector<ReadDay> days;
     // The export's own last day, whose count may be partial; when none,
@@ -159,7 +160,7 @@ struct Preview
 // none for a new day and the stored one for a replaced day, and only the
 // steps, weight, body fat and note decide whether it differs. columns are used
 // for other tables only.
-Preview preview(const Source &source, const Columns &columns, const Context &context);
+Preview preview(const Input &input, const Columns &columns, const Context &context);
 
 // The challenge the profile moves to when these days are stored (or are
 // stored already): the latest of theirs, when it is later than the current

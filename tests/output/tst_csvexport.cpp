@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/systemerror.h"
 #include "core/values.h"
 #include "errortext.h"
 #include "historyrows.h"
 #include "output/csvexport.h"
-#include "output/savefile.h"
 #include "store/dataset.h"
 
 #include <QBuffer>
@@ -351,7 +351,7 @@ void TestCsvExport::errorTexts()
 {
     QFETCH(int, code);
     QFETCH(QString, text);
-    QCOMPARE(SaveFile::errorText(code), text);
+    QCOMPARE(SystemError::text(code), text);
 }
 
 QTEST_GUILESS_MAIN(TestCsvExport)

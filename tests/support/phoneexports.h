@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "core/values.h"
-#include "phone/history.h"
+#include "formats/phone/history.h"
 
 #include <QByteArray>
 #include <QList>

@@ -58,20 +58,20 @@ Import::Context context(const QList<QStringList> &stored = {})
     return context;
 }
 
-Import::Source ownExport(const QList<QStringList> &records)
+Import::Input ownExport(const QList<QStringList> &records)
 {
-    return Import::Source { true, u',', OwnHeader.split(u','), records, false, {}, {} };
+    return Import::Input { true, u',', OwnHeader.split(u','), records, false, {}, {} };
 }
 
 // A table with the columns 日付, 歩数, 体重, 体脂肪率, メモ; the fields a
 // record leaves out are empty.
-Import::Source table(QList<QStringList> records, QChar separator = u',')
+Import::Input table(QList<QStringList> records, QChar separator = u',')
 {
     for (QStringList &record : records) {
         while (record.size() < 5)
             record.append(QString());
     }
-    return Import::Source { false, separator, { "日付", "歩数", "体重", "体脂肪率", "メモ" }, records, false,
+    return Import::Input { false, separator, { "日付", "歩数", "体重", "体脂肪率", "メモ" }, records, false,
         {}, {} };
 }
 
@@ -430,7 +430,7 @@ void TestImport::laterChallengeOfTheDays()
 
 void TestImport::tableJoinsTheRowsOfADayAndDerivesTheRest()
 {
-    const Import::Source source = table({
+    const Import::Input source = table({
         { "2009-07-26 08:00", "8000", "66.0", "22.0", "朝" },
         { "2009-07-26 12:00", "", "", "", "" },
         { "2009-07-26 20:00", "2000", "65.5", "", "夜" },
@@ -604,8 +604,8 @@ void TestImport::replacedDayIsChangedAsTheDayEntryChangesIt()
     // and the rate and distance follow them. A file without a note column
     // keeps the stored note.
     const QStringList stored = rowTexts(2, QDate(2009, 7, 26), 6000, "65.5", "21", "雨");
-    const Import::Source source { false, u',', { "Date", "Steps", "Weight" },
-        { { "2009-07-26", "7000", "" } }, false, {}, {} };
+    const Import::Input source { false, u',', { "Date", "Steps", "Weight" }, { { "2009-07-26", "7000", "" } },
+        false, {}, {} };
     const Import::Day &day
         = only(Import::preview(source, Import::guessColumns(source.header), context({ stored })));
     QCOMPARE(day.state, State::Differs);
@@ -630,7 +630,7 @@ void TestImport::switchesApplyAsWhenTyping()
     Import::Context off = context();
     off.profile.useWeight = false;
     off.profile.useBfp = false;
-    const Import::Source source = table({ { "2009/07/26", "6000", "65.5", "21" } });
+    const Import::Input source = table({ { "2009/07/26", "6000", "65.5", "21" } });
     const Import::Day &ignored = only(Import::preview(source, allColumns(), off));
     QCOMPARE(ignored.state, State::New);
     QVERIFY(!ignored.imported->weight && !ignored.imported->bmi && !ignored.imported->bfp);
@@ -698,7 +698,7 @@ void TestImport::tableRecordOfAnotherFieldCount()
     QFETCH(QString, dateText);
     QFETCH(QString, reason);
     // The good row of the same day cannot make it whole again.
-    const Import::Source source { false, u',', { "Date", "Steps", "Weight" },
+    const Import::Input source { false, u',', { "Date", "Steps", "Weight" },
         { { "2009-07-26", "100", "" }, record }, false, {}, {} };
     const Import::Preview preview = Import::preview(source, Import::guessColumns(source.header), context());
     const Import::Day &day = preview.days.back();
@@ -778,7 +778,7 @@ void TestImport::daysInDateOrderUndatedLast()
 // Days an export gave are planned as a table's days; today's is partial.
 void TestImport::daysReadFromAnExport()
 {
-    Import::Source source;
+    Import::Input source;
     source.readDays = true;
     source.days = {
         { QDate(2009, 7, 28), 8000, Values::toDecimal("65.5442"), Values::toDecimal("21.35") },

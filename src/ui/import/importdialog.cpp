@@ -83,26 +83,26 @@ bool tickedWith(const Import::Day &day, bool replaceAll)
 
 } // namespace
 
-ImportDialog::ImportDialog(Import::Source source, Import::Context context, QWidget *parent)
+ImportDialog::ImportDialog(Import::Input input, Import::Context context, QWidget *parent)
     : QDialog(parent)
     , ui(std::make_unique<Ui::ImportDialog>())
-    , m_source(std::move(source))
+    , m_input(std::move(input))
     , m_context(std::move(context))
 {
     ui->setupUi(this);
 
     const auto boxes = columnBoxes();
-    if (m_source.ownExport) {
+    if (m_input.ownExport) {
         ui->lblImportFormat->setText(tr("Orvessa のCSV出力: 記録をそのまま取り込みます"));
         ui->grpImportColumns->hide();
     } else {
         ui->lblImportFormat->setText(tr(
             "表の列から日付、歩数、体重、体脂肪率、メモを取り込み、ほかの値はいまの個人情報から計算します"));
-        const Import::Columns guessed = Import::guessColumns(m_source.header);
+        const Import::Columns guessed = Import::guessColumns(m_input.header);
         for (std::size_t i = 0; i < boxes.size(); ++i) {
             QComboBox *box = boxes[i];
             box->addItem(tr("(なし)"));
-            box->addItems(m_source.header);
+            box->addItems(m_input.header);
             box->setCurrentIndex(guessed.index[i] + 1);
             connect(box, &QComboBox::currentIndexChanged, this, &ImportDialog::showPreview);
         }
@@ -131,10 +131,10 @@ ImportDialog::ImportDialog(Phone::History history, Import::Context context, QWid
                   .arg(Values::dateText(m_history->cutDay));
     ui->lblImportFormat->setText(format);
     ui->grpImportColumns->hide();
-    m_source.readDays = true;
-    m_source.partialDay = m_history->lastDay();
+    m_input.readDays = true;
+    m_input.partialDay = m_history->lastDay();
     m_order = m_history->defaultOrder();
-    const QStringList names = m_history->sources();
+    const QStringList names = m_history->dataSources();
     if (names.size() > 1) {
         ui->cmbImportSource->addItem(tr("記録元の優先順に1分ごとに合わせる"), Merged);
         for (int source = 0; source < names.size(); ++source)
@@ -189,7 +189,7 @@ ImportDialog::ImportDialog(Phone::History history, Import::Context context, QWid
         connect(ui->cmbImportZone, &QComboBox::currentIndexChanged, this, [this] {
             m_history->setZone(QTimeZone(ui->cmbImportZone->currentData().toByteArray()), false);
             // Without a date of export, the last day is the zone's too.
-            m_source.partialDay = m_history->lastDay();
+            m_input.partialDay = m_history->lastDay();
             showZone();
             showPreview();
         });
@@ -242,13 +242,13 @@ QList<int> ImportDialog::countedSources() const
 
 void ImportDialog::showSources()
 {
-    const QStringList names = m_history->sources();
+    const QStringList names = m_history->dataSources();
     const auto total = [](qint64 steps) { return Values::groupedText(Decimal::fromWhole(steps), 0); };
     // Each source's total changes only with the zone.
     if (m_totalsZone != m_history->zone().id() || m_totals.size() != std::size_t(names.size())) {
         m_totals.clear();
         for (int source = 0; source < names.size(); ++source)
-            m_totals.push_back(m_history->sourceSteps(source));
+            m_totals.push_back(m_history->dataSourceSteps(source));
         m_totalsZone = m_history->zone().id();
     }
     const std::vector<qint64> &totals = m_totals;
@@ -323,9 +323,9 @@ void ImportDialog::showPreview()
     if (m_history) {
         showSources();
         enableMoves();
-        m_source.days = m_history->days(countedSources());
+        m_input.days = m_history->days(countedSources());
         qint64 merged = 0;
-        for (const Import::ReadDay &day : m_source.days)
+        for (const Import::ReadDay &day : m_input.days)
             merged += day.steps.value_or(0);
         ui->lblImportMerged->setText(
             tr("数える歩数の合計 %1 歩").arg(Values::groupedText(Decimal::fromWhole(merged), 0)));
@@ -335,7 +335,7 @@ void ImportDialog::showPreview()
     for (std::size_t i = 0; i < boxes.size(); ++i)
         columns.index[i] = boxes[i]->currentIndex() - 1;
     columns.dateOrder = Import::DateOrder(ui->cmbImportDateOrder->currentIndex());
-    m_preview = Import::preview(m_source, columns, m_context);
+    m_preview = Import::preview(m_input, columns, m_context);
     fillTable();
     showCounts();
     enableApply();

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "phone/history.h"
+#include "formats/phone/history.h"
 #include "walklog/import.h"
 
 #include <QDialog>
@@ -28,7 +28,7 @@ class ImportDialog : public QDialog
     Q_OBJECT
 
 public:
-    ImportDialog(Import::Source source, Import::Context context, QWidget *parent = nullptr);
+    ImportDialog(Import::Input input, Import::Context context, QWidget *parent = nullptr);
     // The days of a phone's export: the sources found with their steps, and
     // the choice of how the day's steps are counted from them.
     ImportDialog(Phone::History history, Import::Context context, QWidget *parent = nullptr);
@@ -62,7 +62,7 @@ private:
 
     std::unique_ptr<Ui::ImportDialog> ui;
     std::optional<Phone::History> m_history;
-    Import::Source m_source;
+    Import::Input m_input;
     Import::Context m_context;
     Import::Preview m_preview;
     QList<int> m_order;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "walklog/gpxroute.h"
+#include "formats/gpxroute.h"
 #include "walklog/route.h"
 
 #include <QDialog>

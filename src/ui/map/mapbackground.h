@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "output/coastline.h"
+#include "formats/coastline.h"
 #include "walklog/routemap.h"
 
 #include <QColor>

@@ -4,7 +4,7 @@
 
 #include "core/apperror.h"
 #include "core/values.h"
-#include "output/coastline.h"
+#include "formats/coastline.h"
 #include "ui/map/mapview.h"
 #include "ui/widgets/browser.h"
 #include "ui/widgets/language.h"

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/decimal.h"
-#include "output/coastline.h"
+#include "formats/coastline.h"
 #include "ui/map/mapbackground.h"
 #include "walklog/pacers.h"
 #include "walklog/route.h"

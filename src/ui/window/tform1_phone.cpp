@@ -4,7 +4,7 @@
 #include "ui/window/tform1.h"
 
 #include "core/apperror.h"
-#include "phone/phonereader.h"
+#include "formats/phone/phonereader.h"
 #include "ui/import/importdialog.h"
 #include "ui/widgets/filedialog.h"
 #include "ui/widgets/readprogressdialog.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/ownexport.h"
 #include "output/csvexport.h"
 #include "ui/import/importdialog.h"
 #include "ui/widgets/filedialog.h"
@@ -139,7 +140,7 @@ void TestImportWindow::ownExportRoundTrip()
     source.execute(EnteredBmi);
     QVERIFY(source.openShown());
     const QByteArray exported = exportHistory(source, QStringLiteral("history.txt"));
-    QVERIFY(exported.startsWith(CsvExport::encode(CsvExport::headerLine())));
+    QVERIFY(exported.startsWith(CsvExport::encode(OwnExport::headerLine())));
 
     WindowFixture target;
     QVERIFY(target.openShown());

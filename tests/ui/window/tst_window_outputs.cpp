@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/ownexport.h"
 #include "output/csvexport.h"
 #include "output/reportproject.h"
 #include "platformtitle.h"
@@ -148,7 +149,7 @@ void TestOutputsWindow::exportWritesTheChosenFile()
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = file.readAll().split('\n');
     QCOMPARE(lines.size(), 4);
-    QCOMPARE(lines.at(0), CsvExport::encode(CsvExport::headerLine()) + '\r');
+    QCOMPARE(lines.at(0), CsvExport::encode(OwnExport::headerLine()) + '\r');
     QVERIFY(
         lines.at(1).startsWith(CsvExport::encode(QStringLiteral("1,2009/07/19,20090719,日,2009/07,8000,"))));
     QVERIFY(lines.at(2).startsWith("1,2009/07/20,20090720,"));
