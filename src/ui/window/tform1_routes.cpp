@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The routes: the user's own stored, the route of each challenge read from
-// the store, and the route dialog for a new challenge or for the current one
-// before its first day.
+// The routes as the window shows them: the current challenge's route read
+// from the catalogue, and the route dialog for a new challenge or for the
+// current one before its first day.
 #include "ui/window/tform1.h"
 #include "ui_tform1.h"
 
