@@ -13,6 +13,126 @@
     </message>
 </context>
 <context>
+    <name>BackupControl</name>
+    <message>
+        <source>%1
+記録はこのまま続けられます。</source>
+        <translation>%1
+You can go on recording as usual.</translation>
+    </message>
+    <message>
+        <source>索引を追加できませんでした: %1
+記録はこのまま続けられます。</source>
+        <translation>Could not add the indexes: %1
+You can go on recording as usual.</translation>
+    </message>
+    <message>
+        <source>目標の表を追加できませんでした: %1
+記録はこのまま続けられます。</source>
+        <translation>Could not add the goal table: %1
+You can go on recording as usual.</translation>
+    </message>
+    <message>
+        <source>バックアップを作成しました。
+%1</source>
+        <translation>Backup made.
+%1</translation>
+    </message>
+    <message>
+        <source>%1
+書き換える前のバックアップがないため、中止しました</source>
+        <translation>%1
+Stopped: there is no backup from before the change</translation>
+    </message>
+    <message numerus="yes">
+        <source>データベース &apos;%1&apos; は壊れています。
+%2 のバックアップ (記録 %n 日) から復元しますか?
+壊れたファイルは削除せず、名前を変えて残します。</source>
+        <translation>
+            <numerusform>The database &apos;%1&apos; is damaged.
+Restore the backup of %2 (%n day recorded)?
+The damaged file is not deleted; it is kept under another name.</numerusform>
+            <numerusform>The database &apos;%1&apos; is damaged.
+Restore the backup of %2 (%n days recorded)?
+The damaged file is not deleted; it is kept under another name.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 のバックアップから復元しました。
+壊れたファイルは &apos;%2&apos; として残しています。</source>
+        <translation>Restored the backup of %1.
+The damaged file is kept as &apos;%2&apos;.</translation>
+    </message>
+    <message>
+        <source>バックアップはどれも検証できないため、復元できません。</source>
+        <translation>None of the backups can be verified, so none can be restored.</translation>
+    </message>
+    <message>
+        <source>壊れたデータベースは &apos;%1&apos; に残っています。</source>
+        <translation>The damaged database is kept in &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>データベース &apos;%1&apos; がないため、空のデータベースを新しく作ります。
+%2</source>
+        <translation>The database &apos;%1&apos; is missing, so a new, empty one is made.
+%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>データベース &apos;%1&apos; がありません。
+%2 のバックアップ (記録 %n 日) から復元しますか?
+「いいえ」を選ぶと、空のデータベースを新しく作ります。</source>
+        <translation>
+            <numerusform>The database &apos;%1&apos; is missing.
+Restore the backup of %2 (%n day recorded)?
+Choose &quot;No&quot; to make a new, empty database.</numerusform>
+            <numerusform>The database &apos;%1&apos; is missing.
+Restore the backup of %2 (%n days recorded)?
+Choose &quot;No&quot; to make a new, empty database.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 のバックアップから復元しました。</source>
+        <translation>Restored the backup of %1.</translation>
+    </message>
+    <message>
+        <source>%1 のバックアップは検証できないため、復元できません (%2)</source>
+        <translation>The backup of %1 cannot be verified, so it cannot be restored (%2)</translation>
+    </message>
+    <message>
+        <source>壊れた今のデータベースは削除せず、名前を変えて残します。</source>
+        <translation>The damaged current database is not deleted; it is kept under another name.</translation>
+    </message>
+    <message>
+        <source>今のデータはバックアップしてから置き換えます。</source>
+        <translation>The current data is backed up before it is replaced.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 のバックアップ (記録 %n 日) から復元します。
+%2
+よろしいですか?</source>
+        <translation>
+            <numerusform>Restore the backup of %1 (%n day recorded).
+%2
+Go ahead?</numerusform>
+            <numerusform>Restore the backup of %1 (%n days recorded).
+%2
+Go ahead?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1
+壊れたファイルは &apos;%2&apos; として残しています。</source>
+        <translation>%1
+The damaged file is kept as &apos;%2&apos;.</translation>
+    </message>
+    <message>
+        <source>%1
+置き換えたデータはバックアップ &apos;%2&apos; に残しています。</source>
+        <translation>%1
+The data it replaced is kept in the backup &apos;%2&apos;.</translation>
+    </message>
+</context>
+<context>
     <name>Backups</name>
     <message>
         <location filename="../src/store/backup.cpp" line="+88"/>
@@ -168,6 +288,75 @@
         <location line="+8"/>
         <source>壊れたデータベース &apos;%1&apos; の名前を変更できません</source>
         <translation>Cannot rename the damaged database &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>ChartControl</name>
+    <message>
+        <source>歩</source>
+        <translation>steps</translation>
+    </message>
+    <message>
+        <source>現在の挑戦回数の日別歩数グラフ</source>
+        <translation>Daily steps of the current challenge</translation>
+    </message>
+    <message>
+        <source>全ての挑戦回数の月別歩数グラフ</source>
+        <translation>Monthly steps of all challenges</translation>
+    </message>
+    <message>
+        <source>現在の挑戦回数の日別目標歩数達成率グラフ</source>
+        <translation>Daily share of the step target reached in the current challenge</translation>
+    </message>
+    <message>
+        <source>全ての挑戦回数の月別目標歩数達成率グラフ</source>
+        <translation>Monthly share of the step target reached in all challenges</translation>
+    </message>
+    <message>
+        <source>全ての挑戦回数の月別平均BMIグラフ</source>
+        <translation>Monthly average BMI of all challenges</translation>
+    </message>
+    <message>
+        <source>全ての挑戦回数の月別平均体脂肪率グラフ</source>
+        <translation>Monthly average body fat of all challenges</translation>
+    </message>
+    <message>
+        <source>現在の挑戦回数の日別歩数グラフ</source>
+        <comment>accessible name</comment>
+        <translation>Daily steps of the current challenge</translation>
+    </message>
+    <message>
+        <source>全ての挑戦回数の月別歩数グラフ</source>
+        <comment>accessible name</comment>
+        <translation>Monthly steps of all challenges</translation>
+    </message>
+    <message>
+        <source>現在の挑戦回数の日別目標歩数達成率グラフ</source>
+        <comment>accessible name</comment>
+        <translation>Daily share of the step target reached in the current challenge</translation>
+    </message>
+    <message>
+        <source>全ての挑戦回数の月別目標歩数達成率グラフ</source>
+        <comment>accessible name</comment>
+        <translation>Monthly share of the step target reached in all challenges</translation>
+    </message>
+    <message>
+        <source>全ての挑戦回数の月別平均BMIグラフ</source>
+        <comment>accessible name</comment>
+        <translation>Monthly average BMI of all challenges</translation>
+    </message>
+    <message>
+        <source>全ての挑戦回数の月別平均体脂肪率グラフ</source>
+        <comment>accessible name</comment>
+        <translation>Monthly average body fat of all challenges</translation>
+    </message>
+    <message>
+        <source>設定ファイル &apos;%1&apos; に書き込めません。表示の切り替えは次の起動に引き継がれません</source>
+        <translation>Cannot write the settings file &apos;%1&apos;. The display switches will not be kept for the next start</translation>
+    </message>
+    <message>
+        <source>PNG画像(*.png);;SVG画像(*.svg)</source>
+        <translation>PNG images (*.png);;SVG images (*.svg)</translation>
     </message>
 </context>
 <context>
@@ -1148,6 +1337,56 @@ Licence: GPL-3.0-or-later (GNU General Public License, version 3 or later). Ther
     </message>
 </context>
 <context>
+    <name>ImportControl</name>
+    <message>
+        <source>CSVファイル (*.csv *.txt)</source>
+        <translation>CSV files (*.csv *.txt)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 日</source>
+        <translation>
+            <numerusform>%n day</numerusform>
+            <numerusform>%n days</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1を追加し、%2を置き換えました。挑戦回数を %3 にしました。</source>
+        <translation>Added %1 and replaced %2. The challenge is now %3.</translation>
+    </message>
+    <message>
+        <source>%1を追加し、%2を置き換えました。</source>
+        <translation>Added %1 and replaced %2.</translation>
+    </message>
+    <message>
+        <source>スマートフォンの書き出し (*.zip *.xml *.csv *.json *.db)</source>
+        <translation>Phone exports (*.zip *.xml *.csv *.json *.db)</translation>
+    </message>
+    <message>
+        <source>スマートフォンのデータを読んでいます...</source>
+        <translation>Reading the phone data...</translation>
+    </message>
+    <message>
+        <source>スマートフォンのデータを取り込む</source>
+        <translation>Import phone data</translation>
+    </message>
+    <message>
+        <source>%1 を読んでいます...</source>
+        <translation>Reading %1...</translation>
+    </message>
+    <message>
+        <source>経路を取り込む</source>
+        <translation>Import a route</translation>
+    </message>
+    <message>
+        <source>経路ファイル (*.gpx *.csv *.txt);;GPXファイル (*.gpx);;CSVファイル (*.csv *.txt)</source>
+        <translation>Route files (*.gpx *.csv *.txt);;GPX files (*.gpx);;CSV files (*.csv *.txt)</translation>
+    </message>
+    <message>
+        <source>経路「%1」(%2 地点、%3 km) を取り込みました。</source>
+        <translation>Imported the route &quot;%1&quot; (%2 points, %3 km).</translation>
+    </message>
+</context>
+<context>
     <name>ImportDialog</name>
     <message>
         <location filename="../src/ui/import/importdialog.ui" line="+7"/>
@@ -1761,6 +2000,25 @@ Points without coordinates are not on the map: %2</translation>
     </message>
 </context>
 <context>
+    <name>OutputControl</name>
+    <message>
+        <source>テキストファイル(*.txt)</source>
+        <translation>Text files (*.txt)</translation>
+    </message>
+    <message>
+        <source>歩行記録_%1.pdf</source>
+        <translation>Walking record_%1.pdf</translation>
+    </message>
+    <message>
+        <source>PDFファイル(*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
+    </message>
+    <message>
+        <source>歩行記録</source>
+        <translation>Walking record</translation>
+    </message>
+</context>
+<context>
     <name>OutputOptionsDialog</name>
     <message>
         <location filename="../src/ui/report/outputoptions.cpp" line="+51"/>
@@ -2279,6 +2537,21 @@ Points without coordinates are not on the map: %2</translation>
     <message>
         <source>キャンセル</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>ReminderControl</name>
+    <message>
+        <source>今日の歩数がまだ記録されていません</source>
+        <translation>Today's steps are not recorded yet</translation>
+    </message>
+    <message>
+        <source>デスクトップの通知を出せないため、リマインダーはここに表示します: 今日の歩数がまだ記録されていません</source>
+        <translation>No desktop notification could be shown, so the reminder is here: today's steps are not recorded yet</translation>
+    </message>
+    <message>
+        <source>リマインダーはこのプログラムが動いている間だけ届きます。ログイン時に通知領域へ起動するようにしますか?</source>
+        <translation>The reminder comes only while the program runs. Start it minimized to the notification area when you log in?</translation>
     </message>
 </context>
 <context>
@@ -3189,18 +3462,6 @@ Points without coordinates are not on the map: %2</translation>
     <message>
         <source>設定(&amp;S)...</source>
         <translation>&amp;Settings...</translation>
-    </message>
-    <message>
-        <source>今日の歩数がまだ記録されていません</source>
-        <translation>Today's steps are not recorded yet</translation>
-    </message>
-    <message>
-        <source>デスクトップの通知を出せないため、リマインダーはここに表示します: 今日の歩数がまだ記録されていません</source>
-        <translation>No desktop notification could be shown, so the reminder is here: today's steps are not recorded yet</translation>
-    </message>
-    <message>
-        <source>リマインダーはこのプログラムが動いている間だけ届きます。ログイン時に通知領域へ起動するようにしますか?</source>
-        <translation>The reminder comes only while the program runs. Start it minimized to the notification area when you log in?</translation>
     </message>
     <message>
         <source>使い方(&amp;H)</source>
@@ -4438,139 +4699,6 @@ Copyright © 2026 The Orvessa developers
 This program is free software: you can redistribute it and/or modify it under the terms of the GNU General Public License (GPL), version 3 or later. There is no warranty.</translation>
     </message>
     <message>
-        <location filename="../src/ui/window/tform1_backup.cpp" line="+49"/>
-        <source>%1
-記録はこのまま続けられます。</source>
-        <translation>%1
-You can go on recording as usual.</translation>
-    </message>
-    <message>
-        <location line="+13"/>
-        <source>索引を追加できませんでした: %1
-記録はこのまま続けられます。</source>
-        <translation>Could not add the indexes: %1
-You can go on recording as usual.</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>目標の表を追加できませんでした: %1
-記録はこのまま続けられます。</source>
-        <translation>Could not add the goal table: %1
-You can go on recording as usual.</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>バックアップを作成しました。
-%1</source>
-        <translation>Backup made.
-%1</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>%1
-書き換える前のバックアップがないため、中止しました</source>
-        <translation>%1
-Stopped: there is no backup from before the change</translation>
-    </message>
-    <message numerus="yes">
-        <source>データベース &apos;%1&apos; は壊れています。
-%2 のバックアップ (記録 %n 日) から復元しますか?
-壊れたファイルは削除せず、名前を変えて残します。</source>
-        <translation>
-            <numerusform>The database &apos;%1&apos; is damaged.
-Restore the backup of %2 (%n day recorded)?
-The damaged file is not deleted; it is kept under another name.</numerusform>
-            <numerusform>The database &apos;%1&apos; is damaged.
-Restore the backup of %2 (%n days recorded)?
-The damaged file is not deleted; it is kept under another name.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location line="+14"/>
-        <source>%1 のバックアップから復元しました。
-壊れたファイルは &apos;%2&apos; として残しています。</source>
-        <translation>Restored the backup of %1.
-The damaged file is kept as &apos;%2&apos;.</translation>
-    </message>
-    <message>
-        <location line="+17"/>
-        <source>バックアップはどれも検証できないため、復元できません。</source>
-        <translation>None of the backups can be verified, so none can be restored.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>壊れたデータベースは &apos;%1&apos; に残っています。</source>
-        <translation>The damaged database is kept in &apos;%1&apos;.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>データベース &apos;%1&apos; がないため、空のデータベースを新しく作ります。
-%2</source>
-        <translation>The database &apos;%1&apos; is missing, so a new, empty one is made.
-%2</translation>
-    </message>
-    <message numerus="yes">
-        <source>データベース &apos;%1&apos; がありません。
-%2 のバックアップ (記録 %n 日) から復元しますか?
-「いいえ」を選ぶと、空のデータベースを新しく作ります。</source>
-        <translation>
-            <numerusform>The database &apos;%1&apos; is missing.
-Restore the backup of %2 (%n day recorded)?
-Choose &quot;No&quot; to make a new, empty database.</numerusform>
-            <numerusform>The database &apos;%1&apos; is missing.
-Restore the backup of %2 (%n days recorded)?
-Choose &quot;No&quot; to make a new, empty database.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <location line="+60"/>
-        <source>%1 のバックアップから復元しました。</source>
-        <translation>Restored the backup of %1.</translation>
-    </message>
-    <message>
-        <location line="-41"/>
-        <source>%1 のバックアップは検証できないため、復元できません (%2)</source>
-        <translation>The backup of %1 cannot be verified, so it cannot be restored (%2)</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>壊れた今のデータベースは削除せず、名前を変えて残します。</source>
-        <translation>The damaged current database is not deleted; it is kept under another name.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>今のデータはバックアップしてから置き換えます。</source>
-        <translation>The current data is backed up before it is replaced.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 のバックアップ (記録 %n 日) から復元します。
-%2
-よろしいですか?</source>
-        <translation>
-            <numerusform>Restore the backup of %1 (%n day recorded).
-%2
-Go ahead?</numerusform>
-            <numerusform>Restore the backup of %1 (%n days recorded).
-%2
-Go ahead?</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location line="+32"/>
-        <source>%1
-壊れたファイルは &apos;%2&apos; として残しています。</source>
-        <translation>%1
-The damaged file is kept as &apos;%2&apos;.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1
-置き換えたデータはバックアップ &apos;%2&apos; に残しています。</source>
-        <translation>%1
-The data it replaced is kept in the backup &apos;%2&apos;.</translation>
-    </message>
-    <message>
         <location filename="../src/ui/window/tform1_daily.cpp" line="+87"/>
         <source>連続達成 %1日 (最長 %2日)</source>
         <translation>Streak %1 (best %2)</translation>
@@ -4642,89 +4770,14 @@ A backup is made before the deletion.</translation>
         <translation>The date has changed. Record these values for %1, the date shown?</translation>
     </message>
     <message>
-        <location filename="../src/ui/window/tform1_import.cpp" line="+49"/>
-        <source>CSVファイル (*.csv *.txt)</source>
-        <translation>CSV files (*.csv *.txt)</translation>
-    </message>
-    <message>
         <location filename="../src/ui/window/dayrow.cpp" line="+137"/>
         <source>%1 の記録が見つかりません</source>
         <translation>No record found for %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n 日</source>
-        <translation>
-            <numerusform>%n day</numerusform>
-            <numerusform>%n days</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1を追加し、%2を置き換えました。挑戦回数を %3 にしました。</source>
-        <translation>Added %1 and replaced %2. The challenge is now %3.</translation>
-    </message>
-    <message>
-        <source>%1を追加し、%2を置き換えました。</source>
-        <translation>Added %1 and replaced %2.</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/window/tform1_outputs.cpp" line="+46"/>
-        <source>テキストファイル(*.txt)</source>
-        <translation>Text files (*.txt)</translation>
-    </message>
-    <message>
-        <location line="+24"/>
-        <source>歩行記録_%1.pdf</source>
-        <translation>Walking record_%1.pdf</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>PDFファイル(*.pdf)</source>
-        <translation>PDF files (*.pdf)</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>歩行記録</source>
-        <translation>Walking record</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/window/tform1_phone.cpp" line="+19"/>
-        <source>スマートフォンの書き出し (*.zip *.xml *.csv *.json *.db)</source>
-        <translation>Phone exports (*.zip *.xml *.csv *.json *.db)</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>スマートフォンのデータを読んでいます...</source>
-        <translation>Reading the phone data...</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>スマートフォンのデータを取り込む</source>
-        <translation>Import phone data</translation>
     </message>
     <message>
         <location filename="../src/ui/window/tform1_progress.cpp" line="+93"/>
         <source>次の挑戦の経路</source>
         <translation>Route for the next challenge</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/window/tform1_routeimport.cpp" line="+51"/>
-        <source>%1 を読んでいます...</source>
-        <translation>Reading %1...</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>経路を取り込む</source>
-        <translation>Import a route</translation>
-    </message>
-    <message>
-        <location line="+15"/>
-        <source>経路ファイル (*.gpx *.csv *.txt);;GPXファイル (*.gpx);;CSVファイル (*.csv *.txt)</source>
-        <translation>Route files (*.gpx *.csv *.txt);;GPX files (*.gpx);;CSV files (*.csv *.txt)</translation>
-    </message>
-    <message>
-        <location line="+14"/>
-        <source>経路「%1」(%2 地点、%3 km) を取り込みました。</source>
-        <translation>Imported the route &quot;%1&quot; (%2 points, %3 km).</translation>
     </message>
     <message>
         <location line="+88"/>
@@ -4740,16 +4793,6 @@ A backup is made before the deletion.</translation>
         <location line="+5"/>
         <source>経路を選ぶ</source>
         <translation>Choose a route</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/window/tform1_views.cpp" line="+111"/>
-        <source>設定ファイル &apos;%1&apos; に書き込めません。表示の切り替えは次の起動に引き継がれません</source>
-        <translation>Cannot write the settings file &apos;%1&apos;. The display switches will not be kept for the next start</translation>
-    </message>
-    <message>
-        <location line="+29"/>
-        <source>PNG画像(*.png);;SVG画像(*.svg)</source>
-        <translation>PNG images (*.png);;SVG images (*.svg)</translation>
     </message>
     <message>
         <location filename="../src/ui/window/tform1_map.cpp" line="+48"/>

@@ -9,13 +9,21 @@
 #include "store/schema.h"
 #include "store/store.h"
 #include "store/table.h"
+#include "ui/backup/backupcontrol.h"
 #include "ui/compare/comparedialog.h"
 #include "ui/help/helpdialog.h"
 #include "ui/journey/journeydialog.h"
 #include "ui/weight/weightdialog.h"
+#include "ui/widgets/browser.h"
 #include "ui/widgets/filedialog.h"
 #include "ui/widgets/homepage.h"
+#include "ui/widgets/keyfilter.h"
 #include "ui/widgets/messagebox.h"
+#include "ui/window/chartcontrol.h"
+#include "ui/window/importcontrol.h"
+#include "ui/window/outputcontrol.h"
+#include "ui/window/remindercontrol.h"
+#include "walklog/profile.h"
 
 #include <QDir>
 #include <QHeaderView>
@@ -80,8 +88,8 @@ TForm1::TForm1(QString dataFolder, const Clock &clock, QWidget *parent)
           std::make_unique<QSettings>(QDir(m_dataFolder).filePath(SettingsFileName), QSettings::IniFormat))
 {
     ui->setupUi(this);
-    readChartSwitches();
-    FileDialog::setOwnFiles([this](const QString &path) { return isOwnFile(path); });
+    makeAreas();
+    FileDialog::setOwnFiles([this](const QString &path) { return m_outputs->isOwnFile(path); });
     ui->udnYear->setBuddy(ui->edtYear);
     ui->udnMonth->setBuddy(ui->edtMonth);
     ui->udnDay->setBuddy(ui->edtDay);
@@ -219,6 +227,34 @@ void TForm1::applyLook()
     }
 }
 
+void TForm1::makeAreas()
+{
+    m_backups = new BackupControl(m_dataFolder, m_clock, m_store, [this] { return storeError(); }, this);
+    m_charts = new ChartControl({ this, m_clock, *m_settings, ui->actMovingAverage, ui->actTargetLine,
+        qryNowChaSort, qryYMsort, tblBasic });
+    m_outputs = new OutputControl({ this, m_clock, m_dataFolder, SettingsFileName, qryzkrecordSort,
+        [this](const QString &name, const QSizeF &millimetres) { return m_charts->reportChart(name, millimetres); } });
+    m_imports = new ImportControl({ this, m_clock, *m_backups, m_store, tblWalkRecord, tblBasic,
+        [this] { return shownProfile(); },
+        [this](const std::function<void()> &write) {
+            const WalkSoFar before = walkSoFar();
+            write();
+            daysChanged(Changed::Days);
+            sayMilestones(before);
+        },
+        m_routes });
+    m_reminder = new ReminderControl(m_clock, *m_settings, m_dataFolder, m_store, tblWalkRecord, this);
+    connect(m_reminder, &ReminderControl::todayAsked, this, [this] {
+        // The notification's action brings the window up on today.
+        showNormal();
+        raise();
+        activateWindow();
+        runHandler(&TForm1::showToday, Needs::Store);
+    });
+    connect(m_reminder, &ReminderControl::said, this, &TForm1::say);
+    connect(this, &TForm1::walkChanged, m_reminder, &ReminderControl::check);
+}
+
 void TForm1::connectHandlers()
 {
     for (QPushButton *exit : { ui->Button10, ui->Button8, ui->Button9, ui->Button7, ui->Button6, ui->Button5,
@@ -229,33 +265,34 @@ void TForm1::connectHandlers()
     // Each handler with what it needs: without a store only the ones that
     // never touch it run, and a store that refuses writes says why before a
     // handler that would write starts.
-    const auto onClick = [this](QPushButton *button, void (TForm1::*handler)(), Needs needs) {
+    const auto onClick = [this](QPushButton *button, auto handler, Needs needs) {
         connect(button, &QPushButton::clicked, this, [this, handler, needs] { runHandler(handler, needs); });
     };
     onClick(ui->btnPinfoUpdate, &TForm1::btnPinfoUpdateClick, Needs::Nothing);
     onClick(ui->btnPinfoRegi, &TForm1::btnPinfoRegiClick, Needs::WritableStore);
     onClick(ui->btnWalkRecord, &TForm1::btnWalkRecordClick, Needs::WritableStore);
     onClick(ui->btnNextChallenge, &TForm1::btnNextChallengeClick, Needs::WritableStore);
-    onClick(ui->Button11, &TForm1::Button11Click, Needs::Store);
-    onClick(ui->Button12, &TForm1::Button12Click, Needs::Store);
+    onClick(ui->Button11, [this] { m_outputs->Button11Click(); }, Needs::Store);
+    onClick(ui->Button12, [this] { m_outputs->Button12Click(); }, Needs::Store);
 
-    const auto onTrigger = [this](QAction *action, void (TForm1::*handler)(), Needs needs) {
+    // A handler of the window's own, or of an area it owns.
+    const auto onTrigger = [this](QAction *action, auto handler, Needs needs) {
         connect(action, &QAction::triggered, this, [this, handler, needs] { runHandler(handler, needs); });
     };
-    onTrigger(ui->actImportCsv, &TForm1::actImportCsvClick, Needs::WritableStore);
-    onTrigger(ui->actImportRoute, &TForm1::actImportRouteClick, Needs::WritableStore);
-    onTrigger(ui->actImportPhone, &TForm1::actImportPhoneClick, Needs::WritableStore);
+    onTrigger(ui->actImportCsv, [this] { m_imports->actImportCsvClick(); }, Needs::WritableStore);
+    onTrigger(ui->actImportRoute, [this] { m_imports->actImportRouteClick(); }, Needs::WritableStore);
+    onTrigger(ui->actImportPhone, [this] { m_imports->actImportPhoneClick(); }, Needs::WritableStore);
     onTrigger(ui->actDeleteDay, &TForm1::actDeleteDayClick, Needs::WritableStore);
     // The calendar's context menu deletes the day it shows selected.
     ui->MonthCalendar1->setContextMenuPolicy(Qt::ActionsContextMenu);
     ui->MonthCalendar1->addAction(ui->actDeleteDay);
-    onTrigger(ui->actBackupNow, &TForm1::backupNow, Needs::Store);
+    onTrigger(ui->actBackupNow, [this] { m_backups->backupNow(); }, Needs::Store);
     // A restore also puts a backup in place of a database that could not be opened.
     onTrigger(ui->actRestore, &TForm1::restoreFromBackup, Needs::Nothing);
     onTrigger(ui->actSaveChartImage, &TForm1::saveChartImage, Needs::Store);
-    onTrigger(ui->actSavePdf, &TForm1::savePdf, Needs::Store);
-    onTrigger(ui->actMovingAverage, &TForm1::showMovingAverage, Needs::Nothing);
-    onTrigger(ui->actTargetLine, &TForm1::showTargetLine, Needs::Nothing);
+    onTrigger(ui->actSavePdf, [this] { m_outputs->savePdf(); }, Needs::Store);
+    onTrigger(ui->actMovingAverage, [this] { m_charts->showMovingAverage(); }, Needs::Nothing);
+    onTrigger(ui->actTargetLine, [this] { m_charts->showTargetLine(); }, Needs::Nothing);
     setupPacers();
     onTrigger(ui->actQuit, &TForm1::Button26Click, Needs::Nothing);
     onTrigger(ui->actJourney, &TForm1::showJourney, Needs::Store);
@@ -269,8 +306,7 @@ void TForm1::connectHandlers()
     onTrigger(ui->actMap, &TForm1::showMap, Needs::Store);
     onTrigger(ui->actUserGuide, &TForm1::showUserGuide, Needs::Nothing);
     onTrigger(ui->actHelp, &TForm1::showHelp, Needs::Nothing);
-    onTrigger(ui->actSettings, &TForm1::showSettings, Needs::Nothing);
-    setupReminder();
+    onTrigger(ui->actSettings, [this] { m_reminder->showSettings(); }, Needs::Nothing);
     onTrigger(ui->actAbout, &TForm1::showAbout, Needs::Nothing);
     // Saving the charts as a picture needs a page with charts in front.
     connect(ui->PageControl1, &QTabWidget::currentChanged, this, [this] {
@@ -304,6 +340,11 @@ void TForm1::connectHandlers()
 
 void TForm1::runHandler(void (TForm1::*handler)(), Needs needs)
 {
+    runHandler([this, handler] { (this->*handler)(); }, needs);
+}
+
+void TForm1::runHandler(const std::function<void()> &handler, Needs needs)
+{
     if (needs != Needs::Nothing && !m_store) {
         // Without a store the handler reports why it is missing, as the
         // engine would.
@@ -324,7 +365,7 @@ void TForm1::runHandler(void (TForm1::*handler)(), Needs needs)
         return;
     }
     try {
-        (this->*handler)();
+        handler();
     } catch (const AppError &error) {
         showError(this, error.message());
     } catch (const std::exception &error) {
@@ -340,6 +381,12 @@ QString TForm1::storeError() const
 void TForm1::Button26Click()
 {
     close();
+}
+
+void TForm1::showToday()
+{
+    ui->MonthCalendar1->setSelectedDate(m_clock.now().date());
+    ui->PageControl1->setCurrentIndex(0);
 }
 
 void TForm1::showUserGuide()
@@ -364,6 +411,22 @@ void TForm1::showAbout()
            "Copyright © 2026 The Orvessa developers\n"
            "このプログラムはフリーソフトウェアです。GNU 一般公衆利用許諾書 (GPL) "
            "バージョン 3 以降の条件で再頒布・改変できます。保証は一切ありません。"));
+}
+
+void TForm1::Label112Click()
+{
+    // Whether a browser opened is not looked at; the link shows it was followed.
+    Browser::open(QUrl(ui->Label112->text()));
+    QPalette palette = ui->Label112->palette();
+    palette.setColor(QPalette::WindowText, QColor(128, 0, 128));
+    ui->Label112->setPalette(palette);
+}
+
+void TForm1::installKeyFilters()
+{
+    new KeyPressFilter(ui->edtRFootstep, edtRFootStepKeyPress);
+    new KeyPressFilter(ui->edtRWeight, edtRWeightKeyPress);
+    new KeyPressFilter(ui->edtRBFP, edtRBFPKeyPress);
 }
 
 void TForm1::bindBoxes()

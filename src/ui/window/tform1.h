@@ -3,7 +3,6 @@
 
 #include "core/apperror.h"
 #include "core/decimal.h"
-#include "ui/views/chartpicture.h"
 #include "ui/window/datasets.h"
 #include "walklog/pacers.h"
 #include "walklog/route.h"
@@ -13,29 +12,27 @@
 #include <QHash>
 #include <QWidget>
 
-#include <QTime>
 #include <functional>
 #include <memory>
 
 #include <optional>
 
+class BackupControl;
+class ChartControl;
 class Clock;
+class ImportControl;
+class OutputControl;
 class QAction;
-class ImportDialog;
 class JourneyDialog;
 class WeightDialog;
 class CompareDialog;
 class HelpDialog;
-class Notifier;
 class MapDialog;
 class QLineEdit;
-class LineChart;
-class QChartView;
-class QPicture;
+class ReminderControl;
 class RouteCatalogue;
 class RouteStrip;
 class QSettings;
-class QSizeF;
 class Query;
 class Store;
 class Table;
@@ -44,16 +41,8 @@ namespace Ui {
 class TForm1;
 }
 
-namespace Backups {
-enum class Reason;
-}
-
 namespace Profile {
 struct Current;
-}
-
-namespace Import {
-struct Context;
 }
 
 namespace Routes {
@@ -71,14 +60,6 @@ public:
     // Builds the window and runs its start-up (FormCreate) before returning.
     TForm1(QString dataFolder, const Clock &clock, QWidget *parent = nullptr);
     ~TForm1() override;
-
-    // Makes a verified backup of the database before a change that a restore
-    // of an older backup would drop (many days rewritten, a day deleted, a
-    // route stored or chosen, the next challenge, a goal) and returns its
-    // path; the keeping rule spares the backups named.
-    // An AppError with the reason when it cannot; then nothing may be
-    // rewritten.
-    QString backupBeforeRewrite(Backups::Reason reason, const QStringList &spared = {});
 
     // The routes as the store holds them (a user's own is stored there and
     // then offered in the route dialog); an AppError while the store is not
@@ -108,27 +89,18 @@ private Q_SLOTS:
 private:
     // Start-up: opens the store and fills the window for today.
     void FormCreate();
-    // Backups: the first start of a day makes one, "backup now", the restore,
-    // and the offer of the newest one when the start finds the database
-    // damaged.
-    bool backUpAtStart(); // true when there is a backup of today
-    // The day's backup and the indexes, at its first start or when the date
-    // changes while the window is open.
+    // The areas that keep their own state (the backups, the charts, the
+    // imports, the outputs and the reminder), made first and connected.
+    void makeAreas();
+    // The day's backup and what else changes the file at a day's first start,
+    // or when the date changes while the window is open.
     void backUpForTheDay();
-    void addMissingIndexes();
-    void addGoalTable();
     // The delivered routes a later version corrected, stored again by their
     // keys in one transaction (tform1_routes.cpp), with 全行程の歩数 of the
     // current challenge when it walks one of them.
     void correctDeliveredRoutes();
-    void backupNow();
+    // A backup put in place of the database, and the window showing it.
     void restoreFromBackup();
-    bool restoreAtDamagedStart();
-    // Before the store is opened: a database that is missing where backups
-    // or a damaged one set aside show there was one is not made anew without
-    // a word; the newest backup is offered.
-    void offerRestoreOfMissing();
-    QString databasePath() const;
     // Start-up from the tables' opening on: everything the window shows of
     // the stored data, run again after a restore.
     void showStoredData();
@@ -186,35 +158,11 @@ private:
     void reopenSummaries();
     // Grids and charts onto their datasets.
     void bindViews();
-    // The extra chart lines, switched in the view menu and remembered.
-    void readChartSwitches();
-    void showMovingAverage();
-    void showTargetLine();
-    void saveSwitch(const QString &key, bool on);
-    // The moving average and the target lines as the switches and the
-    // profile's target say.
-    void applyChartLines();
     // The charts of the page in front as one picture.
     void saveChartImage();
     void updateChartImageCommand();
     void saveMapImage();
-    // Asks for a PNG or SVG file named after title and the day, and writes
-    // the picture image makes in the format chosen.
-    void savePicture(const QString &title, const std::function<QByteArray(ChartPicture::Format)> &image);
-    // The window's chart of that name drawn into a new view; an unknown name
-    // is an AppError.
-    LineChart *makeChart(const QString &name, QChartView *view);
-    // The chart's title and the unit under the mouse in the window's language.
-    void retitleChart(const QString &name, LineChart *chart) const;
-    // A chart for the report: drawn afresh at the box's size, lines as shown.
-    QPicture reportChart(const QString &name, const QSizeF &millimetres);
-    // CSV export, printed report, the report as a PDF, home-page link and the
-    // key filters.
-    void Button11Click();
-    void Button12Click();
-    void savePdf();
-    // The database, the files beside it and the backups: never a save's target.
-    bool isOwnFile(const QString &path) const;
+    // The home-page link and the key filters.
     void Label112Click();
     void installKeyFilters();
     // The journey window: opened from the menu, told of every change of the
@@ -230,10 +178,6 @@ private:
     void followMap();
     // The map is in front: it came in front after the page was last chosen.
     bool mapInFront() const;
-    // Days brought in from a CSV file through the preview dialog.
-    void actImportCsvClick();
-    // A user's own route from a GPX or CSV file, through its preview.
-    void actImportRouteClick();
     // The routes (tform1_routes.cpp): the current challenge's route read
     // again from the catalogue, the route dialog for a new challenge (none
     // when the user cancels) and for the current one while it has no day.
@@ -257,15 +201,6 @@ private:
     bool onStationTable() const; // the current route is the station table's
     // The strip's points (and another route's grid) marked passed up to nowKm.
     void reopenRouteNavi(Decimal nowKm);
-    // Days brought in from a phone's or a health service's export, through
-    // the same preview.
-    void actImportPhoneClick();
-    // What an import's preview compares with: the stored days, the profile as
-    // the day entry reads it, and now.
-    Import::Context importContext() const;
-    // Shows the preview and writes the days ticked in it, after a backup, in
-    // one transaction; then every view follows.
-    void runImport(ImportDialog &dialog);
     // The selected day of the current challenge removed, after one question
     // and a backup.
     void actDeleteDayClick();
@@ -306,15 +241,8 @@ private:
     void subscribe(QObject *window, void (TForm1::*follow)());
     // The help window on its contents (F1).
     void showHelp();
-    // The reminder that waits for the day: at the hour kept in the settings,
-    // while today holds no steps, a desktop notification, withdrawn once
-    // today is recorded. ファイル → 設定 chooses the hour and the start at login.
-    void setupReminder();
-    std::optional<QTime> reminderHour() const;
-    bool todayRecorded() const;
-    void checkReminder();
+    // The entry page on today, as the reminder's notification asks.
     void showToday();
-    void showSettings();
     void setupPeriodMenu();
     // The date by which to reach the route's goal, kept in the database.
     void actGoalDateClick();
@@ -329,6 +257,7 @@ private:
     // Runs a handler once what it needs is there, else says why not before
     // the handler reads a single box or asks for a file; an AppError ends it
     // and goes to the error display.
+    void runHandler(const std::function<void()> &handler, Needs needs);
     void runHandler(void (TForm1::*handler)(), Needs needs);
     // Why the store could not be opened, said now.
     QString storeError() const;
@@ -387,10 +316,6 @@ private:
     // The window's own settings, in the data folder beside the database.
     static inline const QString SettingsFileName = QStringLiteral("orvessa.ini");
     std::unique_ptr<QSettings> m_settings;
-    // A settings file that cannot be written is said once a run.
-    bool m_settingsRefusalShown = false;
-    // The line charts by the names of their views.
-    QHash<QString, LineChart *> m_charts;
 
     // The day the window last took as today; whether the selection is still
     // today as the start chose it; whether the date changed under a selection
@@ -431,7 +356,10 @@ private:
     WeightDialog *m_weight = nullptr;
     CompareDialog *m_compare = nullptr;
     HelpDialog *m_help = nullptr;
-    Notifier *m_notifier = nullptr;
-    bool m_notifierMissingSaid = false;
-    QDate m_remindedOn; // the day the reminder was last given
+    // The areas that keep their own state, children of the window.
+    BackupControl *m_backups = nullptr;
+    ChartControl *m_charts = nullptr;
+    ImportControl *m_imports = nullptr;
+    OutputControl *m_outputs = nullptr;
+    ReminderControl *m_reminder = nullptr;
 };

@@ -12,10 +12,12 @@
 #include "store/query.h"
 #include "store/schema.h"
 #include "store/table.h"
+#include "ui/backup/backupcontrol.h"
 #include "ui/journey/goaldatedialog.h"
 #include "ui/journey/walkdays.h"
 #include "ui/views/linechart.h"
 #include "ui/weight/weightdialog.h"
+#include "ui/window/chartcontrol.h"
 #include "walklog/milestones.h"
 #include "walklog/period.h"
 #include "walklog/streaks.h"
@@ -162,7 +164,7 @@ void TForm1::showWeightChart()
     if (!m_weight) {
         m_weight = new WeightDialog(*m_store, m_clock, this);
         m_weight->keepSettingsIn(m_settings.get());
-        m_weight->setBeforeGoalChange([this] { backupBeforeRewrite(Backups::Reason::BeforeGoal); });
+        m_weight->setBeforeGoalChange([this] { m_backups->beforeRewrite(Backups::Reason::BeforeGoal); });
         subscribe(m_weight, &TForm1::followWeightChart);
     }
     m_weight->follow();
@@ -198,7 +200,7 @@ void TForm1::applyPeriod()
     else if (ui->actPeriodMonth->isChecked())
         span = Period::Span::Month;
     const QDate first = Period::start(span, m_clock.now().date());
-    for (LineChart *chart : std::as_const(m_charts))
+    for (LineChart *chart : m_charts->charts())
         chart->setPeriodStart(first);
 }
 
@@ -209,7 +211,7 @@ void TForm1::actGoalDateClick()
     if (dialog.exec() != QDialog::Accepted)
         return;
     if (dialog.chosen() != goals.date)
-        backupBeforeRewrite(Backups::Reason::BeforeGoal);
+        m_backups->beforeRewrite(Backups::Reason::BeforeGoal);
     goals.date = dialog.chosen();
     Goals::write(*m_store, goals);
     followJourney();

@@ -10,6 +10,7 @@
 #include "store/query.h"
 #include "store/store.h"
 #include "store/table.h"
+#include "ui/backup/backupcontrol.h"
 #include "ui/widgets/messagebox.h"
 
 namespace {
@@ -46,7 +47,7 @@ void TForm1::actDeleteDayClick()
     if (!MessageBox::question(this, question))
         return;
 
-    backupBeforeRewrite(Backups::Reason::BeforeDelete);
+    m_backups->beforeRewrite(Backups::Reason::BeforeDelete);
     Query deleteDay(*m_store, Statement::DeleteDay);
     deleteDay.setInteger(Param::dateint, Values::toInteger(ui->dbeInputDateInt->text()));
     m_store->transaction([&] { deleteDay.execute(); });

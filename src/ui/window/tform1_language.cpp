@@ -7,6 +7,7 @@
 #include "ui/views/linechart.h"
 #include "ui/views/routestrip.h"
 #include "ui/widgets/language.h"
+#include "ui/window/chartcontrol.h"
 
 #include <QActionGroup>
 #include <QCalendarWidget>
@@ -141,8 +142,7 @@ void TForm1::retranslate()
     showCalendarInLanguage();
     for (QAction *action : ui->menuLanguage->actions())
         action->setChecked(action->objectName() == QStringLiteral("actLanguage_") + Language::current());
-    for (auto it = m_charts.cbegin(); it != m_charts.cend(); ++it)
-        retitleChart(it.key(), it.value());
+    m_charts->retitle();
     // The form put back its own description of the route diagram; the strip
     // says again what it shows.
     if (m_routeStrip)

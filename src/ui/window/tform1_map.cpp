@@ -5,6 +5,7 @@
 #include "ui_tform1.h"
 
 #include "ui/map/mapdialog.h"
+#include "ui/window/chartcontrol.h"
 
 void TForm1::showMap()
 {
@@ -45,5 +46,5 @@ void TForm1::saveMapImage()
 {
     if (!m_map->showsMap())
         return;
-    savePicture(tr("地図"), [this](ChartPicture::Format format) { return m_map->image(format); });
+    m_charts->savePicture(tr("地図"), [this](ChartPicture::Format format) { return m_map->image(format); });
 }

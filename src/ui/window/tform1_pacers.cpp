@@ -12,6 +12,7 @@
 #include "ui/journey/journeydialog.h"
 #include "ui/map/mapdialog.h"
 #include "ui/views/routestrip.h"
+#include "ui/window/chartcontrol.h"
 
 #include <QLabel>
 #include <QSettings>
@@ -48,7 +49,7 @@ void TForm1::setupPacers()
         const QString key = QStringLiteral("pacers/%1").arg(action->objectName());
         action->setChecked(m_settings->value(key).toString() == u"true");
         connect(action, &QAction::triggered, this, [this, action, key] {
-            saveSwitch(key, action->isChecked());
+            m_charts->saveSwitch(key, action->isChecked());
             if (m_store)
                 runHandler(&TForm1::showPacers, Needs::Store);
         });

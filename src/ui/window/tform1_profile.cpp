@@ -7,6 +7,7 @@
 #include "core/values.h"
 #include "store/schema.h"
 #include "store/table.h"
+#include "ui/window/chartcontrol.h"
 #include "walklog/profile.h"
 
 void TForm1::setProfileEditable(bool editable)
@@ -71,7 +72,7 @@ void TForm1::btnPinfoRegiClick()
 
     showAge();
     // The daily steps chart's target line follows the new target.
-    applyChartLines();
+    m_charts->applyLines();
     setProfileEditable(false);
     applyEntryState();
     // The target distance per day is the journey's pace when too few days are recent.

@@ -13,6 +13,7 @@
 #include "store/schema.h"
 #include "store/store.h"
 #include "store/table.h"
+#include "ui/backup/backupcontrol.h"
 #include "walklog/formulas.h"
 #include "walklog/progress.h"
 
@@ -105,7 +106,7 @@ void TForm1::btnNextChallengeClick()
         ? std::nullopt
         : std::optional(storedRouteSteps(route));
 
-    backupBeforeRewrite(Backups::Reason::BeforeChallenge);
+    m_backups->beforeRewrite(Backups::Reason::BeforeChallenge);
     // Only the new number is stored: profile values typed after "修正" wait
     // for "登録", and the still unlocked boxes go on showing them although
     // the stored row refreshes its boxes.

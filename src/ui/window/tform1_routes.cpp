@@ -14,6 +14,7 @@
 #include "store/schema.h"
 #include "store/store.h"
 #include "store/table.h"
+#include "ui/backup/backupcontrol.h"
 #include "ui/route/routedialog.h"
 #include "ui/views/routestrip.h"
 #include "ui/widgets/messagebox.h"
@@ -108,7 +109,7 @@ void TForm1::actChooseRouteClick()
         return;
     const Routes::Route route = routes().stored(*chosen);
     const Decimal routeSteps = storedRouteSteps(route);
-    backupBeforeRewrite(Backups::Reason::BeforeChallenge);
+    m_backups->beforeRewrite(Backups::Reason::BeforeChallenge);
     storeChallengeRoute(route, [&] {
         RouteTables::setRouteOf(m_store->database(), challenge, *chosen);
         tblBasic->setDecimal(Column::cha_footstep, routeSteps);

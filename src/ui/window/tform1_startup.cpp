@@ -13,7 +13,9 @@
 #include "store/schema.h"
 #include "store/store.h"
 #include "store/table.h"
+#include "ui/backup/backupcontrol.h"
 #include "ui/widgets/messagebox.h"
+#include "ui/window/chartcontrol.h"
 #include "walklog/limits.h"
 
 #include <algorithm>
@@ -24,7 +26,7 @@ void TForm1::FormCreate()
 
     // The store first, then its datasets, what shows them, and the three
     // tables, opened in this order.
-    offerRestoreOfMissing();
+    m_backups->offerRestoreOfMissing();
     try {
         m_store = Store::open(folder, RouteCatalogue::delivered);
     } catch (const StoreInUse &error) {
@@ -34,7 +36,7 @@ void TForm1::FormCreate()
     } catch (const AppError &error) {
         m_storeError = error;
         m_storeInUse = false;
-        if (!restoreAtDamagedStart())
+        if (!m_backups->restoreAtDamagedStart())
             throw;
     }
     m_storeError.reset();
@@ -43,7 +45,7 @@ void TForm1::FormCreate()
     // take its place.
     if (m_store->damaged()) {
         m_storeError = m_store->refusalError();
-        restoreAtDamagedStart();
+        m_backups->restoreAtDamagedStart();
         m_storeError.reset();
     }
     // A store that refuses writes still shows what it holds; say so once now,
@@ -64,15 +66,28 @@ void TForm1::FormCreate()
 
 void TForm1::backUpForTheDay()
 {
-    // The day's first start keeps a copy of the database as it was; a store
-    // that takes no writes needs none. A file made before the order indexes
-    // gets them, and a delivered route a later version corrected its
-    // corrected points, once there is a copy of today to go back to.
-    if (m_store->writeRefusal().isEmpty() && backUpAtStart()) {
-        addMissingIndexes();
-        addGoalTable();
+    // A delivered route a later version corrected gets its corrected points
+    // once there is a copy of today to go back to.
+    if (m_backups->backUpForTheDay())
         correctDeliveredRoutes();
+}
+
+void TForm1::restoreFromBackup()
+{
+    const bool storeOpen = bool(m_store);
+    const std::optional<QString> done = m_backups->restore();
+    if (!done)
+        return;
+    if (storeOpen) {
+        // A profile being edited is given up with the data it showed, as if
+        // it had never been unlocked; the start-up steps lock it again.
+        if (!ui->btnPinfoUpdate->isEnabled())
+            setProfileEditable(false);
+        daysChanged(Changed::Everything);
+    } else {
+        FormCreate();
     }
+    MessageBox::information(this, *done);
 }
 
 void TForm1::showStoredData()
@@ -82,7 +97,7 @@ void TForm1::showStoredData()
     tblBasic->open();
     reportStoredOutOfRange();
     // The extra chart lines as the switches say, now that the target is read.
-    applyChartLines();
+    m_charts->applyLines();
 
     // The current challenge's route: its length and its points.
     loadCurrentRoute();

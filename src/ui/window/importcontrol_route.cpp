@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Bringing in a user's own route from a GPX or CSV file: read, shown, stored.
-#include "ui/window/tform1.h"
-#include "ui_tform1.h"
+#include "ui/window/importcontrol.h"
 
 #include "core/values.h"
 #include "formats/routefile.h"
 #include "logbook/routecatalogue.h"
 #include "store/backup.h"
+#include "ui/backup/backupcontrol.h"
 #include "ui/import/routeimportdialog.h"
 #include "ui/widgets/filedialog.h"
 #include "ui/widgets/messagebox.h"
@@ -32,8 +32,8 @@ std::unique_ptr<RouteImportDialog> previewOf(const QString &fileName, QWidget *p
         if (total < ProgressShownFrom)
             return true;
         if (!progress) {
-            progress.emplace(TForm1::tr("%1 を読んでいます...").arg(QFileInfo(fileName).fileName()),
-                TForm1::tr("経路を取り込む"), ReadProgressDialog::Shown::AtOnce, parent);
+            progress.emplace(ImportControl::tr("%1 を読んでいます...").arg(QFileInfo(fileName).fileName()),
+                ImportControl::tr("経路を取り込む"), ReadProgressDialog::Shown::AtOnce, parent);
             progress->setObjectName(QStringLiteral("dlgRouteProgress"));
         }
         return progress->tell(done, total);
@@ -48,20 +48,20 @@ std::unique_ptr<RouteImportDialog> previewOf(const QString &fileName, QWidget *p
 
 } // namespace
 
-void TForm1::actImportRouteClick()
+void ImportControl::actImportRouteClick()
 {
-    const QString fileName = FileDialog::openFileName(this, FileDialog::Kind::Routes,
+    const QString fileName = FileDialog::openFileName(m_window.widget, FileDialog::Kind::Routes,
         tr("経路ファイル (*.gpx *.csv *.txt);;GPXファイル (*.gpx);;CSVファイル (*.csv *.txt)"));
     if (fileName.isEmpty())
         return;
-    const std::unique_ptr<RouteImportDialog> dialog = previewOf(fileName, this);
+    const std::unique_ptr<RouteImportDialog> dialog = previewOf(fileName, m_window.widget);
     if (!dialog || dialog->exec() != QDialog::Accepted)
         return;
     // One transaction; the route dialog offers it from now on.
     const Routes::Route route = dialog->route();
-    backupBeforeRewrite(Backups::Reason::BeforeRouteImport);
-    routes().add(route);
-    MessageBox::information(this,
+    m_window.backups.beforeRewrite(Backups::Reason::BeforeRouteImport);
+    m_window.routes->add(route);
+    MessageBox::information(m_window.widget,
         tr("経路「%1」(%2 地点、%3 km) を取り込みました。")
             .arg(route.name)
             .arg(route.points.size())

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Backups: one at the first start of a day, one on demand, one before
-// anything rewrites many days, and the restore from any of them.
-#include "ui/window/tform1.h"
-#include "ui_tform1.h"
+// The window's backups: one at the first start of a day, one on demand, one
+// before anything rewrites many days, and the restore from any of them.
+#include "ui/backup/backupcontrol.h"
 
 #include "core/apperror.h"
 #include "core/clock.h"
@@ -31,12 +30,23 @@ QString madeText(const Backups::Backup &backup)
 
 } // namespace
 
-QString TForm1::databasePath() const
+BackupControl::BackupControl(QString dataFolder, const Clock &clock, std::unique_ptr<Store> &store,
+    std::function<QString()> storeError, QWidget *window)
+    : QObject(window)
+    , m_dataFolder(std::move(dataFolder))
+    , m_clock(clock)
+    , m_store(store)
+    , m_storeError(std::move(storeError))
+    , m_window(window)
+{
+}
+
+QString BackupControl::databasePath() const
 {
     return QDir(m_dataFolder).absoluteFilePath(Store::fileName());
 }
 
-bool TForm1::backUpAtStart()
+bool BackupControl::backUpAtStart()
 {
     const QDateTime now = m_clock.now();
     if (Backups::madeOn(m_store->filePath(), now.date()))
@@ -47,12 +57,12 @@ bool TForm1::backUpAtStart()
         Backups::make(m_store->filePath(), now, Backups::Reason::Daily);
         return true;
     } catch (const AppError &error) {
-        MessageBox::warning(this, tr("%1\n記録はこのまま続けられます。").arg(error.message()));
+        MessageBox::warning(m_window, tr("%1\n記録はこのまま続けられます。").arg(error.message()));
         return false;
     }
 }
 
-void TForm1::addMissingIndexes()
+void BackupControl::addMissingIndexes()
 {
     // Only quicker reading is at stake: a failure is said and stops nothing,
     // and the next start tries again.
@@ -60,32 +70,44 @@ void TForm1::addMissingIndexes()
         m_store->addMissingIndexes();
     } catch (const AppError &error) {
         MessageBox::warning(
-            this, tr("索引を追加できませんでした: %1\n記録はこのまま続けられます。").arg(error.message()));
+            m_window, tr("索引を追加できませんでした: %1\n記録はこのまま続けられます。").arg(error.message()));
     }
 }
 
-void TForm1::addGoalTable()
+void BackupControl::addGoalTable()
 {
     // Only a file made before the goals lacks their table; saving a goal
     // makes it too, so a failure here is said and stops nothing.
     try {
         Goals::addTable(*m_store);
     } catch (const AppError &error) {
-        MessageBox::warning(this,
+        MessageBox::warning(m_window,
             tr("目標の表を追加できませんでした: %1\n記録はこのまま続けられます。").arg(error.message()));
     }
 }
 
-void TForm1::backupNow()
+bool BackupControl::backUpForTheDay()
 {
-    const QString path = Backups::make(m_store->filePath(), m_clock.now(), Backups::Reason::Manual);
-    MessageBox::information(this, tr("バックアップを作成しました。\n%1").arg(shown(path)));
+    // The day's first start keeps a copy of the database as it was; a store
+    // that takes no writes needs none. A file made before the order indexes
+    // gets them once there is a copy of today to go back to.
+    if (!m_store->writeRefusal().isEmpty() || !backUpAtStart())
+        return false;
+    addMissingIndexes();
+    addGoalTable();
+    return true;
 }
 
-QString TForm1::backupBeforeRewrite(Backups::Reason reason, const QStringList &spared)
+void BackupControl::backupNow()
+{
+    const QString path = Backups::make(m_store->filePath(), m_clock.now(), Backups::Reason::Manual);
+    MessageBox::information(m_window, tr("バックアップを作成しました。\n%1").arg(shown(path)));
+}
+
+QString BackupControl::beforeRewrite(Backups::Reason reason, const QStringList &spared)
 {
     if (!m_store)
-        throw AppError(storeError());
+        throw AppError(m_storeError());
     try {
         return Backups::make(m_store->filePath(), m_clock.now(), reason, spared);
     } catch (const AppError &error) {
@@ -93,7 +115,7 @@ QString TForm1::backupBeforeRewrite(Backups::Reason reason, const QStringList &s
     }
 }
 
-bool TForm1::restoreAtDamagedStart()
+bool BackupControl::restoreAtDamagedStart()
 {
     const QString database = databasePath();
     if (!QFileInfo::exists(database) || !Backups::check(database).damaged)
@@ -107,7 +129,7 @@ bool TForm1::restoreAtDamagedStart()
              "壊れたファイルは削除せず、名前を変えて残します。",
             nullptr, int(backup.days))
               .arg(shown(database), madeText(*newest));
-    if (!MessageBox::question(this, question))
+    if (!MessageBox::question(m_window, question))
         return false;
 
     const QString copy = Backups::copyForRestore(newest->path, database);
@@ -115,13 +137,13 @@ bool TForm1::restoreAtDamagedStart()
     m_store.reset();
     const QString damaged = Backups::replaceDamaged(copy, database, m_clock.now());
     m_store = Store::open(m_dataFolder, RouteCatalogue::delivered);
-    MessageBox::information(this,
+    MessageBox::information(m_window,
         tr("%1 のバックアップから復元しました。\n壊れたファイルは '%2' として残しています。")
             .arg(madeText(*newest), shown(damaged)));
     return true;
 }
 
-void TForm1::offerRestoreOfMissing()
+void BackupControl::offerRestoreOfMissing()
 {
     const QString database = databasePath();
     if (QFileInfo::exists(database) || QFileInfo(database).isSymLink()
@@ -135,7 +157,7 @@ void TForm1::offerRestoreOfMissing()
         const QString kept = aside.isEmpty()
             ? tr("バックアップはどれも検証できないため、復元できません。")
             : tr("壊れたデータベースは '%1' に残っています。").arg(shown(aside.constLast()));
-        MessageBox::warning(this,
+        MessageBox::warning(m_window,
             tr("データベース '%1' がないため、空のデータベースを新しく作ります。\n%2")
                 .arg(shown(database), kept));
         return;
@@ -145,26 +167,26 @@ void TForm1::offerRestoreOfMissing()
              "「いいえ」を選ぶと、空のデータベースを新しく作ります。",
             nullptr, int(Backups::check(newest->path).days))
               .arg(shown(database), madeText(*newest));
-    if (!MessageBox::question(this, question))
+    if (!MessageBox::question(m_window, question))
         return;
     Backups::putInPlace(Backups::copyForRestore(newest->path, database), database);
-    MessageBox::information(this, tr("%1 のバックアップから復元しました。").arg(madeText(*newest)));
+    MessageBox::information(m_window, tr("%1 のバックアップから復元しました。").arg(madeText(*newest)));
 }
 
-void TForm1::restoreFromBackup()
+std::optional<QString> BackupControl::restore()
 {
     const QString database = databasePath();
     QList<RestoreDialog::Row> rows;
     for (const Backups::Backup &backup : Backups::list(database))
         rows.append({ backup, Backups::check(backup.path) });
-    RestoreDialog dialog(rows, this);
+    RestoreDialog dialog(rows, m_window);
     if (dialog.exec() != QDialog::Accepted)
-        return;
+        return std::nullopt;
 
     // The file may have changed since the list was read.
     const std::optional<Backups::Backup> chosen = Backups::read(dialog.chosenPath());
     if (!chosen)
-        return;
+        return std::nullopt;
     const Backups::Check backup = Backups::check(chosen->path);
     if (!backup.verified) {
         throw AppError(tr("%1 のバックアップは検証できないため、復元できません (%2)")
@@ -176,7 +198,7 @@ void TForm1::restoreFromBackup()
     const Backups::Check current = Backups::check(database);
     const bool damaged = current.damaged;
     if (!m_store && QFileInfo::exists(database) && !damaged)
-        throw AppError(storeError());
+        throw AppError(m_storeError());
     QString kept = damaged ? tr("壊れた今のデータベースは削除せず、名前を変えて残します。")
                            : tr("今のデータはバックアップしてから置き換えます。");
     // The days are in the backup's figure; what else it lacks is named.
@@ -185,14 +207,14 @@ void TForm1::restoreFromBackup()
     const QString question = tr(
         "%1 のバックアップ (記録 %n 日) から復元します。\n%2\nよろしいですか?", nullptr, int(backup.days))
                                  .arg(madeText(*chosen), kept);
-    if (!MessageBox::question(this, question))
-        return;
+    if (!MessageBox::question(m_window, question))
+        return std::nullopt;
 
     // The backup of the data replaced lets the keeping rule run, but never
     // over the backup being restored.
     QString replaced;
     if (m_store && !damaged)
-        replaced = backupBeforeRewrite(Backups::Reason::BeforeRestore, { chosen->path });
+        replaced = beforeRewrite(Backups::Reason::BeforeRestore, { chosen->path });
     const QString copy = Backups::copyForRestore(chosen->path, database);
     const auto replace = [&] {
         if (damaged)
@@ -200,22 +222,15 @@ void TForm1::restoreFromBackup()
         else
             Backups::putInPlace(copy, database);
     };
-    if (m_store) {
+    if (m_store)
         m_store->reopenAfter(replace);
-        // A profile being edited is given up with the data it showed, as if
-        // it had never been unlocked; the start-up steps lock it again.
-        if (!ui->btnPinfoUpdate->isEnabled())
-            setProfileEditable(false);
-        daysChanged(Changed::Everything);
-    } else {
+    else
         replace();
-        FormCreate();
-    }
     QString done = tr("%1 のバックアップから復元しました。").arg(madeText(*chosen));
     if (!replaced.isEmpty()) {
         done = (damaged ? tr("%1\n壊れたファイルは '%2' として残しています。")
                         : tr("%1\n置き換えたデータはバックアップ '%2' に残しています。"))
                    .arg(done, shown(replaced));
     }
-    MessageBox::information(this, done);
+    return done;
 }

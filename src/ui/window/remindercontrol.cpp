@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The reminder that waits for the day, and ファイル → 設定, where its hour and
 // the start at login are chosen.
-#include "ui/window/tform1.h"
-#include "ui_tform1.h"
+#include "ui/window/remindercontrol.h"
 
-#include "core/apperror.h"
 #include "core/clock.h"
 #include "output/autostart.h"
 #include "store/schema.h"
@@ -34,47 +32,49 @@ QString configFolder()
 
 } // namespace
 
-void TForm1::setupReminder()
+ReminderControl::ReminderControl(const Clock &clock, QSettings &settings, QString dataFolder,
+    const std::unique_ptr<Store> &store, const std::unique_ptr<Table> &daily, QWidget *window)
+    : QObject(window)
+    , m_clock(clock)
+    , m_settings(settings)
+    , m_dataFolder(std::move(dataFolder))
+    , m_store(store)
+    , m_daily(daily)
+    , m_window(window)
+    , m_notifier(new Notifier(this))
 {
-    m_notifier = new Notifier(this);
-    connect(m_notifier, &Notifier::activated, this, [this] {
-        // The notification's action brings the window up on today.
-        showNormal();
-        raise();
-        activateWindow();
-        runHandler(&TForm1::showToday, Needs::Store);
-    });
+    // The notification's action brings the window up on today.
+    connect(m_notifier, &Notifier::activated, this, &ReminderControl::todayAsked);
     auto *timer = new QTimer(this);
     timer->setObjectName(QStringLiteral("reminderTimer"));
-    connect(timer, &QTimer::timeout, this, &TForm1::checkReminder);
+    connect(timer, &QTimer::timeout, this, &ReminderControl::check);
     timer->start(CheckMilliseconds);
-    connect(this, &TForm1::walkChanged, this, &TForm1::checkReminder);
 }
 
-std::optional<QTime> TForm1::reminderHour() const
+std::optional<QTime> ReminderControl::reminderHour() const
 {
     // Only what the dialog writes is read; anything else leaves it off.
-    const QTime at = QTime::fromString(m_settings->value(ReminderKey).toString(), QStringLiteral("HH:mm"));
+    const QTime at = QTime::fromString(m_settings.value(ReminderKey).toString(), QStringLiteral("HH:mm"));
     return at.isValid() ? std::optional(at) : std::nullopt;
 }
 
-bool TForm1::todayRecorded() const
+bool ReminderControl::todayRecorded() const
 {
-    if (!tblWalkRecord)
+    if (!m_daily)
         return false;
     const QDate today = m_clock.now().date();
-    const int date = tblWalkRecord->requireColumn(Column::rcd_date);
-    const int steps = tblWalkRecord->requireColumn(Column::rcd_footstep);
+    const int date = m_daily->requireColumn(Column::rcd_date);
+    const int steps = m_daily->requireColumn(Column::rcd_footstep);
     // The rows are held by date key, newest last: today is found from the end.
-    for (int row = tblWalkRecord->rowCount() - 1; row >= 0; --row) {
-        const QDate day = tblWalkRecord->value(row, date).toDate();
+    for (int row = m_daily->rowCount() - 1; row >= 0; --row) {
+        const QDate day = m_daily->value(row, date).toDate();
         if (day == today)
-            return tblWalkRecord->value(row, steps).toLongLong() > 0;
+            return m_daily->value(row, steps).toLongLong() > 0;
     }
     return false;
 }
 
-void TForm1::checkReminder()
+void ReminderControl::check()
 {
     if (!m_store)
         return;
@@ -91,38 +91,32 @@ void TForm1::checkReminder()
     if (!m_notifier->show(QStringLiteral("Orvessa"), tr("今日の歩数がまだ記録されていません"))
         && !m_notifierMissingSaid) {
         m_notifierMissingSaid = true;
-        say(tr("デスクトップの通知を出せないため、リマインダーはここに表示します: "
+        Q_EMIT said(tr("デスクトップの通知を出せないため、リマインダーはここに表示します: "
                "今日の歩数がまだ記録されていません"));
     }
 }
 
-void TForm1::showToday()
-{
-    ui->MonthCalendar1->setSelectedDate(m_clock.now().date());
-    ui->PageControl1->setCurrentIndex(0);
-}
-
-void TForm1::showSettings()
+void ReminderControl::showSettings()
 {
     const QString config = configFolder();
-    SettingsDialog dialog({ reminderHour(), Autostart::enabled(config) }, this);
+    SettingsDialog dialog({ reminderHour(), Autostart::enabled(config) }, m_window);
     if (dialog.exec() != QDialog::Accepted)
         return;
     SettingsDialog::Values chosen = dialog.values();
     // Starting at login is offered once, the first time a reminder is set:
     // without it the reminder comes only while the program runs.
     if (chosen.reminder && !chosen.autostart && !Autostart::enabled(config)
-        && m_settings->value(AutostartAskedKey).toString() != u"true") {
-        m_settings->setValue(AutostartAskedKey, QStringLiteral("true"));
-        chosen.autostart = MessageBox::question(this,
+        && m_settings.value(AutostartAskedKey).toString() != u"true") {
+        m_settings.setValue(AutostartAskedKey, QStringLiteral("true"));
+        chosen.autostart = MessageBox::question(m_window,
             tr("リマインダーはこのプログラムが動いている間だけ届きます。ログイン時に通知領域へ起動するように"
                "しますか?"));
     }
     if (chosen.reminder)
-        m_settings->setValue(ReminderKey, chosen.reminder->toString(QStringLiteral("HH:mm")));
+        m_settings.setValue(ReminderKey, chosen.reminder->toString(QStringLiteral("HH:mm")));
     else
-        m_settings->remove(ReminderKey);
-    m_settings->sync();
+        m_settings.remove(ReminderKey);
+    m_settings.sync();
     if (chosen.autostart != Autostart::enabled(config)) {
         if (chosen.autostart)
             Autostart::enable(config, QCoreApplication::applicationFilePath(),
@@ -130,5 +124,5 @@ void TForm1::showSettings()
         else
             Autostart::disable(config);
     }
-    checkReminder();
+    check();
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Bringing days in from a phone's or a health service's export: read with a
 // progress that can be cancelled, then the import's preview.
-#include "ui/window/tform1.h"
+#include "ui/window/importcontrol.h"
 
 #include "core/apperror.h"
 #include "formats/phone/phonereader.h"
@@ -11,15 +11,15 @@
 
 #include <optional>
 
-void TForm1::actImportPhoneClick()
+void ImportControl::actImportPhoneClick()
 {
     const QString path = FileDialog::openFileOrFolderName(
-        this, FileDialog::Kind::Imports, tr("スマートフォンの書き出し (*.zip *.xml *.csv *.json *.db)"));
+        m_window.widget, FileDialog::Kind::Imports, tr("スマートフォンの書き出し (*.zip *.xml *.csv *.json *.db)"));
     if (path.isEmpty())
         return;
 
     ReadProgressDialog progress(tr("スマートフォンのデータを読んでいます..."),
-        tr("スマートフォンのデータを取り込む"), ReadProgressDialog::Shown::AfterAWhile, this);
+        tr("スマートフォンのデータを取り込む"), ReadProgressDialog::Shown::AfterAWhile, m_window.widget);
     progress.setObjectName(QStringLiteral("dlgPhoneProgress"));
     std::optional<Phone::History> history;
     try {
@@ -31,6 +31,6 @@ void TForm1::actImportPhoneClick()
     }
     progress.close();
 
-    ImportDialog dialog(std::move(*history), importContext(), this);
-    runImport(dialog);
+    ImportDialog dialog(std::move(*history), context(), m_window.widget);
+    run(dialog);
 }

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Bringing days in from a CSV file: the program's own export or another
 // table; and the preview and the writing every import shares.
-#include "ui/window/tform1.h"
-#include "ui_tform1.h"
+#include "ui/window/importcontrol.h"
 
 #include "core/apperror.h"
 #include "core/clock.h"
@@ -12,6 +11,7 @@
 #include "store/schema.h"
 #include "store/store.h"
 #include "store/table.h"
+#include "ui/backup/backupcontrol.h"
 #include "ui/import/importdialog.h"
 #include "ui/widgets/filedialog.h"
 #include "ui/widgets/messagebox.h"
@@ -44,10 +44,16 @@ QList<Import::StoredDay> storedDays(const Dataset &daily)
 
 } // namespace
 
-void TForm1::actImportCsvClick()
+ImportControl::ImportControl(Window window)
+    : QObject(window.widget)
+    , m_window(std::move(window))
+{
+}
+
+void ImportControl::actImportCsvClick()
 {
     const QString fileName
-        = FileDialog::openFileName(this, FileDialog::Kind::Imports, tr("CSVファイル (*.csv *.txt)"));
+        = FileDialog::openFileName(m_window.widget, FileDialog::Kind::Imports, tr("CSVファイル (*.csv *.txt)"));
     if (fileName.isEmpty())
         return;
     CsvTable table = CsvImport::readFile(fileName);
@@ -56,21 +62,21 @@ void TForm1::actImportCsvClick()
     source.separator = table.separator;
     source.header = std::move(table.header);
     source.records = std::move(table.records);
-    ImportDialog dialog(std::move(source), importContext(), this);
-    runImport(dialog);
+    ImportDialog dialog(std::move(source), context(), m_window.widget);
+    run(dialog);
 }
 
-Import::Context TForm1::importContext() const
+Import::Context ImportControl::context() const
 {
     // The stored days and the profile as the day entry would read them now.
     Import::Context context;
-    context.stored = storedDays(*tblWalkRecord);
-    context.profile = shownProfile();
-    context.now = m_clock.now();
+    context.stored = storedDays(*m_window.daily);
+    context.profile = m_window.shownProfile();
+    context.now = m_window.clock.now();
     return context;
 }
 
-void TForm1::runImport(ImportDialog &dialog)
+void ImportControl::run(ImportDialog &dialog)
 {
     if (dialog.exec() != QDialog::Accepted)
         return;
@@ -81,44 +87,43 @@ void TForm1::runImport(ImportDialog &dialog)
     if (days.empty() && laterChallenge == 0)
         return;
 
-    const WalkSoFar before = walkSoFar();
-
-    // The backup comes first, so that what the import replaces can be had back.
-    backupBeforeRewrite(Backups::Reason::BeforeImport);
-
-    // All ticked days are one transaction: every one of them, or none.
+    // All ticked days are one transaction: every one of them, or none. The
+    // selected day may be one of the days brought in.
     int added = 0;
     int replaced = 0;
-    try {
-        m_store->transaction([&] {
-            const DaysWritten written = writeDays(*tblWalkRecord, days);
-            added = written.added;
-            replaced = written.replaced;
-            tblWalkRecord->last();
-            if (laterChallenge > 0) {
-                tblBasic->edit();
-                tblBasic->setInteger(Column::cha_count, laterChallenge);
-                tblBasic->post();
-            }
-        });
-    } catch (...) {
-        // The cursors show rows the rolled-back writes left in them; read the
-        // tables as they are stored again.
-        tblWalkRecord->cancel();
-        tblBasic->cancel();
+    m_window.writeDays([&] {
+        // The backup comes first, so that what the import replaces can be had back.
+        m_window.backups.beforeRewrite(Backups::Reason::BeforeImport);
+        Table &daily = *m_window.daily;
+        Table &profile = *m_window.profile;
         try {
-            tblWalkRecord->open();
-            if (laterChallenge > 0)
-                tblBasic->open();
-        } catch (const AppError &) {
-            // The first error is the one to show.
+            m_window.store->transaction([&] {
+                const DaysWritten written = writeDays(daily, days);
+                added = written.added;
+                replaced = written.replaced;
+                daily.last();
+                if (laterChallenge > 0) {
+                    profile.edit();
+                    profile.setInteger(Column::cha_count, laterChallenge);
+                    profile.post();
+                }
+            });
+        } catch (...) {
+            // The cursors show rows the rolled-back writes left in them; read the
+            // tables as they are stored again.
+            daily.cancel();
+            profile.cancel();
+            try {
+                daily.open();
+                if (laterChallenge > 0)
+                    profile.open();
+            } catch (const AppError &) {
+                // The first error is the one to show.
+            }
+            throw;
         }
-        throw;
-    }
+    });
 
-    // The selected day may be one of the days brought in.
-    daysChanged(Changed::Days);
-    sayMilestones(before);
     // Each count with its own plural in English.
     const QString addedDays = tr("%n 日", nullptr, int(added));
     const QString replacedDays = tr("%n 日", nullptr, int(replaced));
@@ -127,5 +132,5 @@ void TForm1::runImport(ImportDialog &dialog)
               .arg(addedDays, replacedDays)
               .arg(laterChallenge)
         : tr("%1を追加し、%2を置き換えました。").arg(addedDays, replacedDays);
-    MessageBox::information(this, done);
+    MessageBox::information(m_window.widget, done);
 }
