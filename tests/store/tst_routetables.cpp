@@ -267,8 +267,9 @@ void TestRouteTables::namesAndFacts()
     StoreFixture f;
     QSqlDatabase db = f.store().database();
     qint64 id = 0;
-    f.store().transaction(
-        [&] { id = RouteTables::insert(db, { .name = route.route.name }, route.route.points); });
+    RouteTables::RouteRow row;
+    row.name = route.route.name;
+    f.store().transaction([&] { id = RouteTables::insert(db, row, route.route.points); });
     QCOMPARE(RouteTables::points(db, id), route.route.points);
 }
 
