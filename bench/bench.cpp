@@ -18,6 +18,7 @@
 #include "gpxbench.h"
 #include "healthconnectbench.h"
 #include "importbench.h"
+#include "logbook/routecatalogue.h"
 #include "phonebench.h"
 #include "routebench.h"
 #include "sampledata.h"
@@ -375,7 +376,7 @@ void benchWalkersAndComparison(Window &window, const Sample &sample, const Timin
     QList<Compare::Day> compareDays;
     QList<Pacers::Day> pacerDays;
     {
-        std::unique_ptr<Store> store = Store::open(sample.folder.path());
+        std::unique_ptr<Store> store = Store::open(sample.folder.path(), RouteCatalogue::delivered);
         Query days(*store, Statement::zkrecordSort);
         days.open();
         const int challenge = days.requireColumn(Column::cha_count);

@@ -7,6 +7,7 @@
 #include "deliveredbench.h"
 
 #include "common.h"
+#include "logbook/routecatalogue.h"
 #include "store/routetables.h"
 #include "ui/widgets/messagebox.h"
 #include "ui/window/tform1.h"
@@ -90,8 +91,7 @@ void inDialog(TForm1 &window, const QString &name, const QString &button,
 
 void benchDeliveredRoute()
 {
-    const QList<RouteTables::Delivered> delivered
-        = RouteTables::readDelivered(RouteTables::deliveredFolder());
+    const QList<RouteTables::Delivered> delivered = RouteCatalogue::delivered();
     const auto longest = std::max_element(delivered.cbegin(), delivered.cend(),
         [](const RouteTables::Delivered &a, const RouteTables::Delivered &b) {
             return a.route.length < b.route.length;
@@ -132,7 +132,7 @@ void benchDeliveredRoute()
         [](const RouteTables::Delivered &a, const RouteTables::Delivered &b) {
             const auto located = [](const RouteTables::Delivered &route) {
                 return std::count_if(route.points.cbegin(), route.points.cend(),
-                           [](const RouteTables::PointRow &point) { return point.position.has_value(); })
+                           [](const Routes::Point &point) { return point.position.has_value(); })
                     >= 2;
             };
             return std::pair(located(a), a.route.length) < std::pair(located(b), b.route.length);

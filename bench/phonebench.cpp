@@ -14,6 +14,7 @@
 #include "phonebench.h"
 
 #include "common.h"
+#include "logbook/routecatalogue.h"
 #include "sampledata.h"
 #include "store/schema.h"
 #include "store/store.h"
@@ -297,7 +298,7 @@ Figure programWrite(const QString &before, const std::vector<Import::Day> &days)
 {
     QTemporaryDir folder;
     QFile::copy(before, QDir(folder.path()).filePath(Store::fileName()));
-    const std::unique_ptr<Store> store = Store::open(folder.path());
+    const std::unique_ptr<Store> store = Store::open(folder.path(), RouteCatalogue::delivered);
     Table daily(*store, Schema::DailyTable);
     daily.open();
     DaysWritten written;

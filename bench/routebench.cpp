@@ -8,6 +8,7 @@
 
 #include "common.h"
 #include "formats/coastline.h"
+#include "logbook/routecatalogue.h"
 #include "sampledata.h"
 #include "ui/map/mapdialog.h"
 #include "ui/map/mapview.h"
@@ -68,7 +69,7 @@ Routes::Route longRoute(int points)
 {
     Routes::Route route;
     route.name = QStringLiteral("長い道");
-    route.source = QStringLiteral("bench");
+    route.attribution = QStringLiteral("bench");
     for (int i = 0; i < points; ++i)
         route.points.append({ QStringLiteral("地点%1").arg(i + 1), {}, Decimal::fromUnits(qint64(i) * 7503),
             {}, {}, Routes::Coordinate { 35.0 + i * 1e-4, 139.0 + i * 1e-4 } });
@@ -98,7 +99,7 @@ Routes::Route arcRoute(int points)
 {
     Routes::Route route;
     route.name = QStringLiteral("地図の長い道");
-    route.source = QStringLiteral("bench");
+    route.attribution = QStringLiteral("bench");
     for (int i = 0; i < points; ++i) {
         const double t = double(i) / (points - 1);
         route.points.append(
@@ -136,7 +137,7 @@ void benchRoute(int points)
     QElapsedTimer timer;
     const double cpuStart = cpuMs();
     timer.start();
-    window.addRoute(route);
+    window.routes().add(route);
     line(QStringLiteral("stored (%1 points)").arg(points),
         { double(timer.nsecsElapsed()) / 1e6, cpuMs() - cpuStart });
 
@@ -168,7 +169,7 @@ void benchMap(int points)
     QApplication::processEvents();
 
     const Routes::Route route = arcRoute(points);
-    window.addRoute(route);
+    window.routes().add(route);
     choose(window, route.name);
 
     auto *steps = window.findChild<QLineEdit *>(QStringLiteral("edtRFootstep"));
@@ -305,7 +306,7 @@ void benchMapScales(int points)
         window.show();
         QApplication::processEvents();
         const Routes::Route route = arcRoute(points);
-        window.addRoute(route);
+        window.routes().add(route);
         choose(window, route.name);
         mapAtScales(window, QStringLiteral("%1 points").arg(points));
     }

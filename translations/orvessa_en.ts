@@ -3078,9 +3078,24 @@ Points without coordinates are not on the map: %2</translation>
     </message>
 </context>
 <context>
-    <name>RouteTables</name>
+    <name>RouteCatalogue</name>
     <message>
-        <location filename="../src/store/routetables.cpp" line="+136"/>
+        <source>このデータベースには経路の一覧がないため、経路を保存できません</source>
+        <translation>This database has no list of routes, so the route cannot be saved</translation>
+    </message>
+    <message>
+        <source>経路 %1 がデータベースにありません</source>
+        <translation>Route %1 is not in the database</translation>
+    </message>
+    <message>
+        <source>同じ経路が「%1」としてすでにあります。取り込みません</source>
+        <translation>The same route is already stored as &quot;%1&quot;; it was not imported</translation>
+    </message>
+</context>
+<context>
+    <name>DeliveredRoutes</name>
+    <message>
+        <location filename="../src/formats/deliveredroutes.cpp" line="+50"/>
         <source>経路データ &apos;%1&apos; %2 行目: %3</source>
         <translation>Route data &apos;%1&apos;, line %2: %3</translation>
     </message>
@@ -4764,16 +4779,6 @@ A backup is made before the deletion.</translation>
         <translation>Route for the next challenge</translation>
     </message>
     <message>
-        <location filename="../src/ui/window/tform1_routes.cpp" line="+84"/>
-        <source>このデータベースには経路の一覧がないため、経路を保存できません</source>
-        <translation>This database has no list of routes, so the route cannot be saved</translation>
-    </message>
-    <message>
-        <location line="+26"/>
-        <source>経路 %1 がデータベースにありません</source>
-        <translation>Route %1 is not in the database</translation>
-    </message>
-    <message>
         <location line="+88"/>
         <source>このデータベースには経路の一覧がないため、経路を選べません</source>
         <translation>This database has no list of routes, so no route can be chosen</translation>
@@ -4820,10 +4825,6 @@ You can go on recording as usual.</translation>
     <message>
         <source>前回の挑戦(&amp;P)</source>
         <translation>&amp;Previous challenge</translation>
-    </message>
-    <message>
-        <source>同じ経路が「%1」としてすでにあります。取り込みません</source>
-        <translation>The same route is already stored as &quot;%1&quot;; it was not imported</translation>
     </message>
 </context>
 <context>

@@ -558,7 +558,7 @@ Made make(const File &file, const Choice &choice)
 
     Routes::Route &route = made.route;
     route.name = file.name;
-    route.source = file.source;
+    route.attribution = file.source;
     route.points.reserve(places.size() + 2);
     route.points.append(Routes::Point { startName, {}, Decimal(), {}, {}, coordinates.constFirst() });
     for (const Place &place : std::as_const(places))

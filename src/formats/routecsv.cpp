@@ -67,7 +67,7 @@ Routes::Route read(const QStringList &header, const QList<QStringList> &records,
 
     Routes::Route route;
     route.name = QFileInfo(fileName).completeBaseName();
-    route.source = QFileInfo(fileName).fileName();
+    route.attribution = QFileInfo(fileName).fileName();
     route.points.reserve(records.size());
     for (qsizetype i = 0; i < records.size(); ++i) {
         const QStringList &record = records.at(i);

@@ -127,7 +127,7 @@ namespace FirstStart {
 
 // Builds the whole database beside its final place and renames it there, so
 // that a failure on the way leaves no file, and a file that exists is whole.
-void create(const QString &path, const QString &stationsCsv)
+void create(const QString &path, const QString &stationsCsv, const RouteTables::ReadDelivered &delivered)
 {
     // Said again in the language of the moment it is shown (see Store::open).
     const auto failure = [&path](const AppError &detail) {
@@ -151,7 +151,7 @@ void create(const QString &path, const QString &stationsCsv)
                 Engine::exec(query, statement);
             insertStations(database, stationsCsv);
             insertProfile(database);
-            RouteTables::install(database, RouteTables::readDelivered(RouteTables::deliveredFolder()));
+            RouteTables::install(database, delivered());
             Engine::exec(query, Catalogue::commitTransaction());
         }
         // QFile::rename never replaces an existing file.

@@ -1,18 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/routetables.h"
 
-#include "core/apperror.h"
-#include "core/csvrecords.h"
-#include "core/filetext.h"
-#include "core/values.h"
 #include "store/catalogue.h"
 #include "store/engine.h"
 #include "store/schema.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -23,22 +15,6 @@ namespace {
 // Coordinates are kept as whole ten-millionths of a degree (about a
 // centimetre), so the tables stay STRICT without a floating-point column.
 constexpr double CoordinateScale = 1e7;
-
-const QRegularExpression &fileNamePattern()
-{
-    static const QRegularExpression Pattern(QStringLiteral("^(\\d\\d)-([a-z0-9-]+)\\.csv$"));
-    return Pattern;
-}
-
-const QStringList &pointHeader()
-{
-    static const QStringList Header { QStringLiteral("name"), QStringLiteral("reading"), QStringLiteral("km"),
-        QStringLiteral("region"), QStringLiteral("note"), QStringLiteral("latitude"),
-        QStringLiteral("longitude") };
-    return Header;
-}
-
-const QString FactsColumn = QStringLiteral("facts");
 
 // Whether a table has a column, for what a later version added.
 bool hasColumn(QSqlDatabase database, const QString &table, const QString &column)
@@ -101,8 +77,8 @@ void insertRoute(QSqlDatabase database, const RouteTables::RouteRow &route, bool
         Column::route_source, Column::route_licence, Column::route_name_en, Column::route_facts_source };
     QVariantList values { storedText(route.key),
         route.key.isEmpty() ? QVariant() : QVariant(qint64(route.order)), route.name,
-        storedText(route.reading), storedText(route.source), storedText(route.licence),
-        storedText(route.nameEn), storedText(route.factsSource) };
+        storedText(route.reading), storedText(route.attribution), storedText(route.licence),
+        storedText(route.nameEn), storedText(route.factsAttribution) };
     if (withId) {
         columns.prepend(Column::route_id);
         values.prepend(route.id);
@@ -124,16 +100,16 @@ qint64 lastId(QSqlDatabase database)
     return query.value(0).toLongLong();
 }
 
-void insertPoints(QSqlDatabase database, qint64 routeId, const QList<RouteTables::PointRow> &points)
+void insertPoints(QSqlDatabase database, qint64 routeId, const QList<Routes::Point> &points)
 {
     QSqlQuery query(database);
     prepare(query, Catalogue::insertRow(Schema::RoutePointTable, Schema::columns(Schema::RoutePointTable)));
     for (qsizetype i = 0; i < points.size(); ++i) {
-        const RouteTables::PointRow &point = points.at(i);
+        const Routes::Point &point = points.at(i);
         const auto coordinate = [&](bool latitude) {
             if (!point.position)
                 return QVariant();
-            const double value = latitude ? point.position->first : point.position->second;
+            const double value = latitude ? point.position->latitude : point.position->longitude;
             return QVariant(qint64(std::llround(value * CoordinateScale)));
         };
         query.addBindValue(routeId);
@@ -162,15 +138,15 @@ double asStored(double degrees)
     return scaled(degrees) / CoordinateScale;
 }
 
-void insertLine(QSqlDatabase database, qint64 routeId, const QList<RouteTables::Position> &line)
+void insertLine(QSqlDatabase database, qint64 routeId, const QList<Routes::Coordinate> &line)
 {
     QSqlQuery query(database);
     prepare(query, Catalogue::insertRow(Schema::RouteLineTable, Schema::columns(Schema::RouteLineTable)));
     for (qsizetype i = 0; i < line.size(); ++i) {
         query.addBindValue(routeId);
         query.addBindValue(qint64(i + 1));
-        query.addBindValue(scaled(line.at(i).first));
-        query.addBindValue(scaled(line.at(i).second));
+        query.addBindValue(scaled(line.at(i).latitude));
+        query.addBindValue(scaled(line.at(i).longitude));
         run(query);
     }
 }
@@ -178,136 +154,6 @@ void insertLine(QSqlDatabase database, qint64 routeId, const QList<RouteTables::
 } // namespace
 
 namespace RouteTables {
-
-QString deliveredFolder()
-{
-    return QStringLiteral(":/orvessa/routes");
-}
-
-Delivered parseDelivered(const QString &fileName, const QString &content)
-{
-    const auto wrong = [&fileName](int line, const QString &what) {
-        return AppError(QCoreApplication::translate("RouteTables", "経路データ '%1' %2 行目: %3")
-                            .arg(fileName)
-                            .arg(line)
-                            .arg(what));
-    };
-    const QRegularExpressionMatch name = fileNamePattern().match(fileName);
-    if (!name.hasMatch())
-        throw AppError(QCoreApplication::translate(
-            "RouteTables", "経路データのファイル名 '%1' は「番号-キー.csv」ではありません")
-                           .arg(fileName));
-
-    Delivered delivered;
-    delivered.route.order = name.captured(1).toInt();
-    delivered.route.key = name.captured(2);
-
-    QList<int> lines;
-    QList<QStringList> records;
-    try {
-        records = CsvRecords::split(content, u',', &lines);
-    } catch (const AppError &error) {
-        throw AppError(
-            QCoreApplication::translate("RouteTables", "経路データ '%1': %2").arg(fileName, error.message()));
-    }
-
-    // The named comment lines in their order, then free notes, then the header.
-    const QList<std::pair<QString, QString *>> named { { QStringLiteral("# route: "), &delivered.route.name },
-        { QStringLiteral("# reading: "), &delivered.route.reading },
-        { QStringLiteral("# source: "), &delivered.route.source },
-        { QStringLiteral("# licence: "), &delivered.route.licence } };
-    qsizetype at = 0;
-    for (const auto &[prefix, value] : named) {
-        const QString line = at < records.size() ? records.at(at).join(u',') : QString();
-        if (!line.startsWith(prefix))
-            throw wrong(at < lines.size() ? lines.at(at) : 1,
-                QCoreApplication::translate("RouteTables", "「%1」の行がありません").arg(prefix.trimmed()));
-        *value = line.mid(prefix.size()).trimmed();
-        ++at;
-    }
-    const QList<std::pair<QString, QString *>> optional { { QStringLiteral("# name-en: "),
-                                                              &delivered.route.nameEn },
-        { QStringLiteral("# facts-source: "), &delivered.route.factsSource } };
-    for (; at < records.size() && records.at(at).value(0).startsWith(u'#'); ++at) {
-        const QString line = records.at(at).join(u',');
-        for (const auto &[prefix, value] : optional) {
-            if (line.startsWith(prefix))
-                *value = line.mid(prefix.size()).trimmed();
-        }
-    }
-    const bool withFacts = at < records.size() && records.at(at) == QStringList(pointHeader()) << FactsColumn;
-    if (at >= records.size() || (records.at(at) != pointHeader() && !withFacts))
-        throw wrong(at < lines.size() ? lines.at(at) : 1,
-            QCoreApplication::translate("RouteTables", "見出しが「%1」ではありません")
-                .arg(pointHeader().join(u',')));
-    const qsizetype columnCount = records.at(at).size();
-    const int headerLine = lines.at(at);
-    ++at;
-
-    for (; at < records.size(); ++at) {
-        const QStringList &fields = records.at(at);
-        const int line = lines.at(at);
-        if (fields.size() == 1 && fields.constFirst().trimmed().isEmpty())
-            continue;
-        if (fields.size() != columnCount)
-            throw wrong(line, QCoreApplication::translate("RouteTables", "列の数が見出しと違います"));
-        PointRow point;
-        point.name = fields.at(0);
-        point.reading = fields.at(1);
-        point.region = fields.at(3);
-        point.note = fields.at(4);
-        if (point.name.isEmpty())
-            throw wrong(line, QCoreApplication::translate("RouteTables", "地点の名前がありません"));
-        try {
-            point.km = Values::toDecimal(fields.at(2));
-        } catch (const AppError &error) {
-            throw wrong(line, error.message());
-        }
-        if (delivered.points.isEmpty() ? point.km != Decimal() : point.km < delivered.points.constLast().km)
-            throw wrong(line,
-                QCoreApplication::translate(
-                    "RouteTables", "距離 %1 km が前の地点より短いか、最初の地点が 0 km ではありません")
-                    .arg(fields.at(2)));
-        if (!fields.at(5).isEmpty() || !fields.at(6).isEmpty()) {
-            const FileText::Degrees latitude = FileText::degrees(fields.at(5), 90);
-            const FileText::Degrees longitude = FileText::degrees(fields.at(6), 180);
-            if (!latitude || !longitude)
-                throw wrong(
-                    line, QCoreApplication::translate("RouteTables", "緯度・経度が読めないか範囲外です"));
-            point.position = std::pair(latitude.value, longitude.value);
-        }
-        if (withFacts) {
-            try {
-                point.facts = PointFacts::parse(fields.at(7));
-            } catch (const AppError &error) {
-                throw wrong(line, error.message());
-            }
-        }
-        delivered.points.append(point);
-    }
-    if (delivered.points.size() < 2)
-        throw wrong(headerLine, QCoreApplication::translate("RouteTables", "地点が2つ以上ありません"));
-    delivered.route.pointCount = int(delivered.points.size());
-    delivered.route.length = delivered.points.constLast().km;
-    delivered.route.start = delivered.points.constFirst().name;
-    delivered.route.goal = delivered.points.constLast().name;
-    return delivered;
-}
-
-QList<Delivered> readDelivered(const QString &folder)
-{
-    QList<Delivered> routes;
-    const QDir dir(folder);
-    // Sorted by name, and so by the files' numbers.
-    for (const QString &name : dir.entryList({ QStringLiteral("*.csv") }, QDir::Files, QDir::Name)) {
-        QFile file(dir.filePath(name));
-        if (!file.open(QIODevice::ReadOnly))
-            throw AppError(
-                QCoreApplication::translate("RouteTables", "経路データ '%1' を読めません").arg(name));
-        routes.append(parseDelivered(name, QString::fromUtf8(file.readAll())));
-    }
-    return routes;
-}
 
 bool present(QSqlDatabase database)
 {
@@ -387,8 +233,9 @@ QStringList corrected(QSqlDatabase database, const QList<Delivered> &delivered)
             continue;
         const RouteRow &route = file.route;
         const bool sameRow = row->order == route.order && row->name == route.name
-            && row->reading == route.reading && row->source == route.source && row->licence == route.licence
-            && row->nameEn == route.nameEn && row->factsSource == route.factsSource;
+            && row->reading == route.reading && row->attribution == route.attribution
+            && row->licence == route.licence && row->nameEn == route.nameEn
+            && row->factsAttribution == route.factsAttribution;
         if (!sameRow || (row->id != StationTableRouteId && points(database, row->id) != file.points))
             keys.append(route.key);
     }
@@ -404,8 +251,8 @@ void update(QSqlDatabase database, const QList<Delivered> &delivered, const QStr
         const RouteRow &route = file.route;
         prepare(query, Catalogue::updateDeliveredRoute());
         for (const QVariant &value : { QVariant(qint64(route.order)), QVariant(route.name),
-                 storedText(route.reading), storedText(route.source), storedText(route.licence),
-                 storedText(route.nameEn), storedText(route.factsSource), QVariant(route.key) })
+                 storedText(route.reading), storedText(route.attribution), storedText(route.licence),
+                 storedText(route.nameEn), storedText(route.factsAttribution), QVariant(route.key) })
             query.addBindValue(value);
         run(query);
         if (route.key == StationTableKey)
@@ -438,7 +285,7 @@ QList<RouteRow> list(QSqlDatabase database)
         row.key = query.value(1).toString();
         row.name = query.value(2).toString();
         row.reading = query.value(3).toString();
-        row.source = query.value(4).toString();
+        row.attribution = query.value(4).toString();
         row.pointCount = query.value(5).toInt();
         row.length = Decimal::fromUnits(query.value(6).toLongLong());
         row.start = query.value(7).toString();
@@ -446,7 +293,7 @@ QList<RouteRow> list(QSqlDatabase database)
         row.order = query.value(9).toInt();
         row.licence = query.value(10).toString();
         row.nameEn = query.value(11).toString();
-        row.factsSource = query.value(12).toString();
+        row.factsAttribution = query.value(12).toString();
         routes.append(row);
     }
     if (query.lastError().isValid())
@@ -467,24 +314,24 @@ QList<RouteRow> list(QSqlDatabase database)
     return routes;
 }
 
-QList<PointRow> points(QSqlDatabase database, qint64 routeId)
+QList<Routes::Point> points(QSqlDatabase database, qint64 routeId)
 {
     QSqlQuery query(database);
     query.setForwardOnly(true);
     prepare(query, Catalogue::routePoints(detailed(database)));
     query.addBindValue(routeId);
     run(query);
-    QList<PointRow> points;
+    QList<Routes::Point> points;
     while (query.next()) {
-        PointRow point;
+        Routes::Point point;
         point.name = query.value(0).toString();
         point.reading = query.value(1).toString();
         point.km = Decimal::fromUnits(query.value(2).toLongLong());
         point.region = query.value(3).toString();
         point.note = query.value(4).toString();
         if (!query.value(5).isNull() && !query.value(6).isNull())
-            point.position = std::pair(
-                query.value(5).toLongLong() / CoordinateScale, query.value(6).toLongLong() / CoordinateScale);
+            point.position = Routes::Coordinate { query.value(5).toLongLong() / CoordinateScale,
+                query.value(6).toLongLong() / CoordinateScale };
         // Written by the program after the file's facts were checked.
         point.facts = PointFacts::parse(query.value(7).toString());
         points.append(point);
@@ -494,9 +341,9 @@ QList<PointRow> points(QSqlDatabase database, qint64 routeId)
     return points;
 }
 
-QList<Position> line(QSqlDatabase database, qint64 routeId)
+QList<Routes::Coordinate> line(QSqlDatabase database, qint64 routeId)
 {
-    QList<Position> line;
+    QList<Routes::Coordinate> line;
     if (!hasLines(database))
         return line;
     QSqlQuery query(database);
@@ -512,8 +359,8 @@ QList<Position> line(QSqlDatabase database, qint64 routeId)
     return line;
 }
 
-qint64 insert(
-    QSqlDatabase database, const RouteRow &route, const QList<PointRow> &points, const QList<Position> &line)
+qint64 insert(QSqlDatabase database, const RouteRow &route, const QList<Routes::Point> &points,
+    const QList<Routes::Coordinate> &line)
 {
     RouteRow own = route;
     own.key.clear();
@@ -585,19 +432,20 @@ void setNote(QSqlDatabase database, qint64 routeId, const QString &pointName, co
 }
 
 std::optional<RouteRow> sameAs(
-    QSqlDatabase database, const QList<PointRow> &points, const QList<Position> &line)
+    QSqlDatabase database, const QList<Routes::Point> &points, const QList<Routes::Coordinate> &line)
 {
     if (points.isEmpty() || !present(database))
         return std::nullopt;
     // Compared as they would come back from the store.
-    QList<PointRow> wanted = points;
-    for (PointRow &point : wanted) {
+    QList<Routes::Point> wanted = points;
+    for (Routes::Point &point : wanted) {
         if (point.position)
-            point.position = Position(asStored(point.position->first), asStored(point.position->second));
+            point.position = Routes::Coordinate { asStored(point.position->latitude),
+                asStored(point.position->longitude) };
     }
-    QList<Position> wantedLine = line;
-    for (Position &position : wantedLine)
-        position = Position(asStored(position.first), asStored(position.second));
+    QList<Routes::Coordinate> wantedLine = line;
+    for (Routes::Coordinate &position : wantedLine)
+        position = Routes::Coordinate { asStored(position.latitude), asStored(position.longitude) };
 
     QSqlQuery query(database);
     query.setForwardOnly(true);

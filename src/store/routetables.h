@@ -2,41 +2,25 @@
 #pragma once
 
 #include "core/decimal.h"
-#include "core/pointfacts.h"
+#include "core/routepoint.h"
 
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
 
+#include <functional>
 #include <optional>
-#include <utility>
 
 // The route catalogue in the store: the routes delivered with the program
 // (read from their files and found again by their key), the user's own, and
 // the route of each challenge. Route 1 is the station table: its row here
-// names it, its points are the station table's rows. The window turns these
-// rows into the rules' Routes::Route.
+// names it, its points are the station table's rows. The points come and go
+// as the rules' Routes::Point; RouteCatalogue makes the routes of them.
 namespace RouteTables {
 
 // The station table's route, and the key of the delivered file that names it.
 inline constexpr qint64 StationTableRouteId = 1;
 inline const QString StationTableKey = QStringLiteral("tokaido-honsen");
-
-// Latitude and longitude, in degrees.
-using Position = std::pair<double, double>;
-
-struct PointRow
-{
-    QString name;
-    QString reading;
-    Decimal km;
-    QString region;
-    QString note;
-    std::optional<std::pair<double, double>> position; // latitude, longitude
-    PointFacts::List facts {};
-
-    bool operator==(const PointRow &) const = default;
-};
 
 struct RouteRow
 {
@@ -45,10 +29,10 @@ struct RouteRow
     int order = 0; // the delivered file's number
     QString name;
     QString reading;
-    QString source;
+    QString attribution; // route_source
     QString licence;
     QString nameEn; // "" for the user's own
-    QString factsSource; // "" where the points have no facts
+    QString factsAttribution; // "" where the points have no facts
     // The summary the route list shows.
     int pointCount = 0;
     Decimal length;
@@ -56,24 +40,16 @@ struct RouteRow
     QString goal;
 };
 
+// A route delivered with the program, as its file gives it (the files are
+// read above the store, see RouteCatalogue::delivered).
 struct Delivered
 {
     RouteRow route;
-    QList<PointRow> points;
+    QList<Routes::Point> points;
 };
-
-// Where the delivered route files are built in.
-QString deliveredFolder();
-
-// A delivered route file "NN-key.csv": the "# route:", "# reading:",
-// "# source:" and "# licence:" lines, free "# " notes (among them
-// "# name-en:", the English name, and "# facts-source:", where the facts come
-// from), the header "name,reading,km,region,note,latitude,longitude" with an
-// optional last column "facts" (see PointFacts) and the points. Throws an
-// AppError naming the file and the line that is wrong.
-Delivered parseDelivered(const QString &fileName, const QString &content);
-// Every "NN-key.csv" of the folder, in their numbers' order.
-QList<Delivered> readDelivered(const QString &folder);
+// The delivered routes, read when the store needs them: at a first start and
+// at each open of a writable file. An AppError says why they cannot be read.
+using ReadDelivered = std::function<QList<Delivered>()>;
 
 // Whether the file has the catalogue's tables, and the table of the lines.
 bool present(QSqlDatabase database);
@@ -99,7 +75,7 @@ void update(QSqlDatabase database, const QList<Delivered> &delivered, const QStr
 // the user's. Empty without the tables.
 QList<RouteRow> list(QSqlDatabase database);
 // The points of a route other than the station table's, in route order.
-QList<PointRow> points(QSqlDatabase database, qint64 routeId);
+QList<Routes::Point> points(QSqlDatabase database, qint64 routeId);
 // A route of the user's (no key) renamed, and deleted with its points and
 // notes. Inside the caller's transaction.
 void rename(QSqlDatabase database, qint64 routeId, const QString &name);
@@ -114,16 +90,16 @@ QString note(QSqlDatabase database, qint64 routeId, const QString &pointName);
 void setNote(QSqlDatabase database, qint64 routeId, const QString &pointName, const QString &note);
 
 // A route's line, where it has one (empty without the table).
-QList<Position> line(QSqlDatabase database, qint64 routeId);
+QList<Routes::Coordinate> line(QSqlDatabase database, qint64 routeId);
 // Stores a route of the user's (no key) with its points and its line (none
 // for a route of points alone); returns its id. Inside the caller's
 // transaction.
-qint64 insert(QSqlDatabase database, const RouteRow &route, const QList<PointRow> &points,
-    const QList<Position> &line = {});
+qint64 insert(QSqlDatabase database, const RouteRow &route, const QList<Routes::Point> &points,
+    const QList<Routes::Coordinate> &line = {});
 // The user's stored route whose points and line are these, as the store
 // keeps them (coordinates to the ten-millionth of a degree), if one is.
 std::optional<RouteRow> sameAs(
-    QSqlDatabase database, const QList<PointRow> &points, const QList<Position> &line);
+    QSqlDatabase database, const QList<Routes::Point> &points, const QList<Routes::Coordinate> &line);
 // The route a challenge walks: the station table's without a row of its own
 // (or without the tables).
 qint64 routeOf(QSqlDatabase database, qint64 challenge);

@@ -159,12 +159,13 @@ QString Store::deliveredStations()
     return QStringLiteral(":/orvessa/stations.csv");
 }
 
-std::unique_ptr<Store> Store::open(const QString &folder)
+std::unique_ptr<Store> Store::open(const QString &folder, RouteTables::ReadDelivered delivered)
 {
-    return open(folder, deliveredStations());
+    return open(folder, deliveredStations(), std::move(delivered));
 }
 
-std::unique_ptr<Store> Store::open(const QString &folder, const QString &stationsCsv)
+std::unique_ptr<Store> Store::open(
+    const QString &folder, const QString &stationsCsv, RouteTables::ReadDelivered delivered)
 {
     const QString path = QDir(folder).absoluteFilePath(fileName());
     if (QFileInfo(folder).isWritable()) {
@@ -175,9 +176,9 @@ std::unique_ptr<Store> Store::open(const QString &folder, const QString &station
         Backups::removeLeftovers(path);
     }
     const QFileInfo info(path);
-    std::unique_ptr<Store> store(new Store(path));
+    std::unique_ptr<Store> store(new Store(path, std::move(delivered)));
     if (!info.exists() && !info.isSymLink()) {
-        FirstStart::create(path, stationsCsv);
+        FirstStart::create(path, stationsCsv, store->m_readDelivered);
         store->m_connectionName = Connection(path, false).release();
     } else {
         store->openChecked();
@@ -244,8 +245,7 @@ void Store::addRouteCatalogue()
     // file is still used as it is, every challenge on the station table.
     m_routeCatalogueProblem.clear();
     try {
-        const QList<RouteTables::Delivered> delivered
-            = RouteTables::readDelivered(RouteTables::deliveredFolder());
+        const QList<RouteTables::Delivered> delivered = m_readDelivered();
         if (RouteTables::complete(database(), delivered) && RouteTables::hasLines(database()))
             return;
         transaction([&] { RouteTables::install(database(), delivered); });
@@ -256,8 +256,9 @@ void Store::addRouteCatalogue()
     }
 }
 
-Store::Store(QString filePath)
+Store::Store(QString filePath, RouteTables::ReadDelivered delivered)
     : m_filePath(std::move(filePath))
+    , m_readDelivered(std::move(delivered))
 {
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/apperror.h"
+#include "store/routetables.h"
 
 #include <QSqlDatabase>
 #include <QString>
@@ -51,10 +52,15 @@ public:
     // A restore that was interrupted after the database was set aside is
     // finished first (see Backups::finishRestore); temporary files that an
     // interrupted first start, restore or backup left are removed.
-    static std::unique_ptr<Store> open(const QString &folder);
+    // A new file, and a writable one that lacks a delivered route, is given
+    // the routes delivered reads (RouteCatalogue::delivered reads the
+    // program's files; the store reads none of its own); so is a file put in
+    // its place by reopenAfter.
+    static std::unique_ptr<Store> open(const QString &folder, RouteTables::ReadDelivered delivered);
     // The same, creating the station rows from stationsCsv instead of the
     // delivered ones.
-    static std::unique_ptr<Store> open(const QString &folder, const QString &stationsCsv);
+    static std::unique_ptr<Store> open(
+        const QString &folder, const QString &stationsCsv, RouteTables::ReadDelivered delivered);
 
     // Refuses a file that is not one of ours or is damaged in any page, as
     // opening does, without writing to it.
@@ -106,7 +112,7 @@ public:
 private:
     friend class Table;
 
-    Store(QString filePath);
+    Store(QString filePath, RouteTables::ReadDelivered delivered);
     // Opens m_filePath after the checks, as open describes.
     void openChecked();
     void addRouteCatalogue();
@@ -118,6 +124,7 @@ private:
 
     QString m_connectionName;
     QString m_filePath;
+    RouteTables::ReadDelivered m_readDelivered;
     // Why writes are refused, kept as what happened so that the refusal is
     // said in the language of the moment it is shown.
     enum class Refusal { None, ReadOnly, Damaged };

@@ -2,12 +2,10 @@
 #pragma once
 
 #include "core/decimal.h"
-#include "core/pointfacts.h"
+#include "core/routepoint.h"
 
 #include <QList>
 #include <QString>
-
-#include <optional>
 
 // A route a challenge walks: its points in order, each with its distance from
 // the start. The delivered routes, the user's own (from a GPX or CSV file) and
@@ -24,40 +22,18 @@ inline constexpr Decimal StationTableKm = Decimal::fromUnits(5895000);
 // No route on earth is longer than the equator; a longer one is a file's error.
 inline constexpr Decimal LongestKm = Decimal::fromWhole(40000);
 
-// WGS84 degrees.
-struct Coordinate
-{
-    double latitude = 0;
-    double longitude = 0;
-
-    bool operator==(const Coordinate &) const = default;
-};
-
-struct Point
-{
-    QString name;
-    QString reading {}; // in hiragana for the Japanese routes; "" where none is known
-    Decimal km; // from the start, never less than the point before
-    QString region {}; // prefecture or province; "" where none is known
-    QString note {};
-    std::optional<Coordinate> position {}; // where a source gives it
-    PointFacts::List facts {}; // what a delivered file tells of the place
-
-    bool operator==(const Point &) const = default;
-};
-
 struct Route
 {
     qint64 id = 0; // route_id in the store; 0 before it is stored
     QString name;
     QString reading;
-    QString source; // where the figures come from, as the route's file names it
+    QString attribution; // where the figures come from, as the route's file names it (its credit)
     QList<Point> points; // in route order, the first at 0 km
     // The way itself where a file gives it (a GPX track), in route order;
     // empty where the route is only its points, drawn straight between them.
     QList<Coordinate> line {};
     QString nameEn {}; // the English name of a delivered route; "" for the user's own
-    QString factsSource {}; // where the points' facts come from, as the file names it
+    QString factsAttribution {}; // where the points' facts come from, as the file names it
 
     Decimal length() const; // the last point's distance; 0 without points
     QString start() const; // the first point's name; "" without points

@@ -6,6 +6,7 @@
 // between them; the 東海道本線's file lists the station table's stations.
 #include "core/csvrecords.h"
 #include "core/values.h"
+#include "formats/deliveredroutes.h"
 #include "store/routetables.h"
 #include "walklog/geodesy.h"
 #include "walklog/route.h"
@@ -96,28 +97,22 @@ void TestRouteFiles::eachFile()
     QVERIFY2(!content.startsWith(QChar(0xFEFF)), "a byte order mark");
     QVERIFY2(!content.contains(u'\r'), "CR line ends");
     QVERIFY2(!content.contains(u'"'), "a double quote");
-    const RouteTables::Delivered delivered = RouteTables::parseDelivered(name, content);
-    QVERIFY(!delivered.route.name.isEmpty());
-    QVERIFY(!delivered.route.source.isEmpty());
-    QVERIFY(!delivered.route.licence.isEmpty());
+    const DeliveredRoutes::File delivered = DeliveredRoutes::parse(name, content);
+    const Routes::Route &route = delivered.route;
+    QVERIFY(!route.name.isEmpty());
+    QVERIFY(!route.attribution.isEmpty());
+    QVERIFY(!delivered.licence.isEmpty());
     // The English name; the 東海道本線's file stays as it was, and its name is
     // the station table's.
-    QVERIFY(delivered.route.key == RouteTables::StationTableKey || !delivered.route.nameEn.isEmpty());
+    QVERIFY(delivered.key == RouteTables::StationTableKey || !route.nameEn.isEmpty());
     // Facts only with their source, and a source only with facts.
-    const bool anyFacts = std::any_of(delivered.points.cbegin(), delivered.points.cend(),
-        [](const RouteTables::PointRow &row) { return !row.facts.isEmpty(); });
-    QCOMPARE(anyFacts, !delivered.route.factsSource.isEmpty());
+    const bool anyFacts = std::any_of(route.points.cbegin(), route.points.cend(),
+        [](const Routes::Point &point) { return !point.facts.isEmpty(); });
+    QCOMPARE(anyFacts, !route.factsAttribution.isEmpty());
 
-    Routes::Route route;
-    route.name = delivered.route.name;
-    for (const RouteTables::PointRow &row : delivered.points) {
-        Routes::Point point { row.name, row.reading, row.km, row.region, row.note, std::nullopt };
-        if (row.position)
-            point.position = Routes::Coordinate { row.position->first, row.position->second };
-        route.points.append(point);
-        // At most four decimals, as the store keeps them.
-        QVERIFY(Values::decimalText(row.km).section(u'.', 1).size() <= 4);
-    }
+    // At most four decimals, as the store keeps them.
+    for (const Routes::Point &point : route.points)
+        QVERIFY(Values::decimalText(point.km).section(u'.', 1).size() <= 4);
     Routes::check(route);
 
     const Expected *want = expected(name);
@@ -151,10 +146,9 @@ void TestRouteFiles::eachFile()
 
 void TestRouteFiles::stationTableRoute()
 {
-    const RouteTables::Delivered delivered
-        = RouteTables::parseDelivered(QStringLiteral("01-tokaido-honsen.csv"),
-            read(QDir(QStringLiteral(ORVESSA_ROUTES_DIR)).filePath(QStringLiteral("01-tokaido-honsen.csv"))));
-    QCOMPARE(delivered.route.key, RouteTables::StationTableKey);
+    const DeliveredRoutes::File delivered = DeliveredRoutes::parse(QStringLiteral("01-tokaido-honsen.csv"),
+        read(QDir(QStringLiteral(ORVESSA_ROUTES_DIR)).filePath(QStringLiteral("01-tokaido-honsen.csv"))));
+    QCOMPARE(delivered.key, RouteTables::StationTableKey);
     const QList<QStringList> stations = CsvRecords::split(read(QStringLiteral(ORVESSA_STATIONS_CSV)), u',');
     QStringList fromStations;
     for (qsizetype i = 1; i < stations.size(); ++i) {
@@ -166,7 +160,7 @@ void TestRouteFiles::stationTableRoute()
                 .join(u','));
     }
     QStringList fromRoute;
-    for (const RouteTables::PointRow &point : delivered.points)
+    for (const Routes::Point &point : delivered.route.points)
         fromRoute.append(
             QStringList { point.name, point.reading, Values::decimalText(point.km), point.region }.join(
                 u','));

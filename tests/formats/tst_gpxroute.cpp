@@ -111,7 +111,7 @@ private Q_SLOTS:
             "<trkseg><trkpt lat=\"35.01\" lon=\"139.01\"/><trkpt lat=\"35.02\" lon=\"139.01\"/></trkseg>\n"
             "</trk>\n"));
         QCOMPARE(route.name, QStringLiteral("朝の散歩"));
-        QCOMPARE(route.source, QStringLiteral("歩いた道.gpx"));
+        QCOMPARE(route.attribution, QStringLiteral("歩いた道.gpx"));
         QCOMPARE(points(route),
             QStringList({ QStringLiteral("出発地 0"),
                 QStringLiteral("到着地 ")

@@ -58,7 +58,7 @@ private Q_SLOTS:
         const Routes::Route route = readTable(lines);
         QCOMPARE(::points(route), points);
         QCOMPARE(route.name, QStringLiteral("私の道"));
-        QCOMPARE(route.source, QStringLiteral("私の道.csv"));
+        QCOMPARE(route.attribution, QStringLiteral("私の道.csv"));
         QVERIFY(!route.hasPositions());
     }
 

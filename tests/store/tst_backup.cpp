@@ -2,6 +2,7 @@
 #include "core/apperror.h"
 #include "errortext.h"
 #include "files.h"
+#include "logbook/routecatalogue.h"
 #include "store/backup.h"
 #include "store/schema.h"
 #include "storefixture.h"
@@ -99,7 +100,7 @@ void TestBackup::makesAVerifiedCopy()
     // The copy is a database the program opens as its own.
     QTemporaryDir other;
     QVERIFY(QFile::copy(path, other.filePath(Store::fileName())));
-    const auto reopened = Store::open(other.path());
+    const auto reopened = Store::open(other.path(), RouteCatalogue::delivered);
     Table daily(*reopened, Schema::DailyTable);
     daily.open();
     QCOMPARE(columnTexts(daily, Column::rcd_footstep), QStringList({ "8000", "9000" }));
@@ -562,7 +563,7 @@ void TestBackup::startRemovesEveryLeftover()
     writeFile(backups.filePath(QStringLiteral("orvessa-notes.part")), "mine");
     writeFile(backups.filePath(QStringLiteral("notes.txt")), "mine");
 
-    const auto reopened = Store::open(fixture.folder(), fixture.routeCsv());
+    const auto reopened = Store::open(fixture.folder(), fixture.routeCsv(), RouteCatalogue::delivered);
 
     QCOMPARE(filesIn(backups.path()),
         QStringList({ "notes.txt", "orvessa-20090726-093000.sqlite", "orvessa-notes.part" }));
@@ -595,7 +596,7 @@ void TestBackup::startFinishesAnInterruptedRestore()
     if (setAside)
         aside = Backups::setAside(database, Morning);
 
-    const auto reopened = Store::open(fixture.folder(), fixture.routeCsv());
+    const auto reopened = Store::open(fixture.folder(), fixture.routeCsv(), RouteCatalogue::delivered);
     Table daily(*reopened, Schema::DailyTable);
     daily.open();
     QCOMPARE(columnTexts(daily, Column::rcd_footstep),

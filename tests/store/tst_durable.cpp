@@ -3,6 +3,7 @@
 // level EXTRA, and a backup's and a restore's files are synced before they
 // are renamed, their folders after.
 #include "files.h"
+#include "logbook/routecatalogue.h"
 #include "store/backup.h"
 #include "store/catalogue.h"
 #include "store/connection.h"
@@ -69,14 +70,14 @@ void TestDurable::everyConnectionCommitsDurably()
     std::unique_ptr<Store> store;
     QString backup;
     if (what != u"first start") {
-        store = Store::open(dir.path());
+        store = Store::open(dir.path(), RouteCatalogue::delivered);
         backup = Backups::make(database, Morning, Backups::Reason::Manual);
     }
 
     const Levels levels;
     if (what == u"first start" || what == u"open") {
         store.reset();
-        store = Store::open(dir.path());
+        store = Store::open(dir.path(), RouteCatalogue::delivered);
         QSqlQuery query(store->database());
         QVERIFY(query.exec(Catalogue::synchronousLevel()) && query.next());
         QCOMPARE(query.value(0).toInt(), 3);
@@ -119,7 +120,7 @@ void TestDurable::firstBackupsFolderIsSyncedIntoTheDataFolder()
 {
     // Without it a power cut could take the new folder, and the backup in it.
     QTemporaryDir dir;
-    std::unique_ptr<Store> store = Store::open(dir.path());
+    std::unique_ptr<Store> store = Store::open(dir.path(), RouteCatalogue::delivered);
     const QString folder = Backups::folder(store->filePath());
     QVERIFY(!QFileInfo::exists(folder));
     const SyncLog log([&] { return listing(folder); });

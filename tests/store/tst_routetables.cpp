@@ -3,6 +3,8 @@
 // open without touching its rows, the delivered files read strictly, the
 // user's routes stored with their points and each challenge's route.
 #include "errortext.h"
+#include "formats/deliveredroutes.h"
+#include "logbook/routecatalogue.h"
 #include "store/catalogue.h"
 #include "store/routetables.h"
 #include "store/schema.h"
@@ -76,8 +78,7 @@ void TestRouteTables::firstStart()
     QCOMPARE(first.goal, QStringLiteral("神戸"));
     QVERIFY(RouteTables::points(f.store().database(), first.id).isEmpty());
     // Every delivered file is there once, in its order.
-    const QList<RouteTables::Delivered> delivered
-        = RouteTables::readDelivered(RouteTables::deliveredFolder());
+    const QList<RouteTables::Delivered> delivered = RouteCatalogue::delivered();
     QCOMPARE(routes.size(), delivered.size());
     for (qsizetype i = 1; i < routes.size(); ++i) {
         QCOMPARE(routes.at(i).key, delivered.at(i).route.key);
@@ -102,7 +103,7 @@ void TestRouteTables::olderFileGivenTheCatalogue()
 
     // Opened again, as a new version opens a file of an older one.
     const QString folder = f.folder();
-    std::unique_ptr<Store> reopened = Store::open(folder, f.routeCsv());
+    std::unique_ptr<Store> reopened = Store::open(folder, f.routeCsv(), RouteCatalogue::delivered);
     QVERIFY(reopened->routeCatalogueProblem().isEmpty());
     QVERIFY(RouteTables::present(reopened->database()));
     QCOMPARE(dump(*reopened), before);
@@ -111,7 +112,7 @@ void TestRouteTables::olderFileGivenTheCatalogue()
     // Nothing is added twice at a later open.
     const int routes = int(RouteTables::list(reopened->database()).size());
     reopened.reset();
-    reopened = Store::open(folder, f.routeCsv());
+    reopened = Store::open(folder, f.routeCsv(), RouteCatalogue::delivered);
     QCOMPARE(RouteTables::list(reopened->database()).size(), routes);
 }
 
@@ -121,12 +122,13 @@ void TestRouteTables::userRoute()
     RouteTables::RouteRow row;
     row.key = QStringLiteral("ignored"); // a user's route has no key
     row.name = QStringLiteral("いつもの散歩道");
-    row.source = QStringLiteral("walk.gpx");
-    const QList<RouteTables::PointRow> points {
-        { QStringLiteral("家"), {}, Decimal(), {}, {}, std::pair(35.6812362, 139.7671248) },
+    row.attribution = QStringLiteral("walk.gpx");
+    const QList<Routes::Point> points {
+        { QStringLiteral("家"), {}, Decimal(), {}, {}, Routes::Coordinate { 35.6812362, 139.7671248 } },
         { QStringLiteral("公園"), QStringLiteral("こうえん"), Decimal::fromUnits(12345),
             QStringLiteral("東京都"), QStringLiteral("池の周り"), std::nullopt },
-        { QStringLiteral("駅"), {}, Decimal::fromUnits(25001), {}, {}, std::pair(-33.8568, -151.2153) },
+        { QStringLiteral("駅"), {}, Decimal::fromUnits(25001), {}, {},
+            Routes::Coordinate { -33.8568, -151.2153 } },
     };
     qint64 id = 0;
     f.store().transaction([&] { id = RouteTables::insert(f.store().database(), row, points); });
@@ -150,16 +152,17 @@ void TestRouteTables::lineOfARoute()
     StoreFixture f;
     RouteTables::RouteRow row;
     row.name = QStringLiteral("川沿い");
-    const QList<RouteTables::PointRow> points {
-        { QString(), {}, Decimal(), {}, {}, std::pair(35.0, 139.0) },
-        { QStringLiteral("橋"), {}, Decimal::fromUnits(9129), {}, {}, std::pair(35.00000412, 139.01) },
-        { QString(), {}, Decimal::fromUnits(18259), {}, {}, std::pair(35.0, 139.02) },
+    const QList<Routes::Point> points {
+        { QString(), {}, Decimal(), {}, {}, Routes::Coordinate { 35.0, 139.0 } },
+        { QStringLiteral("橋"), {}, Decimal::fromUnits(9129), {}, {},
+            Routes::Coordinate { 35.00000412, 139.01 } },
+        { QString(), {}, Decimal::fromUnits(18259), {}, {}, Routes::Coordinate { 35.0, 139.02 } },
     };
-    const QList<RouteTables::Position> line { { 35.0, 139.0 }, { 35.000000049, 139.01 }, { 35.0, 139.02 } };
+    const QList<Routes::Coordinate> line { { 35.0, 139.0 }, { 35.000000049, 139.01 }, { 35.0, 139.02 } };
     qint64 id = 0;
     f.store().transaction([&] { id = RouteTables::insert(f.store().database(), row, points, line); });
     QCOMPARE(RouteTables::line(f.store().database(), id),
-        (QList<RouteTables::Position> { { 35.0, 139.0 }, { 35.0, 139.01 }, { 35.0, 139.02 } }));
+        (QList<Routes::Coordinate> { { 35.0, 139.0 }, { 35.0, 139.01 }, { 35.0, 139.02 } }));
     // The unnamed ends come back without a name.
     QCOMPARE(RouteTables::points(f.store().database(), id).constFirst().name, QString());
 
@@ -167,10 +170,10 @@ void TestRouteTables::lineOfARoute()
     QVERIFY(same);
     QCOMPARE(same->id, id);
     QCOMPARE(same->name, QStringLiteral("川沿い"));
-    QList<RouteTables::Position> moved = line;
-    moved[1].first += 0.00001;
+    QList<Routes::Coordinate> moved = line;
+    moved[1].latitude += 0.00001;
     QVERIFY(!RouteTables::sameAs(f.store().database(), points, moved));
-    QList<RouteTables::PointRow> renamed = points;
+    QList<Routes::Point> renamed = points;
     renamed[1].name = QStringLiteral("大橋");
     QVERIFY(!RouteTables::sameAs(f.store().database(), renamed, line));
     QVERIFY(!RouteTables::sameAs(f.store().database(), points, {}));
@@ -184,7 +187,7 @@ void TestRouteTables::olderFileGivenTheLines()
     StoreFixture f;
     RouteTables::RouteRow row;
     row.name = QStringLiteral("古い道");
-    const QList<RouteTables::PointRow> points { { QStringLiteral("家"), {}, Decimal(), {}, {}, std::nullopt },
+    const QList<Routes::Point> points { { QStringLiteral("家"), {}, Decimal(), {}, {}, std::nullopt },
         { QStringLiteral("駅"), {}, Decimal::fromUnits(25001), {}, {}, std::nullopt } };
     qint64 id = 0;
     f.store().transaction([&] {
@@ -196,7 +199,7 @@ void TestRouteTables::olderFileGivenTheLines()
     QVERIFY(RouteTables::line(f.store().database(), id).isEmpty());
     QCOMPARE(RouteTables::list(f.store().database()).constLast().name, row.name);
 
-    std::unique_ptr<Store> reopened = Store::open(f.folder(), f.routeCsv());
+    std::unique_ptr<Store> reopened = Store::open(f.folder(), f.routeCsv(), RouteCatalogue::delivered);
     QVERIFY(reopened->routeCatalogueProblem().isEmpty());
     QVERIFY(RouteTables::hasLines(reopened->database()));
     QCOMPARE(RouteTables::points(reopened->database(), id), points);
@@ -225,21 +228,21 @@ void TestRouteTables::challengeRoute()
 
 void TestRouteTables::delivered()
 {
-    const RouteTables::Delivered route = RouteTables::parseDelivered(QStringLiteral("07-test-way.csv"),
+    const DeliveredRoutes::File route = DeliveredRoutes::parse(QStringLiteral("07-test-way.csv"),
         Header
             + QStringLiteral(
                 "起点,きてん,0,東京都,,35.5,139.5\n中間,,1.25,,寄り道,,\n終点,しゅうてん,3.5,神奈川県,,,\n"));
-    QCOMPARE(route.route.key, QStringLiteral("test-way"));
-    QCOMPARE(route.route.order, 7);
+    QCOMPARE(route.key, QStringLiteral("test-way"));
+    QCOMPARE(route.order, 7);
     QCOMPARE(route.route.name, QStringLiteral("試しの道"));
     QCOMPARE(route.route.reading, QStringLiteral("ためしのみち"));
-    QCOMPARE(route.route.source, QStringLiteral("試しの出典"));
-    QCOMPARE(route.route.licence, QStringLiteral("事実"));
-    QCOMPARE(route.points.size(), 3);
-    QCOMPARE(route.points.at(0).position, std::optional(std::pair(35.5, 139.5)));
-    QCOMPARE(route.points.at(1).note, QStringLiteral("寄り道"));
-    QCOMPARE(route.points.at(1).km, Decimal::fromUnits(12500));
-    QCOMPARE(route.route.length, Decimal::fromUnits(35000));
+    QCOMPARE(route.route.attribution, QStringLiteral("試しの出典"));
+    QCOMPARE(route.licence, QStringLiteral("事実"));
+    QCOMPARE(route.route.points.size(), 3);
+    QCOMPARE(route.route.points.at(0).position, std::optional(Routes::Coordinate { 35.5, 139.5 }));
+    QCOMPARE(route.route.points.at(1).note, QStringLiteral("寄り道"));
+    QCOMPARE(route.route.points.at(1).km, Decimal::fromUnits(12500));
+    QCOMPARE(route.route.length(), Decimal::fromUnits(35000));
 }
 
 void TestRouteTables::namesAndFacts()
@@ -250,23 +253,24 @@ void TestRouteTables::namesAndFacts()
                                 .replace(QStringLiteral("longitude\n"), QStringLiteral("longitude,facts\n"))
         + QStringLiteral("起点,,0,,,,,opened=1872-10-14\n"
                          "宿,,1.5,,,,,hatago=30; population=1000 ;towns=甲/乙\n終点,,3,,,,,\n");
-    const RouteTables::Delivered route
-        = RouteTables::parseDelivered(QStringLiteral("07-test-way.csv"), content);
+    const DeliveredRoutes::File route = DeliveredRoutes::parse(QStringLiteral("07-test-way.csv"), content);
     QCOMPARE(route.route.name, QStringLiteral("試しの道"));
     QCOMPARE(route.route.nameEn, QStringLiteral("Trial Way"));
-    QCOMPARE(route.route.factsSource, QStringLiteral("試しの表"));
-    QCOMPARE(route.points.at(0).facts, (PointFacts::List { { "opened", "1872-10-14" } }));
+    QCOMPARE(route.route.factsAttribution, QStringLiteral("試しの表"));
+    QCOMPARE(route.route.points.at(0).facts, (PointFacts::List { { "opened", "1872-10-14" } }));
     // In the card's order, whatever the file's.
-    QCOMPARE(route.points.at(1).facts,
+    QCOMPARE(route.route.points.at(1).facts,
         (PointFacts::List { { "population", "1000" }, { "hatago", "30" }, { "towns", "甲/乙" } }));
-    QVERIFY(route.points.at(2).facts.isEmpty());
+    QVERIFY(route.route.points.at(2).facts.isEmpty());
 
     // Stored and read back with the route.
     StoreFixture f;
     QSqlDatabase db = f.store().database();
     qint64 id = 0;
-    f.store().transaction([&] { id = RouteTables::insert(db, route.route, route.points); });
-    QCOMPARE(RouteTables::points(db, id), route.points);
+    RouteTables::RouteRow row;
+    row.name = route.route.name;
+    f.store().transaction([&] { id = RouteTables::insert(db, row, route.route.points); });
+    QCOMPARE(RouteTables::points(db, id), route.route.points);
 }
 
 // A file of the catalogue's first version: its routes without the English
@@ -276,7 +280,7 @@ void TestRouteTables::olderCatalogueGivenItsColumns()
 {
     StoreFixture f;
     const qint64 routeId = RouteTables::list(f.store().database()).constLast().id;
-    const QList<RouteTables::PointRow> points = RouteTables::points(f.store().database(), routeId);
+    const QList<Routes::Point> points = RouteTables::points(f.store().database(), routeId);
     f.store().transaction([&] {
         QSqlQuery query(f.store().database());
         QVERIFY(query.exec(QStringLiteral("DROP TABLE \"velmoro:pointnote\"")));
@@ -291,7 +295,7 @@ void TestRouteTables::olderCatalogueGivenItsColumns()
     QVERIFY(RouteTables::note(f.store().database(), routeId, points.constFirst().name).isEmpty());
     const QStringList before = dump(f.store());
 
-    std::unique_ptr<Store> reopened = Store::open(f.folder(), f.routeCsv());
+    std::unique_ptr<Store> reopened = Store::open(f.folder(), f.routeCsv(), RouteCatalogue::delivered);
     QVERIFY(reopened->routeCatalogueProblem().isEmpty());
     QCOMPARE(dump(*reopened), before);
     QSqlQuery query(reopened->database());
@@ -312,8 +316,7 @@ void TestRouteTables::correctedByKey()
 {
     StoreFixture f;
     QSqlDatabase db = f.store().database();
-    const QList<RouteTables::Delivered> delivered
-        = RouteTables::readDelivered(RouteTables::deliveredFolder());
+    const QList<RouteTables::Delivered> delivered = RouteCatalogue::delivered();
     QVERIFY(RouteTables::corrected(db, delivered).isEmpty());
     const RouteTables::Delivered &file = delivered.constLast();
     const qint64 id = RouteTables::list(db).constLast().id;
@@ -346,7 +349,7 @@ void TestRouteTables::correctedByKey()
     });
     QCOMPARE(RouteTables::corrected(db, delivered), QStringList { RouteTables::StationTableKey });
     f.store().transaction([&] { RouteTables::update(db, delivered, { RouteTables::StationTableKey }); });
-    QCOMPARE(RouteTables::list(db).constFirst().source, delivered.constFirst().route.source);
+    QCOMPARE(RouteTables::list(db).constFirst().attribution, delivered.constFirst().route.attribution);
     QVERIFY(RouteTables::points(db, RouteTables::StationTableRouteId).isEmpty());
 }
 
@@ -356,7 +359,7 @@ void TestRouteTables::ownRouteRenamedAndDeleted()
     QSqlDatabase db = f.store().database();
     RouteTables::RouteRow row;
     row.name = QStringLiteral("散歩道");
-    const QList<RouteTables::PointRow> points { { QStringLiteral("家"), {}, Decimal(), {}, {}, std::nullopt },
+    const QList<Routes::Point> points { { QStringLiteral("家"), {}, Decimal(), {}, {}, std::nullopt },
         { QStringLiteral("駅"), {}, Decimal::fromWhole(2), {}, {}, std::nullopt } };
     qint64 id = 0;
     f.store().transaction([&] {
@@ -455,7 +458,7 @@ void TestRouteTables::refused()
     QFETCH(QString, fileName);
     QFETCH(QString, content);
     QFETCH(QString, expected);
-    QCOMPARE(errorOf([&] { RouteTables::parseDelivered(fileName, content); }), expected);
+    QCOMPARE(errorOf([&] { DeliveredRoutes::parse(fileName, content); }), expected);
 }
 
 QTEST_GUILESS_MAIN(TestRouteTables)

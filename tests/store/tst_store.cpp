@@ -2,6 +2,7 @@
 #include "core/apperror.h"
 #include "errortext.h"
 #include "files.h"
+#include "logbook/routecatalogue.h"
 #include "store/catalogue.h"
 #include "store/query.h"
 #include "store/schema.h"
@@ -58,7 +59,7 @@ private Q_SLOTS:
 void TestStore::firstStartBuildsTheDatabase()
 {
     QTemporaryDir dir;
-    const auto store = Store::open(dir.path());
+    const auto store = Store::open(dir.path(), RouteCatalogue::delivered);
     QCOMPARE(store->filePath(), dir.filePath(Store::fileName()));
     QCOMPARE(filesIn(dir.path()), QStringList { Store::fileName() });
 
@@ -125,12 +126,13 @@ void TestStore::laterStartLeavesTheFileUntouched()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(Store::fileName());
-    Store::open(dir.path());
+    Store::open(dir.path(), RouteCatalogue::delivered);
     const QByteArray bytes = bytesOf(path);
     const QDateTime modified = QFileInfo(path).lastModified();
     QVERIFY(!bytes.isEmpty());
     {
-        const auto store = Store::open(dir.path(), QStringLiteral("/nowhere/route.csv"));
+        const auto store
+            = Store::open(dir.path(), QStringLiteral("/nowhere/route.csv"), RouteCatalogue::delivered);
         Table profile(*store, Schema::ProfileTable);
         profile.open();
         Query history(*store, Statement::zkrecordSort);
@@ -146,7 +148,7 @@ void TestStore::laterStartLeavesTheFileUntouched()
 void TestStore::olderFileGetsTheOrderIndexesOnce()
 {
     QTemporaryDir dir;
-    const auto store = Store::open(dir.path());
+    const auto store = Store::open(dir.path(), RouteCatalogue::delivered);
     const auto indexNames = [&store] {
         QSqlQuery query(store->database());
         query.exec(Catalogue::indexNames());
@@ -227,7 +229,7 @@ void TestStore::refusesAFileThatIsNotOurs()
     const QByteArray bytes = bytesOf(path);
     const QStringList files = filesIn(dir.path());
 
-    QCOMPARE(errorOf([&] { Store::open(dir.path()); }),
+    QCOMPARE(errorOf([&] { Store::open(dir.path(), RouteCatalogue::delivered); }),
         QStringLiteral("'%1' は Orvessa のデータベースではないか、壊れています (%2)").arg(path, detail));
     QCOMPARE(bytesOf(path), bytes);
     QCOMPARE(filesIn(dir.path()), files);
@@ -274,7 +276,7 @@ void TestStore::failedCreationLeavesNothing()
             QSKIP("this user may write into any folder");
     }
 
-    const QString error = errorOf([&] { Store::open(folder, csv); });
+    const QString error = errorOf([&] { Store::open(folder, csv, RouteCatalogue::delivered); });
     QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     const QString start = QStringLiteral("データベース '%1' を作成できません: ")
                               .arg(QDir(folder).filePath(Store::fileName()));

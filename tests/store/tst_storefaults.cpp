@@ -6,6 +6,7 @@
 #include "core/apperror.h"
 #include "errortext.h"
 #include "filefaults.h"
+#include "logbook/routecatalogue.h"
 #include "store/engine.h"
 #include "store/query.h"
 #include "store/schema.h"
@@ -54,7 +55,7 @@ std::vector<Day> julyDays()
 // can put the file right.
 int interruptedEntry(const QString &folder)
 {
-    std::unique_ptr<Store> store = Store::open(folder);
+    std::unique_ptr<Store> store = Store::open(folder, RouteCatalogue::delivered);
     QSqlQuery(store->database()).exec(QStringLiteral("PRAGMA cache_size = 10"));
     store->transaction([&] {
         std::vector<Day> days;
@@ -113,7 +114,8 @@ void TestStoreFaults::hotJournalAfterACrash()
     QVERIFY(QFileInfo(path + QStringLiteral("-journal")).size() > 0);
 
     std::unique_ptr<Store> store;
-    QCOMPARE(errorOf([&] { store = Store::open(fixture.folder()); }), QStringLiteral("(no error)"));
+    QCOMPARE(errorOf([&] { store = Store::open(fixture.folder(), RouteCatalogue::delivered); }),
+        QStringLiteral("(no error)"));
     QCOMPARE(store->writeRefusal(), QString());
     QVERIFY(!QFileInfo::exists(path + QStringLiteral("-journal")));
     QCOMPARE(integrity(*store), QStringLiteral("ok"));
@@ -135,7 +137,7 @@ void TestStoreFaults::heldByAnotherProgram()
 {
     QFETCH(QString, hold);
     QTemporaryDir dir;
-    Store::open(dir.path());
+    Store::open(dir.path(), RouteCatalogue::delivered);
     const QString path = QDir(dir.path()).filePath(Store::fileName());
     const QByteArray bytes = bytesOf(path);
     OtherConnection other(path);
@@ -148,14 +150,14 @@ void TestStoreFaults::heldByAnotherProgram()
     if (hold == u"exclusive") {
         // Not a damaged file: the user is told to try again.
         try {
-            Store::open(dir.path());
+            Store::open(dir.path(), RouteCatalogue::delivered);
             QFAIL("opened a file another program holds");
         } catch (const StoreInUse &error) {
             QCOMPARE(error.message(), QStringLiteral("データベース '%1' を開けません: %2").arg(path, busy));
         }
     } else {
         // The file reads, but an entry waits only a moment and changes nothing.
-        std::unique_ptr<Store> store = Store::open(dir.path());
+        std::unique_ptr<Store> store = Store::open(dir.path(), RouteCatalogue::delivered);
         QCOMPARE(errorOf([&] { store->transaction([&] { addDays(*store, { { .date = "2009/07/01" } }); }); }),
             busy);
         QCOMPARE(dayCount(*store), 0);
@@ -164,7 +166,7 @@ void TestStoreFaults::heldByAnotherProgram()
     QVERIFY(other.release());
     QCOMPARE(bytesOf(path), bytes);
 
-    std::unique_ptr<Store> store = Store::open(dir.path());
+    std::unique_ptr<Store> store = Store::open(dir.path(), RouteCatalogue::delivered);
     addDays(*store, { { .date = "2009/07/01" } });
     QCOMPARE(dayCount(*store), 1);
 }
@@ -182,14 +184,14 @@ void TestStoreFaults::damagedPage()
     QString path;
     QTemporaryDir dir;
     {
-        const auto store = Store::open(dir.path());
+        const auto store = Store::open(dir.path(), RouteCatalogue::delivered);
         addDays(*store, julyDays());
         path = store->filePath();
     }
     damagePage(path, object);
     const QByteArray bytes = bytesOf(path);
 
-    const auto store = Store::open(dir.path());
+    const auto store = Store::open(dir.path(), RouteCatalogue::delivered);
     const QString refusal = store->writeRefusal();
     QVERIFY2(
         refusal.startsWith(
@@ -216,7 +218,7 @@ void TestStoreFaults::damageFoundLater()
     // A page damaged while the program runs: the statement that meets it
     // fails, and from then on nothing is written.
     QTemporaryDir dir;
-    const auto store = Store::open(dir.path());
+    const auto store = Store::open(dir.path(), RouteCatalogue::delivered);
     addDays(*store, julyDays());
     QCOMPARE(store->writeRefusal(), QString());
     store->database().close();
@@ -237,7 +239,7 @@ void TestStoreFaults::readOnlyFile()
     const QString folder = dir.filePath(QStringLiteral("portable"));
     QDir().mkpath(folder);
     {
-        const auto store = Store::open(folder);
+        const auto store = Store::open(folder, RouteCatalogue::delivered);
         addDays(*store, julyDays());
     }
     const QString path = QDir(folder).filePath(Store::fileName());
@@ -246,7 +248,7 @@ void TestStoreFaults::readOnlyFile()
     const bool overridden = QFileInfo(folder).isWritable() || QFileInfo(path).isWritable();
     const QByteArray bytes = bytesOf(path);
     std::unique_ptr<Store> store;
-    const QString error = errorOf([&] { store = Store::open(folder); });
+    const QString error = errorOf([&] { store = Store::open(folder, RouteCatalogue::delivered); });
     if (store) {
         QCOMPARE(dayCount(*store), 20);
         if (!overridden)
@@ -279,12 +281,12 @@ void TestStoreFaults::leftoversOfAFirstStart()
     for (const bool existing : { false, true }) {
         QTemporaryDir dir;
         if (existing)
-            Store::open(dir.path());
+            Store::open(dir.path(), RouteCatalogue::delivered);
         for (const QString &name : before) {
             QFile file(dir.filePath(name));
             QVERIFY(file.open(QIODevice::WriteOnly));
         }
-        Store::open(dir.path());
+        Store::open(dir.path(), RouteCatalogue::delivered);
         QStringList expected = after;
         expected.append(Store::fileName());
         expected.sort();
@@ -313,7 +315,7 @@ void TestStoreFaults::chooseFolder()
     const QString user = dir.filePath(QStringLiteral("user"));
     QDir().mkpath(program);
     if (database)
-        Store::open(program);
+        Store::open(program, RouteCatalogue::delivered);
     if (!writable)
         QFile::setPermissions(program, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     const bool overridden = !writable && QFileInfo(program).isWritable();

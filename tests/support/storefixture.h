@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/values.h"
+#include "logbook/routecatalogue.h"
 #include "store/store.h"
 #include "store/table.h"
 
@@ -35,7 +36,7 @@ public:
         file.close();
         m_folder = m_dir.filePath(QStringLiteral("db"));
         QDir().mkpath(m_folder);
-        m_store = Store::open(m_folder, csv);
+        m_store = Store::open(m_folder, csv, RouteCatalogue::delivered);
     }
 
     Store &store() { return *m_store; }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "fixedclock.h"
+#include "logbook/routecatalogue.h"
 #include "store/schema.h"
 #include "store/store.h"
 #include "store/table.h"
@@ -35,7 +36,7 @@ public:
     // Runs work on the store before the window opens it.
     void prepare(const std::function<void(Store &)> &work)
     {
-        std::unique_ptr<Store> store = Store::open(folder());
+        std::unique_ptr<Store> store = Store::open(folder(), RouteCatalogue::delivered);
         work(*store);
     }
 

@@ -3,6 +3,7 @@
 #include "formats/gpxroute.h"
 #include "formats/phone/phonereader.h"
 #include "formats/routecsv.h"
+#include "logbook/routecatalogue.h"
 #include "output/csvexport.h"
 #include "output/reportlayout.h"
 #include "output/reportpages.h"
@@ -250,12 +251,12 @@ void TestLibraryTexts::keptRefusalFollowsTheLanguage()
     QTemporaryDir dir;
     QString path;
     {
-        const auto store = Store::open(dir.path());
+        const auto store = Store::open(dir.path(), RouteCatalogue::delivered);
         addDays(*store, { { .date = QStringLiteral("2009/07/26"), .steps = 8000 } });
         path = store->filePath();
     }
     damagePage(path, Schema::DailyTable);
-    const auto store = Store::open(dir.path());
+    const auto store = Store::open(dir.path(), RouteCatalogue::delivered);
     const QString shown = QDir::toNativeSeparators(path);
     QVERIFY2(
         store->writeRefusal().startsWith(
@@ -289,7 +290,7 @@ void TestLibraryTexts::keptOpenFailureFollowsTheLanguage()
     }
     std::optional<AppError> kept;
     try {
-        Store::open(dir.path());
+        Store::open(dir.path(), RouteCatalogue::delivered);
     } catch (const AppError &error) {
         kept = error;
     }

@@ -15,6 +15,7 @@
 // as every connection of the program does.
 #include "core/apperror.h"
 #include "core/values.h"
+#include "logbook/routecatalogue.h"
 #include "store/catalogue.h"
 #include "store/query.h"
 #include "store/schema.h"
@@ -92,7 +93,7 @@ int synchronousLevel(Store &store)
 int child(const QString &folder, quint32 seed)
 {
     QTextStream out(stdout);
-    std::unique_ptr<Store> store = Store::open(folder);
+    std::unique_ptr<Store> store = Store::open(folder, RouteCatalogue::delivered);
     Table daily(*store, Schema::DailyTable);
     daily.open();
     Query day(*store, Statement::InputDate);
@@ -234,7 +235,7 @@ int parent(int kills, quint32 seed)
             continue;
         }
         try {
-            std::unique_ptr<Store> store = Store::open(folder);
+            std::unique_ptr<Store> store = Store::open(folder, RouteCatalogue::delivered);
             QSqlQuery check(store->database());
             if (!check.exec(Catalogue::integrityCheck()) || !check.next())
                 return fault(QStringLiteral("the integrity check does not run"));

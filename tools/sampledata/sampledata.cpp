@@ -3,6 +3,7 @@
 
 #include "core/apperror.h"
 #include "core/values.h"
+#include "logbook/routecatalogue.h"
 #include "store/schema.h"
 #include "store/store.h"
 #include "store/table.h"
@@ -42,7 +43,7 @@ Summary write(const QString &folder, int days, const QDate &lastDay)
         throw AppError(QStringLiteral("'%1' には既にデータベースがあります").arg(folder));
     if (!QDir().mkpath(folder))
         throw AppError(QStringLiteral("フォルダ '%1' を作成できません").arg(folder));
-    std::unique_ptr<Store> store = Store::open(folder);
+    std::unique_ptr<Store> store = Store::open(folder, RouteCatalogue::delivered);
 
     Table daily(*store, Schema::DailyTable);
     daily.open();

@@ -13,6 +13,7 @@
 // gives it a dark theme. Runs without a display.
 #include "app/identity.h"
 #include "core/clock.h"
+#include "formats/deliveredroutes.h"
 #include "logbook/currentwalk.h"
 #include "store/routetables.h"
 #include "ui/map/mapdialog.h"
@@ -69,18 +70,15 @@ void applyDarkTheme()
     QApplication::setPalette(dark);
 }
 
-Routes::Route routeOf(const RouteTables::Delivered &file)
+Routes::Route routeOf(const DeliveredRoutes::File &file)
 {
     Routes::Route route;
     route.name = file.route.name;
     route.reading = file.route.reading;
-    route.source = file.route.source;
-    for (const RouteTables::PointRow &row : file.points) {
-        Routes::Point point { row.name, row.reading, row.km, row.region, row.note };
-        if (row.position)
-            point.position = Routes::Coordinate { row.position->first, row.position->second };
-        route.points.append(point);
-    }
+    route.attribution = file.route.attribution;
+    for (const Routes::Point &point : file.route.points)
+        route.points.append(
+            { point.name, point.reading, point.km, point.region, point.note, point.position });
     return route;
 }
 
@@ -208,8 +206,8 @@ int main(int argc, char *argv[])
     }
 
     // The other delivered routes, each in a map of its own.
-    for (const RouteTables::Delivered &file : RouteTables::readDelivered(RouteTables::deliveredFolder())) {
-        if (file.route.key == RouteTables::StationTableKey)
+    for (const DeliveredRoutes::File &file : DeliveredRoutes::read(DeliveredRoutes::folder())) {
+        if (file.key == RouteTables::StationTableKey)
             continue;
         const Routes::Route route = routeOf(file);
         MapDialog map(&window);
@@ -221,7 +219,7 @@ int main(int argc, char *argv[])
         walk.readWalk({ { QDate(2026, 12, 1), third.units() * 10 / 70, third } }, route);
         map.follow(walk);
         QApplication::processEvents();
-        const QString path = output.filePath(QStringLiteral("map-%1.png").arg(file.route.key));
+        const QString path = output.filePath(QStringLiteral("map-%1.png").arg(file.key));
         if (!map.grab().save(path))
             return fail(QStringLiteral("cannot write %1").arg(path));
     }

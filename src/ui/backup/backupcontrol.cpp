@@ -5,6 +5,7 @@
 
 #include "core/apperror.h"
 #include "core/clock.h"
+#include "logbook/routecatalogue.h"
 #include "store/backup.h"
 #include "store/goals.h"
 #include "store/store.h"
@@ -135,7 +136,7 @@ bool BackupControl::restoreAtDamagedStart()
     // A damaged file that opened for reading is let go before it is set aside.
     m_store.reset();
     const QString damaged = Backups::replaceDamaged(copy, database, m_clock.now());
-    m_store = Store::open(m_dataFolder);
+    m_store = Store::open(m_dataFolder, RouteCatalogue::delivered);
     MessageBox::information(m_window,
         tr("%1 のバックアップから復元しました。\n壊れたファイルは '%2' として残しています。")
             .arg(madeText(*newest), shown(damaged)));

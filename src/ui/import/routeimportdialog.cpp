@@ -217,7 +217,7 @@ void RouteImportDialog::showRoute()
     ui->lblRouteLength->setText(
         any ? Values::decimalText(m_route.length()) + QStringLiteral(" km") : QString());
     ui->lblRoutePointCount->setText(any ? QString::number(m_route.points.size()) : QString());
-    ui->lblRouteSource->setText(m_file ? m_file->source : m_route.source);
+    ui->lblRouteSource->setText(m_file ? m_file->source : m_route.attribution);
     fillPoints();
 }
 

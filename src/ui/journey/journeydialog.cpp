@@ -6,6 +6,7 @@
 #include "core/clock.h"
 #include "core/values.h"
 #include "logbook/currentwalk.h"
+#include "logbook/routecatalogue.h"
 #include "store/catalogue.h"
 #include "store/query.h"
 #include "store/schema.h"
@@ -55,11 +56,11 @@ QTableWidgetItem *cell(const QString &text, Qt::Alignment alignment, bool foreca
 
 } // namespace
 
-JourneyDialog::JourneyDialog(Store &store, const Clock &clock, RouteOf routeOf, QWidget *parent)
+JourneyDialog::JourneyDialog(Store &store, const Clock &clock, const RouteCatalogue &routes, QWidget *parent)
     : QDialog(parent)
     , ui(std::make_unique<Ui::JourneyDialog>())
     , m_clock(clock)
-    , m_routeOf(std::move(routeOf))
+    , m_routes(routes)
     , m_challenges(std::make_unique<Query>(store, Statement::ChallengeRecord))
     , m_days(std::make_unique<Query>(store, Statement::NowChaSort))
     , m_recentDays(std::make_unique<Query>(store, Statement::RecentDays))
@@ -168,7 +169,7 @@ void JourneyDialog::showChosen()
             : Journey::pace(daysOf(*m_recentDays), today, m_context.targetPerDay, days.constFirst().date);
     }
 
-    const Routes::Route route = m_routeOf(challenge);
+    const Routes::Route route = m_routes.ofChallenge(challenge);
     ui->lblJourneyRoute->setText(QStringLiteral("%1 %2 → %3 %4 km")
                                      .arg(route.shownName(Language::current() == Language::Japanese),
                                          route.start(), route.goal(), Values::decimalText(route.length())));

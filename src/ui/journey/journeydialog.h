@@ -9,7 +9,6 @@
 #include <QDate>
 #include <QDialog>
 
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -18,6 +17,7 @@ class CurrentWalk;
 class PointCard;
 class QAction;
 class Query;
+class RouteCatalogue;
 class Store;
 
 namespace Ui {
@@ -33,12 +33,9 @@ class JourneyDialog : public QDialog
     Q_OBJECT
 
 public:
-    // The route a challenge walks, as the store holds it.
-    using RouteOf = std::function<Routes::Route(int challenge)>;
-
-    // Each challenge is shown on its own route, asked of routeOf. Today comes
+    // Each challenge is shown on its own route, read from routes. Today comes
     // from clock each time a challenge is shown.
-    JourneyDialog(Store &store, const Clock &clock, RouteOf routeOf, QWidget *parent = nullptr);
+    JourneyDialog(Store &store, const Clock &clock, const RouteCatalogue &routes, QWidget *parent = nullptr);
     ~JourneyDialog() override;
 
     // Reads the challenges and the chosen one's days again, against the
@@ -87,7 +84,7 @@ private:
 
     std::unique_ptr<Ui::JourneyDialog> ui;
     const Clock &m_clock;
-    RouteOf m_routeOf;
+    const RouteCatalogue &m_routes;
     std::unique_ptr<Query> m_challenges;
     std::unique_ptr<Query> m_days;
     std::unique_ptr<Query> m_recentDays;

@@ -42,7 +42,7 @@ std::optional<Routes::Point> PointCard::point() const
 void PointCard::showPoint(const Routes::Route &route, int index, std::optional<QDate> reached)
 {
     m_routeId = route.id;
-    m_factsSource = route.factsSource;
+    m_factsAttribution = route.factsAttribution;
     m_point
         = index >= 0 && index < route.points.size() ? std::optional(route.points.at(index)) : std::nullopt;
     m_reached = reached;
@@ -82,7 +82,7 @@ void PointCard::showTexts()
     ui->lblPointFacts->setText(facts.join(u'\n'));
     ui->lblPointFacts->setVisible(!facts.isEmpty());
     ui->lblPointFactsSource->setText(
-        facts.isEmpty() || m_factsSource.isEmpty() ? QString() : tr("出典: %1").arg(m_factsSource));
+        facts.isEmpty() || m_factsAttribution.isEmpty() ? QString() : tr("出典: %1").arg(m_factsAttribution));
     ui->lblPointFactsSource->setVisible(!ui->lblPointFactsSource->text().isEmpty());
 }
 

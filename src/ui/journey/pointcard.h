@@ -51,7 +51,7 @@ private:
     std::unique_ptr<Ui::PointCard> ui;
     Store &m_store;
     qint64 m_routeId = 0;
-    QString m_factsSource;
+    QString m_factsAttribution;
     std::optional<Routes::Point> m_point;
     std::optional<QDate> m_reached;
     QString m_storedNote;

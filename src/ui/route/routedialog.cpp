@@ -5,6 +5,7 @@
 #include "core/apperror.h"
 #include "core/pointfacts.h"
 #include "core/values.h"
+#include "logbook/routecatalogue.h"
 #include "store/store.h"
 #include "ui/widgets/language.h"
 #include "ui/widgets/messagebox.h"
@@ -31,10 +32,11 @@ QString shownName(const RouteTables::RouteRow &route)
 
 } // namespace
 
-RouteDialog::RouteDialog(Store &store, Context context, QWidget *parent)
+RouteDialog::RouteDialog(Store &store, const RouteCatalogue &routes, Context context, QWidget *parent)
     : QDialog(parent)
     , ui(std::make_unique<Ui::RouteDialog>())
     , m_store(store)
+    , m_catalogue(routes)
     , m_context(std::move(context))
 {
     ui->setupUi(this);
@@ -112,8 +114,8 @@ void RouteDialog::fillRoutes(qint64 select)
         grid->setItem(row, LengthColumn, cell(Values::decimalText(route.length), Qt::AlignRight));
         grid->setItem(row, PointsColumn, cell(QString::number(route.pointCount), Qt::AlignRight));
         // A delivered route names its source; the user's own came from a file.
-        auto *source = cell(own ? tr("取り込んだ経路") : route.source, Qt::AlignLeft);
-        source->setToolTip(route.source);
+        auto *source = cell(own ? tr("取り込んだ経路") : route.attribution, Qt::AlignLeft);
+        source->setToolTip(route.attribution);
         grid->setItem(row, SourceColumn, source);
         m_routeOfRow.append(index);
         if (route.id == select)
@@ -159,7 +161,7 @@ void RouteDialog::showSelected()
     }
     Routes::Route route;
     try {
-        route = m_context.routeOf(row->id);
+        route = m_catalogue.stored(row->id);
     } catch (const AppError &error) {
         showError(this, error.message());
         return;

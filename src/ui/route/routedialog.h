@@ -6,9 +6,9 @@
 
 #include <QDialog>
 
-#include <functional>
 #include <memory>
 
+class RouteCatalogue;
 class Store;
 
 namespace Ui {
@@ -33,11 +33,10 @@ public:
         qint64 current = 0; // the route selected to begin with
         // Why no route may be chosen now; "" when one may.
         QString refusal;
-        // A stored route with its points, for the map and the points' grid.
-        std::function<Routes::Route(qint64)> routeOf;
     };
 
-    RouteDialog(Store &store, Context context, QWidget *parent = nullptr);
+    // The selected route's points and map are read from routes.
+    RouteDialog(Store &store, const RouteCatalogue &routes, Context context, QWidget *parent = nullptr);
     ~RouteDialog() override;
 
     // The route of the selected row; the current one when none is selected.
@@ -54,6 +53,7 @@ private:
 
     std::unique_ptr<Ui::RouteDialog> ui;
     Store &m_store;
+    const RouteCatalogue &m_catalogue;
     Context m_context;
     QList<RouteTables::RouteRow> m_routes;
     QList<int> m_routeOfRow; // the index into m_routes of each row; -1 for a heading

@@ -10,6 +10,7 @@ class BackupControl;
 class Clock;
 class ImportDialog;
 class QWidget;
+class RouteCatalogue;
 class Store;
 class Table;
 
@@ -19,10 +20,6 @@ struct Context;
 
 namespace Profile {
 struct Current;
-}
-
-namespace Routes {
-struct Route;
 }
 
 // The imports: days from a CSV file or from a phone's or a health service's
@@ -48,8 +45,9 @@ public:
         // Runs a write of days and then follows it as every write is
         // followed: each view shows it and the milestones it passed are said.
         std::function<void(const std::function<void()> &write)> writeDays;
-        // Stores a user's route in one transaction and returns its id.
-        std::function<qint64(const Routes::Route &)> addRoute;
+        // The routes in the store, where a user's route is stored; made with
+        // the window's tables.
+        const std::unique_ptr<RouteCatalogue> &routes;
     };
 
     explicit ImportControl(Window window);

@@ -4,6 +4,7 @@
 
 #include "core/values.h"
 #include "formats/routefile.h"
+#include "logbook/routecatalogue.h"
 #include "store/backup.h"
 #include "ui/backup/backupcontrol.h"
 #include "ui/import/routeimportdialog.h"
@@ -59,7 +60,7 @@ void ImportControl::actImportRouteClick()
     // One transaction; the route dialog offers it from now on.
     const Routes::Route route = dialog->route();
     m_window.backups.beforeRewrite(Backups::Reason::BeforeRouteImport);
-    m_window.addRoute(route);
+    m_window.routes->add(route);
     MessageBox::information(m_window.widget,
         tr("経路「%1」(%2 地点、%3 km) を取り込みました。")
             .arg(route.name)

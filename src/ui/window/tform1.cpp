@@ -4,6 +4,7 @@
 
 #include "core/apperror.h"
 #include "core/clock.h"
+#include "logbook/routecatalogue.h"
 #include "store/query.h"
 #include "store/schema.h"
 #include "store/store.h"
@@ -111,6 +112,7 @@ TForm1::~TForm1()
     delete m_weight;
     delete m_compare;
     delete ui->PageControl1;
+    m_routes.reset();
     dropDatasets();
     m_store.reset();
 }
@@ -241,7 +243,7 @@ void TForm1::makeAreas()
             daysChanged(Changed::Days);
             m_feedback->sayMilestones(before);
         },
-        [this](const Routes::Route &route) { return addRoute(route); } });
+        m_routes });
     m_reminder = new ReminderControl(m_clock, *m_settings, m_dataFolder, m_store, tblWalkRecord, this);
     connect(m_reminder, &ReminderControl::todayAsked, this, [this] {
         // The notification's action brings the window up on today.

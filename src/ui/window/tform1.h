@@ -30,6 +30,7 @@ class HelpDialog;
 class MapDialog;
 class QLineEdit;
 class ReminderControl;
+class RouteCatalogue;
 class RouteStrip;
 class QSettings;
 class Query;
@@ -60,10 +61,10 @@ public:
     TForm1(QString dataFolder, const Clock &clock, QWidget *parent = nullptr);
     ~TForm1() override;
 
-    // Stores a route of the user's with its points in one transaction, after
-    // Routes::check; returns its id. It is then offered in the route dialog.
-    // An AppError when the route cannot be walked or the store refuses it.
-    qint64 addRoute(const Routes::Route &route);
+    // The routes as the store holds them (a user's own is stored there and
+    // then offered in the route dialog); an AppError while the store is not
+    // open.
+    RouteCatalogue &routes();
 
 Q_SIGNALS:
     // After every change of the days, the profile or the route, once every
@@ -176,12 +177,9 @@ private:
     // The map is in front: it came in front after the page was last chosen.
     bool mapInFront() const;
     // The routes (tform1_routes.cpp): the current challenge's route read
-    // again, a stored route by its id, the route dialog for a new challenge
-    // (none when the user cancels) and for the current one while it has no
-    // day.
+    // again from the catalogue, the route dialog for a new challenge (none
+    // when the user cancels) and for the current one while it has no day.
     void loadCurrentRoute();
-    Routes::Route storedRoute(qint64 id) const;
-    Routes::Route challengeRoute(qint64 challenge) const;
     // 全行程の歩数 for the route at the stored stride (cha_footstep).
     Decimal storedRouteSteps(const Routes::Route &route) const;
     // With a refusal (why no route may be chosen now) the routes are only
@@ -198,9 +196,6 @@ private:
     // The current route's ends that its file left unnamed, named again in
     // the window's language, and the walk shown with them.
     void renameRouteEnds();
-    // The length the figures count with: the station table's 589.5 km as
-    // always, another route's last point.
-    static Decimal routeKm(const Routes::Route &route);
     bool onStationTable() const; // the current route is the station table's
     // The strip's points (and another route's grid) marked passed up to nowKm.
     void reopenRouteNavi(Decimal nowKm);
@@ -328,6 +323,9 @@ private:
     MapDialog *m_map = nullptr;
     bool m_mapInFront = false;
 
+    // The routes in the store, made with the datasets (it reads the station
+    // table's cursor) and dropped before them.
+    std::unique_ptr<RouteCatalogue> m_routes;
     // The route the current challenge walks; the station table's until the
     // store says otherwise.
     Routes::Route m_route;

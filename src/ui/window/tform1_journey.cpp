@@ -15,8 +15,7 @@
 void TForm1::showJourney()
 {
     if (!m_journey) {
-        m_journey = new JourneyDialog(
-            *m_store, m_clock, [this](int challenge) { return challengeRoute(challenge); }, this);
+        m_journey = new JourneyDialog(*m_store, m_clock, routes(), this);
         subscribe(m_journey);
         connect(m_feedback, &DailyFeedback::pacersChanged, m_journey, &JourneyDialog::setPacers);
     }

@@ -45,7 +45,7 @@ void TForm1::btnPinfoRegiClick()
     texts.target = ui->dbeTargetFootstep->text();
     // Everything is converted before the row is touched, so a text that does
     // not convert leaves the stored profile as it was and the panel unlocked.
-    const Profile::Row row = Profile::profileRow(texts, m_clock.now(), routeKm(m_route));
+    const Profile::Row row = Profile::profileRow(texts, m_clock.now(), ChallengeWalk::countedLength(m_route));
 
     const BoxTexts typed = profileBoxTexts();
     try {

@@ -5,6 +5,7 @@
 
 #include "core/apperror.h"
 #include "core/values.h"
+#include "logbook/routecatalogue.h"
 #include "store/backup.h"
 #include "store/catalogue.h"
 #include "store/query.h"
@@ -100,11 +101,13 @@ void TForm1::btnNextChallengeClick()
         = catalogue ? chooseRoute(tr("次の挑戦の経路")) : std::optional<qint64>(Routes::StationTableRouteId);
     if (!chosen)
         return;
-    const Routes::Route route = storedRoute(*chosen);
+    const Routes::Route route = routes().stored(*chosen);
     // On a route of the same length the stored figure stays as the profile's
     // save left it.
     const std::optional<Decimal> routeSteps
-        = routeKm(route) == routeKm(m_route) ? std::nullopt : std::optional(storedRouteSteps(route));
+        = ChallengeWalk::countedLength(route) == ChallengeWalk::countedLength(m_route)
+        ? std::nullopt
+        : std::optional(storedRouteSteps(route));
 
     m_backups->beforeRewrite(Backups::Reason::BeforeChallenge);
     // Only the new number is stored: profile values typed after "修正" wait

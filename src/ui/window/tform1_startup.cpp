@@ -8,6 +8,7 @@
 #include "core/apperror.h"
 #include "core/clock.h"
 #include "core/values.h"
+#include "logbook/routecatalogue.h"
 #include "store/query.h"
 #include "store/schema.h"
 #include "store/store.h"
@@ -27,7 +28,7 @@ void TForm1::FormCreate()
     // tables, opened in this order.
     m_backups->offerRestoreOfMissing();
     try {
-        m_store = Store::open(folder);
+        m_store = Store::open(folder, RouteCatalogue::delivered);
     } catch (const StoreInUse &error) {
         m_storeError = error;
         m_storeInUse = true;
@@ -54,6 +55,7 @@ void TForm1::FormCreate()
     else if (!m_store->routeCatalogueProblem().isEmpty())
         MessageBox::warning(this, m_store->routeCatalogueProblem());
     createDatasets(*m_store, this);
+    m_routes = std::make_unique<RouteCatalogue>(*m_store, *tblRailroad);
     m_walk.keepDaily(*tblWalkRecord);
     bindBoxes();
     bindViews();

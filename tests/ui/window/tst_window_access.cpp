@@ -5,6 +5,7 @@
 // the charts' summaries following the days and the period.
 #include "walklogsteps.h"
 
+#include "logbook/routecatalogue.h"
 #include "output/reportproject.h"
 #include "store/goals.h"
 #include "ui/widgets/browser.h"
@@ -163,9 +164,9 @@ void walkDialog(WindowFixture &f, const QString &which, Walked &walked)
         own.name = QStringLiteral("川沿いの道");
         own.points = { { QStringLiteral("橋"), {}, Decimal::fromWhole(0), {}, {}, {} },
             { QStringLiteral("堰"), {}, Decimal::fromWhole(12), {}, {}, {} } };
-        const qint64 id = f.window->addRoute(own);
-        std::unique_ptr<Store> store = Store::open(f.folder());
-        RouteDialog dialog(*store, { id, {}, [&own](qint64) { return own; } }, window);
+        const qint64 id = f.window->routes().add(own);
+        std::unique_ptr<Store> store = Store::open(f.folder(), RouteCatalogue::delivered);
+        RouteDialog dialog(*store, f.window->routes(), { id, {} }, window);
         walkShown(&dialog, walked);
     } else if (which == u"goal date") {
         GoalDateDialog dialog(std::nullopt, QDate(2009, 7, 26), window);

@@ -3,6 +3,7 @@
 // (a route imported, a route chosen, the next challenge, a goal), and the
 // restore's question naming what the current data hold beyond the backup.
 #include "files.h"
+#include "logbook/routecatalogue.h"
 #include "store/backup.h"
 #include "store/catalogue.h"
 #include "store/connection.h"
@@ -94,9 +95,9 @@ void saveGoalWeight(WindowFixture &f, const QString &weight)
     Walk::click(f, "btnGoalWeightSave");
 }
 
-RouteTables::PointRow point(const QString &name, const QString &km)
+Routes::Point point(const QString &name, const QString &km)
 {
-    RouteTables::PointRow row;
+    Routes::Point row;
     row.name = name;
     row.km = Values::toDecimal(km);
     return row;
@@ -105,7 +106,7 @@ RouteTables::PointRow point(const QString &name, const QString &km)
 // The second delivered route, which no challenge walks yet.
 QString anotherRoute()
 {
-    return RouteTables::readDelivered(RouteTables::deliveredFolder()).value(1).route.name;
+    return RouteCatalogue::delivered().value(1).route.name;
 }
 
 void make(WindowFixture &f, Change change)

@@ -31,7 +31,7 @@ Routes::Route mappedRoute()
 {
     Routes::Route route;
     route.name = QStringLiteral("地図の道");
-    route.source = QStringLiteral("test.gpx");
+    route.attribution = QStringLiteral("test.gpx");
     route.points = { point("起点", "0", Routes::Coordinate { 35.00, 137.00 }),
         point("一の橋", "1.3", Routes::Coordinate { 35.00, 137.01 }),
         point("二の橋", "2.6", Routes::Coordinate { 35.01, 137.01 }),
@@ -143,7 +143,7 @@ void TestWindowMap::followsAnEntry()
 {
     WindowFixture &f = *m_fixture;
     QVERIFY(f.openShown());
-    f.window->addRoute(mappedRoute());
+    f.window->routes().add(mappedRoute());
     Walk::chooseRoute(f, QStringLiteral("地図の道"));
     Walk::recordDay(f, QStringLiteral("2000"));
 
@@ -192,8 +192,8 @@ void TestWindowMap::routeWithoutCoordinates()
 {
     WindowFixture &f = *m_fixture;
     QVERIFY(f.openShown());
-    f.window->addRoute(unmappedRoute());
-    f.window->addRoute(mappedRoute());
+    f.window->routes().add(unmappedRoute());
+    f.window->routes().add(mappedRoute());
     Walk::chooseRoute(f, QStringLiteral("距離だけの道"));
 
     MapDialog *map = openMap(f);
@@ -220,7 +220,7 @@ void TestWindowMap::pointWithoutCoordinates()
     route.points[1].position.reset();
     WindowFixture &f = *m_fixture;
     QVERIFY(f.openShown());
-    f.window->addRoute(route);
+    f.window->routes().add(route);
     Walk::chooseRoute(f, route.name);
     Walk::recordDay(f, QStringLiteral("2000"));
 
@@ -240,7 +240,7 @@ void TestWindowMap::zoomAndPanKeepThePlaceUnderThePointer()
 {
     WindowFixture &f = *m_fixture;
     QVERIFY(f.openShown());
-    f.window->addRoute(mappedRoute());
+    f.window->routes().add(mappedRoute());
     Walk::chooseRoute(f, QStringLiteral("地図の道"));
     MapDialog *map = openMap(f);
     QVERIFY(map);
@@ -286,7 +286,7 @@ void TestWindowMap::keysZoomAndPan()
 {
     WindowFixture &f = *m_fixture;
     QVERIFY(f.openShown());
-    f.window->addRoute(mappedRoute());
+    f.window->routes().add(mappedRoute());
     Walk::chooseRoute(f, QStringLiteral("地図の道"));
     MapDialog *map = openMap(f);
     QVERIFY(map);
@@ -343,7 +343,7 @@ void TestWindowMap::pointActivated()
     route.points[1].position.reset();
     WindowFixture &f = *m_fixture;
     QVERIFY(f.openShown());
-    f.window->addRoute(route);
+    f.window->routes().add(route);
     Walk::chooseRoute(f, route.name);
     MapDialog *map = openMap(f);
     QVERIFY(map);
@@ -499,12 +499,12 @@ void TestWindowMap::acrossTheMeridian()
     // Vanua Levu's two sides of the 180th meridian.
     Routes::Route fiji;
     fiji.name = QStringLiteral("Fiji");
-    fiji.source = QStringLiteral("test.gpx");
+    fiji.attribution = QStringLiteral("test.gpx");
     fiji.points = { point("West", "0", Routes::Coordinate { -16.6, 179.9 }),
         point("East", "21.3", Routes::Coordinate { -16.6, -179.9 }) };
     WindowFixture &f = *m_fixture;
     QVERIFY(f.openShown());
-    f.window->addRoute(fiji);
+    f.window->routes().add(fiji);
     Walk::chooseRoute(f, fiji.name);
     Walk::recordDay(f, QStringLiteral("16000")); // 10.4 km, about half way
     MapDialog *map = openMap(f);
@@ -540,7 +540,7 @@ void TestWindowMap::savedAsAPicture()
 
     WindowFixture &f = *m_fixture;
     QVERIFY(f.openShown());
-    f.window->addRoute(mappedRoute());
+    f.window->routes().add(mappedRoute());
     Walk::chooseRoute(f, QStringLiteral("地図の道"));
     auto *save = f.window->findChild<QAction *>(QStringLiteral("actSaveChartImage"));
     // The entry page has no chart: nothing to save until the map is in front.

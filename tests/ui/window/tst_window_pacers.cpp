@@ -38,7 +38,7 @@ Routes::Route pacedRoute()
 {
     Routes::Route route;
     route.name = QStringLiteral("並走の道");
-    route.source = QStringLiteral("test.gpx");
+    route.attribution = QStringLiteral("test.gpx");
     route.points = { point("起点", 0, { 35.00, 137.00 }), point("中の橋", 10, { 35.00, 137.11 }),
         point("終点", 20, { 35.09, 137.11 }) };
     return route;
@@ -237,7 +237,7 @@ void TestWindowPacers::stripAndMapMarks()
     WindowFixture &f = *m_fixture;
     writeHistory();
     QVERIFY(f.openShown());
-    const qint64 route = f.window->addRoute(pacedRoute());
+    const qint64 route = f.window->routes().add(pacedRoute());
     f.window.reset();
     f.prepare([&](Store &store) { RouteTables::setRouteOf(store.database(), 2, route); });
     QVERIFY(f.openShown());

@@ -37,8 +37,8 @@ Routes::Route factRoute()
 {
     Routes::Route route;
     route.name = QStringLiteral("試しの道");
-    route.source = QStringLiteral("test.csv");
-    route.factsSource = QStringLiteral("試しの表");
+    route.attribution = QStringLiteral("test.csv");
+    route.factsAttribution = QStringLiteral("試しの表");
     route.points = { point("起点", "0", {}, Routes::Coordinate { 35.1, 139.1 }),
         point("宿場", "1.3", { { "population", "1000" }, { "hatago", "30" } },
             Routes::Coordinate { 35.5, 139.5 }),
@@ -119,7 +119,7 @@ void TestWindowPointCard::walkIntoTheInn()
     WindowFixture &f = *m_fixture;
     f.writeProfile();
     QVERIFY(f.openShown());
-    f.window->addRoute(factRoute());
+    f.window->routes().add(factRoute());
     Walk::chooseRoute(f, QStringLiteral("試しの道"));
     QTRY_COMPARE(f.text("edtGoalStn"), QStringLiteral("終点"));
     Walk::recordDay(f, QStringLiteral("3000"));
@@ -182,7 +182,7 @@ void TestWindowPointCard::arrivalOpensTheCard()
     QVERIFY(f.find<QMenu>("menuView")->actions().contains(arrival));
     QCOMPARE(arrival->text(), QStringLiteral("旅の便り(&I)..."));
     QVERIFY(!arrival->isEnabled());
-    f.window->addRoute(factRoute());
+    f.window->routes().add(factRoute());
     Walk::chooseRoute(f, QStringLiteral("試しの道"));
     QTRY_COMPARE(f.text("edtGoalStn"), QStringLiteral("終点"));
     Walk::recordDay(f, QStringLiteral("3000"));

@@ -21,7 +21,7 @@ Routes::Route shortRoute()
 {
     Routes::Route route;
     route.name = QStringLiteral("試しの道");
-    route.source = QStringLiteral("test.gpx");
+    route.attribution = QStringLiteral("test.gpx");
     route.points = { { QStringLiteral("起点"), {}, Decimal(), {}, {}, std::nullopt },
         { QStringLiteral("終点"), {}, Decimal::fromWhole(5), {}, {}, std::nullopt } };
     return route;
@@ -118,7 +118,7 @@ void TestWindowRouteDialog::browsedWhileChoosingIsRefused()
     WindowFixture &f = *m_fixture;
     f.writeDay(Today);
     QVERIFY(f.openShown());
-    f.window->addRoute(shortRoute());
+    f.window->routes().add(shortRoute());
     withRouteDialog(f, [](QDialog *dialog) {
         QVERIFY(!button(dialog, "btnRouteChoose")->isEnabled());
         QVERIFY(dialog->findChild<QLabel *>(QStringLiteral("lblRouteWhy"))->isVisibleTo(dialog));
@@ -176,7 +176,7 @@ void TestWindowRouteDialog::renameAndDelete()
 {
     WindowFixture &f = *m_fixture;
     QVERIFY(f.openShown());
-    const qint64 id = f.window->addRoute(shortRoute());
+    const qint64 id = f.window->routes().add(shortRoute());
     withRouteDialog(f, [&](QDialog *dialog) {
         auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("edtRouteName"));
         // A delivered route is neither renamed nor deleted.
@@ -218,7 +218,7 @@ void TestWindowRouteDialog::deleteRefusedWhileWalked()
 {
     WindowFixture &f = *m_fixture;
     QVERIFY(f.openShown());
-    f.window->addRoute(shortRoute());
+    f.window->routes().add(shortRoute());
     Walk::chooseRoute(f, QStringLiteral("試しの道"));
     QTRY_COMPARE(f.text("edtGoalStn"), QStringLiteral("終点"));
     withRouteDialog(f, [](QDialog *dialog) {

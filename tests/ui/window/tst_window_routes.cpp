@@ -5,6 +5,7 @@
 // challenge changes only before its first day.
 #include "walklogsteps.h"
 
+#include "logbook/routecatalogue.h"
 #include "store/catalogue.h"
 #include "store/routetables.h"
 #include "walklog/route.h"
@@ -42,7 +43,7 @@ Routes::Route shortRoute()
 {
     Routes::Route route;
     route.name = QStringLiteral("試しの道");
-    route.source = QStringLiteral("test.gpx");
+    route.attribution = QStringLiteral("test.gpx");
     route.points
         = { point("起点", "0"), point("一の橋", "1.3"), point("二の橋", "2.6"), point("終点", "5.2") };
     return route;
@@ -149,7 +150,7 @@ void TestWindowRoutes::addRoute()
 {
     WindowFixture &f = *m_fixture;
     QVERIFY(f.openShown());
-    const qint64 id = f.window->addRoute(shortRoute());
+    const qint64 id = f.window->routes().add(shortRoute());
     QVERIFY(id > Routes::StationTableRouteId);
     f.prepare([&](Store &store) {
         const RouteTables::RouteRow listed = RouteTables::list(store.database()).constLast();
@@ -198,7 +199,7 @@ void TestWindowRoutes::addRouteRefused()
     Routes::Route backwards = shortRoute();
     backwards.points[2].km = Values::toDecimal(QStringLiteral("1.2"));
     try {
-        f.window->addRoute(backwards);
+        f.window->routes().add(backwards);
         QFAIL("a route that goes backwards was stored");
     } catch (const AppError &error) {
         QCOMPARE(error.message(),
@@ -215,7 +216,7 @@ void TestWindowRoutes::deliveredRoutes()
     // Whichever routes are delivered: each shows its ends, length and first point.
     WindowFixture &f = *m_fixture;
     QVERIFY(f.openShown());
-    QList<RouteTables::Delivered> delivered = RouteTables::readDelivered(RouteTables::deliveredFolder());
+    QList<RouteTables::Delivered> delivered = RouteCatalogue::delivered();
     for (const RouteTables::Delivered &route : std::as_const(delivered)) {
         Walk::chooseRoute(f, route.route.name);
         QCOMPARE(MessageBox::takeCaptured().size(), 0);
@@ -240,7 +241,7 @@ void TestWindowRoutes::severalPointsInOneDay()
 {
     WindowFixture &f = *m_fixture;
     QVERIFY(f.openShown());
-    f.window->addRoute(shortRoute());
+    f.window->routes().add(shortRoute());
     Walk::chooseRoute(f, QStringLiteral("試しの道"));
     QCOMPARE(MessageBox::takeCaptured().size(), 0);
     // 全行程の歩数 follows the route: 520000 cm ÷ 65 cm.
@@ -265,7 +266,7 @@ void TestWindowRoutes::exactlyToTheGoal()
 {
     WindowFixture &f = *m_fixture;
     QVERIFY(f.openShown());
-    f.window->addRoute(shortRoute());
+    f.window->routes().add(shortRoute());
     Walk::chooseRoute(f, QStringLiteral("試しの道"));
     Walk::recordDay(f, QStringLiteral("8000"));
     QCOMPARE(MessageBox::takeCaptured().size(), 0);
@@ -280,7 +281,7 @@ void TestWindowRoutes::nextChallengeOnAChosenRoute()
     WindowFixture &f = *m_fixture;
     Walk::writeWalk(f, QDate(2009, 7, 20), 906924, "589.5006");
     QVERIFY(f.openShown());
-    f.window->addRoute(shortRoute());
+    f.window->routes().add(shortRoute());
     QVERIFY(f.find("btnNextChallenge")->isEnabled());
 
     Walk::startNextChallenge(f, QStringLiteral("試しの道"));
@@ -323,7 +324,7 @@ void TestWindowRoutes::routeChangedOnlyBeforeTheFirstDay()
 {
     WindowFixture &f = *m_fixture;
     QVERIFY(f.openShown());
-    f.window->addRoute(shortRoute());
+    f.window->routes().add(shortRoute());
     Walk::chooseRoute(f, QStringLiteral("試しの道"));
     QCOMPARE(f.text("edtGoalStn"), QStringLiteral("終点"));
     // Back to the station table's route, still before a day.
@@ -368,7 +369,7 @@ void TestWindowRoutes::journeyShowsEachChallengesRoute()
     WindowFixture &f = *m_fixture;
     Walk::writeWalk(f, QDate(2009, 7, 20), 906924, "589.5006");
     QVERIFY(f.openShown());
-    f.window->addRoute(shortRoute());
+    f.window->routes().add(shortRoute());
     Walk::startNextChallenge(f, QStringLiteral("試しの道"));
     f.window->findChild<QAction *>(QStringLiteral("actJourney"))->trigger();
     auto *journey = f.window->findChild<QDialog *>(QStringLiteral("JourneyDialog"));

@@ -5,6 +5,7 @@
 // backup; both challenges keep their routes and their days.
 #include "walklogsteps.h"
 
+#include "logbook/routecatalogue.h"
 #include "store/backup.h"
 #include "store/connection.h"
 #include "store/routetables.h"
@@ -59,9 +60,8 @@ void TestWindowRouteUpdate::olderRoutesCorrectedAtStart()
 {
     WindowFixture f(Today);
     const QList<RouteTables::Delivered> older
-        = RouteTables::readDelivered(QStringLiteral(ORVESSA_OLDER_ROUTES_DIR));
-    const QList<RouteTables::Delivered> delivered
-        = RouteTables::readDelivered(RouteTables::deliveredFolder());
+        = RouteCatalogue::deliveredIn(QStringLiteral(ORVESSA_OLDER_ROUTES_DIR));
+    const QList<RouteTables::Delivered> delivered = RouteCatalogue::delivered();
     // Challenge 2 is walked now, its 全行程の歩数 counted on the older Camino.
     f.writeProfile({ { "cha_count", qint64(2) },
         { "cha_footstep", Formulas::routeStepCount(65, byKey(older, Camino).route.length).units() } });
