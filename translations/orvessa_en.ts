@@ -3477,6 +3477,41 @@ Points without coordinates are not on the map: %2</translation>
     </message>
 </context>
 <context>
+    <name>DateWatch</name>
+    <message>
+        <source>日付が変わりました。表示している %1 の記録として登録しますか?</source>
+        <translation>The date has changed. Record these values for %1, the date shown?</translation>
+    </message>
+</context>
+<context>
+    <name>RouteControl</name>
+    <message>
+        <source>このデータベースには経路の一覧がないため、経路を選べません</source>
+        <translation>This database has no list of routes, so no route can be chosen</translation>
+    </message>
+    <message>
+        <source>第%1回の挑戦には記録した日があるため、経路を変えられません。経路は次の挑戦を始めるときに選べます</source>
+        <translation>Challenge %1 already has recorded days, so its route cannot change. Choose a route when you start the next challenge</translation>
+    </message>
+    <message>
+        <source>経路を選ぶ</source>
+        <translation>Choose a route</translation>
+    </message>
+    <message>
+        <source>経路の訂正を保存できませんでした: %1
+記録はこのまま続けられます。</source>
+        <translation>Could not store the corrected routes: %1
+You can go on recording as usual.</translation>
+    </message>
+</context>
+<context>
+    <name>SideWindows</name>
+    <message>
+        <source>地図</source>
+        <translation>Map</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>設定(&amp;S)...</source>
@@ -4764,11 +4799,6 @@ A backup is made before the deletion.</translation>
         <translation>The values typed for %1 were not recorded</translation>
     </message>
     <message>
-        <location line="+72"/>
-        <source>日付が変わりました。表示している %1 の記録として登録しますか?</source>
-        <translation>The date has changed. Record these values for %1, the date shown?</translation>
-    </message>
-    <message>
         <location filename="../src/ui/window/dayrow.cpp" line="+137"/>
         <source>%1 の記録が見つかりません</source>
         <translation>No record found for %1</translation>
@@ -4779,26 +4809,6 @@ A backup is made before the deletion.</translation>
         <translation>Route for the next challenge</translation>
     </message>
     <message>
-        <location line="+88"/>
-        <source>このデータベースには経路の一覧がないため、経路を選べません</source>
-        <translation>This database has no list of routes, so no route can be chosen</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>第%1回の挑戦には記録した日があるため、経路を変えられません。経路は次の挑戦を始めるときに選べます</source>
-        <translation>Challenge %1 already has recorded days, so its route cannot change. Choose a route when you start the next challenge</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>経路を選ぶ</source>
-        <translation>Choose a route</translation>
-    </message>
-    <message>
-        <location filename="../src/ui/window/tform1_map.cpp" line="+48"/>
-        <source>地図</source>
-        <translation>Map</translation>
-    </message>
-    <message>
         <source>旅の便り(&amp;I)...</source>
         <translation>Latest arr&amp;ival...</translation>
     </message>
@@ -4807,10 +4817,6 @@ A backup is made before the deletion.</translation>
         <translation>Opens the journey on the point last reached</translation>
     </message>
     <message>
-        <source>経路の訂正を保存できませんでした: %1
-記録はこのまま続けられます。</source>
-        <translation>Could not store the corrected routes: %1
-You can go on recording as usual.</translation>
         <source>並走(&amp;S)</source>
         <translation>Wal&amp;kers</translation>
     </message>

@@ -23,6 +23,7 @@
 #include <QPainter>
 #include <QPicture>
 #include <QSettings>
+#include <QTabWidget>
 
 namespace {
 
@@ -203,4 +204,26 @@ QPicture ChartControl::reportChart(const QString &name, const QSizeF &millimetre
     ChartPicture::draw(painter, view, QRectF(QPoint(), pixels));
     painter.end();
     return picture;
+}
+
+void ChartControl::showPeriod(Period::Span span)
+{
+    const QDate first = Period::start(span, m_window.clock.now().date());
+    for (LineChart *chart : std::as_const(m_charts))
+        chart->setPeriodStart(first);
+}
+
+bool ChartControl::hasCharts(const QWidget &page)
+{
+    return !page.findChildren<QChartView *>().isEmpty();
+}
+
+void ChartControl::savePageImage(const QTabWidget &pages)
+{
+    QWidget *page = pages.currentWidget();
+    const QList<QChartView *> views = page->findChildren<QChartView *>();
+    if (views.isEmpty())
+        return;
+    savePicture(pages.tabText(pages.currentIndex()).remove(u'&'),
+        [&](ChartPicture::Format format) { return ChartPicture::image(views, *page, format); });
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ui/views/chartpicture.h"
+#include "walklog/period.h"
 
 #include <QHash>
 #include <QObject>
@@ -15,6 +16,7 @@ class QChartView;
 class QPicture;
 class QSettings;
 class QSizeF;
+class QTabWidget;
 class QWidget;
 class Clock;
 class Query;
@@ -59,6 +61,11 @@ public:
     // Keeps a switch of the view menu in the settings; a file that cannot be
     // written is said once a run.
     void saveSwitch(const QString &key, bool on);
+    // The period every chart shows, counted back from today.
+    void showPeriod(Period::Span span);
+    // The page shows charts, which savePageImage saves as one picture.
+    static bool hasCharts(const QWidget &page);
+    void savePageImage(const QTabWidget &pages);
     // Every chart's title and the unit under the mouse in the window's language.
     void retitle() const;
     // A chart for the report: drawn afresh at the box's size, lines as shown.

@@ -52,3 +52,31 @@ void WindowDatasets::dropDatasets()
     qryStnNavi.reset();
     qryRouteNavi.reset();
 }
+
+void WindowDatasets::closeHistory()
+{
+    for (Query *order :
+        { qryFootstepBest.get(), qryFootstepWorst.get(), qryNowChaSort.get(), qryzkrecordSort.get() })
+        order->close();
+}
+
+void WindowDatasets::reopenHistory()
+{
+    // The history, the rankings and the challenge's days show the daily
+    // table's rows in their own orders and share them: each reads only its
+    // order. Closing them first lets rows the table no longer holds go.
+    closeHistory();
+    qryzkrecordSort->openOver(*tblWalkRecord);
+    qryzkrecordSort->last();
+    qryFootstepBest->openOver(*tblWalkRecord);
+    qryFootstepWorst->openOver(*tblWalkRecord);
+}
+
+void WindowDatasets::reopenSummaries()
+{
+    // Opened again without closing first: the charts then see the months
+    // once, as they are now, and change only what changed.
+    for (Query *list : { qryYMsort.get(), qryChallengeRecord.get() })
+        list->open();
+    qryChallengeRecord->last();
+}

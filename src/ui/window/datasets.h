@@ -22,6 +22,13 @@ struct WindowDatasets
     // children; they are owned here.
     void createDatasets(Store &store, QObject *parent);
     void dropDatasets();
+    // The history, the rankings and the challenge's days let go of the daily
+    // table's rows; reopenHistory opens the history and the rankings again,
+    // the window the challenge's days for its challenge.
+    void closeHistory();
+    void reopenHistory();
+    // The months and the challenges, each standing on its last.
+    void reopenSummaries();
 
     std::unique_ptr<Table> tblRailroad;
     std::unique_ptr<Table> tblWalkRecord;

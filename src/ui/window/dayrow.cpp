@@ -118,6 +118,15 @@ DayEntry::NewRow dayRow(const Dataset &daily, int row)
     return day;
 }
 
+std::optional<qint64> dayChallenge(const Dataset &days)
+{
+    const int column = days.columnIndex(Column::cha_count);
+    if (days.currentRow() < 0 || column < 0)
+        return std::nullopt;
+    const QVariant challenge = days.value(days.currentRow(), column);
+    return challenge.isNull() ? std::nullopt : std::optional(challenge.toLongLong());
+}
+
 DaysWritten writeDays(Table &daily, const std::vector<Import::Day> &days)
 {
     DaysWritten written;

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QtGlobal>
+
+#include <optional>
 #include <vector>
 
 class Dataset;
@@ -23,6 +26,10 @@ void setDayRow(Table &daily, const DayEntry::NewRow &row);
 // is needed, a whole number beyond 32 bits) is the conversion's AppError with
 // the cell's text.
 DayEntry::NewRow dayRow(const Dataset &daily, int row);
+
+// The challenge (cha_count) of the day row a dataset stands on, such as the
+// selected day's; none while it stands on no row or the row holds none.
+std::optional<qint64> dayChallenge(const Dataset &days);
 
 // Writes the import's chosen days into the daily table as one batch, inside
 // the running transaction: a new day as a new row, another over the stored

@@ -10,10 +10,6 @@
 #include "store/store.h"
 #include "store/table.h"
 #include "ui/backup/backupcontrol.h"
-#include "ui/compare/comparedialog.h"
-#include "ui/help/helpdialog.h"
-#include "ui/journey/journeydialog.h"
-#include "ui/weight/weightdialog.h"
 #include "ui/widgets/browser.h"
 #include "ui/widgets/filedialog.h"
 #include "ui/widgets/homepage.h"
@@ -21,11 +17,18 @@
 #include "ui/widgets/messagebox.h"
 #include "ui/window/chartcontrol.h"
 #include "ui/window/dailyfeedback.h"
+#include "ui/window/datewatch.h"
 #include "ui/window/importcontrol.h"
+#include "ui/window/languagemenu.h"
 #include "ui/window/outputcontrol.h"
 #include "ui/window/remindercontrol.h"
+#include "ui/window/routecontrol.h"
+#include "ui/window/sidewindows.h"
+#include "walklog/period.h"
 #include "walklog/profile.h"
 
+#include <QActionGroup>
+#include <QApplication>
 #include <QDir>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -94,11 +97,9 @@ TForm1::TForm1(QString dataFolder, const Clock &clock, QWidget *parent)
     ui->udnYear->setBuddy(ui->edtYear);
     ui->udnMonth->setBuddy(ui->edtMonth);
     ui->udnDay->setBuddy(ui->edtDay);
-    setupDailyFeedback();
     applyLook();
     connectHandlers();
     installKeyFilters();
-    watchDate();
     runHandler(&TForm1::FormCreate, Needs::Nothing);
 }
 
@@ -108,33 +109,24 @@ TForm1::~TForm1()
     // they read. A table row begun and not committed is dropped with its
     // table; nothing is written on the way out.
     FileDialog::setOwnFiles({});
-    delete m_journey;
-    delete m_weight;
-    delete m_compare;
+    delete m_sideWindows;
     delete ui->PageControl1;
     m_routes.reset();
     dropDatasets();
     m_store.reset();
 }
 
+RouteCatalogue &TForm1::routes()
+{
+    if (!m_routes)
+        throw AppError(storeError());
+    return *m_routes;
+}
+
 QList<QWidget *> TForm1::profileInputs() const
 {
     return { ui->dbeName, ui->edtYear, ui->edtMonth, ui->edtDay, ui->dbeHeigh, ui->dbeWeight, ui->dbePace,
         ui->dbeTargetFootstep };
-}
-
-TForm1::BoxTexts TForm1::profileBoxTexts() const
-{
-    BoxTexts texts;
-    for (QLineEdit *box : { ui->dbeName, ui->dbeHeigh, ui->dbeWeight, ui->dbePace, ui->dbeTargetFootstep })
-        texts.append({ box, box->text() });
-    return texts;
-}
-
-void TForm1::restoreBoxTexts(const BoxTexts &texts)
-{
-    for (const auto &[box, text] : texts)
-        box->setText(text);
 }
 
 void TForm1::applyLook()
@@ -230,6 +222,7 @@ void TForm1::applyLook()
 
 void TForm1::makeAreas()
 {
+    setupDailyFeedback();
     m_backups = new BackupControl(m_dataFolder, m_clock, m_store, [this] { return storeError(); }, this);
     m_charts = new ChartControl({ this, m_clock, *m_settings, ui->actMovingAverage, ui->actTargetLine,
         qryNowChaSort, qryYMsort, tblBasic });
@@ -252,8 +245,27 @@ void TForm1::makeAreas()
         activateWindow();
         runHandler(&TForm1::showToday, Needs::Store);
     });
-    connect(m_reminder, &ReminderControl::said, this, &TForm1::say);
+    connect(m_reminder, &ReminderControl::said, m_feedback, &DailyFeedback::say);
     connect(this, &TForm1::walkChanged, m_reminder, &ReminderControl::check);
+
+    m_route = new RouteControl({ this, m_store, [this]() -> RouteCatalogue & { return routes(); }, m_walk,
+        *m_backups, *m_feedback, tblBasic, qryNowChaSort, qryStnNavi, qryRouteNavi, ui->edtStartStn,
+        ui->edtGoalStn, ui->edtChallengeKM, ui->dbgRailRoad, ui->dbgRoutePoints, ui->DBChart7,
+        [this](const std::function<void()> &changes) { writeProfileRow(changes); },
+        [this] { daysChanged(Changed::Route); } });
+    m_sideWindows = new SideWindows({ this, m_clock, *m_settings, m_store, m_walk, *m_backups, *m_charts,
+        *m_feedback, [this]() -> const RouteCatalogue & { return routes(); },
+        [this](const std::function<void()> &follow) { runHandler(follow, Needs::Store); } });
+    connect(this, &TForm1::walkChanged, m_sideWindows, &SideWindows::walkChanged);
+    connect(this, &TForm1::languageChanged, m_sideWindows, &SideWindows::languageChanged);
+
+    // Never while a dialog waits: the step that opened it still reads the
+    // selection.
+    m_dates = new DateWatch(m_clock, this);
+    connect(m_dates, &DateWatch::due, this, [this] {
+        if (m_store && !QApplication::activeModalWidget())
+            runHandler(&TForm1::followDateChange, Needs::Store);
+    });
 }
 
 void TForm1::connectHandlers()
@@ -290,29 +302,52 @@ void TForm1::connectHandlers()
     onTrigger(ui->actBackupNow, [this] { m_backups->backupNow(); }, Needs::Store);
     // A restore also puts a backup in place of a database that could not be opened.
     onTrigger(ui->actRestore, &TForm1::restoreFromBackup, Needs::Nothing);
-    onTrigger(ui->actSaveChartImage, &TForm1::saveChartImage, Needs::Store);
+    onTrigger(
+        ui->actSaveChartImage,
+        [this] {
+            if (m_sideWindows->mapInFront())
+                m_sideWindows->saveMapImage();
+            else
+                m_charts->savePageImage(*ui->PageControl1);
+        },
+        Needs::Store);
     onTrigger(ui->actSavePdf, [this] { m_outputs->savePdf(); }, Needs::Store);
     onTrigger(ui->actMovingAverage, [this] { m_charts->showMovingAverage(); }, Needs::Nothing);
     onTrigger(ui->actTargetLine, [this] { m_charts->showTargetLine(); }, Needs::Nothing);
     onTrigger(ui->actQuit, &TForm1::Button26Click, Needs::Nothing);
-    onTrigger(ui->actJourney, &TForm1::showJourney, Needs::Store);
-    onTrigger(ui->actShowArrival, &TForm1::showArrival, Needs::Store);
-    onTrigger(ui->actChooseRoute, &TForm1::actChooseRouteClick, Needs::Store);
-    onTrigger(ui->actWeightChart, &TForm1::showWeightChart, Needs::Store);
-    onTrigger(ui->actCompare, &TForm1::showCompare, Needs::Store);
+    onTrigger(ui->actJourney, [this] { m_sideWindows->showJourney(); }, Needs::Store);
+    onTrigger(ui->actShowArrival, [this] { m_sideWindows->showArrival(); }, Needs::Store);
+    onTrigger(ui->actChooseRoute, [this] { m_route->actChooseRouteClick(); }, Needs::Store);
+    onTrigger(ui->actWeightChart, [this] { m_sideWindows->showWeightChart(); }, Needs::Store);
+    onTrigger(ui->actCompare, [this] { m_sideWindows->showCompare(); }, Needs::Store);
     onTrigger(ui->actGoalDate, &TForm1::actGoalDateClick, Needs::WritableStore);
-    setupPeriodMenu();
-    setupLanguageMenu();
-    onTrigger(ui->actMap, &TForm1::showMap, Needs::Store);
+    // The period every chart shows.
+    auto *periods = new QActionGroup(this);
+    for (const auto &[period, span] : { std::pair { ui->actPeriodAll, Period::Span::All },
+             std::pair { ui->actPeriodYear, Period::Span::Year },
+             std::pair { ui->actPeriodThreeMonths, Period::Span::ThreeMonths },
+             std::pair { ui->actPeriodMonth, Period::Span::Month } }) {
+        periods->addAction(period);
+        onTrigger(period, [this, span] { m_charts->showPeriod(span); }, Needs::Nothing);
+    }
+    // Made once the labels have the size of their text (applyLook).
+    m_language = new LanguageMenu(*ui, this);
+    onTrigger(ui->actMap, [this] { m_sideWindows->showMap(); }, Needs::Store);
     onTrigger(ui->actUserGuide, &TForm1::showUserGuide, Needs::Nothing);
-    onTrigger(ui->actHelp, &TForm1::showHelp, Needs::Nothing);
+    onTrigger(ui->actHelp, [this] { m_sideWindows->showHelp(); }, Needs::Nothing);
     onTrigger(ui->actSettings, [this] { m_reminder->showSettings(); }, Needs::Nothing);
     onTrigger(ui->actAbout, &TForm1::showAbout, Needs::Nothing);
-    // Saving the charts as a picture needs a page with charts in front.
-    connect(ui->PageControl1, &QTabWidget::currentChanged, this, [this] {
-        m_mapInFront = false;
+    // Saving the charts as a picture needs a page with charts in front, or
+    // the map.
+    const auto updateChartImageCommand = [this] {
+        ui->actSaveChartImage->setEnabled(
+            m_sideWindows->mapInFront() || ChartControl::hasCharts(*ui->PageControl1->currentWidget()));
+    };
+    connect(ui->PageControl1, &QTabWidget::currentChanged, this, [this, updateChartImageCommand] {
+        m_sideWindows->mapBehind();
         updateChartImageCommand();
     });
+    connect(m_sideWindows, &SideWindows::mapInFrontChanged, this, updateChartImageCommand);
     updateChartImageCommand();
 
     connect(ui->MonthCalendar1, &QCalendarWidget::clicked, this,
@@ -392,16 +427,6 @@ void TForm1::showToday()
 void TForm1::showUserGuide()
 {
     ui->PageControl1->setCurrentWidget(ui->tabUserGuide);
-}
-
-void TForm1::showHelp()
-{
-    if (!m_help)
-        m_help = new HelpDialog(this);
-    m_help->showPage(QStringLiteral("index"));
-    m_help->show();
-    m_help->raise();
-    m_help->activateWindow();
 }
 
 void TForm1::showAbout()

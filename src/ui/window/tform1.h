@@ -2,40 +2,29 @@
 #pragma once
 
 #include "core/apperror.h"
-#include "core/decimal.h"
 #include "logbook/currentwalk.h"
 #include "ui/window/datasets.h"
-#include "walklog/route.h"
 
-#include <QDate>
-#include <QHash>
 #include <QWidget>
 
 #include <functional>
 #include <memory>
-
 #include <optional>
 
 class BackupControl;
 class ChartControl;
 class Clock;
 class DailyFeedback;
+class DateWatch;
 class ImportControl;
+class LanguageMenu;
 class OutputControl;
-class QAction;
-class JourneyDialog;
-class WeightDialog;
-class CompareDialog;
-class HelpDialog;
-class MapDialog;
-class QLineEdit;
+class QSettings;
 class ReminderControl;
 class RouteCatalogue;
-class RouteStrip;
-class QSettings;
-class Query;
+class RouteControl;
+class SideWindows;
 class Store;
-class Table;
 
 namespace Ui {
 class TForm1;
@@ -45,13 +34,12 @@ namespace Profile {
 struct Current;
 }
 
-namespace Routes {
-struct Point;
-}
-
-// The program's one window. It holds every control and every handler; the
-// handlers live in the tform1_*.cpp files, one file per area of the log. Its
-// datasets are a base, so that the handlers name each as the store does.
+// The program's one window: the form, its bound boxes, the datasets and the
+// store they read, and the connections from each control to its handler. An
+// area that keeps its own state is an object the window owns (makeAreas);
+// the handlers left here live in the tform1_*.cpp files, one per area of the
+// log. Its datasets are a base, so that the handlers name each as the store
+// does.
 class TForm1 : public QWidget, private WindowDatasets
 {
     Q_OBJECT
@@ -69,7 +57,7 @@ public:
 Q_SIGNALS:
     // After every change of the days, the profile or the route, once every
     // view of the window shows it: the side windows made since follow the
-    // walk (subscribe).
+    // walk (SideWindows).
     void walkChanged();
     // After the window's own texts follow a change of language.
     void languageChanged();
@@ -88,22 +76,17 @@ private:
     // Start-up: opens the store and fills the window for today.
     void FormCreate();
     // The areas that keep their own state (the backups, the charts, the
-    // imports, the outputs and the reminder), made first and connected.
+    // daily feedback, the imports, the outputs, the reminder, the routes, the
+    // side windows and the date), made first and connected.
     void makeAreas();
     // The day's backup and what else changes the file at a day's first start,
     // or when the date changes while the window is open.
     void backUpForTheDay();
-    // The delivered routes a later version corrected, stored again by their
-    // keys in one transaction (tform1_routes.cpp), with 全行程の歩数 of the
-    // current challenge when it walks one of them.
-    void correctDeliveredRoutes();
     // A backup put in place of the database, and the window showing it.
     void restoreFromBackup();
     // Start-up from the tables' opening on: everything the window shows of
     // the stored data, run again after a restore.
     void showStoredData();
-    // Names the stored days whose values lie beyond the input limits.
-    void reportStoredOutOfRange();
     // Every exit button and the close box end the program this way.
     void Button26Click();
     // The help menu: the guide page and the version.
@@ -125,17 +108,12 @@ private:
     // A new day while the window is open (past midnight, or woken from
     // sleep): the day's backup; the selection follows today unless a date
     // was picked or values were typed, and then the next entry asks first.
-    void watchDate();
     void followDateChange();
-    // true when the entry may go to the date shown: no new day came under
-    // it, or the user said so.
-    bool confirmShownDate();
     // The daily inputs hold something other than the shown day's stored row
     // (or, without one, something at all).
     bool dayInputsTyped() const;
     // The progress of the current challenge.
     void runProgress(bool exactGoalAdjustment);
-    // walking log
     // Input yellow for a box that takes a value, else the system window colour.
     static void setBoxColour(QWidget *box, bool inputYellow);
     // edtAge: the age from the stored birthday on the selected date.
@@ -147,61 +125,20 @@ private:
     // The selected day's stored steps, weight, body fat and note into the
     // daily inputs; empty without a row.
     void copyStoredDayToInputs();
-    // Close, parameters from the boxes, open; the lists as each handler
-    // re-opens them.
+    // Close, parameters from the boxes and the walk, open; the lists as each
+    // handler re-opens them (WindowDatasets).
     void reopenInputDate();
-    void closeHistory(); // the history, the rankings and the challenge's days
-    void reopenHistory(); // also the rankings; closes the challenge's days until reopenNowChallenge
     void reopenNowChallenge();
-    void reopenSummaries();
     // Grids and charts onto their datasets.
     void bindViews();
-    // The charts of the page in front as one picture.
-    void saveChartImage();
-    void updateChartImageCommand();
-    void saveMapImage();
     // The home-page link and the key filters.
     void Label112Click();
     void installKeyFilters();
-    // The journey window: opened from the menu, told of every change of the
-    // walk while it is shown (subscribe), and of a new day and a new goal
-    // date, from which its forecast counts.
-    void showJourney();
-    void followJourney();
-    // "旅の便り": the journey window opened on the card of the point an entry
-    // or import last reached; the window never opens by itself.
-    void showArrival();
-    // The map of the current route (tform1_map.cpp): opened from the menu,
-    // told of every change of the walk and of the route while it is shown.
-    void showMap();
-    // The map is in front: it came in front after the page was last chosen.
-    bool mapInFront() const;
-    // The routes (tform1_routes.cpp): the current challenge's route read
-    // again from the catalogue, the route dialog for a new challenge (none
-    // when the user cancels) and for the current one while it has no day.
-    void loadCurrentRoute();
-    // 全行程の歩数 for the route at the stored stride (cha_footstep).
-    Decimal storedRouteSteps(const Routes::Route &route) const;
-    // With a refusal (why no route may be chosen now) the routes are only
-    // looked at, and none is returned.
-    std::optional<qint64> chooseRoute(const QString &title, const QString &refusal = {});
-    // The profile row's changes for a challenge's route (its number, 全行程の
-    // 歩数, the challenge's route) in one transaction; then the route shows.
-    void storeChallengeRoute(const Routes::Route &route, const std::function<void()> &changes);
-    void actChooseRouteClick();
-    // Shows the current route: its length and the points' grid; its ends
-    // apart, as start-up shows them later.
-    void showRoute();
-    void showRouteEnds();
-    // The current route's ends that its file left unnamed, named again in
-    // the window's language, and the walk shown with them.
-    void renameRouteEnds();
-    bool onStationTable() const; // the current route is the station table's
-    // The strip's points (and another route's grid) marked passed up to nowKm.
-    void reopenRouteNavi(Decimal nowKm);
     // The selected day of the current challenge removed, after one question
     // and a backup.
     void actDeleteDayClick();
+    // The date by which to reach the route's goal, kept in the database.
+    void actGoalDateClick();
 
     // What the log says back (DailyFeedback, dailyfeedback.h), made with the
     // window: the status bar, the calendar's marks, the milestones and the
@@ -211,30 +148,8 @@ private:
     void readStoredProfile();
     // The walk read again, then what the log says back about it.
     void showDailyFeedback();
-    // A passing message in the status bar; never a box in the way.
-    void say(const QString &text);
-    // The weight chart, opened from the menu and told of every change of
-    // the days while it is shown; the period the window's charts show.
-    void showWeightChart();
-    // This period against the last, opened from the menu.
-    void showCompare();
-    // A side window made now follows every change of the walk and of the
-    // language with its follow(const CurrentWalk &) while it is shown (a
-    // closed one is read again when it is next opened), so that no list of
-    // windows is kept by hand.
-    template <typename SideWindow> void subscribe(SideWindow *window)
-    {
-        subscribe(window, [window](const CurrentWalk &walk) { window->follow(walk); });
-    }
-    void subscribe(QWidget *window, const std::function<void(const CurrentWalk &)> &follow);
-    // The help window on its contents (F1).
-    void showHelp();
     // The entry page on today, as the reminder's notification asks.
     void showToday();
-    void setupPeriodMenu();
-    // The date by which to reach the route's goal, kept in the database.
-    void actGoalDateClick();
-    void applyPeriod();
 
     // What a handler needs to run, declared where it is connected.
     enum class Needs {
@@ -270,22 +185,15 @@ private:
     // The profile panel locked (as it starts, and after a save) or open for
     // editing: its inputs, their colour, the two switches and both buttons.
     void setProfileEditable(bool editable);
-    // What the bound profile boxes show, to put back once the stored row has
-    // refreshed them: typed values wait for "登録".
-    using BoxTexts = QList<std::pair<QLineEdit *, QString>>;
-    BoxTexts profileBoxTexts() const;
-    static void restoreBoxTexts(const BoxTexts &texts);
+    // Changes of the profile row in one transaction; what is typed in the
+    // unlocked boxes stays there, also when the write is refused.
+    void writeProfileRow(const std::function<void()> &changes);
     // The profile as its boxes show it, saved or typed: what a day is
     // entered and brought in with.
     Profile::Current shownProfile() const;
 
-    // The language menu (tform1_language.cpp): each language the program
-    // speaks; the choice is remembered and every text follows it at once.
-    void setupLanguageMenu();
-    void chooseLanguage(const QString &code);
-    void showCalendarInLanguage();
+    // The form's texts and those the window writes, in the new language.
     void retranslate();
-
     void applyLook();
     void connectHandlers();
     void bindBoxes();
@@ -304,39 +212,23 @@ private:
     // The window's own settings, in the data folder beside the database.
     static inline const QString SettingsFileName = QStringLiteral("orvessa.ini");
     std::unique_ptr<QSettings> m_settings;
-
-    // The day the window last took as today; whether the selection is still
-    // today as the start chose it; whether the date changed under a selection
-    // that stayed; the daily inputs as last filled or recorded, so that any
-    // other texts were typed.
-    QDate m_today;
-    bool m_selectionIsToday = false;
-    bool m_askBeforeRecording = false;
-
     // The current challenge's walk and the stored profile, as last read
-    // after a write, and what the log says back about them.
+    // after a write.
     CurrentWalk m_walk;
-    DailyFeedback *m_feedback = nullptr;
-
-    // Made when first asked for; it reads the store, so it goes before it.
-    JourneyDialog *m_journey = nullptr;
-    MapDialog *m_map = nullptr;
-    bool m_mapInFront = false;
-
     // The routes in the store, made with the datasets (it reads the station
     // table's cursor) and dropped before them.
     std::unique_ptr<RouteCatalogue> m_routes;
-    // The route the current challenge walks; the station table's until the
-    // store says otherwise.
-    Routes::Route m_route;
-    RouteStrip *m_routeStrip = nullptr;
-    WeightDialog *m_weight = nullptr;
-    CompareDialog *m_compare = nullptr;
-    HelpDialog *m_help = nullptr;
+
     // The areas that keep their own state, children of the window.
     BackupControl *m_backups = nullptr;
     ChartControl *m_charts = nullptr;
+    DailyFeedback *m_feedback = nullptr;
     ImportControl *m_imports = nullptr;
     OutputControl *m_outputs = nullptr;
     ReminderControl *m_reminder = nullptr;
+    RouteControl *m_route = nullptr;
+    // Made when first asked for; they read the store, so they go before it.
+    SideWindows *m_sideWindows = nullptr;
+    DateWatch *m_dates = nullptr;
+    LanguageMenu *m_language = nullptr;
 };

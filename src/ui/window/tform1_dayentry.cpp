@@ -12,7 +12,9 @@
 #include "store/table.h"
 #include "ui/widgets/messagebox.h"
 #include "ui/window/dailyfeedback.h"
+#include "ui/window/datewatch.h"
 #include "ui/window/dayrow.h"
+#include "ui/window/routecontrol.h"
 #include "walklog/dayentry.h"
 
 namespace {
@@ -90,7 +92,7 @@ void TForm1::btnWalkRecordClick()
     }
     // Every value is converted and derived before anything is written.
     const DayEntry::Plan plan = DayEntry::plan(texts, profile, m_clock.now());
-    if (!confirmShownDate())
+    if (!m_dates->confirmShownDate(ui->edtInputdate->text()))
         return;
 
     const DailyFeedback::WalkSoFar before = m_feedback->walkSoFar();
@@ -143,9 +145,9 @@ void TForm1::daysChanged(Changed what)
         if (what == Changed::Days) {
             copyStoredDayToInputs();
             applyEntryState();
-            loadCurrentRoute();
-            showRoute();
-            showRouteEnds();
+            m_route->loadCurrentRoute();
+            m_route->showRoute();
+            m_route->showRouteEnds();
         }
         ui->edtStepRate->setText(ui->dbeStepRate->text());
         reopenHistory();
@@ -172,37 +174,9 @@ void TForm1::daysChanged(Changed what)
     Q_EMIT walkChanged();
 }
 
-void TForm1::closeHistory()
-{
-    for (Query *order :
-        { qryFootstepBest.get(), qryFootstepWorst.get(), qryNowChaSort.get(), qryzkrecordSort.get() })
-        order->close();
-}
-
-void TForm1::reopenHistory()
-{
-    // The history, the rankings and the challenge's days show the daily
-    // table's rows in their own orders and share them: each reads only its
-    // order. Closing them first lets rows the table no longer holds go.
-    closeHistory();
-    qryzkrecordSort->openOver(*tblWalkRecord);
-    qryzkrecordSort->last();
-    qryFootstepBest->openOver(*tblWalkRecord);
-    qryFootstepWorst->openOver(*tblWalkRecord);
-}
-
 void TForm1::reopenNowChallenge()
 {
     qryNowChaSort->close();
     qryNowChaSort->setInteger(Param::cha_count, m_walk.profile().challenge.value());
     qryNowChaSort->openOver(*tblWalkRecord);
-}
-
-void TForm1::reopenSummaries()
-{
-    // Opened again without closing first: the charts then see the months
-    // once, as they are now, and change only what changed.
-    for (Query *list : { qryYMsort.get(), qryChallengeRecord.get() })
-        list->open();
-    qryChallengeRecord->last();
 }

@@ -12,6 +12,8 @@
 #include "store/table.h"
 #include "ui/backup/backupcontrol.h"
 #include "ui/widgets/messagebox.h"
+#include "ui/window/dailyfeedback.h"
+#include "ui/window/dayrow.h"
 
 namespace {
 
@@ -33,11 +35,12 @@ void TForm1::actDeleteDayClick()
     }
     // An earlier challenge's days are its history: its sums and its journey
     // stay as they were walked.
-    const QString challenge = m_walk.profile().challengeText();
-    if (ui->dbeRcha_count->text() != challenge) {
+    const std::optional<qint64> day = dayChallenge(*qryInputDate);
+    const Profile::Read<int> &current = m_walk.profile().challenge;
+    if (current.isValid() ? day != current.value() : day.has_value()) {
         MessageBox::information(this,
             tr("%1 は第%2回の挑戦の記録です。削除できるのは今の挑戦 (第%3回) の記録だけです")
-                .arg(date, ui->dbeRcha_count->text(), challenge));
+                .arg(date, day ? Values::integerText(*day) : QString(), m_walk.profile().challengeText()));
         return;
     }
     const QString question
@@ -58,5 +61,5 @@ void TForm1::actDeleteDayClick()
     closeHistory();
     tblWalkRecord->open();
     daysChanged(Changed::Days);
-    say(tr("%1 の記録を削除しました").arg(date));
+    m_feedback->say(tr("%1 の記録を削除しました").arg(date));
 }

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Date selection, the date followed while the window stays open, and the
-// rules that open or lock the daily inputs.
+// Date selection, a new day followed while the window stays open (DateWatch),
+// and the rules that open or lock the daily inputs.
 #include "ui/window/tform1.h"
 #include "ui_tform1.h"
 
@@ -8,12 +8,14 @@
 #include "core/values.h"
 #include "store/catalogue.h"
 #include "store/query.h"
-#include "ui/widgets/messagebox.h"
+#include "ui/window/dailyfeedback.h"
+#include "ui/window/datewatch.h"
+#include "ui/window/dayrow.h"
+#include "ui/window/sidewindows.h"
 #include "walklog/datekeys.h"
 #include "walklog/entrystate.h"
 
 #include <QApplication>
-#include <QTimer>
 
 void TForm1::MonthCalendar1Click()
 {
@@ -28,9 +30,8 @@ void TForm1::MonthCalendar1Click()
     const bool typed = dayInputsTyped();
     selectDay(picked);
     if (typed && ui->edtInputdate->text() != shown)
-        say(tr("%1 に入力した値は登録されていません").arg(shown));
-    m_selectionIsToday = false;
-    m_askBeforeRecording = false;
+        m_feedback->say(tr("%1 に入力した値は登録されていません").arg(shown));
+    m_dates->datePicked();
 }
 
 void TForm1::selectDay(const QDate &date)
@@ -47,22 +48,6 @@ void TForm1::selectDay(const QDate &date)
     applyEntryState();
 }
 
-void TForm1::watchDate()
-{
-    // Neither a timer set for midnight nor one running on through sleep sees
-    // every change of the date, so the date is read again now and then and
-    // whenever the window is activated. Never while a dialog waits: the step
-    // that opened it still reads the selection.
-    auto *watch = new QTimer(this);
-    watch->setObjectName(QStringLiteral("tmrDateWatch"));
-    watch->setInterval(std::chrono::seconds(30));
-    connect(watch, &QTimer::timeout, this, [this] {
-        if (m_store && !QApplication::activeModalWidget())
-            runHandler(&TForm1::followDateChange, Needs::Store);
-    });
-    watch->start();
-}
-
 void TForm1::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
@@ -74,39 +59,20 @@ void TForm1::changeEvent(QEvent *event)
 
 void TForm1::followDateChange()
 {
-    const QDate today = m_clock.now().date();
-    if (!m_today.isValid() || today == m_today)
+    const std::optional<QDate> today = m_dates->newDay();
+    if (!today)
         return;
-    m_today = today;
     backUpForTheDay();
     // The day's first start may have stored a corrected route's steps.
     readStoredProfile();
     // The streaks and the week count up to the new today.
     showDailyFeedback();
-    if (m_selectionIsToday && !dayInputsTyped()) {
-        // As a start on the new day would show it.
-        selectDay(today);
-        ui->MonthCalendar1->setSelectedDate(today);
-    } else {
-        // The date shown was picked or has values typed for it: it stays, and
-        // the user says whether an entry still belongs to it.
-        m_selectionIsToday = false;
-        m_askBeforeRecording = true;
+    if (m_dates->selectionFollows(dayInputsTyped())) {
+        selectDay(*today);
+        ui->MonthCalendar1->setSelectedDate(*today);
     }
     // The journey's forecast counts from today.
-    followJourney();
-}
-
-bool TForm1::confirmShownDate()
-{
-    if (!m_askBeforeRecording)
-        return true;
-    if (!MessageBox::question(this,
-            tr("日付が変わりました。表示している %1 の記録として登録しますか?")
-                .arg(ui->edtInputdate->text())))
-        return false;
-    m_askBeforeRecording = false;
-    return true;
+    m_sideWindows->followJourney();
 }
 
 bool TForm1::dayInputsTyped() const
@@ -120,13 +86,14 @@ bool TForm1::dayInputsTyped() const
 
 void TForm1::applyEntryState()
 {
-    // The rule compares the stored texts: the stored profile's values are
-    // written as the profile row's boxes show them.
+    // The rule compares the stored texts: the selected day's challenge and the
+    // stored profile's values are written as their rows' boxes show them.
     const Profile::Stored &profile = m_walk.profile();
+    const std::optional<qint64> day = dayChallenge(*qryInputDate);
     const auto flag
         = [](const Profile::Read<bool> &on) { return on.valueOr(false) ? QStringLiteral("1") : QString(); };
     const EntryState::State state = EntryState::entryState(
-        ui->dbeRcha_count->text(), profile.challengeText(), flag(profile.useWeight), flag(profile.useBfp));
+        day ? Values::integerText(*day) : QString(), profile.challengeText(), flag(profile.useWeight), flag(profile.useBfp));
     ui->edtRFootstep->setEnabled(state.dayOpen);
     ui->edtRDiary->setEnabled(state.dayOpen);
     ui->btnWalkRecord->setEnabled(state.dayOpen);

@@ -1,130 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The language of the window: 表示 → 言語 lists every language the program
-// speaks, the choice is kept for the next start and takes effect at once.
+// The window in another language: the form's texts, and those its code and
+// its areas write, follow a change of language (表示 → 言語, LanguageMenu).
 #include "ui/window/tform1.h"
 #include "ui_tform1.h"
 
-#include "ui/views/linechart.h"
-#include "ui/views/routestrip.h"
-#include "ui/widgets/language.h"
 #include "ui/window/chartcontrol.h"
+#include "ui/window/languagemenu.h"
+#include "ui/window/routecontrol.h"
 
-#include <QActionGroup>
-#include <QCalendarWidget>
 #include <QCoreApplication>
-#include <QEvent>
 #include <QLabel>
 #include <QTabBar>
-#include <QTableView>
-
-namespace {
-
-// The space a caption keeps before a box moved out of its way.
-constexpr int CaptionGap = 4;
-
-// The form's geometry of a widget moved for a language, noted the first
-// time it is asked for, before any language has moved it.
-QRect formGeometry(QWidget *widget)
-{
-    const char *const key = "formGeometry";
-    if (!widget->property(key).isValid())
-        widget->setProperty(key, widget->geometry());
-    return widget->property(key).toRect();
-}
-
-// Where a caption in another language is wider than the Japanese and no
-// shorter word says it as well, the entry page makes room: the boxes of a
-// column give way to the widest of their captions, keeping their right
-// edges, and a caption between two controls moves to the middle of the space
-// between them. Japanese keeps the form's geometry.
-void makeRoomForCaptions(Ui::TForm1 &ui, bool japanese)
-{
-    struct Column
-    {
-        QList<QLabel *> captions;
-        QList<QWidget *> boxes;
-    };
-    const Column columns[] = {
-        { { ui.Label36 }, { ui.edtRFootstep } },
-        { { ui.Label44 }, { ui.edtRDiary } },
-        { { ui.Label28, ui.Label30, ui.Label32 }, { ui.dbeHeigh, ui.dbeWeight, ui.dbePace } },
-    };
-    struct Between
-    {
-        QWidget *before;
-        QLabel *caption;
-        QWidget *after;
-    };
-    // "done" after the start station, and the weight's caption after the
-    // unit of the day's steps.
-    const Between betweens[] = {
-        { ui.edtStartStn, ui.Label1, ui.edtNowFootstepSum },
-        { ui.Label37, ui.Label38, ui.edtRWeight },
-    };
-
-    for (const Column &column : columns) {
-        int left = 0;
-        for (QLabel *caption : column.captions)
-            left = std::max(left, caption->geometry().right() + 1 + CaptionGap);
-        for (QWidget *box : column.boxes) {
-            QRect place = formGeometry(box);
-            if (!japanese)
-                place.setLeft(std::max(place.left(), left));
-            box->setGeometry(place);
-        }
-    }
-    for (const Between &between : betweens) {
-        QPoint place = formGeometry(between.caption).topLeft();
-        if (!japanese) {
-            const int start = between.before->geometry().right() + 1;
-            place.setX(start + (between.after->x() - start - between.caption->width()) / 2);
-        }
-        between.caption->move(place);
-    }
-}
-
-} // namespace
-
-void TForm1::setupLanguageMenu()
-{
-    auto *group = new QActionGroup(this);
-    for (const QString &code : Language::available()) {
-        // Each language by its own name, whichever the window speaks, so that
-        // a user finds theirs in a window they cannot read.
-        auto *action = ui->menuLanguage->addAction(Language::nativeName(code));
-        action->setObjectName(QStringLiteral("actLanguage_") + code);
-        action->setCheckable(true);
-        action->setChecked(code == Language::current());
-        action->setActionGroup(group);
-        connect(action, &QAction::triggered, this, [this, code] { chooseLanguage(code); });
-    }
-    showCalendarInLanguage();
-    makeRoomForCaptions(*ui, Language::current() == Language::Japanese);
-}
-
-void TForm1::showCalendarInLanguage()
-{
-    // The calendar's month and day names are the language's too; Japanese
-    // as the form has it, and a week from Sunday in both. Its columns are too
-    // narrow for "Mon" and "Wed", so other languages name a day by a letter.
-    const bool japanese = Language::current() == Language::Japanese;
-    ui->MonthCalendar1->setLocale(Language::calendarLocale());
-    ui->MonthCalendar1->setHorizontalHeaderFormat(
-        japanese ? QCalendarWidget::ShortDayNames : QCalendarWidget::SingleLetterDayNames);
-    // The day table takes the calendar's focus, so a screen reader names it
-    // by the calendar's name, in the language the form now speaks.
-    if (auto *days = ui->MonthCalendar1->findChild<QTableView *>()) {
-        days->setAccessibleName(ui->MonthCalendar1->accessibleName());
-        days->setAccessibleDescription(ui->MonthCalendar1->accessibleDescription());
-    }
-}
-
-void TForm1::chooseLanguage(const QString &code)
-{
-    Language::remember(code);
-    if (code != Language::current())
-        Language::apply(code);
-}
 
 void TForm1::retranslate()
 {
@@ -138,15 +24,11 @@ void TForm1::retranslate()
         if (it.key()->text() != it.value())
             it.key()->adjustSize();
     }
-    makeRoomForCaptions(*ui, Language::current() == Language::Japanese);
-    showCalendarInLanguage();
-    for (QAction *action : ui->menuLanguage->actions())
-        action->setChecked(action->objectName() == QStringLiteral("actLanguage_") + Language::current());
+    m_language->follow();
     m_charts->retitle();
     // The form put back its own description of the route diagram; the strip
     // says again what it shows.
-    if (m_routeStrip)
-        m_routeStrip->describe();
+    m_route->describeStrip();
     // Qt names the tabs' scroll arrows once, in the language of the start;
     // its own catalogue has the words (context and texts as Qt's QTabBar
     // gives them, kept out of the program's catalogue).
@@ -162,7 +44,7 @@ void TForm1::retranslate()
     if (!m_store)
         return;
     runHandler(&TForm1::showWeekday, Needs::Store);
-    runHandler(&TForm1::renameRouteEnds, Needs::Store);
+    runHandler([this] { m_route->renameRouteEnds(); }, Needs::Store);
     runHandler(&TForm1::showDailyFeedback, Needs::Store);
     Q_EMIT languageChanged();
 }

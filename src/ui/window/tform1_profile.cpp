@@ -1,14 +1,39 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The profile panel: unlocking and saving the profile.
+// The profile panel: unlocking and saving the profile, and the profile as
+// its boxes show it.
 #include "ui/window/tform1.h"
 #include "ui_tform1.h"
 
 #include "core/clock.h"
 #include "core/values.h"
 #include "store/schema.h"
+#include "store/store.h"
 #include "store/table.h"
 #include "ui/window/chartcontrol.h"
+#include "ui/window/routecontrol.h"
 #include "walklog/profile.h"
+
+namespace {
+
+// What the bound profile boxes show, to put back once the stored row has
+// refreshed them: typed values wait for "登録".
+using BoxTexts = QList<std::pair<QLineEdit *, QString>>;
+
+BoxTexts profileBoxTexts(const Ui::TForm1 &ui)
+{
+    BoxTexts texts;
+    for (QLineEdit *box : { ui.dbeName, ui.dbeHeigh, ui.dbeWeight, ui.dbePace, ui.dbeTargetFootstep })
+        texts.append({ box, box->text() });
+    return texts;
+}
+
+void restoreBoxTexts(const BoxTexts &texts)
+{
+    for (const auto &[box, text] : texts)
+        box->setText(text);
+}
+
+} // namespace
 
 void TForm1::setProfileEditable(bool editable)
 {
@@ -45,9 +70,9 @@ void TForm1::btnPinfoRegiClick()
     texts.target = ui->dbeTargetFootstep->text();
     // Everything is converted before the row is touched, so a text that does
     // not convert leaves the stored profile as it was and the panel unlocked.
-    const Profile::Row row = Profile::profileRow(texts, m_clock.now(), ChallengeWalk::countedLength(m_route));
+    const Profile::Row row = Profile::profileRow(texts, m_clock.now(), ChallengeWalk::countedLength(m_route->route()));
 
-    const BoxTexts typed = profileBoxTexts();
+    const BoxTexts typed = profileBoxTexts(*ui);
     try {
         tblBasic->edit(); // on an empty table this begins the profile row
         tblBasic->setText(Column::bsc_name, row.name);
@@ -78,6 +103,27 @@ void TForm1::btnPinfoRegiClick()
     applyEntryState();
     // The target distance per day is the journey's pace when too few days are recent.
     daysChanged(Changed::Profile);
+}
+
+void TForm1::writeProfileRow(const std::function<void()> &changes)
+{
+    // Profile values typed after "修正" stay in the unlocked boxes, and a
+    // refused write shows them again as well.
+    const bool editing = ui->btnPinfoRegi->isEnabled();
+    const BoxTexts typed = profileBoxTexts(*ui);
+    try {
+        m_store->transaction([&] {
+            tblBasic->edit();
+            changes();
+            tblBasic->post();
+        });
+    } catch (...) {
+        tblBasic->cancel();
+        restoreBoxTexts(typed);
+        throw;
+    }
+    if (editing)
+        restoreBoxTexts(typed);
 }
 
 Profile::Current TForm1::shownProfile() const

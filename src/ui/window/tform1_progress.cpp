@@ -14,9 +14,10 @@
 #include "store/store.h"
 #include "store/table.h"
 #include "ui/backup/backupcontrol.h"
-#include "walklog/formulas.h"
+#include "ui/window/routecontrol.h"
 #include "walklog/challengeprogress.h"
 #include "walklog/profile.h"
+#include "walklog/walk.h"
 
 namespace {
 
@@ -40,9 +41,11 @@ void TForm1::runProgress(bool exactGoalAdjustment)
     inputs.stride = shownProfile().stride;
     inputs.stepsSum = qryNowSum->fieldText(Result::SUM_rcd_footstep);
     inputs.kmSum = qryNowSum->fieldText(Result::SUM_rcd_km);
-    inputs.challengeKm = ui->edtChallengeKM->text();
-    inputs.goalName = ui->edtGoalStn->text();
-    inputs.points = m_route.points;
+    // The route's length and goal as its boxes show them.
+    const Routes::Route &route = m_route->route();
+    inputs.challengeKm = Values::decimalText(ChallengeWalk::countedLength(route));
+    inputs.goalName = route.goal();
+    inputs.points = route.points;
     inputs.exactGoalAdjustment = exactGoalAdjustment;
     const ChallengeProgress::Result result = ChallengeProgress::run(inputs);
 
@@ -58,38 +61,14 @@ void TForm1::runProgress(bool exactGoalAdjustment)
     }
     showIfSet(ui->edtNextStn, result.nextStn);
     showIfSet(ui->edtNextStnKM, result.nextStnKm);
-    if (result.stationRow && onStationTable())
+    if (result.stationRow && m_route->onStationTable())
         tblRailroad->moveTo(*result.stationRow);
     if (result.nowKm)
-        reopenRouteNavi(*result.nowKm);
-    if (result.stationRow && !onStationTable())
+        m_route->reopenRouteNavi(*result.nowKm);
+    if (result.stationRow && !m_route->onStationTable())
         qryRouteNavi->moveTo(*result.stationRow);
     if (!result.error.isEmpty())
         throw AppError(result.error);
-}
-
-bool TForm1::onStationTable() const
-{
-    return m_route.id == Routes::StationTableRouteId;
-}
-
-void TForm1::reopenRouteNavi(Decimal nowKm)
-{
-    // The strip and, for another route, its grid show what is passed.
-    if (onStationTable()) {
-        qryStnNavi->close();
-        qryStnNavi->setDecimal(Param::NowKM, nowKm);
-        qryStnNavi->open();
-    } else {
-        const int row = qryRouteNavi->isActive() ? qryRouteNavi->currentRow() : 0;
-        qryRouteNavi->close();
-        qryRouteNavi->setInteger(Param::route_id, m_route.id);
-        qryRouteNavi->setText(Param::startname, Routes::shownStart(QString()));
-        qryRouteNavi->setText(Param::goalname, Routes::shownGoal(QString()));
-        qryRouteNavi->setDecimal(Param::NowKM, nowKm);
-        qryRouteNavi->open();
-        qryRouteNavi->moveTo(row);
-    }
 }
 
 void TForm1::btnNextChallengeClick()
@@ -98,22 +77,22 @@ void TForm1::btnNextChallengeClick()
     // The new challenge's route; without one chosen the current challenge goes on.
     const bool catalogue = RouteTables::present(m_store->database());
     const std::optional<qint64> chosen
-        = catalogue ? chooseRoute(tr("次の挑戦の経路")) : std::optional<qint64>(Routes::StationTableRouteId);
+        = catalogue ? m_route->chooseRoute(tr("次の挑戦の経路")) : std::optional<qint64>(Routes::StationTableRouteId);
     if (!chosen)
         return;
     const Routes::Route route = routes().stored(*chosen);
     // On a route of the same length the stored figure stays as the profile's
     // save left it.
     const std::optional<Decimal> routeSteps
-        = ChallengeWalk::countedLength(route) == ChallengeWalk::countedLength(m_route)
+        = ChallengeWalk::countedLength(route) == ChallengeWalk::countedLength(m_route->route())
         ? std::nullopt
-        : std::optional(storedRouteSteps(route));
+        : std::optional(m_route->storedRouteSteps(route));
 
     m_backups->beforeRewrite(Backups::Reason::BeforeChallenge);
     // Only the new number is stored: profile values typed after "修正" wait
     // for "登録", and the still unlocked boxes go on showing them although
     // the stored row refreshes its boxes.
-    storeChallengeRoute(route, [&] {
+    m_route->storeChallengeRoute(route, [&] {
         tblBasic->setInteger(Column::cha_count, next);
         if (routeSteps)
             tblBasic->setDecimal(Column::cha_footstep, *routeSteps);
@@ -129,7 +108,7 @@ void TForm1::btnNextChallengeClick()
     ui->edtNowKMSum->setText(QStringLiteral("0"));
     const Profile::Read<Decimal> &storedSteps = m_walk.profile().routeSteps;
     ui->edtRestFootstep->setText(storedSteps.isValid() ? Values::decimalText(storedSteps.value()) : QString());
-    ui->edtRestKM->setText(ui->edtChallengeKM->text());
+    ui->edtRestKM->setText(Values::decimalText(ChallengeWalk::countedLength(route)));
     ui->edtProgressRate->setText(QStringLiteral("0"));
 
     // The entry stays locked until a day is picked again; texts and colours stay.
@@ -137,7 +116,7 @@ void TForm1::btnNextChallengeClick()
              ui->edtRFootstep, ui->edtRWeight, ui->edtRBFP, ui->edtRDiary, ui->btnWalkRecord })
         input->setEnabled(false);
 
-    if (onStationTable()) {
+    if (m_route->onStationTable()) {
         tblRailroad->first();
         ui->edtNextStn->setText(ui->dbeStnName->text());
         ui->edtNextStnKM->setText(ui->dbeDistance->text());
@@ -146,8 +125,8 @@ void TForm1::btnNextChallengeClick()
         ui->edtNextStnKM->setText(Values::decimalText(route.points.constFirst().km));
     }
 
-    reopenRouteNavi(Values::toDecimal(ui->edtNowKMSum->text()));
-    if (!onStationTable())
+    m_route->reopenRouteNavi(Values::toDecimal(ui->edtNowKMSum->text()));
+    if (!m_route->onStationTable())
         qryRouteNavi->first();
     daysChanged(Changed::Challenge);
 }

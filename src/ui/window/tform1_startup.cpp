@@ -16,9 +16,47 @@
 #include "ui/backup/backupcontrol.h"
 #include "ui/widgets/messagebox.h"
 #include "ui/window/chartcontrol.h"
+#include "ui/window/datewatch.h"
+#include "ui/window/routecontrol.h"
 #include "walklog/limits.h"
 
 #include <algorithm>
+
+namespace {
+
+// Names the stored days whose values lie beyond the input limits.
+void reportStoredOutOfRange(const Dataset &days, const Table &profileRow, QWidget *window)
+{
+    // Only said, never stopped at: the summaries add such values up exactly,
+    // so the rest of the history shows as usual.
+    const int date = days.requireColumn(Column::rcd_date);
+    const int steps = days.requireColumn(Column::rcd_footstep);
+    const int height = days.requireColumn(Column::rcd_heigh);
+    const int weight = days.requireColumn(Column::rcd_weight);
+    const int bodyFat = days.requireColumn(Column::bfp);
+    QList<Limits::StoredDay> stored;
+    stored.reserve(days.rowCount());
+    for (int row = 0; row < days.rowCount(); ++row) {
+        const QVariant stepsValue = days.value(row, steps);
+        stored.append({ days.value(row, date).toDate(),
+            stepsValue.isNull() ? std::nullopt : std::optional(stepsValue.toLongLong()),
+            days.decimal(row, height), days.decimal(row, weight), days.decimal(row, bodyFat) });
+    }
+    std::sort(stored.begin(), stored.end(),
+        [](const Limits::StoredDay &a, const Limits::StoredDay &b) { return a.date < b.date; });
+    // The profile's height goes into every day's entry: it and the weight are
+    // named like a day's values, before them.
+    Limits::StoredProfile profile;
+    if (profileRow.rowCount() > 0) {
+        profile.height = profileRow.decimal(0, profileRow.requireColumn(Column::bsc_heigh));
+        profile.weight = profileRow.decimal(0, profileRow.requireColumn(Column::bsc_weight));
+    }
+    const QString message = Limits::storedOutOfRangeMessage(stored, profile);
+    if (!message.isEmpty())
+        MessageBox::warning(window, message);
+}
+
+} // namespace
 
 void TForm1::FormCreate()
 {
@@ -70,7 +108,7 @@ void TForm1::backUpForTheDay()
     // A delivered route a later version corrected gets its corrected points
     // once there is a copy of today to go back to.
     if (m_backups->backUpForTheDay())
-        correctDeliveredRoutes();
+        m_route->correctDeliveredRoutes();
 }
 
 void TForm1::restoreFromBackup()
@@ -97,13 +135,13 @@ void TForm1::showStoredData()
     tblWalkRecord->open();
     tblBasic->open();
     readStoredProfile();
-    reportStoredOutOfRange();
+    reportStoredOutOfRange(*tblWalkRecord, *tblBasic, this);
     // The extra chart lines as the switches say, now that the target is read.
     m_charts->applyLines();
 
     // The current challenge's route: its length and its points.
-    loadCurrentRoute();
-    showRoute();
+    m_route->loadCurrentRoute();
+    m_route->showRoute();
 
     // The birthday's year, month and day, cut out of its date text.
     const QString birthday = m_walk.profile().birthday;
@@ -115,9 +153,7 @@ void TForm1::showStoredData()
     ui->edtInputdate->setText(Values::dateText(m_clock.now().date()));
     ui->edtInputYoubi->setText(Values::weekdayShown(Values::weekdayText(m_clock.now().date())));
     // The selection follows the date until one is picked or values are typed.
-    m_today = Values::toDate(ui->edtInputdate->text());
-    m_selectionIsToday = true;
-    m_askBeforeRecording = false;
+    m_dates->startOn(Values::toDate(ui->edtInputdate->text()));
 
     showAge();
 
@@ -141,7 +177,7 @@ void TForm1::showStoredData()
     reopenHistory();
 
     // The ends of the route.
-    showRouteEnds();
+    m_route->showRouteEnds();
 
     reopenNowChallenge();
 
@@ -161,36 +197,4 @@ void TForm1::showStoredData()
 
     // The calendar shows and selects today; setting it runs no click handler.
     ui->MonthCalendar1->setSelectedDate(m_clock.now().date());
-}
-
-void TForm1::reportStoredOutOfRange()
-{
-    // Only said, never stopped at: the summaries add such values up exactly,
-    // so the rest of the history shows as usual.
-    const Dataset &days = *tblWalkRecord;
-    const int date = days.requireColumn(Column::rcd_date);
-    const int steps = days.requireColumn(Column::rcd_footstep);
-    const int height = days.requireColumn(Column::rcd_heigh);
-    const int weight = days.requireColumn(Column::rcd_weight);
-    const int bodyFat = days.requireColumn(Column::bfp);
-    QList<Limits::StoredDay> stored;
-    stored.reserve(days.rowCount());
-    for (int row = 0; row < days.rowCount(); ++row) {
-        const QVariant stepsValue = days.value(row, steps);
-        stored.append({ days.value(row, date).toDate(),
-            stepsValue.isNull() ? std::nullopt : std::optional(stepsValue.toLongLong()),
-            days.decimal(row, height), days.decimal(row, weight), days.decimal(row, bodyFat) });
-    }
-    std::sort(stored.begin(), stored.end(),
-        [](const Limits::StoredDay &a, const Limits::StoredDay &b) { return a.date < b.date; });
-    // The profile's height goes into every day's entry: it and the weight are
-    // named like a day's values, before them.
-    Limits::StoredProfile profile;
-    if (tblBasic->rowCount() > 0) {
-        profile.height = tblBasic->decimal(0, tblBasic->requireColumn(Column::bsc_heigh));
-        profile.weight = tblBasic->decimal(0, tblBasic->requireColumn(Column::bsc_weight));
-    }
-    const QString message = Limits::storedOutOfRangeMessage(stored, profile);
-    if (!message.isEmpty())
-        MessageBox::warning(this, message);
 }

@@ -1,54 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The grids and charts, each on its dataset. They follow their datasets from
-// here on; the handlers only re-open and move the datasets. Also the charts
-// of the page in front saved as a picture.
+// here on; the handlers only re-open and move the datasets.
 #include "ui/window/tform1.h"
 #include "ui_tform1.h"
 
 #include "store/query.h"
 #include "store/table.h"
-#include "ui/views/chartpicture.h"
 #include "ui/views/datagrid.h"
 #include "ui/views/gridcolumns.h"
-#include "ui/views/routestrip.h"
 #include "ui/window/chartcontrol.h"
-#include "ui/window/dailyfeedback.h"
-
-#include <QChartView>
+#include "ui/window/routecontrol.h"
 
 void TForm1::bindViews()
 {
     new DataGrid(ui->dbgWalkRecord, *qryzkrecordSort, GridColumns::walkRecord());
     // Panel7 keeps the user away from the station grid; it shows the cursor.
     new DataGrid(ui->dbgRailRoad, *tblRailroad, GridColumns::railroad(), DataGrid::Input::None);
-    // Another route's points take the station grid's place (showRoute).
+    // Another route's points take the station grid's place (RouteControl::showRoute).
     new DataGrid(ui->dbgRoutePoints, *qryRouteNavi, GridColumns::routePoints(), DataGrid::Input::None);
     new DataGrid(ui->dbgFootstepBest, *qryFootstepBest, GridColumns::footstepRanking());
     new DataGrid(ui->DBGrid1, *qryFootstepWorst, GridColumns::footstepRanking());
     new DataGrid(ui->dbgChallengeRecord, *qryChallengeRecord, GridColumns::challengeRecord());
 
     m_charts->bind({ ui->DBChart1, ui->DBChart2, ui->DBChart3, ui->DBChart4, ui->DBChart5, ui->DBChart6 });
-    m_routeStrip = new RouteStrip(ui->DBChart7, *qryStnNavi);
-    connect(m_feedback, &DailyFeedback::pacersChanged, m_routeStrip, &RouteStrip::setPacers);
+    m_route->bind();
 }
-
-void TForm1::updateChartImageCommand()
-{
-    ui->actSaveChartImage->setEnabled(
-        mapInFront() || !ui->PageControl1->currentWidget()->findChildren<QChartView *>().isEmpty());
-}
-
-void TForm1::saveChartImage()
-{
-    if (mapInFront()) {
-        saveMapImage();
-        return;
-    }
-    QWidget *page = ui->PageControl1->currentWidget();
-    const QList<QChartView *> views = page->findChildren<QChartView *>();
-    if (views.isEmpty())
-        return;
-    m_charts->savePicture(ui->PageControl1->tabText(ui->PageControl1->currentIndex()).remove(u'&'),
-        [&](ChartPicture::Format format) { return ChartPicture::image(views, *page, format); });
-}
-

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The current walk below the window, read once after each write, and what
-// the log says back about it (DailyFeedback); the side windows follow it.
+// the log says back about it (DailyFeedback).
 #include "ui/window/tform1.h"
 #include "ui_tform1.h"
 
@@ -8,6 +8,7 @@
 #include "store/table.h"
 #include "ui/window/chartcontrol.h"
 #include "ui/window/dailyfeedback.h"
+#include "ui/window/routecontrol.h"
 
 void TForm1::setupDailyFeedback()
 {
@@ -33,30 +34,11 @@ void TForm1::readStoredProfile()
 
 void TForm1::readWalk()
 {
-    m_walk.readWalk(*qryNowChaSort, m_route);
+    m_walk.readWalk(*qryNowChaSort, m_route->route());
 }
 
 void TForm1::showDailyFeedback()
 {
     readWalk();
     m_feedback->showDailyFeedback();
-}
-
-void TForm1::say(const QString &text)
-{
-    m_feedback->say(text);
-}
-
-void TForm1::subscribe(QWidget *window, const std::function<void(const CurrentWalk &)> &follow)
-{
-    const auto run = [this, window, follow] {
-        runHandler(
-            [&] {
-                if (window->isVisible())
-                    follow(m_walk);
-            },
-            Needs::Store);
-    };
-    connect(this, &TForm1::walkChanged, window, run);
-    connect(this, &TForm1::languageChanged, window, run);
 }
