@@ -26,6 +26,7 @@
 #include "ui/window/sidewindows.h"
 #include "walklog/period.h"
 #include "walklog/profile.h"
+#include "ui/window/selectedday.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -155,7 +156,7 @@ void TForm1::applyLook()
     // The profile inputs are designed in the system window colour, which a
     // locked input keeps: not the greyed background of a disabled box.
     for (QWidget *input : profileInputs())
-        setBoxColour(input, false);
+        SelectedDay::setBoxColour(input, false);
 
     auto *tabStyle = new CompactTabStyle;
     tabStyle->setParent(ui->PageControl1->tabBar());
@@ -253,6 +254,7 @@ void TForm1::makeAreas()
         ui->edtGoalStn, ui->edtChallengeKM, ui->dbgRailRoad, ui->dbgRoutePoints, ui->DBChart7,
         [this](const std::function<void()> &changes) { writeProfileRow(changes); },
         [this] { daysChanged(Changed::Route); } });
+    m_day = new SelectedDay(*ui, qryInputDate, m_walk, this);
     m_sideWindows = new SideWindows({ this, m_clock, *m_settings, m_store, m_walk, *m_backups, *m_charts,
         *m_feedback, [this]() -> const RouteCatalogue & { return routes(); },
         [this](const std::function<void()> &follow) { runHandler(follow, Needs::Store); } });

@@ -23,6 +23,7 @@ class QSettings;
 class ReminderControl;
 class RouteCatalogue;
 class RouteControl;
+class SelectedDay;
 class SideWindows;
 class Store;
 
@@ -100,34 +101,16 @@ private:
     void btnWalkRecordClick();
     // Starting the next challenge.
     void btnNextChallengeClick();
-    // Date selection and the entry-state rules.
+    // A date picked in the calendar (SelectedDay shows it).
     void MonthCalendar1Click();
-    void applyEntryState();
-    // The date's texts, its stored values in the inputs and its entry state.
-    void selectDay(const QDate &date);
     // A new day while the window is open (past midnight, or woken from
     // sleep): the day's backup; the selection follows today unless a date
     // was picked or values were typed, and then the next entry asks first.
     void followDateChange();
-    // The daily inputs hold something other than the shown day's stored row
-    // (or, without one, something at all).
-    bool dayInputsTyped() const;
     // The progress of the current challenge.
     void runProgress(bool exactGoalAdjustment);
-    // Input yellow for a box that takes a value, else the system window colour.
-    static void setBoxColour(QWidget *box, bool inputYellow);
-    // edtAge: the age from the stored birthday on the selected date.
-    void showAge();
-    // edtInputYoubi: the selected date's weekday in the window's language.
-    void showWeekday();
-    // edtInputDateInt and edtInputYM: the keys of the selected date.
-    void showDateKeys();
-    // The selected day's stored steps, weight, body fat and note into the
-    // daily inputs; empty without a row.
-    void copyStoredDayToInputs();
-    // Close, parameters from the boxes and the walk, open; the lists as each
-    // handler re-opens them (WindowDatasets).
-    void reopenInputDate();
+    // The current challenge's days, for the challenge of the stored profile;
+    // the other lists re-open as WindowDatasets says.
     void reopenNowChallenge();
     // Grids and charts onto their datasets.
     void bindViews();
@@ -227,6 +210,7 @@ private:
     OutputControl *m_outputs = nullptr;
     ReminderControl *m_reminder = nullptr;
     RouteControl *m_route = nullptr;
+    SelectedDay *m_day = nullptr;
     // Made when first asked for; they read the store, so they go before it.
     SideWindows *m_sideWindows = nullptr;
     DateWatch *m_dates = nullptr;

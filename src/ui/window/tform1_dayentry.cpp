@@ -16,6 +16,7 @@
 #include "ui/window/dayrow.h"
 #include "ui/window/routecontrol.h"
 #include "walklog/dayentry.h"
+#include "ui/window/selectedday.h"
 
 namespace {
 
@@ -139,12 +140,12 @@ void TForm1::daysChanged(Changed what)
     case Changed::Days:
     case Changed::EnteredDay:
         // The stored day read back, every list re-opened.
-        reopenInputDate();
+        m_day->reopenInputDate();
         // A day written from elsewhere replaces what its boxes showed; an
         // import may have moved the profile to a later challenge and route.
         if (what == Changed::Days) {
-            copyStoredDayToInputs();
-            applyEntryState();
+            m_day->copyStoredDayToInputs();
+            m_day->applyEntryState();
             m_route->loadCurrentRoute();
             m_route->showRoute();
             m_route->showRouteEnds();

@@ -7,6 +7,7 @@
 #include "ui/window/chartcontrol.h"
 #include "ui/window/languagemenu.h"
 #include "ui/window/routecontrol.h"
+#include "ui/window/selectedday.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -43,7 +44,7 @@ void TForm1::retranslate()
     // stored data.
     if (!m_store)
         return;
-    runHandler(&TForm1::showWeekday, Needs::Store);
+    runHandler([this] { m_day->showWeekday(); }, Needs::Store);
     runHandler([this] { m_route->renameRouteEnds(); }, Needs::Store);
     runHandler(&TForm1::showDailyFeedback, Needs::Store);
     Q_EMIT languageChanged();

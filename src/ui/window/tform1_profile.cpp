@@ -12,6 +12,7 @@
 #include "ui/window/chartcontrol.h"
 #include "ui/window/routecontrol.h"
 #include "walklog/profile.h"
+#include "ui/window/selectedday.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ void TForm1::setProfileEditable(bool editable)
 {
     for (QWidget *input : profileInputs()) {
         input->setEnabled(editable);
-        setBoxColour(input, editable);
+        SelectedDay::setBoxColour(input, editable);
     }
     ui->btnPinfoUpdate->setEnabled(!editable);
     ui->btnPinfoRegi->setEnabled(editable);
@@ -96,11 +97,11 @@ void TForm1::btnPinfoRegiClick()
     }
     readStoredProfile();
 
-    showAge();
+    m_day->showAge();
     // The daily steps chart's target line follows the new target.
     m_charts->applyLines();
     setProfileEditable(false);
-    applyEntryState();
+    m_day->applyEntryState();
     // The target distance per day is the journey's pace when too few days are recent.
     daysChanged(Changed::Profile);
 }

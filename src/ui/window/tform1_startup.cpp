@@ -19,6 +19,7 @@
 #include "ui/window/datewatch.h"
 #include "ui/window/routecontrol.h"
 #include "walklog/limits.h"
+#include "ui/window/selectedday.h"
 
 #include <algorithm>
 
@@ -155,16 +156,16 @@ void TForm1::showStoredData()
     // The selection follows the date until one is picked or values are typed.
     m_dates->startOn(Values::toDate(ui->edtInputdate->text()));
 
-    showAge();
+    m_day->showAge();
 
-    showDateKeys();
+    m_day->showDateKeys();
 
-    reopenInputDate();
+    m_day->reopenInputDate();
 
     // The day row's stored values into the daily inputs; empty without one.
-    copyStoredDayToInputs();
+    m_day->copyStoredDayToInputs();
 
-    applyEntryState();
+    m_day->applyEntryState();
 
     // The profile starts locked.
     setProfileEditable(false);
