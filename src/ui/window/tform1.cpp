@@ -21,6 +21,7 @@
 #include "ui/window/importcontrol.h"
 #include "ui/window/languagemenu.h"
 #include "ui/window/outputcontrol.h"
+#include "ui/window/profilepanel.h"
 #include "ui/window/remindercontrol.h"
 #include "ui/window/routecontrol.h"
 #include "ui/window/sidewindows.h"
@@ -124,11 +125,6 @@ RouteCatalogue &TForm1::routes()
     return *m_routes;
 }
 
-QList<QWidget *> TForm1::profileInputs() const
-{
-    return { ui->dbeName, ui->edtYear, ui->edtMonth, ui->edtDay, ui->dbeHeigh, ui->dbeWeight, ui->dbePace,
-        ui->dbeTargetFootstep };
-}
 
 void TForm1::applyLook()
 {
@@ -155,7 +151,7 @@ void TForm1::applyLook()
 
     // The profile inputs are designed in the system window colour, which a
     // locked input keeps: not the greyed background of a disabled box.
-    for (QWidget *input : profileInputs())
+    for (QWidget *input : m_profile->profileInputs())
         SelectedDay::setBoxColour(input, false);
 
     auto *tabStyle = new CompactTabStyle;
@@ -223,14 +219,29 @@ void TForm1::applyLook()
 
 void TForm1::makeAreas()
 {
-    setupDailyFeedback();
+    // What the log says back: the status bar, the calendar's marks, the
+    // milestones and the walkers beside the user, whose switches are kept in
+    // the settings.
+    DailyFeedback::Parts parts;
+    parts.statusBar = ui->statusBar;
+    parts.calendar = ui->MonthCalendar1;
+    parts.showArrival = ui->actShowArrival;
+    parts.pacerMenu = ui->menuPacers;
+    parts.pacerSwitches = { { ui->actPacerGoal, Pacers::Kind::GoalPace },
+        { ui->actPacerLastYear, Pacers::Kind::LastYear }, { ui->actPacerPrevious, Pacers::Kind::PreviousChallenge } };
+    m_feedback = new DailyFeedback(m_walk, m_clock, parts, *m_settings, this);
+    connect(m_feedback, &DailyFeedback::pacerSwitched, this, [this](const QString &key, bool on) {
+        m_charts->saveSwitch(key, on);
+        if (m_store)
+            runHandler([this] { m_feedback->showPacers(); }, Needs::Store);
+    });
     m_backups = new BackupControl(m_dataFolder, m_clock, m_store, [this] { return storeError(); }, this);
     m_charts = new ChartControl({ this, m_clock, *m_settings, ui->actMovingAverage, ui->actTargetLine,
         qryNowChaSort, qryYMsort, tblBasic });
     m_outputs = new OutputControl({ this, m_clock, m_dataFolder, SettingsFileName, qryzkrecordSort,
         [this](const QString &name, const QSizeF &millimetres) { return m_charts->reportChart(name, millimetres); } });
     m_imports = new ImportControl({ this, m_clock, *m_backups, m_store, tblWalkRecord, tblBasic,
-        [this] { return shownProfile(); },
+        [this] { return m_profile->shownProfile(); },
         [this](const std::function<void()> &write) {
             const DailyFeedback::WalkSoFar before = m_feedback->walkSoFar();
             write();
@@ -252,8 +263,9 @@ void TForm1::makeAreas()
     m_route = new RouteControl({ this, m_store, [this]() -> RouteCatalogue & { return routes(); }, m_walk,
         *m_backups, *m_feedback, tblBasic, qryNowChaSort, qryStnNavi, qryRouteNavi, ui->edtStartStn,
         ui->edtGoalStn, ui->edtChallengeKM, ui->dbgRailRoad, ui->dbgRoutePoints, ui->DBChart7,
-        [this](const std::function<void()> &changes) { writeProfileRow(changes); },
+        [this](const std::function<void()> &changes) { m_profile->writeProfileRow(changes); },
         [this] { daysChanged(Changed::Route); } });
+    m_profile = new ProfilePanel(*ui, m_clock, m_store, tblBasic, this);
     m_day = new SelectedDay(*ui, qryInputDate, m_walk, this);
     m_sideWindows = new SideWindows({ this, m_clock, *m_settings, m_store, m_walk, *m_backups, *m_charts,
         *m_feedback, [this]() -> const RouteCatalogue & { return routes(); },
@@ -283,7 +295,7 @@ void TForm1::connectHandlers()
     const auto onClick = [this](QPushButton *button, auto handler, Needs needs) {
         connect(button, &QPushButton::clicked, this, [this, handler, needs] { runHandler(handler, needs); });
     };
-    onClick(ui->btnPinfoUpdate, &TForm1::btnPinfoUpdateClick, Needs::Nothing);
+    onClick(ui->btnPinfoUpdate, [this] { m_profile->btnPinfoUpdateClick(); }, Needs::Nothing);
     onClick(ui->btnPinfoRegi, &TForm1::btnPinfoRegiClick, Needs::WritableStore);
     onClick(ui->btnWalkRecord, &TForm1::btnWalkRecordClick, Needs::WritableStore);
     onClick(ui->btnNextChallenge, &TForm1::btnNextChallengeClick, Needs::WritableStore);

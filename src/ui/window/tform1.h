@@ -19,6 +19,7 @@ class DateWatch;
 class ImportControl;
 class LanguageMenu;
 class OutputControl;
+class ProfilePanel;
 class QSettings;
 class ReminderControl;
 class RouteCatalogue;
@@ -31,16 +32,11 @@ namespace Ui {
 class TForm1;
 }
 
-namespace Profile {
-struct Current;
-}
-
 // The program's one window: the form, its bound boxes, the datasets and the
-// store they read, and the connections from each control to its handler. An
-// area that keeps its own state is an object the window owns (makeAreas);
-// the handlers left here live in the tform1_*.cpp files, one per area of the
-// log. Its datasets are a base, so that the handlers name each as the store
-// does.
+// store they read, and the connections from each control to a handler here
+// (in the tform1_*.cpp files, one per area of the log) or to an object the
+// window owns for an area that keeps its own state (makeAreas). The datasets
+// are a base, so that the handlers name each as the store does.
 class TForm1 : public QWidget, private WindowDatasets
 {
     Q_OBJECT
@@ -76,9 +72,7 @@ private Q_SLOTS:
 private:
     // Start-up: opens the store and fills the window for today.
     void FormCreate();
-    // The areas that keep their own state (the backups, the charts, the
-    // daily feedback, the imports, the outputs, the reminder, the routes, the
-    // side windows and the date), made first and connected.
+    // The areas that keep their own state, made first and connected.
     void makeAreas();
     // The day's backup and what else changes the file at a day's first start,
     // or when the date changes while the window is open.
@@ -94,8 +88,7 @@ private:
     void showUserGuide();
     void showAbout();
 
-    // The profile panel.
-    void btnPinfoUpdateClick();
+    // "登録" on the profile panel (ProfilePanel), and the window following.
     void btnPinfoRegiClick();
     // The day entry.
     void btnWalkRecordClick();
@@ -104,8 +97,7 @@ private:
     // A date picked in the calendar (SelectedDay shows it).
     void MonthCalendar1Click();
     // A new day while the window is open (past midnight, or woken from
-    // sleep): the day's backup; the selection follows today unless a date
-    // was picked or values were typed, and then the next entry asks first.
+    // sleep): the day's backup, and the selection as DateWatch says.
     void followDateChange();
     // The progress of the current challenge.
     void runProgress(bool exactGoalAdjustment);
@@ -123,10 +115,6 @@ private:
     // The date by which to reach the route's goal, kept in the database.
     void actGoalDateClick();
 
-    // What the log says back (DailyFeedback, dailyfeedback.h), made with the
-    // window: the status bar, the calendar's marks, the milestones and the
-    // walkers beside the user, whose switches are kept in the settings.
-    void setupDailyFeedback();
     // The stored profile read again into the walk, after every write of it.
     void readStoredProfile();
     // The walk read again, then what the log says back about it.
@@ -163,18 +151,6 @@ private:
     // window too. Every writer calls it, so that no view is forgotten.
     void daysChanged(Changed what);
 
-    // The eight profile inputs, in the order the profile handlers treat them.
-    QList<QWidget *> profileInputs() const;
-    // The profile panel locked (as it starts, and after a save) or open for
-    // editing: its inputs, their colour, the two switches and both buttons.
-    void setProfileEditable(bool editable);
-    // Changes of the profile row in one transaction; what is typed in the
-    // unlocked boxes stays there, also when the write is refused.
-    void writeProfileRow(const std::function<void()> &changes);
-    // The profile as its boxes show it, saved or typed: what a day is
-    // entered and brought in with.
-    Profile::Current shownProfile() const;
-
     // The form's texts and those the window writes, in the new language.
     void retranslate();
     void applyLook();
@@ -202,16 +178,20 @@ private:
     // table's cursor) and dropped before them.
     std::unique_ptr<RouteCatalogue> m_routes;
 
-    // The areas that keep their own state, children of the window.
+    // The areas that keep their own state, children of the window: the
+    // backups, the charts, what the log says back, the imports, the outputs,
+    // the profile panel, the reminder, the routes and the selected day.
     BackupControl *m_backups = nullptr;
     ChartControl *m_charts = nullptr;
     DailyFeedback *m_feedback = nullptr;
     ImportControl *m_imports = nullptr;
     OutputControl *m_outputs = nullptr;
+    ProfilePanel *m_profile = nullptr;
     ReminderControl *m_reminder = nullptr;
     RouteControl *m_route = nullptr;
     SelectedDay *m_day = nullptr;
-    // Made when first asked for; they read the store, so they go before it.
+    // The journey, map, weight, comparison and help windows; they read the
+    // store, so they go before it.
     SideWindows *m_sideWindows = nullptr;
     DateWatch *m_dates = nullptr;
     LanguageMenu *m_language = nullptr;

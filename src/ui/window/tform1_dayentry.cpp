@@ -12,6 +12,7 @@
 #include "store/table.h"
 #include "ui/widgets/messagebox.h"
 #include "ui/window/dailyfeedback.h"
+#include "ui/window/profilepanel.h"
 #include "ui/window/datewatch.h"
 #include "ui/window/dayrow.h"
 #include "ui/window/routecontrol.h"
@@ -84,7 +85,7 @@ void TForm1::btnWalkRecordClick()
     texts.yearMonth = ui->edtInputYM->text();
     texts.age = ui->edtAge->text();
     texts.storedDateKey = ui->dbeInputDateInt->text();
-    const Profile::Current profile = shownProfile();
+    const Profile::Current profile = m_profile->shownProfile();
 
     const QString missing = DayEntry::missingInput(texts, profile);
     if (!missing.isEmpty()) {

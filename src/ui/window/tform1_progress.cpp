@@ -15,6 +15,7 @@
 #include "store/table.h"
 #include "ui/backup/backupcontrol.h"
 #include "ui/window/routecontrol.h"
+#include "ui/window/profilepanel.h"
 #include "walklog/challengeprogress.h"
 #include "walklog/profile.h"
 #include "walklog/walk.h"
@@ -38,7 +39,7 @@ void TForm1::runProgress(bool exactGoalAdjustment)
     ChallengeProgress::Inputs inputs;
     // The banner counts at the stride its box shows, typed after "修正" or
     // saved, as the day just entered was.
-    inputs.stride = shownProfile().stride;
+    inputs.stride = m_profile->shownProfile().stride;
     inputs.stepsSum = qryNowSum->fieldText(Result::SUM_rcd_footstep);
     inputs.kmSum = qryNowSum->fieldText(Result::SUM_rcd_km);
     // The route's length and goal as its boxes show them.

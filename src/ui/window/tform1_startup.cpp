@@ -16,6 +16,7 @@
 #include "ui/backup/backupcontrol.h"
 #include "ui/widgets/messagebox.h"
 #include "ui/window/chartcontrol.h"
+#include "ui/window/profilepanel.h"
 #include "ui/window/datewatch.h"
 #include "ui/window/routecontrol.h"
 #include "walklog/limits.h"
@@ -122,7 +123,7 @@ void TForm1::restoreFromBackup()
         // A profile being edited is given up with the data it showed, as if
         // it had never been unlocked; the start-up steps lock it again.
         if (!ui->btnPinfoUpdate->isEnabled())
-            setProfileEditable(false);
+            m_profile->setProfileEditable(false);
         daysChanged(Changed::Everything);
     } else {
         FormCreate();
@@ -168,7 +169,7 @@ void TForm1::showStoredData()
     m_day->applyEntryState();
 
     // The profile starts locked.
-    setProfileEditable(false);
+    m_profile->setProfileEditable(false);
 
     // The stored switches; anything but "1" leaves a box unticked.
     ui->ckbUseWeight->setChecked(m_walk.profile().useWeight.valueOr(false));
