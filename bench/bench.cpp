@@ -58,9 +58,9 @@
 namespace {
 
 using Bench::LastDay;
-using Bench::Today;
 using Bench::out;
 using Bench::peakKilobytes;
+using Bench::Today;
 
 // The median of several runs: on the clock, and in processor time.
 struct Timing
@@ -269,7 +269,8 @@ struct Floor
     qint64 rowidOf(int dateKey)
     {
         RawStatement statement(db,
-            QStringLiteral("SELECT rowid FROM \"%1\" WHERE %2=:key").arg(Schema::DailyTable, Column::rcd_dateInt),
+            QStringLiteral("SELECT rowid FROM \"%1\" WHERE %2=:key")
+                .arg(Schema::DailyTable, Column::rcd_dateInt),
             { { QStringLiteral("key"), dateKey } });
         if (!statement.step())
             qFatal("no day %d", dateKey);
@@ -497,7 +498,8 @@ void bench(Sample &sample)
     QApplication::processEvents();
     const Timing withCompare = median(11, [&] { window.enter(count++); });
     window.form.findChild<QDialog *>(QStringLiteral("CompareDialog"))->close();
-    out() << QStringLiteral("  entry with the comparison open %1 ms: the comparison %2 ms, %3 % of the entry's %4 ms")
+    out() << QStringLiteral(
+        "  entry with the comparison open %1 ms: the comparison %2 ms, %3 % of the entry's %4 ms")
                  .arg(withCompare.ms, 0, 'f', 1)
                  .arg(withCompare.ms - entry.ms, 0, 'f', 1)
                  .arg(100 * (withCompare.ms - entry.ms) / entry.ms, 0, 'f', 1)
@@ -636,10 +638,10 @@ int main(int argc, char *argv[])
     for (const auto &sample : samples) {
         const long kilobytes = peakMemoryOf(sample->folder.path());
         out() << QStringLiteral("  %1 days %2 MiB   +%3 MiB over 0 days")
-                   .arg(sample->summary.days, 6)
-                   .arg(kilobytes / 1024.0, 7, 'f', 1)
-                   .arg((kilobytes - emptyKilobytes) / 1024.0, 5, 'f', 1)
-            << Qt::endl;
+                     .arg(sample->summary.days, 6)
+                     .arg(kilobytes / 1024.0, 7, 'f', 1)
+                     .arg((kilobytes - emptyKilobytes) / 1024.0, 5, 'f', 1)
+              << Qt::endl;
     }
     return 0;
 }

@@ -30,8 +30,8 @@
 
 namespace {
 
-using Bench::LastDay;
 using Bench::cpuMs;
+using Bench::LastDay;
 using Bench::out;
 
 QString exportHistory(TForm1 &window, const QString &path)
@@ -92,13 +92,13 @@ void timeImport(const char *what, TForm1 &window, const QString &path)
     const double applyMs = applyTimer.nsecsElapsed() / 1e6;
     const double applyCpuMs = cpuMs() - applyStartCpuMs;
     out() << QStringLiteral("  %1 preview %2 ms (cpu %3)   apply %4 ms (cpu %5)   %6")
-               .arg(QString::fromLatin1(what), -30)
-               .arg(previewMs, 7, 'f', 1)
-               .arg(previewCpuMs, 7, 'f', 1)
-               .arg(applyMs, 7, 'f', 1)
-               .arg(applyCpuMs, 7, 'f', 1)
-               .arg(counts)
-        << Qt::endl;
+                 .arg(QString::fromLatin1(what), -30)
+                 .arg(previewMs, 7, 'f', 1)
+                 .arg(previewCpuMs, 7, 'f', 1)
+                 .arg(applyMs, 7, 'f', 1)
+                 .arg(applyCpuMs, 7, 'f', 1)
+                 .arg(counts)
+          << Qt::endl;
     for (const MessageBox::Shown &shown : MessageBox::takeCaptured())
         out() << "    message: " << shown.text << Qt::endl;
 }
@@ -120,7 +120,7 @@ void benchImport(int days)
     }
     const QString phone = phoneTable(QDir(files.path()).filePath(QStringLiteral("phone.csv")), days);
     out() << days << " days: export " << QFileInfo(ownExport).size() / 1024 << " KiB, phone table "
-        << QFileInfo(phone).size() / 1024 << " KiB" << Qt::endl;
+          << QFileInfo(phone).size() / 1024 << " KiB" << Qt::endl;
 
     {
         QTemporaryDir empty;
@@ -138,4 +138,3 @@ void benchImport(int days)
         timeImport("phone table, empty database", window, phone);
     }
 }
-

@@ -5,7 +5,7 @@
 set -euo pipefail
 
 packages=(
-    cmake g++ make
+    cmake g++ make clang-format
     qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libqt6opengl6-dev qt6-charts-dev qt6-svg-dev libqt6sql6-sqlite libgl-dev
     libsqlite3-dev libgeographiclib-dev libquazip1-qt6-dev zlib1g-dev
     libnetcdf-dev gmt-gshhg-low

@@ -7,9 +7,9 @@
 #include "store/store.h"
 
 #include <QCoreApplication>
-#include <QSqlQuery>
 #include <QScopeGuard>
 #include <QSignalBlocker>
+#include <QSqlQuery>
 
 #include <algorithm>
 

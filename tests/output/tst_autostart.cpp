@@ -34,7 +34,8 @@ void TestAutostart::execLine()
 {
     QFETCH(QString, argument);
     QFETCH(QString, written);
-    QCOMPARE(Autostart::execLine(QStringLiteral("/usr/bin/orvessa"), { QStringLiteral("--data-dir"), argument }),
+    QCOMPARE(
+        Autostart::execLine(QStringLiteral("/usr/bin/orvessa"), { QStringLiteral("--data-dir"), argument }),
         QStringLiteral("/usr/bin/orvessa --data-dir ") + written);
     // The program's own path is written the same way.
     QCOMPARE(Autostart::execLine(argument, {}), written);

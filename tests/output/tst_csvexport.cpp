@@ -106,8 +106,8 @@ void TestCsvExport::encodesAsWindowsCodePage932_data()
     QTest::newRow("IBM extension") << QStringLiteral("髙") << QByteArray("\xfb\xfc");
     QTest::newRow("not in the code page") << QStringLiteral("é😀x") << QByteArray("??x");
     QTest::newRow("backslash and tilde as ASCII") << QStringLiteral("\\~") << QByteArray("\\~");
-    QTest::newRow("a lone surrogate") << (QStringLiteral("a") + QChar(0xD83D) + QStringLiteral("あ"))
-                                      << QByteArray("a?\x82\xa0");
+    QTest::newRow("a lone surrogate")
+        << (QStringLiteral("a") + QChar(0xD83D) + QStringLiteral("あ")) << QByteArray("a?\x82\xa0");
 }
 
 void TestCsvExport::encodesAsWindowsCodePage932()

@@ -263,8 +263,8 @@ void TestDataset::numbersBeyond32Bits()
     cells.removeLast();
     cells.appendNumber(-7);
     QCOMPARE(cells.size(), 5);
-    const QList<qint64> expected { 655000, std::numeric_limits<qint64>::min(), std::numeric_limits<qint32>::min(),
-        qint64(1) << 31, -7 };
+    const QList<qint64> expected { 655000, std::numeric_limits<qint64>::min(),
+        std::numeric_limits<qint32>::min(), qint64(1) << 31, -7 };
     for (int row = 0; row < cells.size(); ++row) {
         QVERIFY(!cells.isNull(row));
         QCOMPARE(cells.number(row), expected.at(row));

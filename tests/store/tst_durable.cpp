@@ -127,10 +127,10 @@ void TestDurable::firstBackupsFolderIsSyncedIntoTheDataFolder()
 
     const QString backup = Backups::make(store->filePath(), Morning, Backups::Reason::Manual);
 
-    const auto dataFolder = std::find_if(log.entries.cbegin(), log.entries.cend(),
-        [&](const SyncLog::Entry &entry) {
-            return entry.call == DiskSync::Call::Folder && entry.path == QDir(dir.path()).absolutePath();
-        });
+    const auto dataFolder
+        = std::find_if(log.entries.cbegin(), log.entries.cend(), [&](const SyncLog::Entry &entry) {
+              return entry.call == DiskSync::Call::Folder && entry.path == QDir(dir.path()).absolutePath();
+          });
     QVERIFY(dataFolder != log.entries.cend());
     // Synced when the folder is there, before the backup counts as made.
     QVERIFY(dataFolder < log.entries.cend() - 1);

@@ -304,11 +304,13 @@ void TestTable::ordersOverTheTableKeepTheirRows()
 
     // A statement changes a day behind the table's back; the table reads it again.
     QSqlQuery sql(store().database());
-    QVERIFY(sql.exec(QStringLiteral("UPDATE \"%1\" SET rcd_footstep=9000 WHERE rcd_dateInt=20090701").arg(Daily)));
+    QVERIFY(sql.exec(
+        QStringLiteral("UPDATE \"%1\" SET rcd_footstep=9000 WHERE rcd_dateInt=20090701").arg(Daily)));
     table.reread(1);
     QVERIFY(!history.sharesRowsWith(table));
     QCOMPARE(table.fieldText(QStringLiteral("rcd_footstep")), QStringLiteral("4000"));
-    QCOMPARE(columnTexts(table, QStringLiteral("rcd_footstep")), QStringList({ "3000", "9000", "2000", "4000" }));
+    QCOMPARE(
+        columnTexts(table, QStringLiteral("rcd_footstep")), QStringList({ "3000", "9000", "2000", "4000" }));
     QCOMPARE(columnTexts(history, QStringLiteral("rcd_footstep")), QStringList({ "1000", "2000", "3000" }));
 
     // Once the history has let go, the table changes its rows in place.

@@ -127,9 +127,10 @@ const std::array Cases {
     // Stored without a name and a note, shown in the language of the moment.
     Case { "a GPX route's unnamed ends",
         [] {
-            QByteArray bytes("<gpx version=\"1.1\" creator=\"t\" xmlns=\"http://www.topografix.com/GPX/1/1\">"
-                             "<wpt lat=\"35.1\" lon=\"139.05\"><name>W</name></wpt><rte>"
-                             "<rtept lat=\"35.0\" lon=\"139.0\"/><rtept lat=\"35.0\" lon=\"139.11\"/></rte></gpx>");
+            QByteArray bytes(
+                "<gpx version=\"1.1\" creator=\"t\" xmlns=\"http://www.topografix.com/GPX/1/1\">"
+                "<wpt lat=\"35.1\" lon=\"139.05\"><name>W</name></wpt><rte>"
+                "<rtept lat=\"35.0\" lon=\"139.0\"/><rtept lat=\"35.0\" lon=\"139.11\"/></rte></gpx>");
             QBuffer buffer(&bytes);
             buffer.open(QIODevice::ReadOnly);
             const GpxRoute::File file = *GpxRoute::read(buffer, QStringLiteral("r.gpx"));

@@ -22,7 +22,8 @@ QList<Routes::Point> route()
     };
 }
 
-ChallengeProgress::Inputs inputs(const QString &stride, const QString &stepsSum, const QString &kmSum, bool adjustment)
+ChallengeProgress::Inputs inputs(
+    const QString &stride, const QString &stepsSum, const QString &kmSum, bool adjustment)
 {
     ChallengeProgress::Inputs in;
     in.stride = Profile::Read<int>::of([&] { return Values::toInteger(stride); });

@@ -241,8 +241,8 @@ History read(const QString &path, const ReadProgress &progress)
 
 QString knownExports()
 {
-    return QCoreApplication::translate(
-        "PhoneReader", "Apple ヘルスケア、Health Connect、Google Fit、Fitbit、Samsung Health、Garmin の書き出し");
+    return QCoreApplication::translate("PhoneReader",
+        "Apple ヘルスケア、Health Connect、Google Fit、Fitbit、Samsung Health、Garmin の書き出し");
 }
 
 } // namespace Phone

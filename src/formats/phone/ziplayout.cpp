@@ -130,7 +130,8 @@ std::optional<std::pair<QString, QString>> overlapping(QIODevice &zip)
             QString::fromUtf8(rest.left(nameSize)) });
         at += DirectoryHeaderSize + nameSize + extraSize + commentSize;
     }
-    std::sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) { return a.start < b.start; });
+    std::sort(
+        entries.begin(), entries.end(), [](const Entry &a, const Entry &b) { return a.start < b.start; });
     for (std::size_t i = 1; i < entries.size(); ++i) {
         if (entries[i].start < entries[i - 1].end)
             return std::make_pair(entries[i - 1].name, entries[i].name);

@@ -69,8 +69,8 @@ void BackupControl::addMissingIndexes()
     try {
         m_store->addMissingIndexes();
     } catch (const AppError &error) {
-        MessageBox::warning(
-            m_window, tr("索引を追加できませんでした: %1\n記録はこのまま続けられます。").arg(error.message()));
+        MessageBox::warning(m_window,
+            tr("索引を追加できませんでした: %1\n記録はこのまま続けられます。").arg(error.message()));
     }
 }
 

@@ -123,8 +123,9 @@ ImportDialog::ImportDialog(Phone::History history, Import::Context context, QWid
 {
     ui->setupUi(this);
     setWindowTitle(tr("スマートフォンのデータを取り込む"));
-    QString format = tr("%1 の書き出し: 歩数、体重、体脂肪率を取り込み、ほかの値はいまの個人情報から計算します")
-                         .arg(m_history->format);
+    QString format
+        = tr("%1 の書き出し: 歩数、体重、体脂肪率を取り込み、ほかの値はいまの個人情報から計算します")
+              .arg(m_history->format);
     if (m_history->cutDay.isValid())
         format += u'\n'
             + tr("書き出しが %1 の途中で切れています。その前の日までを取り込めます")
