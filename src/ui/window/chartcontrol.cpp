@@ -62,8 +62,8 @@ ChartControl::ChartControl(Window window)
 {
     // Only what saveSwitch writes; any other text, edited in by hand or left
     // by another program, is the switch's default (off).
-    for (const auto &[action, key] :
-        { std::pair { m_window.movingAverage, MovingAverageKey }, std::pair { m_window.targetLine, TargetLineKey } })
+    for (const auto &[action, key] : { std::pair { m_window.movingAverage, MovingAverageKey },
+             std::pair { m_window.targetLine, TargetLineKey } })
         action->setChecked(m_window.settings.value(key).toString() == u"true");
 }
 
@@ -164,11 +164,13 @@ void ChartControl::saveSwitch(const QString &key, bool on)
             .arg(QDir::toNativeSeparators(m_window.settings.fileName())));
 }
 
-void ChartControl::savePicture(const QString &title, const std::function<QByteArray(ChartPicture::Format)> &image)
+void ChartControl::savePicture(
+    const QString &title, const std::function<QByteArray(ChartPicture::Format)> &image)
 {
     // Named after what it shows and the day: "歩数グラフ_20090726.png".
     const QString suggested
-        = QStringLiteral("%1_%2.png").arg(title, m_window.clock.now().date().toString(QStringLiteral("yyyyMMdd")));
+        = QStringLiteral("%1_%2.png")
+              .arg(title, m_window.clock.now().date().toString(QStringLiteral("yyyyMMdd")));
     const QString fileName = FileDialog::saveFileName(m_window.widget, FileDialog::Kind::Pictures,
         tr("PNG画像(*.png);;SVG画像(*.svg)"), QStringLiteral("png"), suggested, FileDialog::Replace::Ask);
     if (fileName.isEmpty())

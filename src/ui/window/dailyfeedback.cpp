@@ -45,8 +45,8 @@ QLabel *label(QStatusBar *bar, const char *name)
 
 } // namespace
 
-DailyFeedback::DailyFeedback(
-    const CurrentWalk &walk, const Clock &clock, const Parts &parts, const QSettings &settings, QObject *parent)
+DailyFeedback::DailyFeedback(const CurrentWalk &walk, const Clock &clock, const Parts &parts,
+    const QSettings &settings, QObject *parent)
     : QObject(parent)
     , m_walk(walk)
     , m_clock(clock)

@@ -52,8 +52,8 @@ ImportControl::ImportControl(Window window)
 
 void ImportControl::actImportCsvClick()
 {
-    const QString fileName
-        = FileDialog::openFileName(m_window.widget, FileDialog::Kind::Imports, tr("CSVファイル (*.csv *.txt)"));
+    const QString fileName = FileDialog::openFileName(
+        m_window.widget, FileDialog::Kind::Imports, tr("CSVファイル (*.csv *.txt)"));
     if (fileName.isEmpty())
         return;
     CsvTable table = CsvImport::readFile(fileName);

@@ -13,8 +13,8 @@
 
 void ImportControl::actImportPhoneClick()
 {
-    const QString path = FileDialog::openFileOrFolderName(
-        m_window.widget, FileDialog::Kind::Imports, tr("スマートフォンの書き出し (*.zip *.xml *.csv *.json *.db)"));
+    const QString path = FileDialog::openFileOrFolderName(m_window.widget, FileDialog::Kind::Imports,
+        tr("スマートフォンの書き出し (*.zip *.xml *.csv *.json *.db)"));
     if (path.isEmpty())
         return;
 

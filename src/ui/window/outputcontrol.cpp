@@ -96,6 +96,6 @@ bool OutputControl::isOwnFile(const QString &path) const
         return false;
     // The database with its journal and the damaged copies set aside beside it.
     const QString name = file.fileName();
-    return name.startsWith(Store::fileName()) || name == FolderLock::fileName() || name == m_window.settingsFileName
-        || name == m_window.settingsFileName + QStringLiteral(".lock");
+    return name.startsWith(Store::fileName()) || name == FolderLock::fileName()
+        || name == m_window.settingsFileName || name == m_window.settingsFileName + QStringLiteral(".lock");
 }

@@ -33,8 +33,8 @@ void restoreBoxTexts(const BoxTexts &texts)
 
 } // namespace
 
-ProfilePanel::ProfilePanel(
-    Ui::TForm1 &form, const Clock &clock, const std::unique_ptr<Store> &store, const std::unique_ptr<Table> &row, QObject *parent)
+ProfilePanel::ProfilePanel(Ui::TForm1 &form, const Clock &clock, const std::unique_ptr<Store> &store,
+    const std::unique_ptr<Table> &row, QObject *parent)
     : QObject(parent)
     , m_form(form)
     , m_clock(clock)
@@ -45,8 +45,8 @@ ProfilePanel::ProfilePanel(
 
 QList<QWidget *> ProfilePanel::profileInputs() const
 {
-    return { m_form.dbeName, m_form.edtYear, m_form.edtMonth, m_form.edtDay, m_form.dbeHeigh, m_form.dbeWeight, m_form.dbePace,
-        m_form.dbeTargetFootstep };
+    return { m_form.dbeName, m_form.edtYear, m_form.edtMonth, m_form.edtDay, m_form.dbeHeigh,
+        m_form.dbeWeight, m_form.dbePace, m_form.dbeTargetFootstep };
 }
 
 void ProfilePanel::setProfileEditable(bool editable)

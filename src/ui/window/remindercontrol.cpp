@@ -92,7 +92,7 @@ void ReminderControl::check()
         && !m_notifierMissingSaid) {
         m_notifierMissingSaid = true;
         Q_EMIT said(tr("デスクトップの通知を出せないため、リマインダーはここに表示します: "
-               "今日の歩数がまだ記録されていません"));
+                       "今日の歩数がまだ記録されていません"));
     }
 }
 

@@ -13,7 +13,8 @@
 
 #include <QApplication>
 
-SelectedDay::SelectedDay(Ui::TForm1 &form, const std::unique_ptr<Query> &day, const CurrentWalk &walk, QObject *parent)
+SelectedDay::SelectedDay(
+    Ui::TForm1 &form, const std::unique_ptr<Query> &day, const CurrentWalk &walk, QObject *parent)
     : QObject(parent)
     , m_form(form)
     , m_day(day)
@@ -39,9 +40,10 @@ bool SelectedDay::dayInputsTyped() const
 {
     // Against the stored row rather than what the inputs last held, so that a
     // day shown as stored is untouched whatever filled its boxes.
-    return EntryState::typed(
-        { m_form.edtRFootstep->text(), m_form.edtRWeight->text(), m_form.edtRBFP->text(), m_form.edtRDiary->text() },
-        { m_form.dbeRFootstep->text(), m_form.dbeRWeight->text(), m_form.dbeBFP->text(), m_form.dbeDiary->text() });
+    return EntryState::typed({ m_form.edtRFootstep->text(), m_form.edtRWeight->text(), m_form.edtRBFP->text(),
+                                 m_form.edtRDiary->text() },
+        { m_form.dbeRFootstep->text(), m_form.dbeRWeight->text(), m_form.dbeBFP->text(),
+            m_form.dbeDiary->text() });
 }
 
 void SelectedDay::applyEntryState()
@@ -52,8 +54,8 @@ void SelectedDay::applyEntryState()
     const std::optional<qint64> day = dayChallenge(*m_day);
     const auto flag
         = [](const Profile::Read<bool> &on) { return on.valueOr(false) ? QStringLiteral("1") : QString(); };
-    const EntryState::State state = EntryState::entryState(
-        day ? Values::integerText(*day) : QString(), profile.challengeText(), flag(profile.useWeight), flag(profile.useBfp));
+    const EntryState::State state = EntryState::entryState(day ? Values::integerText(*day) : QString(),
+        profile.challengeText(), flag(profile.useWeight), flag(profile.useBfp));
     m_form.edtRFootstep->setEnabled(state.dayOpen);
     m_form.edtRDiary->setEnabled(state.dayOpen);
     m_form.btnWalkRecord->setEnabled(state.dayOpen);

@@ -23,7 +23,8 @@ class SelectedDay : public QObject
     Q_OBJECT
 
 public:
-    SelectedDay(Ui::TForm1 &form, const std::unique_ptr<Query> &day, const CurrentWalk &walk, QObject *parent);
+    SelectedDay(
+        Ui::TForm1 &form, const std::unique_ptr<Query> &day, const CurrentWalk &walk, QObject *parent);
 
     // The date's texts, its stored values in the inputs and its entry state.
     void selectDay(const QDate &date);

@@ -117,7 +117,8 @@ void SideWindows::showWeightChart()
     if (!m_weight) {
         m_weight = new WeightDialog(*m_window.store, m_window.clock, m_window.widget);
         m_weight->keepSettingsIn(&m_window.settings);
-        m_weight->setBeforeGoalChange([this] { m_window.backups.beforeRewrite(Backups::Reason::BeforeGoal); });
+        m_weight->setBeforeGoalChange(
+            [this] { m_window.backups.beforeRewrite(Backups::Reason::BeforeGoal); });
         subscribe(m_weight);
     }
     m_weight->follow(m_window.walk);

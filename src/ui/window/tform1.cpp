@@ -24,10 +24,10 @@
 #include "ui/window/profilepanel.h"
 #include "ui/window/remindercontrol.h"
 #include "ui/window/routecontrol.h"
+#include "ui/window/selectedday.h"
 #include "ui/window/sidewindows.h"
 #include "walklog/period.h"
 #include "walklog/profile.h"
-#include "ui/window/selectedday.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -124,7 +124,6 @@ RouteCatalogue &TForm1::routes()
         throw AppError(storeError());
     return *m_routes;
 }
-
 
 void TForm1::applyLook()
 {
@@ -227,19 +226,23 @@ void TForm1::makeAreas()
     parts.calendar = ui->MonthCalendar1;
     parts.showArrival = ui->actShowArrival;
     parts.pacerMenu = ui->menuPacers;
-    parts.pacerSwitches = { { ui->actPacerGoal, Pacers::Kind::GoalPace },
-        { ui->actPacerLastYear, Pacers::Kind::LastYear }, { ui->actPacerPrevious, Pacers::Kind::PreviousChallenge } };
+    parts.pacerSwitches
+        = { { ui->actPacerGoal, Pacers::Kind::GoalPace }, { ui->actPacerLastYear, Pacers::Kind::LastYear },
+              { ui->actPacerPrevious, Pacers::Kind::PreviousChallenge } };
     m_feedback = new DailyFeedback(m_walk, m_clock, parts, *m_settings, this);
     connect(m_feedback, &DailyFeedback::pacerSwitched, this, [this](const QString &key, bool on) {
         m_charts->saveSwitch(key, on);
         if (m_store)
             runHandler([this] { m_feedback->showPacers(); }, Needs::Store);
     });
-    m_backups = new BackupControl(m_dataFolder, m_clock, m_store, [this] { return storeError(); }, this);
+    m_backups = new BackupControl(
+        m_dataFolder, m_clock, m_store, [this] { return storeError(); }, this);
     m_charts = new ChartControl({ this, m_clock, *m_settings, ui->actMovingAverage, ui->actTargetLine,
         qryNowChaSort, qryYMsort, tblBasic });
     m_outputs = new OutputControl({ this, m_clock, m_dataFolder, SettingsFileName, qryzkrecordSort,
-        [this](const QString &name, const QSizeF &millimetres) { return m_charts->reportChart(name, millimetres); } });
+        [this](const QString &name, const QSizeF &millimetres) {
+            return m_charts->reportChart(name, millimetres);
+        } });
     m_imports = new ImportControl({ this, m_clock, *m_backups, m_store, tblWalkRecord, tblBasic,
         [this] { return m_profile->shownProfile(); },
         [this](const std::function<void()> &write) {
@@ -295,25 +298,32 @@ void TForm1::connectHandlers()
     const auto onClick = [this](QPushButton *button, auto handler, Needs needs) {
         connect(button, &QPushButton::clicked, this, [this, handler, needs] { runHandler(handler, needs); });
     };
-    onClick(ui->btnPinfoUpdate, [this] { m_profile->btnPinfoUpdateClick(); }, Needs::Nothing);
+    onClick(
+        ui->btnPinfoUpdate, [this] { m_profile->btnPinfoUpdateClick(); }, Needs::Nothing);
     onClick(ui->btnPinfoRegi, &TForm1::btnPinfoRegiClick, Needs::WritableStore);
     onClick(ui->btnWalkRecord, &TForm1::btnWalkRecordClick, Needs::WritableStore);
     onClick(ui->btnNextChallenge, &TForm1::btnNextChallengeClick, Needs::WritableStore);
-    onClick(ui->Button11, [this] { m_outputs->Button11Click(); }, Needs::Store);
-    onClick(ui->Button12, [this] { m_outputs->Button12Click(); }, Needs::Store);
+    onClick(
+        ui->Button11, [this] { m_outputs->Button11Click(); }, Needs::Store);
+    onClick(
+        ui->Button12, [this] { m_outputs->Button12Click(); }, Needs::Store);
 
     // A handler of the window's own, or of an area it owns.
     const auto onTrigger = [this](QAction *action, auto handler, Needs needs) {
         connect(action, &QAction::triggered, this, [this, handler, needs] { runHandler(handler, needs); });
     };
-    onTrigger(ui->actImportCsv, [this] { m_imports->actImportCsvClick(); }, Needs::WritableStore);
-    onTrigger(ui->actImportRoute, [this] { m_imports->actImportRouteClick(); }, Needs::WritableStore);
-    onTrigger(ui->actImportPhone, [this] { m_imports->actImportPhoneClick(); }, Needs::WritableStore);
+    onTrigger(
+        ui->actImportCsv, [this] { m_imports->actImportCsvClick(); }, Needs::WritableStore);
+    onTrigger(
+        ui->actImportRoute, [this] { m_imports->actImportRouteClick(); }, Needs::WritableStore);
+    onTrigger(
+        ui->actImportPhone, [this] { m_imports->actImportPhoneClick(); }, Needs::WritableStore);
     onTrigger(ui->actDeleteDay, &TForm1::actDeleteDayClick, Needs::WritableStore);
     // The calendar's context menu deletes the day it shows selected.
     ui->MonthCalendar1->setContextMenuPolicy(Qt::ActionsContextMenu);
     ui->MonthCalendar1->addAction(ui->actDeleteDay);
-    onTrigger(ui->actBackupNow, [this] { m_backups->backupNow(); }, Needs::Store);
+    onTrigger(
+        ui->actBackupNow, [this] { m_backups->backupNow(); }, Needs::Store);
     // A restore also puts a backup in place of a database that could not be opened.
     onTrigger(ui->actRestore, &TForm1::restoreFromBackup, Needs::Nothing);
     onTrigger(
@@ -325,15 +335,23 @@ void TForm1::connectHandlers()
                 m_charts->savePageImage(*ui->PageControl1);
         },
         Needs::Store);
-    onTrigger(ui->actSavePdf, [this] { m_outputs->savePdf(); }, Needs::Store);
-    onTrigger(ui->actMovingAverage, [this] { m_charts->showMovingAverage(); }, Needs::Nothing);
-    onTrigger(ui->actTargetLine, [this] { m_charts->showTargetLine(); }, Needs::Nothing);
+    onTrigger(
+        ui->actSavePdf, [this] { m_outputs->savePdf(); }, Needs::Store);
+    onTrigger(
+        ui->actMovingAverage, [this] { m_charts->showMovingAverage(); }, Needs::Nothing);
+    onTrigger(
+        ui->actTargetLine, [this] { m_charts->showTargetLine(); }, Needs::Nothing);
     onTrigger(ui->actQuit, &TForm1::Button26Click, Needs::Nothing);
-    onTrigger(ui->actJourney, [this] { m_sideWindows->showJourney(); }, Needs::Store);
-    onTrigger(ui->actShowArrival, [this] { m_sideWindows->showArrival(); }, Needs::Store);
-    onTrigger(ui->actChooseRoute, [this] { m_route->actChooseRouteClick(); }, Needs::Store);
-    onTrigger(ui->actWeightChart, [this] { m_sideWindows->showWeightChart(); }, Needs::Store);
-    onTrigger(ui->actCompare, [this] { m_sideWindows->showCompare(); }, Needs::Store);
+    onTrigger(
+        ui->actJourney, [this] { m_sideWindows->showJourney(); }, Needs::Store);
+    onTrigger(
+        ui->actShowArrival, [this] { m_sideWindows->showArrival(); }, Needs::Store);
+    onTrigger(
+        ui->actChooseRoute, [this] { m_route->actChooseRouteClick(); }, Needs::Store);
+    onTrigger(
+        ui->actWeightChart, [this] { m_sideWindows->showWeightChart(); }, Needs::Store);
+    onTrigger(
+        ui->actCompare, [this] { m_sideWindows->showCompare(); }, Needs::Store);
     onTrigger(ui->actGoalDate, &TForm1::actGoalDateClick, Needs::WritableStore);
     // The period every chart shows.
     auto *periods = new QActionGroup(this);
@@ -342,14 +360,18 @@ void TForm1::connectHandlers()
              std::pair { ui->actPeriodThreeMonths, Period::Span::ThreeMonths },
              std::pair { ui->actPeriodMonth, Period::Span::Month } }) {
         periods->addAction(period);
-        onTrigger(period, [this, span] { m_charts->showPeriod(span); }, Needs::Nothing);
+        onTrigger(
+            period, [this, span] { m_charts->showPeriod(span); }, Needs::Nothing);
     }
     // Made once the labels have the size of their text (applyLook).
     m_language = new LanguageMenu(*ui, this);
-    onTrigger(ui->actMap, [this] { m_sideWindows->showMap(); }, Needs::Store);
+    onTrigger(
+        ui->actMap, [this] { m_sideWindows->showMap(); }, Needs::Store);
     onTrigger(ui->actUserGuide, &TForm1::showUserGuide, Needs::Nothing);
-    onTrigger(ui->actHelp, [this] { m_sideWindows->showHelp(); }, Needs::Nothing);
-    onTrigger(ui->actSettings, [this] { m_reminder->showSettings(); }, Needs::Nothing);
+    onTrigger(
+        ui->actHelp, [this] { m_sideWindows->showHelp(); }, Needs::Nothing);
+    onTrigger(
+        ui->actSettings, [this] { m_reminder->showSettings(); }, Needs::Nothing);
     onTrigger(ui->actAbout, &TForm1::showAbout, Needs::Nothing);
     // Saving the charts as a picture needs a page with charts in front, or
     // the map.

@@ -12,12 +12,12 @@
 #include "store/table.h"
 #include "ui/widgets/messagebox.h"
 #include "ui/window/dailyfeedback.h"
-#include "ui/window/profilepanel.h"
 #include "ui/window/datewatch.h"
 #include "ui/window/dayrow.h"
+#include "ui/window/profilepanel.h"
 #include "ui/window/routecontrol.h"
-#include "walklog/dayentry.h"
 #include "ui/window/selectedday.h"
+#include "walklog/dayentry.h"
 
 namespace {
 

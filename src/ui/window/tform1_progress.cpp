@@ -14,8 +14,8 @@
 #include "store/store.h"
 #include "store/table.h"
 #include "ui/backup/backupcontrol.h"
-#include "ui/window/routecontrol.h"
 #include "ui/window/profilepanel.h"
+#include "ui/window/routecontrol.h"
 #include "walklog/challengeprogress.h"
 #include "walklog/profile.h"
 #include "walklog/walk.h"
@@ -77,8 +77,8 @@ void TForm1::btnNextChallengeClick()
     const qint64 next = qint64(m_walk.profile().challenge.value()) + 1;
     // The new challenge's route; without one chosen the current challenge goes on.
     const bool catalogue = RouteTables::present(m_store->database());
-    const std::optional<qint64> chosen
-        = catalogue ? m_route->chooseRoute(tr("次の挑戦の経路")) : std::optional<qint64>(Routes::StationTableRouteId);
+    const std::optional<qint64> chosen = catalogue ? m_route->chooseRoute(tr("次の挑戦の経路"))
+                                                   : std::optional<qint64>(Routes::StationTableRouteId);
     if (!chosen)
         return;
     const Routes::Route route = routes().stored(*chosen);
@@ -108,7 +108,8 @@ void TForm1::btnNextChallengeClick()
     ui->edtNowFootstepSum->setText(QStringLiteral("0"));
     ui->edtNowKMSum->setText(QStringLiteral("0"));
     const Profile::Read<Decimal> &storedSteps = m_walk.profile().routeSteps;
-    ui->edtRestFootstep->setText(storedSteps.isValid() ? Values::decimalText(storedSteps.value()) : QString());
+    ui->edtRestFootstep->setText(
+        storedSteps.isValid() ? Values::decimalText(storedSteps.value()) : QString());
     ui->edtRestKM->setText(Values::decimalText(ChallengeWalk::countedLength(route)));
     ui->edtProgressRate->setText(QStringLiteral("0"));
 

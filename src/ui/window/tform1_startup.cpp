@@ -16,11 +16,11 @@
 #include "ui/backup/backupcontrol.h"
 #include "ui/widgets/messagebox.h"
 #include "ui/window/chartcontrol.h"
-#include "ui/window/profilepanel.h"
 #include "ui/window/datewatch.h"
+#include "ui/window/profilepanel.h"
 #include "ui/window/routecontrol.h"
-#include "walklog/limits.h"
 #include "ui/window/selectedday.h"
+#include "walklog/limits.h"
 
 #include <algorithm>
 
