@@ -24,7 +24,8 @@ class Table;
 
 // The window's line charts by the names of their views, the extra lines
 // switched in the view menu and kept in the window's settings, the charts
-// drawn afresh for the report, and a picture saved to a file. The window owns
+// drawn afresh for the report, the period they show, and a picture (the page
+// in front, or another window's) saved to a file. The window owns
 // it and keeps the datasets it draws.
 class ChartControl : public QObject
 {
