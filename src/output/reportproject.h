@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "output/reportlayout.h"
+#include "formats/reportlayout.h"
 
 #include <QObject>
 #include <QString>

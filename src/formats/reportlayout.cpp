@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "output/reportlayout.h"
+#include "formats/reportlayout.h"
 
 #include "core/apperror.h"
 
