@@ -72,6 +72,16 @@ void SideWindows::showArrival()
     m_journey->showPoint(int(arrival->challenge), arrival->name, arrival->km);
 }
 
+void SideWindows::showPointOfMap(int point)
+{
+    const Routes::Route &route = m_window.walk.route();
+    const int challenge = m_window.walk.profile().challenge.valueOr(0);
+    if (point < 0 || point >= route.points.size() || challenge <= 0)
+        return;
+    showJourney();
+    m_journey->showPoint(challenge, route.points[point].name, route.points[point].km);
+}
+
 void SideWindows::showMap()
 {
     if (!m_map) {
@@ -81,6 +91,7 @@ void SideWindows::showMap()
             Q_EMIT mapInFrontChanged();
         });
         connect(m_map, &QDialog::finished, this, &SideWindows::mapInFrontChanged);
+        connect(m_map, &MapDialog::pointActivated, this, &SideWindows::showPointOfMap);
         subscribe(m_map);
         connect(&m_window.feedback, &DailyFeedback::pacersChanged, m_map, &MapDialog::setPacers);
     }

@@ -63,6 +63,9 @@ public:
     void showArrival();
     // The map of the current route, beside the main window.
     void showMap();
+    // The journey window on the card of the current route's point the map
+    // activated (a double click on it, or Enter on the next point).
+    void showPointOfMap(int point);
     // The map is in front: it came in front after the page was last chosen.
     bool mapInFront() const;
     void mapBehind();

@@ -14,6 +14,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -88,6 +89,7 @@ private Q_SLOTS:
     void arrivalOpensTheCard();
     void lookAround();
     void lookAroundFromTheMap();
+    void mapOpensTheCard();
     void noteRefusedWhenReadOnly();
 
 private:
@@ -280,6 +282,36 @@ void TestWindowPointCard::lookAroundFromTheMap()
     const QPointF between = (view->pixelOf({ 35.1, 139.1 }) + view->pixelOf({ 35.5, 139.5 })) / 2;
     QVERIFY(!rightClick(between, true));
     QCOMPARE(m_opened.size(), 1);
+}
+
+// A double click on a point of the map, or Enter on its next point, opens
+// the journey window on that point's card.
+void TestWindowPointCard::mapOpensTheCard()
+{
+    WindowFixture &f = *m_fixture;
+    walkIntoTheInn();
+    f.window->findChild<QAction *>(QStringLiteral("actMap"))->trigger();
+    auto *map = f.window->findChild<MapDialog *>();
+    QVERIFY(map && map->showsMap());
+    MapView *view = map->view();
+    QVERIFY(!journey(f));
+
+    const QPointF goal = view->pixelOf({ 35.9, 139.9 }) + QPointF(3, -2);
+    QMouseEvent click(QEvent::MouseButtonDblClick, goal, view->mapToGlobal(goal), Qt::LeftButton,
+        Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view, &click);
+    QDialog *dialog = journey(f);
+    QVERIFY(dialog && dialog->isVisible());
+    QCOMPARE(selectedPoint(dialog), QStringLiteral("終点"));
+    QCOMPARE(label(dialog, "lblPointName"), QStringLiteral("終点"));
+
+    // The next point with a place on the map, past 宿場, is 終点 too; 起点
+    // chosen first shows that Enter moves the card.
+    selectPoint(dialog, QStringLiteral("起点"));
+    QCOMPARE(label(dialog, "lblPointName"), QStringLiteral("起点"));
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_Return);
+    QCOMPARE(selectedPoint(dialog), QStringLiteral("終点"));
 }
 
 void TestWindowPointCard::noteRefusedWhenReadOnly()
