@@ -42,7 +42,7 @@ void TForm1::runProgress(bool exactGoalAdjustment)
     inputs.stride = m_profile->shownProfile().stride;
     inputs.stepsSum = qryNowSum->fieldText(Result::SUM_rcd_footstep);
     inputs.kmSum = qryNowSum->fieldText(Result::SUM_rcd_km);
-    // The route's length and goal as its boxes show them.
+    // The route's length and goal as the route strip's boxes show them.
     const Routes::Route &route = m_route->route();
     inputs.challengeKm = Values::decimalText(ChallengeWalk::countedLength(route));
     inputs.goalName = route.goal();
