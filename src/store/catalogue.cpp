@@ -44,48 +44,51 @@ struct Entry
 // "high low count" instead, the column's sum split at bit 32 so that neither
 // part can overflow over 2^31 rows, and the engine reads it as an exact sum
 // or quotient. In the order of the enum.
-constexpr Entry Entries[]
-    = {
-          { Statement::InputDate, u"qryInputDate",
-              uR"(select * from "velmoro:zkrecord" where rcd_dateint=:dateint )" },
-          { Statement::WalkRecordUpdate, u"qryWalkRecordUpdate",
-              uR"(update "velmoro:zkrecord" set rcd_footstep=:step,tgt_footstep=:tstep,footstep_rate=:stepr,diary=:diary,rcd_km=:km,rcd_date_time=:datetime,rcd_pace=:pace,rcd_heigh=:heigh,rcd_age=:age where rcd_dateint=:dateint)" },
-          { Statement::WeightUpdate, u"qryWeightUpdate",
-              uR"(update "velmoro:zkrecord" set rcd_weight=:weight,bmi=:bmi where rcd_dateint=:dateint)" },
-          { Statement::BFPUpdate, u"qryBFPUpdate",
-              uR"(update "velmoro:zkrecord" set bfp=:bfp where rcd_dateint=:dateint)" },
-          { Statement::zkrecordSort, u"qryzkrecordSort",
-              uR"(SELECT * FROM "velmoro:zkrecord" order by rcd_date)" },
-          { Statement::NowChaSort, u"qryNowChaSort",
-              uR"(SELECT * FROM "velmoro:zkrecord" where cha_count=:cha_count order by rcd_date)" },
-          { Statement::YMsort, u"qryYMsort",
-              uR"sql(SELECT rcd_ym,sum(rcd_footstep>>32)||' '||sum(rcd_footstep&4294967295)||' '||count(rcd_footstep) as "sum(rcd_footstep)",sum(rcd_footstep)*100/sum(tgt_footstep) as stepr,sum(rcd_km>>32)||' '||sum(rcd_km&4294967295)||' '||count(rcd_km) as "sum(rcd_km)",sum(rcd_weight>>32)||' '||sum(rcd_weight&4294967295)||' '||count(rcd_weight) as "avg(rcd_weight)", sum(bmi>>32)||' '||sum(bmi&4294967295)||' '||count(bmi) as "avg(bmi)",sum(bfp>>32)||' '||sum(bfp&4294967295)||' '||count(bfp) as "avg(bfp)" FROM "velmoro:zkrecord" group by rcd_ym order by rcd_ym)sql" },
-          { Statement::FootstepBest, u"qryFootstepBest",
-              uR"(SELECT * FROM "velmoro:zkrecord" order by rcd_footstep desc,rcd_date asc)" },
-          { Statement::FootstepWorst, u"qryFootstepWorst",
-              uR"(SELECT * FROM "velmoro:zkrecord" order by rcd_footstep asc,rcd_date asc)" },
-          { Statement::ChallengeRecord, u"qryChallengeRecord",
-              uR"sql(SELECT cha_count,min(rcd_date),max(rcd_date),sum(rcd_footstep>>32)||' '||sum(rcd_footstep&4294967295)||' '||count(rcd_footstep) as "sum(rcd_footstep)",sum(rcd_pace>>32)||' '||sum(rcd_pace&4294967295)||' '||count(rcd_pace) as "avg(rcd_pace)",sum(rcd_km>>32)||' '||sum(rcd_km&4294967295)||' '||count(rcd_km) as "sum(rcd_km)",sum(rcd_weight>>32)||' '||sum(rcd_weight&4294967295)||' '||count(rcd_weight) as "avg(rcd_weight)",sum(bmi>>32)||' '||sum(bmi&4294967295)||' '||count(bmi) as "avg(bmi)",sum(bfp>>32)||' '||sum(bfp&4294967295)||' '||count(bfp) as "avg(bfp)" FROM "velmoro:zkrecord" group by cha_count order by cha_count)sql" },
-          { Statement::NowSum, u"qryNowSum",
-              uR"sql(SELECT sum(rcd_footstep>>32)||' '||sum(rcd_footstep&4294967295)||' '||count(rcd_footstep) as "sum(rcd_footstep)",sum(rcd_km>>32)||' '||sum(rcd_km&4294967295)||' '||count(rcd_km) as "sum(rcd_km)" FROM "velmoro:zkrecord" where cha_count=:cha_count)sql" },
-          { Statement::StnNavi, u"qryStnNavi",
-              uR"(SELECT stn_number,stn_name,distance,1 as pass FROM "velmoro" where distance<=:NowKM union all SELECT stn_number,stn_name,distance,0 as pass from "velmoro" where distance>:NowKM )" },
-          // The days of every challenge between two date keys, for the journey's
-          // recent pace; the date key's index keeps it quick on a long history.
-          { Statement::RecentDays, u"qryRecentDays",
-              uR"(SELECT rcd_date,rcd_km FROM "velmoro:zkrecord" where rcd_dateInt>=:fromint and rcd_dateInt<=:toint order by rcd_date)" },
-          // The points of a route other than the station table, each marked passed
-          // or ahead as qryStnNavi marks the stations; an end stored without a name
-          // is named as the window's language names it.
-          { Statement::RouteNavi, u"qryRouteNavi",
-              uR"(SELECT pt_number,COALESCE(pt_name,CASE WHEN pt_number=1 THEN :startname ELSE :goalname END) as pt_name,pt_read,pt_km,pt_region,CASE WHEN pt_km<=:NowKM THEN 1 ELSE 0 END as pass FROM "velmoro:routepoint" where route_id=:route_id order by pt_number)" },
-          // A day deleted by its date key.
-          { Statement::DeleteDay, u"qryDeleteDay",
-              uR"(delete from "velmoro:zkrecord" where rcd_dateint=:dateint)" },
-          // The recorded weights day by day, for the weight chart.
-          { Statement::WeightDays, u"qryWeightDays",
-              uR"(SELECT rcd_date,rcd_weight FROM "velmoro:zkrecord" where rcd_weight is not null order by rcd_date)" },
-      };
+// Laid out by hand: each statement's name on one line, its text whole on the
+// next, which the formatter would break and indent anew.
+// clang-format off
+constexpr Entry Entries[] = {
+    { Statement::InputDate, u"qryInputDate",
+        uR"(select * from "velmoro:zkrecord" where rcd_dateint=:dateint )" },
+    { Statement::WalkRecordUpdate, u"qryWalkRecordUpdate",
+        uR"(update "velmoro:zkrecord" set rcd_footstep=:step,tgt_footstep=:tstep,footstep_rate=:stepr,diary=:diary,rcd_km=:km,rcd_date_time=:datetime,rcd_pace=:pace,rcd_heigh=:heigh,rcd_age=:age where rcd_dateint=:dateint)" },
+    { Statement::WeightUpdate, u"qryWeightUpdate",
+        uR"(update "velmoro:zkrecord" set rcd_weight=:weight,bmi=:bmi where rcd_dateint=:dateint)" },
+    { Statement::BFPUpdate, u"qryBFPUpdate",
+        uR"(update "velmoro:zkrecord" set bfp=:bfp where rcd_dateint=:dateint)" },
+    { Statement::zkrecordSort, u"qryzkrecordSort",
+        uR"(SELECT * FROM "velmoro:zkrecord" order by rcd_date)" },
+    { Statement::NowChaSort, u"qryNowChaSort",
+        uR"(SELECT * FROM "velmoro:zkrecord" where cha_count=:cha_count order by rcd_date)" },
+    { Statement::YMsort, u"qryYMsort",
+        uR"sql(SELECT rcd_ym,sum(rcd_footstep>>32)||' '||sum(rcd_footstep&4294967295)||' '||count(rcd_footstep) as "sum(rcd_footstep)",sum(rcd_footstep)*100/sum(tgt_footstep) as stepr,sum(rcd_km>>32)||' '||sum(rcd_km&4294967295)||' '||count(rcd_km) as "sum(rcd_km)",sum(rcd_weight>>32)||' '||sum(rcd_weight&4294967295)||' '||count(rcd_weight) as "avg(rcd_weight)", sum(bmi>>32)||' '||sum(bmi&4294967295)||' '||count(bmi) as "avg(bmi)",sum(bfp>>32)||' '||sum(bfp&4294967295)||' '||count(bfp) as "avg(bfp)" FROM "velmoro:zkrecord" group by rcd_ym order by rcd_ym)sql" },
+    { Statement::FootstepBest, u"qryFootstepBest",
+        uR"(SELECT * FROM "velmoro:zkrecord" order by rcd_footstep desc,rcd_date asc)" },
+    { Statement::FootstepWorst, u"qryFootstepWorst",
+        uR"(SELECT * FROM "velmoro:zkrecord" order by rcd_footstep asc,rcd_date asc)" },
+    { Statement::ChallengeRecord, u"qryChallengeRecord",
+        uR"sql(SELECT cha_count,min(rcd_date),max(rcd_date),sum(rcd_footstep>>32)||' '||sum(rcd_footstep&4294967295)||' '||count(rcd_footstep) as "sum(rcd_footstep)",sum(rcd_pace>>32)||' '||sum(rcd_pace&4294967295)||' '||count(rcd_pace) as "avg(rcd_pace)",sum(rcd_km>>32)||' '||sum(rcd_km&4294967295)||' '||count(rcd_km) as "sum(rcd_km)",sum(rcd_weight>>32)||' '||sum(rcd_weight&4294967295)||' '||count(rcd_weight) as "avg(rcd_weight)",sum(bmi>>32)||' '||sum(bmi&4294967295)||' '||count(bmi) as "avg(bmi)",sum(bfp>>32)||' '||sum(bfp&4294967295)||' '||count(bfp) as "avg(bfp)" FROM "velmoro:zkrecord" group by cha_count order by cha_count)sql" },
+    { Statement::NowSum, u"qryNowSum",
+        uR"sql(SELECT sum(rcd_footstep>>32)||' '||sum(rcd_footstep&4294967295)||' '||count(rcd_footstep) as "sum(rcd_footstep)",sum(rcd_km>>32)||' '||sum(rcd_km&4294967295)||' '||count(rcd_km) as "sum(rcd_km)" FROM "velmoro:zkrecord" where cha_count=:cha_count)sql" },
+    { Statement::StnNavi, u"qryStnNavi",
+        uR"(SELECT stn_number,stn_name,distance,1 as pass FROM "velmoro" where distance<=:NowKM union all SELECT stn_number,stn_name,distance,0 as pass from "velmoro" where distance>:NowKM )" },
+    // The days of every challenge between two date keys, for the journey's
+    // recent pace; the date key's index keeps it quick on a long history.
+    { Statement::RecentDays, u"qryRecentDays",
+        uR"(SELECT rcd_date,rcd_km FROM "velmoro:zkrecord" where rcd_dateInt>=:fromint and rcd_dateInt<=:toint order by rcd_date)" },
+    // The points of a route other than the station table, each marked passed
+    // or ahead as qryStnNavi marks the stations; an end stored without a name
+    // is named as the window's language names it.
+    { Statement::RouteNavi, u"qryRouteNavi",
+        uR"(SELECT pt_number,COALESCE(pt_name,CASE WHEN pt_number=1 THEN :startname ELSE :goalname END) as pt_name,pt_read,pt_km,pt_region,CASE WHEN pt_km<=:NowKM THEN 1 ELSE 0 END as pass FROM "velmoro:routepoint" where route_id=:route_id order by pt_number)" },
+    // A day deleted by its date key.
+    { Statement::DeleteDay, u"qryDeleteDay",
+        uR"(delete from "velmoro:zkrecord" where rcd_dateint=:dateint)" },
+    // The recorded weights day by day, for the weight chart.
+    { Statement::WeightDays, u"qryWeightDays",
+        uR"(SELECT rcd_date,rcd_weight FROM "velmoro:zkrecord" where rcd_weight is not null order by rcd_date)" },
+};
+// clang-format on
 
 const Entry &entry(Statement statement)
 {

@@ -54,6 +54,14 @@ QDialog *journey(WindowFixture &f)
     return f.window->findChild<QDialog *>(QStringLiteral("JourneyDialog"));
 }
 
+// The map of the route walked, opened from the menu; null when it shows no map.
+MapView *openMap(WindowFixture &f)
+{
+    f.window->findChild<QAction *>(QStringLiteral("actMap"))->trigger();
+    auto *map = f.window->findChild<MapDialog *>();
+    return map && map->showsMap() ? map->view() : nullptr;
+}
+
 QString label(QDialog *dialog, const char *name)
 {
     auto *shown = dialog ? dialog->findChild<QLabel *>(QString::fromLatin1(name)) : nullptr;
@@ -252,10 +260,8 @@ void TestWindowPointCard::lookAroundFromTheMap()
 {
     WindowFixture &f = *m_fixture;
     walkIntoTheInn();
-    f.window->findChild<QAction *>(QStringLiteral("actMap"))->trigger();
-    auto *map = f.window->findChild<MapDialog *>();
-    QVERIFY(map && map->showsMap());
-    MapView *view = map->view();
+    MapView *view = openMap(f);
+    QVERIFY(view);
     QVERIFY(m_opened.isEmpty());
     const auto rightClick = [&](QPointF at, bool choose) {
         bool enabled = false;
@@ -290,10 +296,8 @@ void TestWindowPointCard::mapOpensTheCard()
 {
     WindowFixture &f = *m_fixture;
     walkIntoTheInn();
-    f.window->findChild<QAction *>(QStringLiteral("actMap"))->trigger();
-    auto *map = f.window->findChild<MapDialog *>();
-    QVERIFY(map && map->showsMap());
-    MapView *view = map->view();
+    MapView *view = openMap(f);
+    QVERIFY(view);
     QVERIFY(!journey(f));
 
     const QPointF goal = view->pixelOf({ 35.9, 139.9 }) + QPointF(3, -2);
