@@ -9,6 +9,7 @@
 #include "store/store.h"
 #include "ui/widgets/language.h"
 #include "ui/widgets/messagebox.h"
+#include "walklog/routefilter.h"
 #include "walklog/routemap.h"
 
 #include <QHeaderView>
@@ -72,6 +73,8 @@ RouteDialog::RouteDialog(Store &store, const RouteCatalogue &routes, Context con
     };
     connect(ui->btnRouteRename, &QPushButton::clicked, this, handled(&RouteDialog::renameRoute));
     connect(ui->btnRouteDelete, &QPushButton::clicked, this, handled(&RouteDialog::deleteRoute));
+    connect(ui->edtRouteFilter, &QLineEdit::textChanged, this, handled(&RouteDialog::applyFilter));
+    connect(ui->cmbRouteLength, &QComboBox::currentIndexChanged, this, handled(&RouteDialog::applyFilter));
     showSelected();
 }
 
@@ -80,6 +83,7 @@ RouteDialog::~RouteDialog() = default;
 void RouteDialog::fillRoutes(qint64 select)
 {
     m_routes = RouteTables::list(m_store.database());
+    m_matchable.reset();
     m_routeOfRow.clear();
     QTableWidget *grid = ui->tblRoutes;
     const QSignalBlocker blocker(grid);
@@ -125,6 +129,50 @@ void RouteDialog::fillRoutes(qint64 select)
         selectRow = m_routeOfRow.indexOf(0);
     if (selectRow >= 0)
         grid->selectRow(selectRow);
+    applyFilter();
+}
+
+void RouteDialog::applyFilter()
+{
+    const QString text = ui->edtRouteFilter->text();
+    const auto length = Routes::LengthChoice(ui->cmbRouteLength->currentIndex());
+    const bool narrowed = !text.trimmed().isEmpty() || length != Routes::LengthChoice::Any;
+    if (narrowed && !m_matchable) {
+        QList<Routes::Route> read;
+        for (const RouteTables::RouteRow &route : std::as_const(m_routes))
+            read.append(m_catalogue.stored(route.id));
+        m_matchable = std::move(read);
+    }
+    QTableWidget *grid = ui->tblRoutes;
+    int heading = -1;
+    int firstShown = -1;
+    bool ownShown = false;
+    for (int row = 0; row < grid->rowCount(); ++row) {
+        const int index = m_routeOfRow.at(row);
+        if (index < 0) {
+            heading = row;
+            continue;
+        }
+        const bool shown = !narrowed || Routes::matches(m_matchable->at(index), text, length);
+        grid->setRowHidden(row, !shown);
+        if (shown && firstShown < 0)
+            firstShown = row;
+        ownShown = ownShown || (shown && m_routes.at(index).key.isEmpty());
+    }
+    if (heading >= 0)
+        grid->setRowHidden(heading, !ownShown);
+    ui->lblRouteFilterNone->setVisible(narrowed && firstShown < 0);
+
+    // A route selected stays while it is shown; else the first route shown
+    // is selected, and the points and map follow it.
+    const QModelIndexList selected = grid->selectionModel()->selectedRows();
+    const int selectedRow = selected.isEmpty() ? -1 : selected.constFirst().row();
+    if (selectedRow >= 0 && m_routeOfRow.at(selectedRow) >= 0 && !grid->isRowHidden(selectedRow))
+        return;
+    if (firstShown >= 0)
+        grid->selectRow(firstShown);
+    else
+        grid->clearSelection();
 }
 
 const RouteTables::RouteRow *RouteDialog::selectedRoute() const
@@ -156,7 +204,8 @@ void RouteDialog::showSelected()
     QTableWidget *points = ui->tblRoutePoints;
     points->setRowCount(0);
     if (!row) {
-        ui->stkRouteMap->setCurrentWidget(ui->lblRouteNoMap);
+        // No route, so nothing to say of its coordinates either.
+        ui->stkRouteMap->setCurrentWidget(ui->pgRouteNone);
         return;
     }
     Routes::Route route;

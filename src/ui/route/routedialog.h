@@ -7,6 +7,7 @@
 #include <QDialog>
 
 #include <memory>
+#include <optional>
 
 class RouteCatalogue;
 class Store;
@@ -22,7 +23,8 @@ class RouteDialog;
 // click takes the selected one, キャンセル none. While choosing is refused
 // (the challenge has days) the routes can still be looked at, and
 // lblRouteWhy says why. A route of the user's can be renamed, and deleted
-// while no challenge walks it.
+// while no challenge walks it. edtRouteFilter and cmbRouteLength narrow the
+// list (Routes::matches), afresh at each opening.
 class RouteDialog : public QDialog
 {
     Q_OBJECT
@@ -48,6 +50,7 @@ private:
     void fillRoutes(qint64 select);
     const RouteTables::RouteRow *selectedRoute() const;
     void showSelected();
+    void applyFilter();
     void renameRoute();
     void deleteRoute();
 
@@ -57,5 +60,7 @@ private:
     Context m_context;
     QList<RouteTables::RouteRow> m_routes;
     QList<int> m_routeOfRow; // the index into m_routes of each row; -1 for a heading
+    // m_routes with their points, read the first time the list is narrowed.
+    std::optional<QList<Routes::Route>> m_matchable;
     bool m_changed = false;
 };

@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The route dialog from 表示: looked at while the challenge has days, the
 // selected route's points and map, a route's name in the window's language,
-// and the user's own routes renamed and deleted (never while walked).
+// the user's own routes renamed and deleted (never while walked), and the
+// list narrowed by a text and a length.
 #include "walklogsteps.h"
 
 #include "store/routetables.h"
 #include "ui/widgets/language.h"
 #include "walklog/route.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStackedWidget>
@@ -72,6 +74,25 @@ QStringList pointLines(QDialog *dialog)
     return lines;
 }
 
+// The names of the rows the list shows, headings too.
+QStringList shownNames(QDialog *dialog)
+{
+    auto *routes = dialog->findChild<QTableWidget *>(QStringLiteral("tblRoutes"));
+    QStringList names;
+    for (int row = 0; row < routes->rowCount(); ++row) {
+        if (!routes->isRowHidden(row))
+            names.append(routes->item(row, 0)->text());
+    }
+    return names;
+}
+
+QString selectedName(QDialog *dialog)
+{
+    const QList<QTableWidgetItem *> items
+        = dialog->findChild<QTableWidget *>(QStringLiteral("tblRoutes"))->selectedItems();
+    return items.isEmpty() ? QString() : items.constFirst()->text();
+}
+
 bool showsMap(QDialog *dialog)
 {
     auto *stack = dialog->findChild<QStackedWidget *>(QStringLiteral("stkRouteMap"));
@@ -96,6 +117,9 @@ private Q_SLOTS:
     void namesInTheWindowsLanguage();
     void renameAndDelete();
     void deleteRefusedWhileWalked();
+    void narrowed_data();
+    void narrowed();
+    void typedThenChosen();
 
 private:
     std::unique_ptr<WindowFixture> m_fixture;
@@ -138,6 +162,10 @@ void TestWindowRouteDialog::browsedWhileChoosingIsRefused()
         QVERIFY(pointLines(dialog).isEmpty());
         button(dialog, "btnRouteChoose")->click();
         QVERIFY(dialog->isVisible());
+        // Narrowed, a route is still only looked at.
+        dialog->findChild<QLineEdit *>(QStringLiteral("edtRouteFilter"))->setText(QStringLiteral("試し"));
+        QCOMPARE(selectedName(dialog), QStringLiteral("試しの道"));
+        QVERIFY(!button(dialog, "btnRouteChoose")->isEnabled());
     });
     QCOMPARE(f.text("edtGoalStn"), QStringLiteral("神戸"));
     QCOMPARE(MessageBox::takeCaptured().size(), 0);
@@ -237,6 +265,100 @@ void TestWindowRouteDialog::deleteRefusedWhileWalked()
     auto *journey = f.window->findChild<QDialog *>(QStringLiteral("JourneyDialog"));
     QCOMPARE(journey->findChild<QLabel *>(QStringLiteral("lblJourneyRoute"))->text(),
         QStringLiteral("朝の道 起点 → 終点 5 km"));
+}
+
+void TestWindowRouteDialog::narrowed_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("length"); // cmbRouteLength's row
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QString>("selected");
+    QTest::addColumn<QString>("firstPoint");
+    QTest::addColumn<bool>("map"); // the selected route's points have coordinates
+    // The current route, 東海道本線, stays selected while it is shown.
+    QTest::newRow("a prefecture") << "静岡県" << 0 << QStringList { "東海道本線", "東海道五十三次" }
+                                  << "東海道本線"
+                                  << "東京|0|" << true;
+    QTest::newRow("a province, in other case and width")
+        << "ａ ｃｏｒｕñａ" << 2 << QStringList { "カミーノ・ポルトゲス", "カミーノ・プリミティボ" }
+        << "カミーノ・ポルトゲス"
+        << "Porto|0|" << true;
+    QTest::newRow("an English name") << "south downs" << 0 << QStringList { "サウス・ダウンズ・ウェイ" }
+                                     << "サウス・ダウンズ・ウェイ"
+                                     << "Winchester|0|" << false;
+    QTest::newRow("a reading") << "こっつ" << 0 << QStringList { "コッツウォルド・ウェイ" }
+                               << "コッツウォルド・ウェイ"
+                               << "Chipping Campden|0|" << false;
+    QTest::newRow("a point's name") << "Siena" << 0 << QStringList { "ヴィア・フランチジェナ" }
+                                    << "ヴィア・フランチジェナ"
+                                    << "Canterbury|0|" << false;
+    // The user's own under their heading, which goes when none is shown.
+    QTest::newRow("up to 100 km") << "" << 1 << QStringList { "取り込んだ経路", "試しの道" } << "試しの道"
+                                  << "起点|0|" << false;
+    QTest::newRow("longer than 500 km")
+        << "" << 3
+        << QStringList { "東海道本線", "カミーノ・フランセス", "カミーノ・デル・ノルテ",
+               "ビア・デ・ラ・プラタ", "ヴィア・フランチジェナ" }
+        << "東海道本線"
+        << "東京|0|" << true;
+    QTest::newRow("nothing") << "どこにもない" << 0 << QStringList() << ""
+                             << "" << false;
+    QTest::newRow("a text with no route of that length") << "静岡県" << 1 << QStringList() << ""
+                                                         << "" << false;
+}
+
+void TestWindowRouteDialog::narrowed()
+{
+    QFETCH(QString, text);
+    QFETCH(int, length);
+    QFETCH(QStringList, shown);
+    QFETCH(QString, selected);
+    QFETCH(QString, firstPoint);
+    QFETCH(bool, map);
+    WindowFixture &f = *m_fixture;
+    QVERIFY(f.openShown());
+    f.window->routes().add(shortRoute());
+    withRouteDialog(f, [&](QDialog *dialog) {
+        auto *none = dialog->findChild<QLabel *>(QStringLiteral("lblRouteFilterNone"));
+        QVERIFY(!none->isVisibleTo(dialog));
+        dialog->findChild<QLineEdit *>(QStringLiteral("edtRouteFilter"))->setText(text);
+        dialog->findChild<QComboBox *>(QStringLiteral("cmbRouteLength"))->setCurrentIndex(length);
+        QCOMPARE(shownNames(dialog), shown);
+        QCOMPARE(selectedName(dialog), selected);
+        // The points and map follow the selection; with none, there is none to choose.
+        QCOMPARE(pointLines(dialog).value(0), firstPoint);
+        QCOMPARE(showsMap(dialog), map);
+        QCOMPARE(button(dialog, "btnRouteChoose")->isEnabled(), !selected.isEmpty());
+        QCOMPARE(none->isVisibleTo(dialog), shown.isEmpty());
+    });
+}
+
+void TestWindowRouteDialog::typedThenChosen()
+{
+    WindowFixture &f = *m_fixture;
+    QVERIFY(f.openShown());
+    withRouteDialog(f, [](QDialog *dialog) {
+        auto *filter = dialog->findChild<QLineEdit *>(QStringLiteral("edtRouteFilter"));
+        // The two boxes come before the list.
+        dialog->activateWindow();
+        QTRY_VERIFY(dialog->isActiveWindow());
+        filter->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(filter, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("cmbRouteLength"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("tblRoutes"));
+
+        QTest::keyClicks(filter, QStringLiteral("Cotswold"));
+        QCOMPARE(shownNames(dialog), QStringList { "コッツウォルド・ウェイ" });
+        button(dialog, "btnRouteChoose")->click();
+    });
+    QTRY_COMPARE(f.text("edtGoalStn"), QStringLiteral("Bath"));
+    // The next opening shows every route again, the chosen one selected.
+    withRouteDialog(f, [](QDialog *dialog) {
+        QCOMPARE(dialog->findChild<QLineEdit *>(QStringLiteral("edtRouteFilter"))->text(), QString());
+        QCOMPARE(shownNames(dialog).size(), 10);
+        QCOMPARE(selectedName(dialog), QStringLiteral("コッツウォルド・ウェイ"));
+    });
 }
 
 QTEST_MAIN(TestWindowRouteDialog)
