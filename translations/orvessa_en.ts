@@ -2914,6 +2914,46 @@ Points without coordinates are not on the map: %2</translation>
         <source>経路「%1」を削除しますか？ 地点とメモも消えます</source>
         <translation>Delete the route &apos;%1&apos;? Its points and notes go with it.</translation>
     </message>
+    <message>
+        <source>絞り込み(&amp;F)</source>
+        <translation>&amp;Filter</translation>
+    </message>
+    <message>
+        <source>名前・地域で絞り込む</source>
+        <translation>Filter by name or region</translation>
+    </message>
+    <message>
+        <source>経路を名前・地域で絞り込む</source>
+        <translation>Filter the routes by name or region</translation>
+    </message>
+    <message>
+        <source>長さ(&amp;L)</source>
+        <translation>&amp;Length</translation>
+    </message>
+    <message>
+        <source>経路の長さ</source>
+        <translation>Length of the route</translation>
+    </message>
+    <message>
+        <source>すべての長さ</source>
+        <translation>Any length</translation>
+    </message>
+    <message>
+        <source>100 km まで</source>
+        <translation>Up to 100 km</translation>
+    </message>
+    <message>
+        <source>100〜500 km</source>
+        <translation>100 to 500 km</translation>
+    </message>
+    <message>
+        <source>500 km より長い</source>
+        <translation>Longer than 500 km</translation>
+    </message>
+    <message>
+        <source>絞り込みに合う経路はありません</source>
+        <translation>No route matches the filter</translation>
+    </message>
 </context>
 <context>
     <name>RouteImportDialog</name>
