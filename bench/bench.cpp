@@ -12,7 +12,8 @@
 // orvessa-bench --phone MIB), Health Connect's export of ten years of a phone
 // and a watch (alone: orvessa-bench --health-connect), and the peak memory of the program (start-up and
 // one entry) on 0 days and on each length, each in a child process of its
-// own (orvessa-bench --peak-memory FOLDER).
+// own (orvessa-bench --peak-memory FOLDER). The entry with the comparison
+// window open, which follows it, alone: orvessa-bench --compare DAYS.
 #include "common.h"
 #include "deliveredbench.h"
 #include "gpxbench.h"
@@ -30,6 +31,7 @@
 #include "ui/widgets/filedialog.h"
 #include "ui/widgets/messagebox.h"
 #include "ui/window/dailyfeedback.h"
+#include "ui/window/sidewindows.h"
 #include "ui/window/tform1.h"
 #include "walklog/compare.h"
 #include "walklog/pacers.h"
@@ -441,6 +443,23 @@ void benchWalkersAndComparison(Window &window, const Sample &sample, const Timin
         window.form.findChild<QAction *>(QLatin1String(name))->trigger();
 }
 
+// The same entry with the comparison window open, which follows it: what
+// the window adds, against the entry's whole time with it closed.
+void benchEntryWithComparison(Window &window, const Timing &entry, int &count)
+{
+    window.form.findChild<QAction *>(QStringLiteral("actCompare"))->trigger();
+    QApplication::processEvents();
+    const Timing withCompare = median(11, [&] { window.enter(count++); });
+    window.form.findChild<QDialog *>(QStringLiteral("CompareDialog"))->close();
+    out() << QStringLiteral(
+        "  entry with the comparison open %1 ms: the comparison %2 ms, %3 % of the entry's %4 ms")
+                 .arg(withCompare.ms, 0, 'f', 1)
+                 .arg(withCompare.ms - entry.ms, 0, 'f', 1)
+                 .arg(100 * (withCompare.ms - entry.ms) / entry.ms, 0, 'f', 1)
+                 .arg(entry.ms, 0, 'f', 1)
+          << Qt::endl;
+}
+
 void bench(Sample &sample)
 {
     const QString folder = sample.folder.path();
@@ -492,19 +511,7 @@ void bench(Sample &sample)
           << Qt::endl;
     benchWalkersAndComparison(window, sample, entry);
 
-    // The same entry with the comparison window open, which follows it: what
-    // the window adds, against the entry's whole time with it closed.
-    window.form.findChild<QAction *>(QStringLiteral("actCompare"))->trigger();
-    QApplication::processEvents();
-    const Timing withCompare = median(11, [&] { window.enter(count++); });
-    window.form.findChild<QDialog *>(QStringLiteral("CompareDialog"))->close();
-    out() << QStringLiteral(
-        "  entry with the comparison open %1 ms: the comparison %2 ms, %3 % of the entry's %4 ms")
-                 .arg(withCompare.ms, 0, 'f', 1)
-                 .arg(withCompare.ms - entry.ms, 0, 'f', 1)
-                 .arg(100 * (withCompare.ms - entry.ms) / entry.ms, 0, 'f', 1)
-                 .arg(entry.ms, 0, 'f', 1)
-          << Qt::endl;
+    benchEntryWithComparison(window, entry, count);
 
     // The CSV export from its button, the file name given through the dialog's
     // seam; the floor reads the same rows and writes them as they are stored.
@@ -574,6 +581,34 @@ int main(int argc, char *argv[])
     // The phone's export alone, of about that many MiB of XML.
     if (arguments.size() == 2 && arguments.front() == QLatin1String("--phone")) {
         benchPhone(arguments.back().toInt());
+        return 0;
+    }
+
+    // The entry with the comparison open alone: orvessa-bench --compare DAYS
+    if (arguments.size() == 2 && arguments.front() == QLatin1String("--compare")) {
+        const Sample sample(arguments.back().toInt());
+        out() << sample.summary.days << " days, " << sample.summary.challenges << " challenges" << Qt::endl;
+        Bench::EveningClock clock;
+        MessageBox::startCapture();
+        Window window(sample.folder.path(), clock);
+        int count = 1000;
+        window.enter(count++);
+        const Timing entry = median(11, [&] { window.enter(count++); });
+        benchEntryWithComparison(window, entry, count);
+        // What the comparison does for each change of the walk, without the
+        // entry: following it, then the window painted again.
+        window.form.findChild<QAction *>(QStringLiteral("actCompare"))->trigger();
+        QApplication::processEvents();
+        auto *sideWindows = window.form.findChild<SideWindows *>();
+        const Timing follow = median(11, [&] { QMetaObject::invokeMethod(sideWindows, "walkChanged"); });
+        const Timing painted = median(11, [&] {
+            QMetaObject::invokeMethod(sideWindows, "walkChanged");
+            QApplication::processEvents();
+        });
+        out() << QStringLiteral("  the comparison following the walk %1 ms, and painted %2 ms")
+                     .arg(follow.ms, 0, 'f', 2)
+                     .arg(painted.ms, 0, 'f', 2)
+              << Qt::endl;
         return 0;
     }
 

@@ -87,6 +87,8 @@ void CompareDialog::changeEvent(QEvent *event)
     QDialog::changeEvent(event);
     if (event->type() == QEvent::LanguageChange && ui->tblCompare->rowCount() > 0) {
         ui->retranslateUi(this);
+        // The series' names are translated too: the chart is made again.
+        m_bars = {};
         showFigures();
         showBars();
     }
@@ -166,11 +168,54 @@ void CompareDialog::showFigures()
             decimalOrNone(rows[row].then, rows[row].decimals),
             difference(rows[row].now, rows[row].then, rows[row].decimals) };
         for (int column = 0; column < 3; ++column) {
+            // The cells stay, so that only a changed text is drawn again.
+            if (QTableWidgetItem *item = ui->tblCompare->item(row, column)) {
+                item->setText(texts[column]);
+                continue;
+            }
             auto *item = new QTableWidgetItem(texts[column]);
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             ui->tblCompare->setItem(row, column, item);
         }
     }
+}
+
+void CompareDialog::makeBars(const QString &title, const QStringList &labels)
+{
+    auto *chart = new QChart;
+    chart->setTitle(title);
+    chart->legend()->hide();
+    m_bars.set = new QBarSet(tr("平均歩数"));
+    for (qsizetype i = 0; i < labels.size(); ++i)
+        *m_bars.set << 0;
+    auto *series = new QBarSeries;
+    series->append(m_bars.set);
+    chart->addSeries(series);
+
+    auto *categories = new QBarCategoryAxis;
+    categories->append(labels);
+    categories->setLabelsAngle(-90);
+    chart->addAxis(categories, Qt::AlignBottom);
+    series->attachAxis(categories);
+    m_bars.values = new QValueAxis;
+    m_bars.values->setLabelFormat(QStringLiteral("%.0f"));
+    chart->addAxis(m_bars.values, Qt::AlignLeft);
+    series->attachAxis(m_bars.values);
+
+    m_bars.target = nullptr;
+    if (m_dailyTarget > 0) {
+        m_bars.target = new QLineSeries;
+        m_bars.target->setName(tr("1日の目標"));
+        chart->addSeries(m_bars.target);
+        m_bars.target->attachAxis(categories);
+        m_bars.target->attachAxis(m_bars.values);
+    }
+
+    QChart *old = ui->chtCompareBars->chart();
+    ui->chtCompareBars->setChart(chart);
+    delete old;
+    m_bars.title = title;
+    m_bars.labels = labels;
 }
 
 void CompareDialog::showBars()
@@ -179,47 +224,37 @@ void CompareDialog::showBars()
     const QList<Compare::Bar> bars
         = Compare::bars(m_days, weekly ? Compare::Span::Week : Compare::Span::Month, m_clock.now().date());
 
-    auto *chart = new QChart;
-    chart->setTitle(weekly ? tr("週ごとの1日あたりの平均歩数") : tr("月ごとの1日あたりの平均歩数"));
-    chart->legend()->hide();
-    auto *set = new QBarSet(tr("平均歩数"));
+    const QString title = weekly ? tr("週ごとの1日あたりの平均歩数") : tr("月ごとの1日あたりの平均歩数");
     QStringList labels;
+    QList<qreal> heights;
     qint64 highest = m_dailyTarget;
     for (const Compare::Bar &bar : bars) {
-        *set << bar.stepsPerDay.toDouble();
+        heights << bar.stepsPerDay.toDouble();
         highest = std::max(highest, bar.stepsPerDay.roundedWhole());
         labels << bar.range.from.toString(weekly ? QStringLiteral("MM/dd") : QStringLiteral("yyyy/MM"));
     }
-    auto *series = new QBarSeries;
-    series->append(set);
-    chart->addSeries(series);
-
-    auto *categories = new QBarCategoryAxis;
-    categories->append(labels);
-    categories->setLabelsAngle(-90);
-    chart->addAxis(categories, Qt::AlignBottom);
-    series->attachAxis(categories);
-    auto *values = new QValueAxis;
-    values->setRange(0, double(std::max<qint64>(highest, 1)) * 1.1);
-    values->setLabelFormat(QStringLiteral("%.0f"));
-    chart->addAxis(values, Qt::AlignLeft);
-    series->attachAxis(values);
-
-    if (m_dailyTarget > 0) {
+    // An entry changes a bar's height, seldom the weeks or months shown: the
+    // chart keeps its axes then, as laying out a year of labels again cost
+    // most of what the window adds to an entry.
+    const bool sameShape = m_bars.set && m_bars.title == title && m_bars.labels == labels
+        && bool(m_bars.target) == (m_dailyTarget > 0);
+    if (!sameShape)
+        makeBars(title, labels);
+    for (qsizetype i = 0; i < heights.size(); ++i) {
+        if (m_bars.set->at(i) != heights.at(i))
+            m_bars.set->replace(i, heights.at(i));
+    }
+    const double top = double(std::max<qint64>(highest, 1)) * 1.1;
+    if (m_bars.values->max() != top || m_bars.values->min() != 0)
+        m_bars.values->setRange(0, top);
+    if (m_bars.target) {
         // The target runs the bars' whole width: a category axis puts bar i
         // at i, so the line goes from before the first to after the last.
-        auto *target = new QLineSeries;
-        target->setName(tr("1日の目標"));
-        target->append(-0.5, double(m_dailyTarget));
-        target->append(double(bars.size()) - 0.5, double(m_dailyTarget));
-        chart->addSeries(target);
-        target->attachAxis(categories);
-        target->attachAxis(values);
+        const QList<QPointF> line { { -0.5, double(m_dailyTarget) },
+            { double(bars.size()) - 0.5, double(m_dailyTarget) } };
+        if (m_bars.target->points() != line)
+            m_bars.target->replace(line);
     }
-
-    QChart *old = ui->chtCompareBars->chart();
-    ui->chtCompareBars->setChart(chart);
-    delete old;
 
     QStringList spoken;
     if (!bars.isEmpty()) {

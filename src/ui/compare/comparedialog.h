@@ -4,11 +4,15 @@
 #include "walklog/compare.h"
 
 #include <QDialog>
+#include <QStringList>
 
 #include <memory>
 
 class Clock;
 class CurrentWalk;
+class QBarSet;
+class QLineSeries;
+class QValueAxis;
 
 namespace Ui {
 class CompareDialog;
@@ -39,9 +43,20 @@ private:
     void chooseSpan();
     void showFigures();
     void showBars();
+    // A new chart of as many bars as labels, of no height yet.
+    void makeBars(const QString &title, const QStringList &labels);
 
     std::unique_ptr<Ui::CompareDialog> ui;
     const Clock &m_clock;
     QList<Compare::Day> m_days;
     qint64 m_dailyTarget = 0;
+    // The chart shown and what it was made for; the chart view owns it.
+    struct Bars
+    {
+        QString title;
+        QStringList labels;
+        QBarSet *set = nullptr;
+        QValueAxis *values = nullptr;
+        QLineSeries *target = nullptr; // null without a daily target
+    } m_bars;
 };
