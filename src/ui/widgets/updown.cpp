@@ -69,7 +69,10 @@ void UpDown::step(int delta)
 
 bool UpDown::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_buddy) {
+    // The kind of event first: while the buddy is being destroyed it is no
+    // longer a QLineEdit, and comparing it with m_buddy would cast it to one.
+    const bool ours = event->type() == QEvent::EnabledChange || event->type() == QEvent::KeyPress;
+    if (ours && watched == m_buddy) {
         if (event->type() == QEvent::EnabledChange) {
             followBuddyState();
         } else if (event->type() == QEvent::KeyPress) {

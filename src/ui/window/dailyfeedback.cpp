@@ -72,7 +72,7 @@ DailyFeedback::DailyFeedback(const CurrentWalk &walk, const Clock &clock, const 
     connect(m_parts.calendar, &QCalendarWidget::currentPageChanged, this, [this] { markCalendarPage(); });
 
     m_parts.pacerMenu->menuAction()->setObjectName(QStringLiteral("actPacers"));
-    // Only what the window's saveSwitch writes turns one on; anything else
+    // Only what ChartControl::saveSwitch writes turns one on; anything else
     // leaves it off.
     for (const auto &[action, kind] : std::as_const(m_parts.pacerSwitches)) {
         const QString key = QStringLiteral("pacers/%1").arg(action->objectName());

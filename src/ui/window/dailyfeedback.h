@@ -41,7 +41,7 @@ public:
     };
 
     // The status bar gets its labels now; the walkers' switches are read
-    // from settings, each as saveSwitch last wrote it.
+    // from settings, each as ChartControl::saveSwitch last wrote it.
     DailyFeedback(const CurrentWalk &walk, const Clock &clock, const Parts &parts, const QSettings &settings,
         QObject *parent = nullptr);
 

@@ -91,7 +91,10 @@ void SideWindows::showMap()
             Q_EMIT mapInFrontChanged();
         });
         connect(m_map, &QDialog::finished, this, &SideWindows::mapInFrontChanged);
-        connect(m_map, &MapDialog::pointActivated, this, &SideWindows::showPointOfMap);
+        // Opening the journey window reads the store: a failure goes to the
+        // window's error display, as from the menu.
+        connect(m_map, &MapDialog::pointActivated, this,
+            [this](int point) { m_window.runWithStore([this, point] { showPointOfMap(point); }); });
         subscribe(m_map);
         connect(&m_window.feedback, &DailyFeedback::pacersChanged, m_map, &MapDialog::setPacers);
     }

@@ -46,7 +46,8 @@ public:
         DailyFeedback &feedback; // the walkers beside the user and the last arrival
         // The routes in the store; an AppError while it is not open.
         std::function<const RouteCatalogue &()> routes;
-        // Runs a follower with the window's error display, once the store is there.
+        // Runs a follower, or the card a map point opens, with the window's
+        // error display, once the store is there.
         std::function<void(const std::function<void()> &)> runWithStore;
     };
 

@@ -98,6 +98,7 @@ private Q_SLOTS:
     void lookAround();
     void lookAroundFromTheMap();
     void mapOpensTheCard();
+    void mapSaysWhyTheCardCannotOpen();
     void noteRefusedWhenReadOnly();
 
 private:
@@ -316,6 +317,29 @@ void TestWindowPointCard::mapOpensTheCard()
     view->setFocus();
     QTest::keyClick(view, Qt::Key_Return);
     QCOMPARE(selectedPoint(dialog), QStringLiteral("終点"));
+}
+
+void TestWindowPointCard::mapSaysWhyTheCardCannotOpen()
+{
+    // A stored target distance that does not convert: the journey window
+    // cannot count its forecast and says so, from the menu as from the map.
+    WindowFixture &f = *m_fixture;
+    walkIntoTheInn();
+    f.window.reset();
+    f.execute(QStringLiteral("UPDATE \"velmoro:gbasic\" SET tgt_km = NULL"));
+    QVERIFY(f.openShown());
+    MessageBox::takeCaptured();
+    f.window->findChild<QAction *>(QStringLiteral("actJourney"))->trigger();
+    const QStringList fromMenu = shownTexts(MessageBox::takeCaptured());
+    QCOMPARE(fromMenu.size(), 1);
+
+    MapView *view = openMap(f);
+    QVERIFY(view);
+    const QPointF goal = view->pixelOf({ 35.9, 139.9 }) + QPointF(3, -2);
+    QMouseEvent click(QEvent::MouseButtonDblClick, goal, view->mapToGlobal(goal), Qt::LeftButton,
+        Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view, &click);
+    QCOMPARE(shownTexts(MessageBox::takeCaptured()), fromMenu);
 }
 
 void TestWindowPointCard::noteRefusedWhenReadOnly()
