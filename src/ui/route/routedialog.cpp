@@ -13,6 +13,7 @@
 #include "walklog/routemap.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 
 namespace {
 
@@ -75,10 +76,23 @@ RouteDialog::RouteDialog(Store &store, const RouteCatalogue &routes, Context con
     connect(ui->btnRouteDelete, &QPushButton::clicked, this, handled(&RouteDialog::deleteRoute));
     connect(ui->edtRouteFilter, &QLineEdit::textChanged, this, handled(&RouteDialog::applyFilter));
     connect(ui->cmbRouteLength, &QComboBox::currentIndexChanged, this, handled(&RouteDialog::applyFilter));
+    ui->edtRouteFilter->installEventFilter(this);
     showSelected();
 }
 
 RouteDialog::~RouteDialog() = default;
+
+bool RouteDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui->edtRouteFilter && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            ui->tblRoutes->setFocus(Qt::OtherFocusReason);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
 
 void RouteDialog::fillRoutes(qint64 select)
 {

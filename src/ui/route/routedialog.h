@@ -46,6 +46,11 @@ public:
     // Whether a route was renamed or deleted while the dialog was open.
     bool routesChanged() const { return m_changed; }
 
+protected:
+    // Enter in the filter goes to the narrowed list instead of choosing its
+    // first route: a new challenge only by a choice made in the list.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void fillRoutes(qint64 select);
     const RouteTables::RouteRow *selectedRoute() const;

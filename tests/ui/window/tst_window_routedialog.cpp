@@ -350,6 +350,12 @@ void TestWindowRouteDialog::typedThenChosen()
 
         QTest::keyClicks(filter, QStringLiteral("Cotswold"));
         QCOMPARE(shownNames(dialog), QStringList { "コッツウォルド・ウェイ" });
+        // Enter in the filter goes to the list; it chooses nothing.
+        filter->setFocus();
+        QTest::keyClick(filter, Qt::Key_Return);
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(dialog->result(), int(QDialog::Rejected));
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("tblRoutes"));
         button(dialog, "btnRouteChoose")->click();
     });
     QTRY_COMPARE(f.text("edtGoalStn"), QStringLiteral("Bath"));
