@@ -17,6 +17,8 @@
 #include <QStatusBar>
 #include <QTextCharFormat>
 
+#include <algorithm>
+
 namespace {
 
 // How long the status bar keeps a passing message.
@@ -127,6 +129,21 @@ void DailyFeedback::showDailyFeedback()
         next = tr("%1 に到着済み").arg(route.goal());
     }
     label(bar, "lblNextPoint")->setText(next);
+
+    // Before any write of this run has reached a point, the last one the
+    // walk reached stands for it, so that "旅の便り" opens where the walk is
+    // after a start as it did before the program closed.
+    const Profile::Read<int> &challenge = m_walk.profile().challenge;
+    if (!m_arrival && challenge.isValid()) {
+        for (qsizetype point = std::min(walked.points.size(), route.points.size()) - 1; point > 0; --point) {
+            if (walked.points.at(point)) {
+                m_arrival
+                    = Arrival { challenge.value(), route.points.at(point).name, route.points.at(point).km };
+                break;
+            }
+        }
+    }
+    m_parts.showArrival->setEnabled(m_arrival.has_value());
 
     markCalendarPage();
     showPacers();

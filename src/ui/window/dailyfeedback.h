@@ -35,7 +35,7 @@ public:
     {
         QStatusBar *statusBar = nullptr;
         QCalendarWidget *calendar = nullptr;
-        QAction *showArrival = nullptr; // "旅の便り", once a write of this session reached a point
+        QAction *showArrival = nullptr; // "旅の便り", once the walk has reached a point
         QMenu *pacerMenu = nullptr;
         QList<std::pair<QAction *, Pacers::Kind>> pacerSwitches;
     };
@@ -60,7 +60,8 @@ public:
     // again after it, and keeps the last point reached for "旅の便り".
     void sayMilestones(const WalkSoFar &before);
 
-    // The point an entry or import of this session last reached.
+    // The point an entry or import of this run last reached; before one
+    // has, the last point the current walk reached.
     struct Arrival
     {
         qint64 challenge = 0;

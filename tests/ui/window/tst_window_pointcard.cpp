@@ -95,6 +95,7 @@ private Q_SLOTS:
     void cleanup();
     void cardWithFactsAndNote();
     void arrivalOpensTheCard();
+    void arrivalAfterAStart();
     void lookAround();
     void lookAroundFromTheMap();
     void mapOpensTheCard();
@@ -210,6 +211,21 @@ void TestWindowPointCard::arrivalOpensTheCard()
     // Another point chosen, then the arrival again: back on 宿場.
     selectPoint(dialog, QStringLiteral("終点"));
     arrival->trigger();
+    QCOMPARE(label(dialog, "lblPointName"), QStringLiteral("宿場"));
+}
+
+// After a start, "旅の便り" opens on the last point the walk reached.
+void TestWindowPointCard::arrivalAfterAStart()
+{
+    WindowFixture &f = *m_fixture;
+    walkIntoTheInn();
+    f.window.reset();
+    QVERIFY(f.openShown());
+    auto *arrival = f.window->findChild<QAction *>(QStringLiteral("actShowArrival"));
+    QVERIFY(arrival->isEnabled());
+    arrival->trigger();
+    QDialog *dialog = journey(f);
+    QVERIFY(dialog && dialog->isVisible());
     QCOMPARE(label(dialog, "lblPointName"), QStringLiteral("宿場"));
 }
 
