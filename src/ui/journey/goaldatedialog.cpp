@@ -3,6 +3,7 @@
 #include "ui_goaldatedialog.h"
 
 #include "ui/widgets/language.h"
+#include "ui/widgets/tableaves.h"
 
 #include <QCalendarWidget>
 #include <QEvent>
@@ -15,6 +16,8 @@ GoalDateDialog::GoalDateDialog(const std::optional<QDate> &goal, const QDate &to
     showInLanguage();
     ui->dteGoalDate->setDate(goal.value_or(today.addMonths(3)));
     ui->chkNoGoalDate->setChecked(!goal);
+    // Tab moves on from the date instead of through its day, month and year.
+    letTabLeave(ui->dteGoalDate);
 }
 
 GoalDateDialog::~GoalDateDialog() = default;

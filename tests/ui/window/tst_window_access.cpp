@@ -169,7 +169,8 @@ void walkDialog(WindowFixture &f, const QString &which, Walked &walked)
         RouteDialog dialog(*store, f.window->routes(), { id, {} }, window);
         walkShown(&dialog, walked);
     } else if (which == u"goal date") {
-        GoalDateDialog dialog(std::nullopt, QDate(2009, 7, 26), window);
+        // A goal set, so that its date box takes the focus too.
+        GoalDateDialog dialog(QDate(2009, 9, 1), QDate(2009, 7, 26), window);
         walkShown(&dialog, walked);
     } else if (which == u"journey") {
         walkShown(opened(f, "actJourney", "JourneyDialog"), walked);
