@@ -56,6 +56,21 @@ Heading heading(const Line &line, Decimal goal, const QDate &today)
     return { Heading::Kind::Towards, today.addDays(qint64(days)) };
 }
 
+std::optional<Ahead> ahead(const Line &line, Decimal goal, const QDate &lastWeighing, const QDate &today)
+{
+    const Heading towards = heading(line, goal, today);
+    if (towards.kind == Heading::Kind::Away)
+        return std::nullopt;
+    const qint64 days = lastWeighing.daysTo(towards.date);
+    if (days < 1)
+        return std::nullopt;
+    if (days > MostDaysAhead)
+        return Ahead { MostDaysAhead, line.at(lastWeighing), line.at(lastWeighing.addDays(MostDaysAhead)) };
+    // The goal's day is the first on or past the goal, so the line ends at
+    // the goal itself rather than a little beyond it.
+    return Ahead { int(days), line.at(lastWeighing), goal.toDouble() };
+}
+
 std::optional<QDate> reached(const QList<Weighing> &weighings, Decimal goal)
 {
     if (weighings.isEmpty())

@@ -47,6 +47,23 @@ struct Heading
 // after today (on the day given). Away: it runs flat or away from the goal.
 Heading heading(const Line &line, Decimal goal, const QDate &today);
 
+// The chart carries the line on past the last weighing for at most this many
+// days: further on, a slow trend would leave the weighings a sliver of it.
+inline constexpr int MostDaysAhead = 365;
+
+// The line carried on from the last weighing, a day a row, to the day it
+// meets the goal, or to MostDaysAhead days on when that day lies further.
+struct Ahead
+{
+    int days = 0; // after the last weighing, where the line ends
+    double fromKg = 0; // the line at the last weighing
+    double toKg = 0; // at its end: the goal, or the line where the bound stops it
+};
+
+// nullopt when the line runs away from the goal or meets it by the last
+// weighing already.
+std::optional<Ahead> ahead(const Line &line, Decimal goal, const QDate &lastWeighing, const QDate &today);
+
 // The first day the weighings reached the goal, coming from the side they
 // started on; nullopt while they have not.
 std::optional<QDate> reached(const QList<Weighing> &weighings, Decimal goal);

@@ -33,6 +33,8 @@ private Q_SLOTS:
     void oldWeighingsLeftOut();
     void heading_data();
     void heading();
+    void ahead_data();
+    void ahead();
     void band();
 };
 
@@ -92,6 +94,46 @@ void TestWeightTrend::heading()
     const Heading heading = WeightTrend::heading(*line, Decimal::fromUnits(goal), Today);
     QCOMPARE(heading.kind, kind);
     QCOMPARE(heading.date, date);
+}
+
+void TestWeightTrend::ahead_data()
+{
+    QTest::addColumn<int>("later"); // days from the last weighing to today
+    QTest::addColumn<qint64>("goal");
+    QTest::addColumn<int>("days"); // 0: nothing ahead
+    QTest::addColumn<QString>("toKg");
+
+    // Ten weighings, 0.1 kg less every other day, the last at 64.1 kg.
+    QTest::newRow("weighed today") << 0 << qint64(600000) << 82 << "60.00";
+    // The line meets the goal on the same day; the rows count from the
+    // last weighing, not from today.
+    QTest::newRow("last weighed three days ago") << 3 << qint64(600000) << 82 << "60.00";
+    QTest::newRow("at the bound") << 0 << qint64(458500) << 365 << "45.85";
+    QTest::newRow("a day past the bound") << 0 << qint64(458000) << 365 << "45.85";
+    QTest::newRow("far past the bound") << 0 << qint64(400000) << 365 << "45.85";
+    QTest::newRow("away from the goal") << 0 << qint64(700000) << 0 << "";
+    QTest::newRow("at the goal on the last weighing") << 0 << qint64(641000) << 0 << "";
+    // At the goal today, two days after the last weighing.
+    QTest::newRow("at the goal since the last weighing") << 2 << qint64(640000) << 2 << "64.00";
+}
+
+void TestWeightTrend::ahead()
+{
+    QFETCH(int, later);
+    QFETCH(qint64, goal);
+    QFETCH(int, days);
+    QFETCH(QString, toKg);
+
+    const QDate today = Today.addDays(later);
+    const auto line = WeightTrend::fit(everyOtherDay(10, 650000, -1000), today);
+    QVERIFY(line);
+    const std::optional<WeightTrend::Ahead> ahead
+        = WeightTrend::ahead(*line, Decimal::fromUnits(goal), Today, today);
+    QCOMPARE(ahead ? ahead->days : 0, days);
+    if (ahead) {
+        QCOMPARE(QString::number(ahead->fromKg, 'f', 2), QStringLiteral("64.10"));
+        QCOMPARE(QString::number(ahead->toKg, 'f', 2), toKg);
+    }
 }
 
 void TestWeightTrend::band()
