@@ -7,6 +7,7 @@
 #include <QSet>
 #include <QTextDocument>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -39,10 +40,11 @@ CategoryLabels::CategoryLabels(QChart *chart, QCategoryAxis *axis, Qt::Orientati
     connect(chart, &QChart::plotAreaChanged, this, &CategoryLabels::refresh);
 }
 
-void CategoryLabels::setRows(int count, std::function<QString(int)> labelOf)
+void CategoryLabels::setRows(int count, std::function<QString(int)> labelOf, int kept)
 {
     m_count = count;
     m_labelOf = std::move(labelOf);
+    m_kept = kept;
     removeAll();
     refresh();
 }
@@ -75,28 +77,41 @@ void CategoryLabels::refresh()
     Shown shown;
     shown.last = qMin(m_count - 1, int(std::floor(m_axis->max())));
     shown.step = qMax(1, int(std::ceil(needed * span / length)));
+    shown.kept = m_kept >= from && m_kept <= shown.last ? m_kept : -1;
+    const int extra = shown.kept >= 0 ? 1 : 0;
     for (;; ++shown.step) {
         // Multiples of the step, so that scrolling keeps the same rows labelled.
         shown.first = (from + shown.step - 1) / shown.step * shown.step;
         const int labels = shown.first > shown.last ? 0 : (shown.last - shown.first) / shown.step + 1;
-        if ((labels + 1) * needed <= length || labels <= 1)
+        if ((labels + extra + 1) * needed <= length || labels <= 1)
             break;
     }
     if (shown == m_shown)
         return;
 
+    // The rows labelled, ascending: the step's, less those too near the kept
+    // row, and the kept row in its place.
+    QList<int> rows;
+    const qreal perRow = length / span;
+    for (int row = shown.first; row <= shown.last; row += shown.step) {
+        if (shown.kept < 0 || std::abs(row - shown.kept) * perRow >= needed)
+            rows.append(row);
+    }
+    if (shown.kept >= 0)
+        rows.insert(std::upper_bound(rows.begin(), rows.end(), shown.kept) - rows.begin(), shown.kept);
+
     m_refreshing = true;
     removeAll();
     m_shown = shown;
-    if (shown.first > shown.last) {
+    if (rows.isEmpty()) {
         m_refreshing = false;
         return;
     }
-    m_axis->setStartValue(shown.first - 1);
+    m_axis->setStartValue(rows.constFirst() - 1);
     // The axis keeps one label per text; equal texts are told apart by
     // invisible marks.
     QSet<QString> used;
-    for (int row = shown.first; row <= shown.last; row += shown.step) {
+    for (const int row : std::as_const(rows)) {
         QString label = m_labelOf(row);
         while (used.contains(label))
             label += QChar(0x200B);

@@ -22,7 +22,9 @@ public:
     // turned upright on a horizontal axis, as they are on a vertical one.
     CategoryLabels(QChart *chart, QCategoryAxis *axis, Qt::Orientation orientation);
 
-    void setRows(int count, std::function<QString(int)> labelOf);
+    // The kept row, when shown, is labelled whatever the leaving out, and the
+    // labels that would overlap it go instead; -1 keeps none.
+    void setRows(int count, std::function<QString(int)> labelOf, int kept = -1);
 
 private:
     void refresh();
@@ -33,6 +35,7 @@ private:
     Qt::Orientation m_orientation;
     int m_count = 0;
     std::function<QString(int)> m_labelOf;
+    int m_kept = -1;
     bool m_refreshing = false; // changing the labels may lay the chart out again
     // What is labelled now, so that a relayout that changes nothing is cheap.
     struct Shown
@@ -40,6 +43,7 @@ private:
         int first = 0;
         int last = -1;
         int step = 0;
+        int kept = -1;
         bool operator==(const Shown &) const = default;
     } m_shown;
 };

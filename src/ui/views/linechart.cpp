@@ -205,19 +205,46 @@ void LineChart::redraw()
     m_low = low;
     m_high = high;
 
-    // Room for half a circle beyond the first and the last row.
-    const qreal plotWidth = m_chart->plotArea().width() > 0 ? m_chart->plotArea().width() : m_view->width();
-    const int shown = qMax(rows - firstShown, 1);
-    const qreal endRoom = qMax(0.5, (MarkerSize / 2 + 2) * shown / qMax(plotWidth, qreal(1)));
-    m_mouse->setFullRange(firstShown - endRoom, firstShown + shown - 1 + endRoom);
-    if (labelColumn >= 0) {
-        QPointer<Dataset> dataset = m_dataset;
-        m_labels->setRows(rows, [dataset, labelColumn](int row) {
-            return dataset && row < dataset->rowCount() ? dataset->text(row, labelColumn) : QString();
-        });
-    }
+    fitRowAxis();
     describe();
     drawExtras();
+}
+
+void LineChart::setRowsAhead(const QStringList &labels)
+{
+    // Unchanged rows keep the mouse's zoom and scroll as they are.
+    if (labels == m_aheadLabels)
+        return;
+    m_aheadLabels = labels;
+    fitRowAxis();
+}
+
+void LineChart::fitRowAxis()
+{
+    const bool open = m_dataset && m_dataset->isActive();
+    const int rows = open ? m_dataset->rowCount() : 0;
+    const int labelColumn = open ? m_dataset->columnIndex(m_labelField) : -1;
+    const int ahead = rowsAhead();
+    const auto [firstShown, shownCount] = m_shownRows;
+    // Room for half a circle beyond the first and the last row.
+    const qreal plotWidth = m_chart->plotArea().width() > 0 ? m_chart->plotArea().width() : m_view->width();
+    const int shown = qMax(shownCount + ahead, 1);
+    const qreal endRoom = qMax(0.5, (MarkerSize / 2 + 2) * shown / qMax(plotWidth, qreal(1)));
+    m_mouse->setFullRange(firstShown - endRoom, firstShown + shown - 1 + endRoom);
+    if (labelColumn < 0 && ahead == 0) {
+        m_labels->setRows(0, {});
+        return;
+    }
+    QPointer<Dataset> dataset = m_dataset;
+    m_labels->setRows(
+        rows + ahead,
+        [dataset, labelColumn, rows, ahead = m_aheadLabels](int row) {
+            if (row >= rows)
+                return ahead.value(row - rows);
+            return dataset && labelColumn >= 0 && row < dataset->rowCount() ? dataset->text(row, labelColumn)
+                                                                            : QString();
+        },
+        ahead > 0 ? rows + ahead - 1 : -1);
 }
 
 void LineChart::describe()

@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -54,6 +55,13 @@ public:
     // The rows shown, as the period leaves them: the first and the count.
     std::pair<int, int> shownRows() const { return m_shownRows; }
 
+    // Rows after the last row, one per label and without values, for lines
+    // drawn ahead of the data; the last of them is always labelled. They
+    // follow whatever period is shown, and the mouse's zoom and scroll reach
+    // them. None by default.
+    void setRowsAhead(const QStringList &labels);
+    int rowsAhead() const { return int(m_aheadLabels.size()); }
+
     // The extra lines as drawn now, null when not shown.
     QLineSeries *averageLine() const;
     QLineSeries *targetLine() const;
@@ -74,6 +82,9 @@ private:
     // The extra lines and the value range, which depends on the target.
     void drawExtras();
     void fitTargetToRows();
+    // The row axis's full range and its labels, over the shown rows and
+    // those ahead.
+    void fitRowAxis();
     // The row with a value nearest to the place on the screen; -1 outside
     // the plot or without points.
     int rowAt(const QPointF &viewportPos) const;
@@ -94,6 +105,7 @@ private:
     QString m_averageDateField;
     std::optional<Decimal> m_targetValue;
     QDate m_periodStart;
+    QStringList m_aheadLabels;
     std::pair<int, int> m_shownRows;
     QPointer<QLineSeries> m_average;
     QPointer<QLineSeries> m_target;

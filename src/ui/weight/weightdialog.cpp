@@ -174,14 +174,14 @@ void WeightDialog::showTrend()
     const QDate today = m_clock.now().date();
     const std::optional<Decimal> goal = Goals::read(m_store).weight;
     const std::optional<WeightTrend::Line> line = WeightTrend::fit(weighings, today);
+    std::optional<WeightTrend::Ahead> ahead;
     if (!line) {
         ui->lblWeightTrend->setText(tr("直近%1日に%2回以上の記録があると、傾向を示します")
                                         .arg(WeightTrend::Days)
                                         .arg(WeightTrend::FewestWeighings));
     } else {
         // The line is drawn over the weighings it was fitted to, at their
-        // rows; the rows are weighings, not days, so the date it meets the
-        // goal is said, not drawn.
+        // rows.
         QList<QPointF> points;
         for (int row = 0; row < weighings.size(); ++row) {
             if (weighings.at(row).date >= line->start)
@@ -198,8 +198,24 @@ void WeightDialog::showTrend()
                     ? tr("今の傾向では %1 kg から離れています").arg(Values::tenthsText(*goal))
                     : tr("このペースなら %1 kg に %2 ごろ")
                           .arg(Values::tenthsText(*goal), Values::dateText(heading.date)));
+            ahead = WeightTrend::ahead(*line, *goal, weighings.constLast().date, today);
         }
     }
+    // The rows so far are weighings, one a row however many days lie between
+    // them; the rows ahead are days, so that the line ahead ends on the day it
+    // meets the goal, labelled with its date. A goal further off than the
+    // days ahead reach is given by the label alone.
+    QStringList aheadDays;
+    if (ahead) {
+        const QDate last = weighings.constLast().date;
+        for (int day = 1; day <= ahead->days; ++day)
+            aheadDays.append(Values::dateText(last.addDays(day)));
+        const qreal lastRow = qreal(weighings.size() - 1);
+        addLine({ QPointF(lastRow, ahead->fromKg), QPointF(lastRow + ahead->days, ahead->toKg) }, TrendColour,
+            Qt::DashLine)
+            ->setObjectName(QStringLiteral("trendAhead"));
+    }
+    m_chart->setRowsAhead(aheadDays);
 
     const std::optional<QDate> reached = goal ? WeightTrend::reached(weighings, *goal) : std::nullopt;
     if (!reached) {

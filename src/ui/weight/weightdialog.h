@@ -53,8 +53,8 @@ private:
     void applyPeriod();
     void saveGoalWeight();
     void showGoal();
-    // The last weeks' trend towards the goal weight and, once the goal is
-    // reached, the band kept around it.
+    // The last weeks' trend towards the goal weight, carried on to the day it
+    // meets the goal, and, once the goal is reached, the band kept around it.
     void showTrend();
     void clearTrend();
 

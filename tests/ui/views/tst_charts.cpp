@@ -201,6 +201,7 @@ private Q_SLOTS:
     void missingValueField();
     void longHistoryDrawsQuickly();
     void magnifyRestoreAndScroll();
+    void rowsAhead();
     void movingAverageOverTheRecordedDays();
     void targetLineAcrossThePlot();
     void extraLinesFollowReopening();
@@ -474,6 +475,54 @@ void TestCharts::magnifyRestoreAndScroll()
     QCOMPARE(rows->min(), fullMin);
     QCOMPARE(rows->max(), fullMax);
     QCOMPARE(values->max(), valueMax);
+}
+
+void TestCharts::rowsAhead()
+{
+    View view(996, 335);
+    Dataset dataset;
+    LineChart chart(&view, dataset, "rcd_date", "rcd_footstep", "現在の挑戦回数の日別歩数グラフ", Blue);
+    dataset.load(dayColumns(), days(100));
+    const QRectF plot = view.settle();
+    QValueAxis *rows = axisOf(view.chart(), Qt::Horizontal);
+    QCategoryAxis *labels = labelAxis(view.chart(), Qt::Horizontal);
+
+    // 299 rows ahead end on row 398, labelled among crowded neighbours that
+    // give way to it.
+    QStringList ahead;
+    for (int i = 1; i < 300; ++i)
+        ahead.append(QStringLiteral("ahead %1").arg(i));
+    chart.setRowsAhead(ahead);
+    QCOMPARE(chart.rowsAhead(), 299);
+    QCOMPARE(chart.shownRows(), std::pair(0, 100));
+    // As much room beyond row 398 as before row 0.
+    QVERIFY(rows->max() > 398);
+    QVERIFY(qAbs((rows->max() - 398) + rows->min()) < 1e-9);
+    QTRY_VERIFY(labels->categoriesLabels().contains("ahead 299"));
+    QCOMPARE(labels->endValue("ahead 299"), qreal(398));
+    const QStringList shown = labels->categoriesLabels();
+    const qreal lineHeight = QFontMetrics(labels->labelsFont()).height();
+    const qreal perRow = plot.width() / (rows->max() - rows->min());
+    for (int i = 1; i < shown.size(); ++i)
+        QVERIFY((labels->endValue(shown.at(i)) - labels->endValue(shown.at(i - 1))) * perRow >= lineHeight);
+
+    // Magnified and back: the full range reaches the rows ahead.
+    const qreal fullMax = rows->max();
+    const qreal y = plot.center().y();
+    view.drag(Qt::LeftButton, { plot.left() + plot.width() / 4, y }, { plot.center().x(), y });
+    QVERIFY(rows->max() < fullMax);
+    view.drag(Qt::LeftButton, { plot.center().x(), y }, { plot.left() + plot.width() / 4, y });
+    QCOMPARE(rows->max(), fullMax);
+
+    // A period keeps them after its rows; none ahead gives the range back.
+    chart.setPeriodStart(QDate(2009, 8, 1));
+    QCOMPARE(chart.shownRows(), std::pair(31, 69));
+    QVERIFY(rows->min() < 31 && rows->max() > 398);
+    QVERIFY(qAbs((rows->max() - 398) - (31 - rows->min())) < 1e-9);
+    chart.setPeriodStart({});
+    chart.setRowsAhead({});
+    QVERIFY(rows->max() < 100);
+    QVERIFY(qAbs((rows->max() - 99) + rows->min()) < 1e-9);
 }
 
 void TestCharts::movingAverageOverTheRecordedDays()

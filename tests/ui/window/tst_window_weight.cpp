@@ -7,6 +7,7 @@
 #include "store/goals.h"
 #include "ui/views/linechart.h"
 
+#include <QCategoryAxis>
 #include <QChartView>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -108,6 +109,7 @@ private Q_SLOTS:
     void periodOfTheStepCharts();
     void trend_data();
     void trend();
+    void aheadOnTheRowAxis();
     void bandAfterTheGoal();
 
 private:
@@ -286,16 +288,22 @@ void TestWindowWeight::trend_data()
     QTest::addColumn<int>("weighings");
     QTest::addColumn<QString>("goal");
     QTest::addColumn<QString>("said");
+    QTest::addColumn<int>("daysAhead"); // 0: no line ahead
+    QTest::addColumn<QString>("aheadEnd");
 
     // Ten weighings end today at 69.1 kg, 0.1 kg a day down: 68.0 kg is 11 days on.
     QTest::newRow("towards the goal") << 10 << "68"
-                                      << "このペースなら 68.0 kg に 2009/08/06 ごろ";
+                                      << "このペースなら 68.0 kg に 2009/08/06 ごろ" << 11 << "68.00";
+    // 391 days on; the line ahead stops after 365 of them, at 69.1 − 36.5 kg.
+    QTest::newRow("beyond the days ahead") << 10 << "30"
+                                           << "このペースなら 30.0 kg に 2010/08/21 ごろ" << 365 << "32.60";
     QTest::newRow("away from the goal") << 10 << "72"
-                                        << "今の傾向では 72.0 kg から離れています";
+                                        << "今の傾向では 72.0 kg から離れています" << 0 << "";
     QTest::newRow("no goal") << 10 << ""
-                             << "直近28日の傾向: 1週間に -0.70 kg";
-    QTest::newRow("seven weighings are too few") << 7 << "68"
-                                                 << "直近28日に8回以上の記録があると、傾向を示します";
+                             << "直近28日の傾向: 1週間に -0.70 kg" << 0 << "";
+    QTest::newRow("seven weighings are too few")
+        << 7 << "68"
+        << "直近28日に8回以上の記録があると、傾向を示します" << 0 << "";
 }
 
 void TestWindowWeight::trend()
@@ -303,6 +311,8 @@ void TestWindowWeight::trend()
     QFETCH(int, weighings);
     QFETCH(QString, goal);
     QFETCH(QString, said);
+    QFETCH(int, daysAhead);
+    QFETCH(QString, aheadEnd);
 
     WindowFixture &f = *m_fixture;
     f.writeProfile();
@@ -312,12 +322,57 @@ void TestWindowWeight::trend()
     QVERIFY(f.open());
     QVERIFY(openWeightChart(f));
     QCOMPARE(labelText(f, "lblWeightTrend"), said);
-    auto *trend = f.find<QChartView>("chtWeight")->chart()->findChild<QLineSeries *>("trendLine");
+    QChart *chart = f.find<QChartView>("chtWeight")->chart();
+    auto *trend = chart->findChild<QLineSeries *>("trendLine");
     QCOMPARE(bool(trend), weighings >= 8);
     if (trend) {
         QCOMPARE(trend->count(), weighings);
         QCOMPARE(QString::number(trend->points().constLast().y(), 'f', 2), QStringLiteral("69.10"));
     }
+
+    // Carried on, a day a row past the last weighing, to the goal or the
+    // last of the days ahead; the weighings' rows stay as they were.
+    auto *ahead = chart->findChild<QLineSeries *>("trendAhead");
+    QCOMPARE(bool(ahead), daysAhead > 0);
+    LineChart *weights = chartOf(f, "chtWeight");
+    QCOMPARE(weights->rowsAhead(), daysAhead);
+    QCOMPARE(weights->shownRows(), std::pair(0, weighings));
+    if (ahead) {
+        QCOMPARE(ahead->pen().style(), Qt::DashLine);
+        QCOMPARE(ahead->pen().color(), trend->pen().color());
+        QCOMPARE(ahead->points().constFirst(), trend->points().constLast());
+        QCOMPARE(ahead->points().constLast().x(), qreal(weighings - 1 + daysAhead));
+        QCOMPARE(QString::number(ahead->points().constLast().y(), 'f', 2), aheadEnd);
+        // The goal line spans the days ahead too.
+        QVERIFY(weights->targetLine()->points().constLast().x() > weighings - 1 + daysAhead);
+    }
+}
+
+void TestWindowWeight::aheadOnTheRowAxis()
+{
+    WindowFixture &f = *m_fixture;
+    f.writeProfile();
+    writeFalling(f, 10);
+    setGoalWeight(f, "68");
+    QVERIFY(f.openShown());
+    QDialog *dialog = openWeightChart(f);
+    QVERIFY(dialog);
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    auto *axis = qobject_cast<QCategoryAxis *>(
+        f.find<QChartView>("chtWeight")->chart()->axes(Qt::Horizontal).value(0));
+    QVERIFY(axis);
+    // The goal's day labels the end of the line ahead, 11 rows past the last weighing.
+    QTRY_VERIFY(axis->categoriesLabels().contains("2009/08/06"));
+    QCOMPARE(axis->endValue("2009/08/06"), qreal(20));
+    QVERIFY(axis->max() > 20);
+
+    // Moving away from the goal takes the days ahead away again.
+    Walk::type(f, "edtGoalWeight", "72");
+    Walk::click(f, "btnGoalWeightSave");
+    QVERIFY(!f.find<QChartView>("chtWeight")->chart()->findChild<QLineSeries *>("trendAhead"));
+    QCOMPARE(chartOf(f, "chtWeight")->rowsAhead(), 0);
+    QTRY_VERIFY(!axis->categoriesLabels().contains("2009/08/06"));
+    QVERIFY(axis->max() < 10);
 }
 
 void TestWindowWeight::bandAfterTheGoal()
