@@ -223,7 +223,8 @@ void WeightDialog::showTrend()
         return;
     }
     const Decimal margin = bandOf(ui->spnWeightBand->value());
-    const double last = double(std::max<qsizetype>(weighings.size() - 1, 1));
+    // Over the days ahead too, where the trend's line goes on.
+    const double last = double(std::max<qsizetype>(weighings.size() - 1 + aheadDays.size(), 1));
     for (const Decimal edge : { *goal + margin, *goal - margin }) {
         addLine({ QPointF(0, edge.toDouble()), QPointF(last, edge.toDouble()) }, BandColour, Qt::DotLine)
             ->setObjectName(QStringLiteral("bandLine"));

@@ -111,6 +111,7 @@ private Q_SLOTS:
     void trend();
     void aheadOnTheRowAxis();
     void bandAfterTheGoal();
+    void bandOverTheDaysAhead();
 
 private:
     std::unique_ptr<WindowFixture> m_fixture;
@@ -373,6 +374,34 @@ void TestWindowWeight::aheadOnTheRowAxis()
     QCOMPARE(chartOf(f, "chtWeight")->rowsAhead(), 0);
     QTRY_VERIFY(!axis->categoriesLabels().contains("2009/08/06"));
     QVERIFY(axis->max() < 10);
+}
+
+// Reached once, then above the goal again and falling back to it: the band
+// goes on over the days ahead with the trend's line.
+void TestWindowWeight::bandOverTheDaysAhead()
+{
+    WindowFixture &f = *m_fixture;
+    f.writeProfile();
+    const QList<int> weights { 690000, 705000, 704000, 703000, 702000, 701000, 700000, 699000, 698000,
+        697000 };
+    for (int i = 0; i < weights.size(); ++i) {
+        const QDate date = Today.addDays(i - weights.size() + 1);
+        f.writeDay(date);
+        f.execute(QStringLiteral("update \"velmoro:zkrecord\" set rcd_weight=%1 where rcd_dateInt=%2")
+                      .arg(weights.at(i))
+                      .arg(date.year() * 10000 + date.month() * 100 + date.day()));
+    }
+    setGoalWeight(f, "69.5");
+    QVERIFY(f.open());
+    QVERIFY(openWeightChart(f));
+    QVERIFY(f.find<QChartView>("chtWeight")->chart()->findChild<QLineSeries *>("trendAhead"));
+    const int ahead = chartOf(f, "chtWeight")->rowsAhead();
+    QVERIFY(ahead > 0);
+    const QList<QLineSeries *> band
+        = f.find<QChartView>("chtWeight")->chart()->findChildren<QLineSeries *>("bandLine");
+    QCOMPARE(band.size(), 2);
+    for (const QLineSeries *edge : band)
+        QCOMPARE(edge->points().constLast().x(), qreal(weights.size() - 1 + ahead));
 }
 
 void TestWindowWeight::bandAfterTheGoal()
