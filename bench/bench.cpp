@@ -39,7 +39,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -59,37 +58,12 @@
 
 namespace {
 
+using Bench::Figure;
 using Bench::LastDay;
+using Bench::median;
 using Bench::out;
 using Bench::peakKilobytes;
 using Bench::Today;
-
-// The median of several runs: on the clock, and in processor time.
-struct Timing
-{
-    double ms = 0;
-    double cpuMs = 0;
-};
-
-// Runs prepare untimed, then times work, runs times over.
-Timing median(int runs, const std::function<void()> &work, const std::function<void()> &prepare = {})
-{
-    std::vector<double> times;
-    std::vector<double> cpuTimes;
-    for (int i = 0; i < runs; ++i) {
-        if (prepare)
-            prepare();
-        QElapsedTimer timer;
-        const double cpuStart = Bench::cpuMs();
-        timer.start();
-        work();
-        times.push_back(timer.nsecsElapsed() / 1e6);
-        cpuTimes.push_back(Bench::cpuMs() - cpuStart);
-    }
-    std::sort(times.begin(), times.end());
-    std::sort(cpuTimes.begin(), cpuTimes.end());
-    return { times[times.size() / 2], cpuTimes[cpuTimes.size() / 2] };
-}
 
 [[noreturn]] void failRaw(sqlite3 *db)
 {
@@ -283,7 +257,7 @@ struct Floor
     int challenge;
 };
 
-void report(const char *what, Timing program, Timing floor)
+void report(const char *what, Figure program, Figure floor)
 {
     out() << QStringLiteral("  %1 %2 ms (cpu %3)   floor %4 ms (cpu %5)   ratio %6 (cpu %7)")
                  .arg(QString::fromLatin1(what), -26)
@@ -364,9 +338,9 @@ struct Sample
 // The comparison's figures and bars and the walkers beside the user, each
 // against the entry's whole time in the same run: the rules on every day of
 // the sample, and the walkers as the window shows them after an entry.
-void benchWalkersAndComparison(Window &window, const Sample &sample, const Timing &entry)
+void benchWalkersAndComparison(Window &window, const Sample &sample, const Figure &entry)
 {
-    const auto share = [&](const char *what, const Timing &timing) {
+    const auto share = [&](const char *what, const Figure &timing) {
         out() << QStringLiteral("  %1 %2 ms, %3 % of the entry's %4 ms")
                      .arg(QString::fromLatin1(what), -34)
                      .arg(timing.ms, 6, 'f', 2)
@@ -402,14 +376,14 @@ void benchWalkersAndComparison(Window &window, const Sample &sample, const Timin
     // The window's figures: this week, month and year against the ones
     // before; then the bars of the weeks and of the months.
     volatile qint64 sink = 0;
-    const Timing figures = median(11, [&] {
+    const Figure figures = median(11, [&] {
         for (const Compare::Span span : { Compare::Span::Week, Compare::Span::Month, Compare::Span::Year }) {
             sink = sink + Compare::figures(compareDays, Compare::current(span, Today)).walked
                 + Compare::figures(compareDays, Compare::previous(span, Today)).walked;
         }
     });
     share("comparison figures, three spans", figures);
-    const Timing bars = median(11, [&] {
+    const Figure bars = median(11, [&] {
         sink = sink + Compare::bars(compareDays, Compare::Span::Week, Today).size()
             + Compare::bars(compareDays, Compare::Span::Month, Today).size();
     });
@@ -427,7 +401,7 @@ void benchWalkersAndComparison(Window &window, const Sample &sample, const Timin
     stations.id = Routes::StationTableRouteId;
     const ChallengeWalk::Walk walk = ChallengeWalk::walk(own, stations, 70);
     const QList<Pacers::Kind> all(std::cbegin(Pacers::Kinds), std::cend(Pacers::Kinds));
-    const Timing rule = median(11, [&] {
+    const Figure rule = median(11, [&] {
         sink = sink + Pacers::places(all, pacerDays, current, walk, Today.addMonths(1), Today).size();
     });
     share("walkers, the rule alone", rule);
@@ -437,7 +411,7 @@ void benchWalkersAndComparison(Window &window, const Sample &sample, const Timin
     for (const char *name : { "actPacerGoal", "actPacerLastYear", "actPacerPrevious" })
         window.form.findChild<QAction *>(QLatin1String(name))->trigger();
     auto *feedback = window.form.findChild<DailyFeedback *>();
-    const Timing shown = median(11, [&] { QMetaObject::invokeMethod(feedback, "showPacers"); });
+    const Figure shown = median(11, [&] { QMetaObject::invokeMethod(feedback, "showPacers"); });
     share("walkers in the window", shown);
     for (const char *name : { "actPacerGoal", "actPacerLastYear", "actPacerPrevious" })
         window.form.findChild<QAction *>(QLatin1String(name))->trigger();
@@ -445,11 +419,11 @@ void benchWalkersAndComparison(Window &window, const Sample &sample, const Timin
 
 // The same entry with the comparison window open, which follows it: what
 // the window adds, against the entry's whole time with it closed.
-void benchEntryWithComparison(Window &window, const Timing &entry, int &count)
+void benchEntryWithComparison(Window &window, const Figure &entry, int &count)
 {
     window.form.findChild<QAction *>(QStringLiteral("actCompare"))->trigger();
     QApplication::processEvents();
-    const Timing withCompare = median(11, [&] { window.enter(count++); });
+    const Figure withCompare = median(11, [&] { window.enter(count++); });
     window.form.findChild<QDialog *>(QStringLiteral("CompareDialog"))->close();
     out() << QStringLiteral(
         "  entry with the comparison open %1 ms: the comparison %2 ms, %3 % of the entry's %4 ms")
@@ -471,18 +445,18 @@ void bench(Sample &sample)
 
     // Start-up: the window is built, FormCreate opens every view and chart,
     // and the first picture of the entry page is painted.
-    const Timing startUp = median(5, [&] { Window window(folder, clock); });
+    const Figure startUp = median(5, [&] { Window window(folder, clock); });
     Floor floor(sample.file, sample.summary.challenges);
-    const Timing startUpFloor = median(5, [&] { floor.startUp(todayKey); });
+    const Figure startUpFloor = median(5, [&] { floor.startUp(todayKey); });
     report("start-up", startUp, startUpFloor);
 
     // A backup: the engine's copy, its check against the database, the flush
     // and the rename; the floor copies the file's bytes and nothing more.
     int backups = 0;
-    const Timing backup = median(
+    const Figure backup = median(
         3, [&] { Backups::make(sample.file, clock.now().addSecs(++backups), Backups::Reason::Manual); });
     const QString plainCopy = QDir(folder).filePath(QStringLiteral("plain-copy"));
-    const Timing backupFloor = median(3, [&] {
+    const Figure backupFloor = median(3, [&] {
         QFile::remove(plainCopy);
         QFile::copy(sample.file, plainCopy);
     });
@@ -492,15 +466,15 @@ void bench(Sample &sample)
     Window window(folder, clock);
     int count = 1000;
     window.enter(count++);
-    const Timing entry = median(11, [&] { window.enter(count++); });
+    const Figure entry = median(11, [&] { window.enter(count++); });
     const qint64 todayRowid = floor.rowidOf(todayKey);
-    const Timing entryFloor = median(11, [&] { floor.entry(todayKey, todayRowid, count++); });
+    const Figure entryFloor = median(11, [&] { floor.entry(todayKey, todayRowid, count++); });
     report("daily entry with refresh", entry, entryFloor);
     // The status bar's figures and the calendar's marks, as every entry runs
     // them, against the entry's whole time in the same run.
     // The walk read again, then what the log says back about it.
     auto *daily = window.form.findChild<DailyFeedback *>();
-    const Timing feedback = median(11, [&] {
+    const Figure feedback = median(11, [&] {
         QMetaObject::invokeMethod(&window.form, "readWalk");
         QMetaObject::invokeMethod(daily, "showDailyFeedback");
     });
@@ -517,13 +491,13 @@ void bench(Sample &sample)
     // seam; the floor reads the same rows and writes them as they are stored.
     const QString exported = QDir(folder).filePath(QStringLiteral("export.txt"));
     auto *exportButton = window.form.findChild<QPushButton *>(QStringLiteral("Button11"));
-    const Timing exporting = median(5, [&] {
+    const Figure exporting = median(5, [&] {
         FileDialog::setNextFileName(exported);
         QTest::mouseClick(exportButton, Qt::LeftButton);
         QApplication::processEvents();
     });
     const QString rawExported = QDir(folder).filePath(QStringLiteral("raw-export.txt"));
-    const Timing exportFloor = median(5, [&] { floor.exportRows(rawExported); });
+    const Figure exportFloor = median(5, [&] { floor.exportRows(rawExported); });
     report("CSV export", exporting, exportFloor);
 
     // The journey window: made, filled and shown the first time it is asked
@@ -533,7 +507,7 @@ void bench(Sample &sample)
         on.findChild<QAction *>(QStringLiteral("actJourney"))->trigger();
         QApplication::processEvents();
     };
-    const Timing journeyFirst = median(
+    const Figure journeyFirst = median(
         3, [&] { openJourney(*fresh); },
         [&] {
             fresh.reset();
@@ -542,11 +516,11 @@ void bench(Sample &sample)
             QApplication::processEvents();
         });
     fresh.reset();
-    const Timing journeyFloor = median(5, [&] { floor.journey(Today); });
+    const Figure journeyFloor = median(5, [&] { floor.journey(Today); });
     report("journey window, first", journeyFirst, journeyFloor);
     openJourney(window.form);
     auto *journey = window.form.findChild<QDialog *>(QStringLiteral("JourneyDialog"));
-    const Timing journeyAgain = median(
+    const Figure journeyAgain = median(
         5, [&] { openJourney(window.form); }, [&] { journey->close(); });
     report("journey window, again", journeyAgain, journeyFloor);
 
@@ -593,15 +567,15 @@ int main(int argc, char *argv[])
         Window window(sample.folder.path(), clock);
         int count = 1000;
         window.enter(count++);
-        const Timing entry = median(11, [&] { window.enter(count++); });
+        const Figure entry = median(11, [&] { window.enter(count++); });
         benchEntryWithComparison(window, entry, count);
         // What the comparison does for each change of the walk, without the
         // entry: following it, then the window painted again.
         window.form.findChild<QAction *>(QStringLiteral("actCompare"))->trigger();
         QApplication::processEvents();
         auto *sideWindows = window.form.findChild<SideWindows *>();
-        const Timing follow = median(11, [&] { QMetaObject::invokeMethod(sideWindows, "walkChanged"); });
-        const Timing painted = median(11, [&] {
+        const Figure follow = median(11, [&] { QMetaObject::invokeMethod(sideWindows, "walkChanged"); });
+        const Figure painted = median(11, [&] {
             QMetaObject::invokeMethod(sideWindows, "walkChanged");
             QApplication::processEvents();
         });

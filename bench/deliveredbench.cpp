@@ -16,7 +16,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -28,41 +27,13 @@
 
 namespace {
 
-using Bench::cpuMs;
+using Bench::Figure;
+using Bench::median;
 using Bench::out;
-
-struct Figure
-{
-    double ms = 0;
-    double cpuMs = 0;
-};
-
-Figure median(int runs, const std::function<void()> &work, const std::function<void()> &prepare = {})
-{
-    std::vector<double> wall;
-    std::vector<double> cpu;
-    for (int i = 0; i < runs; ++i) {
-        if (prepare)
-            prepare();
-        QElapsedTimer timer;
-        const double cpuStart = cpuMs();
-        timer.start();
-        work();
-        wall.push_back(double(timer.nsecsElapsed()) / 1e6);
-        cpu.push_back(cpuMs() - cpuStart);
-    }
-    std::sort(wall.begin(), wall.end());
-    std::sort(cpu.begin(), cpu.end());
-    return { wall[wall.size() / 2], cpu[cpu.size() / 2] };
-}
 
 void line(const QString &what, Figure figure)
 {
-    out() << QStringLiteral("  %1 %2 ms (cpu %3)")
-                 .arg(what, -40)
-                 .arg(figure.ms, 7, 'f', 1)
-                 .arg(figure.cpuMs, 7, 'f', 1)
-          << Qt::endl;
+    Bench::line(what, figure, 40);
 }
 
 // Runs work on the route dialog that actChooseRoute opens, with the route of

@@ -40,8 +40,11 @@
 namespace {
 
 using Bench::cpuMs;
+using Bench::Figure;
 using Bench::LastDay;
+using Bench::line;
 using Bench::out;
+using Bench::timed;
 
 constexpr int Days = 3650;
 constexpr int Tokyo = 9 * 3600;
@@ -49,35 +52,6 @@ constexpr int Tokyo = 9 * 3600;
 // the watch's app a record a minute while its wearer walks, two hours a day.
 constexpr int PhoneRecordMinutes = 15;
 constexpr int WatchMinutesADay = 120;
-
-struct Figure
-{
-    double ms = 0;
-    double cpuMs = 0;
-};
-
-Figure timed(const std::function<void()> &work)
-{
-    QElapsedTimer timer;
-    const double cpuStart = cpuMs();
-    timer.start();
-    work();
-    return { timer.nsecsElapsed() / 1e6, cpuMs() - cpuStart };
-}
-
-void line(const char *what, Figure program, Figure floor, const char *floorName)
-{
-    out() << QStringLiteral("  %1 %2 ms (cpu %3)   %4 %5 ms (cpu %6)   ratio %7 (cpu %8)")
-                 .arg(QString::fromLatin1(what), -22)
-                 .arg(program.ms, 8, 'f', 1)
-                 .arg(program.cpuMs, 8, 'f', 1)
-                 .arg(QString::fromLatin1(floorName))
-                 .arg(floor.ms, 8, 'f', 1)
-                 .arg(floor.cpuMs, 8, 'f', 1)
-                 .arg(program.ms / floor.ms, 5, 'f', 2)
-                 .arg(program.cpuMs / floor.cpuMs, 5, 'f', 2)
-          << Qt::endl;
-}
 
 void exec(sqlite3 *db, const char *statement)
 {

@@ -49,40 +49,14 @@
 namespace {
 
 using Bench::cpuMs;
+using Bench::Figure;
 using Bench::LastDay;
+using Bench::line;
 using Bench::out;
 using Bench::peakKilobytes;
+using Bench::timed;
 
 constexpr int Days = 3650;
-
-struct Figure
-{
-    double ms = 0;
-    double cpuMs = 0;
-};
-
-Figure timed(const std::function<void()> &work)
-{
-    QElapsedTimer timer;
-    const double cpuStart = cpuMs();
-    timer.start();
-    work();
-    return { timer.nsecsElapsed() / 1e6, cpuMs() - cpuStart };
-}
-
-void line(const char *what, Figure program, Figure floor, const char *floorName)
-{
-    out() << QStringLiteral("  %1 %2 ms (cpu %3)   %4 %5 ms (cpu %6)   ratio %7 (cpu %8)")
-                 .arg(QString::fromLatin1(what), -22)
-                 .arg(program.ms, 8, 'f', 1)
-                 .arg(program.cpuMs, 8, 'f', 1)
-                 .arg(QString::fromLatin1(floorName))
-                 .arg(floor.ms, 8, 'f', 1)
-                 .arg(floor.cpuMs, 8, 'f', 1)
-                 .arg(program.ms / floor.ms, 5, 'f', 2)
-                 .arg(program.cpuMs / floor.cpuMs, 5, 'f', 2)
-          << Qt::endl;
-}
 
 QByteArray recordLine(const char *type, const char *source, const char *unit, const QByteArray &start,
     const QByteArray &end, const QByteArray &value)

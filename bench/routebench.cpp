@@ -20,7 +20,6 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTableView>
@@ -36,33 +35,14 @@
 
 namespace {
 
-using Bench::cpuMs;
+using Bench::Figure;
+using Bench::median;
 using Bench::out;
+using Bench::timed;
 
-struct Figure
+void line(const QString &what, Figure figure)
 {
-    double ms = 0;
-    double cpuMs = 0;
-};
-
-// The median of runs, each after prepare.
-Figure median(int runs, const std::function<void()> &work, const std::function<void()> &prepare = {})
-{
-    std::vector<double> wall;
-    std::vector<double> cpu;
-    for (int i = 0; i < runs; ++i) {
-        if (prepare)
-            prepare();
-        QElapsedTimer timer;
-        const double cpuStart = cpuMs();
-        timer.start();
-        work();
-        wall.push_back(double(timer.nsecsElapsed()) / 1e6);
-        cpu.push_back(cpuMs() - cpuStart);
-    }
-    std::sort(wall.begin(), wall.end());
-    std::sort(cpu.begin(), cpu.end());
-    return { wall[wall.size() / 2], cpu[cpu.size() / 2] };
+    Bench::line(what, figure, 34);
 }
 
 Routes::Route longRoute(int points)
@@ -109,15 +89,6 @@ Routes::Route arcRoute(int points)
     return route;
 }
 
-void line(const QString &what, Figure figure)
-{
-    out() << QStringLiteral("  %1 %2 ms (cpu %3)")
-                 .arg(what, -34)
-                 .arg(figure.ms, 7, 'f', 1)
-                 .arg(figure.cpuMs, 7, 'f', 1)
-          << Qt::endl;
-}
-
 } // namespace
 
 void benchRoute(int points)
@@ -134,12 +105,7 @@ void benchRoute(int points)
     QApplication::processEvents();
 
     const Routes::Route route = longRoute(points);
-    QElapsedTimer timer;
-    const double cpuStart = cpuMs();
-    timer.start();
-    window.routes().add(route);
-    line(QStringLiteral("stored (%1 points)").arg(points),
-        { double(timer.nsecsElapsed()) / 1e6, cpuMs() - cpuStart });
+    line(QStringLiteral("stored (%1 points)").arg(points), timed([&] { window.routes().add(route); }));
 
     const QString stations = QStringLiteral("東海道本線");
     const Figure to = median(
@@ -193,12 +159,7 @@ void benchMap(int points)
         map = window.findChild<MapDialog *>(QStringLiteral("MapDialog"));
         QApplication::processEvents();
     };
-    QElapsedTimer timer;
-    const double cpuStart = cpuMs();
-    timer.start();
-    openMap();
-    line(QStringLiteral("map opened, first time (%1 points)").arg(points),
-        { double(timer.nsecsElapsed()) / 1e6, cpuMs() - cpuStart });
+    line(QStringLiteral("map opened, first time (%1 points)").arg(points), timed(openMap));
     line(QStringLiteral("map opened again"), median(5, openMap, [&] {
         map->hide();
         QApplication::processEvents();
@@ -241,16 +202,14 @@ QString resolutionOf(const MapView *view)
 void mapAtScales(TForm1 &window, const QString &what)
 {
     QAction *open = window.findChild<QAction *>(QStringLiteral("actMap"));
-    QElapsedTimer timer;
-    const double cpuStart = cpuMs();
-    timer.start();
-    open->trigger();
-    auto *map = window.findChild<MapDialog *>(QStringLiteral("MapDialog"));
-    map->resize(900, 640);
-    QApplication::processEvents();
-    map->view()->grab();
-    line(QStringLiteral("%1: map opened and drawn").arg(what),
-        { double(timer.nsecsElapsed()) / 1e6, cpuMs() - cpuStart });
+    MapDialog *map = nullptr;
+    line(QStringLiteral("%1: map opened and drawn").arg(what), timed([&] {
+        open->trigger();
+        map = window.findChild<MapDialog *>(QStringLiteral("MapDialog"));
+        map->resize(900, 640);
+        QApplication::processEvents();
+        map->view()->grab();
+    }));
     MapView *view = map->view();
     const Figure floor = lineOnlyCoast(view);
     line(QStringLiteral("%1: floor, line-only coast").arg(what), floor);
@@ -268,14 +227,12 @@ void mapAtScales(TForm1 &window, const QString &what)
     ratio(whole);
     // A town's scale about the walker: the finer files read for the bins in
     // view, then drawn.
-    timer.restart();
-    const double zoomStart = cpuMs();
-    view->panBy(QPointF(view->rect().center()) - view->walkerPixel());
-    while (view->metresPerPixel() > 20)
-        view->zoomAbout(QPointF(view->rect().center()), 1.25);
-    view->grab();
-    line(QStringLiteral("%1: zoomed to a town and drawn").arg(what),
-        { double(timer.nsecsElapsed()) / 1e6, cpuMs() - zoomStart });
+    line(QStringLiteral("%1: zoomed to a town and drawn").arg(what), timed([&] {
+        view->panBy(QPointF(view->rect().center()) - view->walkerPixel());
+        while (view->metresPerPixel() > 20)
+            view->zoomAbout(QPointF(view->rect().center()), 1.25);
+        view->grab();
+    }));
     const Figure town = median(5, [&] { view->grab(); });
     line(QStringLiteral("%1: redraw, a town (%2, %3 m/px)")
              .arg(what, resolutionOf(view))
