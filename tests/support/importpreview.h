@@ -1,15 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// What an import's preview dialog shows, as the window tests read it, and
-// the clicks that close it.
+// What an import's preview dialog shows, as the window tests read it, the
+// clicks that close it, and the phone import that opens it.
 #include "ui/import/importdialog.h"
+#include "ui/widgets/filedialog.h"
+#include "windowfixture.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
+
+#include <functional>
 
 // What the preview showed: the counts above the table and each line as
 // "tick|date|state|steps|weight|body fat|note|stored steps|...|reason", the
@@ -73,4 +79,28 @@ inline void applyAsShown(ImportDialog &dialog)
         click(dialog, QStringLiteral("btnImportApply"));
     else
         dialog.reject();
+}
+
+// Chooses the path (a file or a folder) for ファイル → phone import, lets
+// answer act on the preview once it is shown, and returns what the preview
+// showed just before. The preview comes after the reading's progress, so it
+// is looked for until it is there.
+inline Seen importPhone(
+    WindowFixture &fixture, const QString &path, const std::function<void(ImportDialog &)> &answer)
+{
+    Seen seen;
+    FileDialog::setNextFileName(path);
+    QTimer poll;
+    poll.setInterval(0);
+    QObject::connect(&poll, &QTimer::timeout, fixture.window.get(), [&] {
+        auto *dialog = fixture.window->findChild<ImportDialog *>();
+        if (!dialog || !dialog->isVisible())
+            return;
+        poll.stop();
+        see(*dialog, seen);
+        answer(*dialog);
+    });
+    poll.start();
+    fixture.window->findChild<QAction *>(QStringLiteral("actImportPhone"))->trigger();
+    return seen;
 }

@@ -29,29 +29,6 @@ namespace {
 const QString Phone1 = QStringLiteral("山田のiPhone");
 const QString Watch = QStringLiteral("山田のApple Watch");
 
-// Chooses the path (a file or a folder), lets answer act on the preview once
-// it is shown, and returns what the preview showed just before. The preview
-// comes after the reading's progress, so it is looked for until it is there.
-Seen importPhone(
-    WindowFixture &fixture, const QString &path, const std::function<void(ImportDialog &)> &answer)
-{
-    Seen seen;
-    FileDialog::setNextFileName(path);
-    QTimer poll;
-    poll.setInterval(0);
-    QObject::connect(&poll, &QTimer::timeout, fixture.window.get(), [&] {
-        auto *dialog = fixture.window->findChild<ImportDialog *>();
-        if (!dialog || !dialog->isVisible())
-            return;
-        poll.stop();
-        see(*dialog, seen);
-        answer(*dialog);
-    });
-    poll.start();
-    fixture.window->findChild<QAction *>(QStringLiteral("actImportPhone"))->trigger();
-    return seen;
-}
-
 // Each line of the preview as its date and steps.
 QStringList stepsShown(ImportDialog &dialog)
 {

@@ -26,28 +26,6 @@ namespace {
 
 constexpr int Tokyo = 9 * 3600;
 
-// Chooses the path and lets answer act on the preview once it is shown;
-// returns what the preview showed just before.
-Seen importPhone(
-    WindowFixture &fixture, const QString &path, const std::function<void(ImportDialog &)> &answer)
-{
-    Seen seen;
-    FileDialog::setNextFileName(path);
-    QTimer poll;
-    poll.setInterval(0);
-    QObject::connect(&poll, &QTimer::timeout, fixture.window.get(), [&] {
-        auto *dialog = fixture.window->findChild<ImportDialog *>();
-        if (!dialog || !dialog->isVisible())
-            return;
-        poll.stop();
-        see(*dialog, seen);
-        answer(*dialog);
-    });
-    poll.start();
-    fixture.window->findChild<QAction *>(QStringLiteral("actImportPhone"))->trigger();
-    return seen;
-}
-
 QStringList backups(WindowFixture &fixture)
 {
     return filesIn(QDir(fixture.folder()).filePath(QStringLiteral("backups")));
