@@ -3,13 +3,16 @@
 
 // What an import's preview dialog shows, as the window tests read it, the
 // clicks that close it, and the phone import that opens it.
+#include "files.h"
 #include "ui/import/importdialog.h"
 #include "ui/widgets/filedialog.h"
 #include "windowfixture.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QDir>
 #include <QLabel>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -103,4 +106,27 @@ inline Seen importPhone(
     poll.start();
     fixture.window->findChild<QAction *>(QStringLiteral("actImportPhone"))->trigger();
     return seen;
+}
+
+// The backups an import made before it wrote, or not.
+inline QStringList backups(WindowFixture &fixture)
+{
+    return filesIn(QDir(fixture.folder()).filePath(QStringLiteral("backups")));
+}
+
+// Starts the phone import of path and presses the reading's stop button as
+// soon as its progress shows; true when it was pressed.
+inline bool importPhoneStopped(WindowFixture &fixture, const QString &path)
+{
+    bool stopped = false;
+    QTimer::singleShot(0, fixture.window.get(), [&] {
+        if (auto *progress
+            = fixture.window->findChild<QProgressDialog *>(QStringLiteral("dlgPhoneProgress"))) {
+            QTest::mouseClick(progress->findChild<QPushButton *>(), Qt::LeftButton);
+            stopped = true;
+        }
+    });
+    FileDialog::setNextFileName(path);
+    fixture.window->findChild<QAction *>(QStringLiteral("actImportPhone"))->trigger();
+    return stopped;
 }

@@ -50,11 +50,6 @@ QStringList itemsOf(const QListWidget &list)
     return items;
 }
 
-QStringList backups(WindowFixture &fixture)
-{
-    return filesIn(QDir(fixture.folder()).filePath(QStringLiteral("backups")));
-}
-
 // The export of the tests: the 20th walked with the phone and the watch
 // together (the watch counts more in the morning, the phone alone in the
 // evening), the 21st with the watch, weighed in pounds on the 21st.
@@ -470,18 +465,7 @@ private Q_SLOTS:
         const QString path = QDir(fixture.folder()).filePath(QStringLiteral("export.zip"));
         writeZip(path, { { QStringLiteral("export.xml"), walkedExport() } });
 
-        bool cancelled = false;
-        QTimer::singleShot(0, fixture.window.get(), [&] {
-            if (auto *progress
-                = fixture.window->findChild<QProgressDialog *>(QStringLiteral("dlgPhoneProgress"))) {
-                QTest::mouseClick(progress->findChild<QPushButton *>(), Qt::LeftButton);
-                cancelled = true;
-            }
-        });
-        FileDialog::setNextFileName(path);
-        fixture.window->findChild<QAction *>(QStringLiteral("actImportPhone"))->trigger();
-
-        QVERIFY(cancelled);
+        QVERIFY(importPhoneStopped(fixture, path));
         QVERIFY(!fixture.window->findChild<ImportDialog *>());
         QVERIFY(MessageBox::takeCaptured().isEmpty());
         QVERIFY(Walk::rows(fixture, Schema::DailyTable).isEmpty());

@@ -26,11 +26,6 @@ namespace {
 
 constexpr int Tokyo = 9 * 3600;
 
-QStringList backups(WindowFixture &fixture)
-{
-    return filesIn(QDir(fixture.folder()).filePath(QStringLiteral("backups")));
-}
-
 // The phone's app and a watch's app on the 20th and the 21st, weighed in
 // grams on the 21st.
 HealthConnectDb::Database walkedDatabase()
@@ -236,17 +231,7 @@ private Q_SLOTS:
         const QStringList backupsBefore = backups(fixture);
         const QString path = format == u"takeout" ? placedTakeout(fixture, QStringLiteral("zip"))
                                                   : placed(fixture, QStringLiteral("zip"));
-        bool cancelled = false;
-        QTimer::singleShot(0, fixture.window.get(), [&] {
-            if (auto *progress
-                = fixture.window->findChild<QProgressDialog *>(QStringLiteral("dlgPhoneProgress"))) {
-                QTest::mouseClick(progress->findChild<QPushButton *>(), Qt::LeftButton);
-                cancelled = true;
-            }
-        });
-        FileDialog::setNextFileName(path);
-        fixture.window->findChild<QAction *>(QStringLiteral("actImportPhone"))->trigger();
-        QVERIFY(cancelled);
+        QVERIFY(importPhoneStopped(fixture, path));
         QVERIFY(!fixture.window->findChild<ImportDialog *>());
         QVERIFY(MessageBox::takeCaptured().isEmpty());
         QVERIFY(Walk::rows(fixture, Schema::DailyTable).isEmpty());
