@@ -14,18 +14,25 @@ static_assert(Routes::StationTableRouteId == RouteTables::StationTableRouteId);
 
 namespace {
 
-RouteTables::Delivered toDelivered(const DeliveredRoutes::File &file)
+// A route's names and credits as the catalogue's row keeps them.
+RouteTables::RouteRow rowOf(const Routes::Route &route)
 {
-    const Routes::Route &route = file.route;
     RouteTables::RouteRow row;
-    row.key = file.key;
-    row.order = file.order;
     row.name = route.name;
     row.reading = route.reading;
     row.attribution = route.attribution;
-    row.licence = file.licence;
     row.nameEn = route.nameEn;
     row.factsAttribution = route.factsAttribution;
+    return row;
+}
+
+RouteTables::Delivered toDelivered(const DeliveredRoutes::File &file)
+{
+    const Routes::Route &route = file.route;
+    RouteTables::RouteRow row = rowOf(route);
+    row.key = file.key;
+    row.order = file.order;
+    row.licence = file.licence;
     row.pointCount = int(route.points.size());
     row.length = route.length();
     row.start = route.start();
@@ -151,11 +158,8 @@ qint64 RouteCatalogue::add(const Routes::Route &route)
     if (!RouteTables::present(m_store.database()))
         throw AppError(QCoreApplication::translate(
             "RouteCatalogue", "このデータベースには経路の一覧がないため、経路を保存できません"));
-    RouteTables::RouteRow row;
-    row.name = route.name;
-    row.reading = route.reading;
-    row.attribution = route.attribution;
-    row.factsAttribution = route.factsAttribution;
+    RouteTables::RouteRow row = rowOf(route);
+    row.nameEn.clear(); // the user's own route goes by the name it was given
     qint64 id = 0;
     m_store.transaction([&] {
         if (const std::optional<RouteTables::RouteRow> same
